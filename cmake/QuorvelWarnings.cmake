@@ -1,0 +1,14 @@
+# Project-wide warnings and sanitizers, applied through an interface target.
+add_library(quorvel_options INTERFACE)
+target_compile_options(quorvel_options INTERFACE
+    -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wcast-align
+    -Woverloaded-virtual -Wimplicit-fallthrough)
+if(QUORVEL_WERROR)
+    target_compile_options(quorvel_options INTERFACE -Werror)
+endif()
+
+if(QUORVEL_SANITIZE)
+    string(REPLACE ";" "," _sanitizers "${QUORVEL_SANITIZE}")
+    add_compile_options(-fsanitize=${_sanitizers} -fno-omit-frame-pointer -fno-sanitize-recover=all)
+    add_link_options(-fsanitize=${_sanitizers})
+endif()
