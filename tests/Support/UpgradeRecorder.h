@@ -45,7 +45,8 @@ class UpgradeRecorder {
     // Waits (in real time, bounded) for the outcome of the run.
     std::optional<Outcome> waitForOutcome() {
         std::unique_lock lock(mutex_);
-        if (!changed_.wait_for(lock, std::chrono::seconds(20), [this] { return !outcomes_.empty(); })) {
+        if (!changed_.wait_for(lock, std::chrono::seconds(20),
+                               [this] { return !outcomes_.empty(); })) {
             return std::nullopt;
         }
         return outcomes_.front();

@@ -24,8 +24,12 @@ Item itemOf(std::uint8_t code) {
     }
 }
 
-bool isDongleCode(std::uint8_t code) { return (code & 0xF0U) == 0x40U; }
-bool isHeadsetCode(std::uint8_t code) { return (code & 0xF0U) == 0xC0U; }
+bool isDongleCode(std::uint8_t code) {
+    return (code & 0xF0U) == 0x40U;
+}
+bool isHeadsetCode(std::uint8_t code) {
+    return (code & 0xF0U) == 0xC0U;
+}
 
 }  // namespace
 
@@ -319,9 +323,12 @@ class SimulatedDFUConnection final : public USBDFUConnection {
         if (!device_) {
             return std::nullopt;
         }
-        return USBHandle{SimulatedUpdateModeDevice::PIPE_IN, SimulatedUpdateModeDevice::PIPE_OUT,
+        return USBHandle{SimulatedUpdateModeDevice::PIPE_IN,
+                         SimulatedUpdateModeDevice::PIPE_OUT,
                          SimulatedUpdateModeDevice::MAX_PACKET_SIZE,
-                         SimulatedUpdateModeDevice::MAX_PACKET_SIZE, device_->locationID(), 0};
+                         SimulatedUpdateModeDevice::MAX_PACKET_SIZE,
+                         device_->locationID(),
+                         0};
     }
 
     int write(ByteView bytes, std::chrono::milliseconds /*timeout*/) override {
