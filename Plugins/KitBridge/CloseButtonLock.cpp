@@ -30,6 +30,11 @@ class CloseRequestRefusal final : public QObject {
     }
 };
 
+// Only a GUI application has windows; a plain QCoreApplication (or none) has none to ask about.
+bool hasWindows() {
+    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
+}
+
 bool isNormalWindow(const QWindow* window) {
     const Qt::WindowType type = window->type();
     return type == Qt::Window || type == Qt::Dialog;
@@ -38,7 +43,7 @@ bool isNormalWindow(const QWindow* window) {
 // The Linux form of the application's main window: the focused top-level window when it is a
 // normal window, else the first normal top-level window, shown ones first.
 QWindow* mainWindow() {
-    if (QGuiApplication::instance() == nullptr) {
+    if (!hasWindows()) {
         return nullptr;
     }
     QWindow* focused = QGuiApplication::focusWindow();
@@ -100,7 +105,7 @@ void unlock(QWindow* window) {
 void setCloseButtonEnabled(bool enabled) {
     if (enabled) {
         // The lock goes from whichever window holds it, even when another window is main now.
-        if (QGuiApplication::instance() != nullptr) {
+        if (hasWindows()) {
             for (QWindow* window : QGuiApplication::topLevelWindows()) {
                 unlock(window);
             }
