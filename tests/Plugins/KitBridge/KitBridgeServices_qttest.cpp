@@ -42,26 +42,39 @@ TEST(KitBridgeServices, SystemDefaultsReadIsAlwaysEmpty) {
     });
 }
 
-// Puts a stand-in xdg-open first on PATH that writes every address it gets to a file.
-class FakeXdgOpen {
+// Puts a stand-in program first on PATH that writes the arguments of every call, one a line,
+// to a file.
+class FakeProgram {
   public:
-    FakeXdgOpen() : folder_(makeTemporaryFolder("xdg-open")), savedPath_(std::getenv("PATH")) {
-        testing::writeTextFile(folder_ / "xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$@\" >> \"" +
-                                                         (folder_ / "opened").string() + "\"\n");
-        std::filesystem::permissions(folder_ / "xdg-open", std::filesystem::perms::owner_all);
+    explicit FakeProgram(const std::string& name)
+        : folder_(makeTemporaryFolder(name)), savedPath_(std::getenv("PATH")) {
+        testing::writeTextFile(folder_ / name, "#!/bin/sh\nprintf '%s\\n' \"$@\" >> \"" +
+                                                   (folder_ / "calls").string() + "\"\n");
+        std::filesystem::permissions(folder_ / name, std::filesystem::perms::owner_all);
         ::setenv("PATH", (folder_.string() + ":" + savedPath_).c_str(), 1);
     }
-    ~FakeXdgOpen() { ::setenv("PATH", savedPath_.c_str(), 1); }
+    FakeProgram(const FakeProgram&) = delete;
+    FakeProgram& operator=(const FakeProgram&) = delete;
+    ~FakeProgram() { ::setenv("PATH", savedPath_.c_str(), 1); }
 
-    std::string opened() const { return readTextFile(folder_ / "opened"); }
+    std::string calls() const { return readTextFile(folder_ / "calls"); }
 
   private:
     std::filesystem::path folder_;
     std::string savedPath_;
 };
 
+TEST(KitBridgeServices, SystemDefaultsWriteRunsItsFixedCommandAndWaits) {
+    const FakeProgram defaults{"defaults"};
+    withBridge([](ZentrikAppKitSupport& bridge) {
+        bridge.sysDefaultsWriteWithKey("\"; rm -rf ~ #", "$(reboot)");
+    });
+    // Written before the call returned, with the fixed arguments and nothing of the caller's.
+    EXPECT_EQ(defaults.calls(), "write\n-g\ncom.apple.scrollwheel.scaling\n-float\n0.88\n");
+}
+
 TEST(KitBridgeServices, OpensOnlyWebAndMailAddresses) {
-    const FakeXdgOpen xdgOpen;
+    const FakeProgram xdgOpen{"xdg-open"};
     const char* refused[] = {
         "file:///etc/passwd",
         "javascript:alert(1)",
@@ -87,11 +100,11 @@ TEST(KitBridgeServices, OpensOnlyWebAndMailAddresses) {
     });
     EXPECT_TRUE(QTest::qWaitFor(
         [&xdgOpen] {
-            return xdgOpen.opened().find("mailto:") != std::string::npos &&
-                   xdgOpen.opened().find("https:") != std::string::npos;
+            return xdgOpen.calls().find("mailto:") != std::string::npos &&
+                   xdgOpen.calls().find("https:") != std::string::npos;
         },
         10000));
-    const std::string opened = xdgOpen.opened();
+    const std::string opened = xdgOpen.calls();
     EXPECT_NE(opened.find("https://example.com/support?lang=en&q=a%20b\n"), std::string::npos);
     EXPECT_NE(opened.find("mailto:support@example.com\n"), std::string::npos);
     EXPECT_EQ(std::count(opened.begin(), opened.end(), '\n'), 2) << opened;
