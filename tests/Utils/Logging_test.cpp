@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <latch>
 #include <mutex>
@@ -192,6 +193,29 @@ TEST(LoggingFrontEndTest, StatementsReachTheFilesOfTheSharedLogger) {
     EXPECT_NE(text.find("\t[Util]\tfront-end-util-7f3a\n"), std::string::npos);
     EXPECT_FALSE(
         LogSetup::setLogDirectoryProvider([] { return std::optional<std::string>("/x"); }));
+}
+
+TEST(LoggingFrontEndTest, QueuedMessagesAreWrittenWhenTheProcessExits) {
+    // The child process re-runs this test from the start, so both sides agree on the folder by
+    // name rather than by a scratch folder of their own.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const std::string folder =
+        std::string(std::getenv("TMPDIR") != nullptr ? std::getenv("TMPDIR") : "/tmp") +
+        "/quorvel-exit-flush-logs";
+    EXPECT_EXIT(
+        {
+            std::filesystem::remove_all(folder);
+            LogSetup::setLogDirectoryProvider([folder] { return std::optional(folder); });
+            for (int i = 0; i < 500; ++i) {
+                logInfo("queued-at-exit-" + std::to_string(i));
+            }
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+    const std::string text = logFilesText(folder);
+    EXPECT_NE(text.find("\tqueued-at-exit-499\n"), std::string::npos);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 500);
+    std::filesystem::remove_all(folder);
 }
 
 TEST(LogFilesTest, PruneKeepsTheNewestDailyFilesOnly) {
