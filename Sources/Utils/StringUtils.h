@@ -29,6 +29,10 @@ public:
     // a byte that is not valid UTF-8 is never trimmed.
     static std::string trimmed(std::string_view text);
     static std::string trimmed(std::string_view text, std::string_view characters);
+    static void trim(std::string& text) { text = trimmed(text); }
+    static void trim(std::string& text, std::string_view characters) {
+        text = trimmed(text, characters);
+    }
 
     // Optional "+" then decimal digits, 0...255; anything else gives 0.
     static std::uint8_t toUInt8(std::optional<std::string_view> text);

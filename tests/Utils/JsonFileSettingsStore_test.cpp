@@ -1,4 +1,5 @@
 #include "Utils/JsonFileSettingsStore.h"
+#include "Utils/UserDefaults.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -46,6 +47,8 @@ TEST(JsonFileSettingsStoreTest, SettingsSurviveAReload) {
 
     const JsonFileSettingsStore reloaded(path);
     EXPECT_EQ(reloaded.value("_app_ui_mode_key"), json(2));
+    // Read back from text, the number is unsigned; the typed key still reads it.
+    EXPECT_EQ(DefaultsKeys::app_ui_mode.read(reloaded), 2);
     EXPECT_EQ(reloaded.value("AppleLanguages"), json::array({"de"}));
     EXPECT_EQ(reloaded.value("removed"), std::nullopt);
     EXPECT_EQ(reloaded.value("name"), json("bad \xEF\xBF\xBD byte"));

@@ -44,6 +44,9 @@ TEST(StringUtilsExtrasTest, TrimmedTable) {
     // The set holds whole characters, never the bytes of one.
     EXPECT_EQ(StringUtils::trimmed("\xE2\x9D\x8C", "\xE2"), "\xE2\x9D\x8C");
     EXPECT_EQ(StringUtils::trimmed("  x  ", ""), "  x  ");
+    std::string text = "\n value \t";
+    StringUtils::trim(text);
+    EXPECT_EQ(text, "value");
 }
 
 }  // namespace
