@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "LauncherLog.h"
-#include "Shared/Bridge/SharedContentsInterim.h"
+#include "Shared/SharedContents.h"
 
 namespace quorvel::launcher {
 
@@ -17,11 +17,11 @@ AppLauncher::AppLauncher(Workspace& workspace, DistributedNotificationCenter& no
       quit_(std::move(quit)) {}
 
 void AppLauncher::launchMainAppUnlessRunning() {
-    const std::string mainApp{SharedContentsInterim::mainAppBundleIdentifier};
+    const std::string mainApp{SharedContents::mainAppBundleIdentifier};
     // Observing before looking leaves no moment in which an application that starts right now
     // could announce itself unheard. Only the owner of the application's bus name is believed.
     terminateObservation_ =
-        notifications_.observe(SharedContentsInterim::terminateAppLauncherName, mainApp, mainApp,
+        notifications_.observe(SharedContents::terminateAppLauncherName, mainApp, mainApp,
                                [this](const DistributedNotification& notification) {
                                    onTerminateNotification(notification);
                                });

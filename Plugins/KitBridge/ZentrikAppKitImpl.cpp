@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <filesystem>
+#include <stdexcept>
 #include <system_error>
 
 #include "BridgeLog.h"
@@ -11,7 +12,7 @@
 #include "KeyboardMonitors.h"
 #include "Platform/Qt/QtWorkspace.h"
 #include "Shared/Bridge/BridgeLogFolder.h"
-#include "Shared/Bridge/SharedContentsInterim.h"
+#include "Shared/SharedContents.h"
 
 namespace quorvel::kitbridge {
 namespace {
@@ -45,7 +46,15 @@ int ZentrikAppKitImpl::bridgeProtocolVersion() const {
 }
 
 bool ZentrikAppKitImpl::launchMainApp() {
-    return launchApp(SharedContentsInterim::mainAppExecutablePath());
+    std::string executable;
+    try {
+        executable = SharedContents::mainAppExecutablePath();
+    } catch (const std::logic_error& error) {
+        // The caller is told and carries on; it ends its own process next anyway.
+        bridgeLog(std::string{"❌"} + error.what() + "❌");
+        return false;
+    }
+    return launchApp(executable);
 }
 
 bool ZentrikAppKitImpl::openURL(const std::string& url) {

@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "Shared/Bridge/SharedContentsInterim.h"
+#include "Shared/SharedContents.h"
 
 namespace quorvel {
 namespace {
@@ -55,7 +55,7 @@ std::filesystem::path logFolderPath(const LogFolderEnvironment& environment,
 }
 
 std::filesystem::path makeLogFolder(bool useProcessName, std::error_code& error) {
-    const std::string_view bundleIdentifier = SharedContentsInterim::mainAppBundleIdentifier;
+    const std::string_view bundleIdentifier = SharedContents::mainAppBundleIdentifier;
     const std::string_view processName =
         useProcessName ? std::string_view{program_invocation_short_name} : bundleIdentifier;
     std::filesystem::path folder =

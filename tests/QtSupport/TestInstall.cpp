@@ -1,10 +1,10 @@
 #include "QtSupport/TestInstall.h"
 
-#include "Shared/Bridge/SharedContentsInterim.h"
+#include "Shared/SharedContents.h"
 
 namespace quorvel::testing {
 
-using Contents = SharedContentsInterim;
+using Contents = SharedContents;
 
 TestInstall::TestInstall() : prefix_(makeTemporaryFolder("install")) {
     std::filesystem::create_directories(prefix_ / Contents::executableFolder);

@@ -4,10 +4,11 @@
 
 #include <cstring>
 #include <mutex>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
-#include "Shared/Bridge/SharedContentsInterim.h"
+#include "Shared/SharedContents.h"
 
 namespace quorvel {
 
@@ -81,7 +82,13 @@ std::optional<std::filesystem::path> bridgePathOverride;
 }  // namespace
 
 std::filesystem::path defaultAppKitBridgePath() {
-    return SharedContentsInterim::pluginsPath() / SharedContentsInterim::bridgeLibraryName;
+    try {
+        return std::filesystem::path{SharedContents::plugInsPath()} /
+               SharedContents::bridgeLibraryName;
+    } catch (const std::logic_error&) {
+        // A process outside the install layout has no plug-ins folder, so no bridge.
+        return {};
+    }
 }
 
 std::filesystem::path appKitBridgePath() {

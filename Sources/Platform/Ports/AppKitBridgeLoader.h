@@ -30,7 +30,8 @@ class AppKitBridgeInstance {
     ZentrikAppKitBridge* object_;
 };
 
-// The plug-in file inside the plug-ins folder of the installed application.
+// The plug-in file inside the plug-ins folder of the installed application; empty for a process
+// that is none of the installed deliverables.
 std::filesystem::path defaultAppKitBridgePath();
 // Where loadAppKitBridge(className) looks; tests point it at a folder of their own.
 std::filesystem::path appKitBridgePath();

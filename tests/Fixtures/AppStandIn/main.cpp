@@ -18,7 +18,7 @@
 #include "Platform/Ports/AppKitBridgeLoader.h"
 #include "Platform/Qt/DBusDistributedNotificationCenter.h"
 #include "Platform/Qt/SessionBusNames.h"
-#include "Shared/Bridge/SharedContentsInterim.h"
+#include "Shared/SharedContents.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ std::string mode() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    using Contents = quorvel::SharedContentsInterim;
+    using Contents = quorvel::SharedContents;
     QCoreApplication application(argc, argv);
     record("started " + std::to_string(::getpid()));
 

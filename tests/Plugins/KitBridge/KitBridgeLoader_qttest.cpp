@@ -3,7 +3,7 @@
 
 #include "Platform/Ports/AppKitBridgeLoader.h"
 #include "QtSupport/TestInstall.h"
-#include "Shared/Bridge/SharedContentsInterim.h"
+#include "Shared/SharedContents.h"
 
 namespace quorvel {
 namespace {
@@ -12,15 +12,21 @@ using testing::buildDirectory;
 using testing::makeTemporaryFolder;
 
 std::filesystem::path builtBridge() {
-    return buildDirectory() / SharedContentsInterim::pluginsFolder /
-           SharedContentsInterim::bridgeLibraryName;
+    return buildDirectory() / SharedContents::pluginsFolder / SharedContents::bridgeLibraryName;
 }
 
 // Points the loader at a plug-ins folder of the test's own for the test's length.
 class BridgeLocation {
   public:
-    explicit BridgeLocation(std::filesystem::path path) { setAppKitBridgePath(std::move(path)); }
-    ~BridgeLocation() { setAppKitBridgePath(std::nullopt); }
+    explicit BridgeLocation(std::filesystem::path path) : saved_(appKitBridgePath()) {
+        setAppKitBridgePath(std::move(path));
+    }
+    BridgeLocation(const BridgeLocation&) = delete;
+    BridgeLocation& operator=(const BridgeLocation&) = delete;
+    ~BridgeLocation() { setAppKitBridgePath(saved_); }
+
+  private:
+    std::filesystem::path saved_;
 };
 
 bool isLoaded(const std::filesystem::path& library) {
@@ -32,12 +38,17 @@ bool isLoaded(const std::filesystem::path& library) {
     return true;
 }
 
-TEST(AppKitBridgeLoader, FindsThePlugInOfTheBuildTreeByDefault) {
-    EXPECT_EQ(defaultAppKitBridgePath(), builtBridge());
-    EXPECT_EQ(appKitBridgePath(), builtBridge());
+TEST(AppKitBridgeLoader, APlugInIsLookedForOnlyInsideTheInstall) {
+    // The test program is none of the installed deliverables: it has no plug-ins folder. (The
+    // installed case is shown by the relaunch tests, whose stand-in lies in bin/.)
+    EXPECT_EQ(defaultAppKitBridgePath(), std::filesystem::path{});
+    const BridgeLocation location{defaultAppKitBridgePath()};
+    EXPECT_EQ(loadAppKitBridge(zentrikAppKitImplClassName), nullptr);
+    EXPECT_FALSE(withAppKitSupport([](ZentrikAppKitSupport&) {}));
 }
 
 TEST(AppKitBridgeLoader, MakesTheImplementationByName) {
+    ASSERT_EQ(appKitBridgePath(), builtBridge());
     const auto instance = loadAppKitBridge(zentrikAppKitImplClassName);
     ASSERT_NE(instance, nullptr);
     EXPECT_EQ(instance->bridge().bridgeProtocolVersion(), zentrikAppKitBridgeProtocolVersion);

@@ -201,8 +201,8 @@ TEST(KitBridgeServices, LaunchMainAppStartsANewInstanceOfTheInstalledApplication
 TEST(KitBridgeServices, LaunchMainAppReportsAMissingApplication) {
     const TestInstall install;
     install.installBridge();
-    // The stand-in lies in bin/ under another name, so there is no bin/quorvel to start.
-    const std::filesystem::path other = install.prefix() / "bin" / "other-program";
+    // The stand-in plays the launcher of an install that has no bin/quorvel to start.
+    const std::filesystem::path other = install.launcherExecutable();
     std::filesystem::copy_file(testing::buildDirectory() / "bin" / "quorvel_test_app_standin",
                                other);
     const std::filesystem::path log = install.prefix() / "standin.log";
