@@ -7,10 +7,13 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <stdexcept>
 #include <string_view>
 #include <system_error>
 #include <utility>
 #include <vector>
+
+#include "Shared/SharedContents.h"
 
 namespace quorvel {
 namespace {
@@ -175,6 +178,24 @@ LoginItemResult writeAtomically(const std::filesystem::path& path, std::string_v
 XdgAutostartLoginItems::XdgAutostartLoginItems(Program program,
                                                std::filesystem::path autostartFolder)
     : program_(std::move(program)), autostartFolder_(std::move(autostartFolder)) {}
+
+std::unique_ptr<XdgAutostartLoginItems> XdgAutostartLoginItems::forInstalledLauncher() {
+    const std::optional<std::filesystem::path> folder = defaultAutostartFolder();
+    if (!folder) {
+        return nullptr;
+    }
+    std::filesystem::path launcher;
+    try {
+        launcher = std::filesystem::path{SharedContents::loginItemsPath()} /
+                   SharedContents::launcherExecutableName;
+    } catch (const std::logic_error&) {
+        return nullptr;
+    }
+    return std::make_unique<XdgAutostartLoginItems>(
+        Program{std::string{SharedContents::launcherBundleIdentifier},
+                std::string{SharedContents::launcherName}, std::move(launcher)},
+        *folder);
+}
 
 std::optional<std::filesystem::path> XdgAutostartLoginItems::defaultAutostartFolder() {
     const char* configHome = std::getenv("XDG_CONFIG_HOME");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -19,6 +20,10 @@ class XdgAutostartLoginItems final : public LoginItems {
     };
 
     XdgAutostartLoginItems(Program program, std::filesystem::path autostartFolder);
+
+    // The launcher of the running install in the user's autostart folder; none for a process
+    // outside the install layout or without a home folder.
+    static std::unique_ptr<XdgAutostartLoginItems> forInstalledLauncher();
 
     // $XDG_CONFIG_HOME/autostart when that is absolute, else $HOME/.config/autostart; none
     // without either.

@@ -123,6 +123,8 @@ TEST(XdgAutostartLoginItems, DefaultFolderHonoursXdgConfigHome) {
     ASSERT_NE(configHome, nullptr);
     EXPECT_EQ(XdgAutostartLoginItems::defaultAutostartFolder(),
               std::filesystem::path{configHome} / "autostart");
+    // A test program is not the installed application: it has no launcher to register.
+    EXPECT_EQ(XdgAutostartLoginItems::forInstalledLauncher(), nullptr);
 }
 
 }  // namespace
