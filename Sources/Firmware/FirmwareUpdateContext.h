@@ -8,7 +8,7 @@ namespace quorvel {
 // line: above all the object of the firmware-upgrade notifications, posted as a
 // `FirmwareUpdateContext*` so that observers can read `isUpgrading()` at delivery.
 class FirmwareUpdateContext {
-public:
+  public:
     FirmwareUpdateContext() = default;
     FirmwareUpdateContext(const FirmwareUpdateContext&) = delete;
     FirmwareUpdateContext& operator=(const FirmwareUpdateContext&) = delete;

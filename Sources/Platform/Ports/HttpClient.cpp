@@ -15,9 +15,13 @@ HttpClient& httpClient() {
     return *client;
 }
 
-void setHttpClient(HttpClient* client) { installedHttpClient.store(client); }
+void setHttpClient(HttpClient* client) {
+    installedHttpClient.store(client);
+}
 
-bool hasHttpClient() { return installedHttpClient.load() != nullptr; }
+bool hasHttpClient() {
+    return installedHttpClient.load() != nullptr;
+}
 
 bool isPlainFileName(std::string_view name) {
     return !name.empty() && name.size() <= 255 && name.front() != '.' &&

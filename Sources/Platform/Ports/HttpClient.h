@@ -44,7 +44,7 @@ struct HttpError {
 
 // Shared between a task handle and the adapter that runs the transfer.
 class HttpTaskState {
-public:
+  public:
     explicit HttpTaskState(std::function<void()> onCancel = {}) : onCancel_(std::move(onCancel)) {}
 
     // Thread-safe and idempotent. The adapter decides at delivery time, on its run loop,
@@ -59,7 +59,7 @@ public:
     bool isFinished() const { return finished_.load(); }
     void markFinished() { finished_.store(true); }
 
-private:
+  private:
     std::atomic<bool> cancelled_{false};
     std::atomic<bool> finished_{false};
     const std::function<void()> onCancel_;
@@ -68,7 +68,7 @@ private:
 // Refers to one started transfer, so that its starter can cancel it. Copies refer to the same
 // transfer; dropping every handle does not cancel it.
 class HttpTask {
-public:
+  public:
     explicit HttpTask(std::shared_ptr<HttpTaskState> state) : state_(std::move(state)) {}
 
     void cancel() const { state_->cancel(); }
@@ -77,7 +77,7 @@ public:
     bool isFinished() const { return state_->isFinished(); }
     bool operator==(const HttpTask& other) const { return state_ == other.state_; }
 
-private:
+  private:
     std::shared_ptr<HttpTaskState> state_;
 };
 
@@ -136,7 +136,7 @@ enum class NetworkReachability { unknown, notReachable, reachable };
 // with certificate checks is used; plain http is accepted for the loopback address only, and
 // any other address is refused with `insecureURL` before anything is sent.
 class HttpClient {
-public:
+  public:
     using DataCompletion = std::function<void(HttpDataResponse)>;
     using DownloadProgressHandler = std::function<void(const HttpDownloadProgress&)>;
     using DownloadCompletion = std::function<void(HttpDownloadResponse)>;

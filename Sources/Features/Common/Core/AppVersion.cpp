@@ -9,7 +9,9 @@ const std::string& appShortVersion() {
     return version;
 }
 
-GregorianCalendar::GregorianCalendar() { tzset(); }
+GregorianCalendar::GregorianCalendar() {
+    tzset();
+}
 
 DateComponents GregorianCalendar::components(std::chrono::system_clock::time_point date) const {
     using namespace std::chrono;
@@ -19,8 +21,13 @@ DateComponents GregorianCalendar::components(std::chrono::system_clock::time_poi
     const std::time_t time = system_clock::to_time_t(system_clock::time_point(seconds));
     std::tm local{};
     localtime_r(&time, &local);
-    return DateComponents{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
-                          local.tm_min,         local.tm_sec,     static_cast<int>(millisecond)};
+    return DateComponents{local.tm_year + 1900,
+                          local.tm_mon + 1,
+                          local.tm_mday,
+                          local.tm_hour,
+                          local.tm_min,
+                          local.tm_sec,
+                          static_cast<int>(millisecond)};
 }
 
 const GregorianCalendar& gregorianCalendar() {

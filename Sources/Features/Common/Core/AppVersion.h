@@ -24,7 +24,7 @@ struct DateComponents {
 // The Gregorian calendar in the local time zone, which the C library settles on the first read
 // and keeps for the life of the process.
 class GregorianCalendar {
-public:
+  public:
     GregorianCalendar();
     DateComponents components(std::chrono::system_clock::time_point date) const;
 };

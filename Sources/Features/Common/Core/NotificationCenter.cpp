@@ -9,7 +9,7 @@
 namespace quorvel {
 
 class NotificationRegistry {
-public:
+  public:
     struct Entry {
         std::uint64_t id;
         std::string name;
@@ -21,7 +21,8 @@ public:
     std::uint64_t add(std::string name, const void* object, NotificationCenter::Callback callback) {
         const std::lock_guard lock{mutex_};
         const std::uint64_t id = nextId_++;
-        entries_.push_back(std::make_shared<Entry>(id, std::move(name), object, std::move(callback)));
+        entries_.push_back(
+            std::make_shared<Entry>(id, std::move(name), object, std::move(callback)));
         return id;
     }
 
@@ -56,11 +57,12 @@ public:
 
     std::size_t count(std::string_view name) const {
         const std::lock_guard lock{mutex_};
-        return static_cast<std::size_t>(std::count_if(
-            entries_.begin(), entries_.end(), [name](const auto& entry) { return entry->name == name; }));
+        return static_cast<std::size_t>(
+            std::count_if(entries_.begin(), entries_.end(),
+                          [name](const auto& entry) { return entry->name == name; }));
     }
 
-private:
+  private:
     mutable std::mutex mutex_;
     std::vector<std::shared_ptr<Entry>> entries_;
     std::uint64_t nextId_ = 1;
@@ -116,7 +118,8 @@ void NotificationCenter::post(std::string name, NotificationObject object,
 void NotificationCenter::post(const Notification& notification) {
     // Keeps the registry alive should a callback destroy the centre itself.
     const auto registry = registry_;
-    for (const auto& entry : registry->matching(notification.name, notification.object.identity())) {
+    for (const auto& entry :
+         registry->matching(notification.name, notification.object.identity())) {
         if (entry->active.load()) {
             entry->callback(notification);
         }

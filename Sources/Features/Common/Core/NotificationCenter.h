@@ -14,7 +14,7 @@ namespace quorvel {
 // The object of a notification: any value, plus the identity an observer can filter on.
 // A pointer or a shared_ptr has the pointee's address as identity; another value has none.
 class NotificationObject {
-public:
+  public:
     NotificationObject() = default;
     template <typename T>
     NotificationObject(T* pointer)  // NOLINT(google-explicit-constructor): posts read naturally
@@ -58,7 +58,7 @@ public:
         return std::any_cast<T>(&value_);
     }
 
-private:
+  private:
     std::any value_;
     const void* identity_ = nullptr;
 };
@@ -76,7 +76,7 @@ class NotificationRegistry;
 // Keeps one observer registered; destroying or resetting it removes the observer. It may
 // outlive its centre.
 class NotificationToken {
-public:
+  public:
     NotificationToken() = default;
     NotificationToken(std::weak_ptr<NotificationRegistry> registry, std::uint64_t id)
         : registry_(std::move(registry)), id_(id) {}
@@ -89,7 +89,7 @@ public:
     void reset();
     bool isActive() const { return id_ != 0 && !registry_.expired(); }
 
-private:
+  private:
     std::weak_ptr<NotificationRegistry> registry_;
     std::uint64_t id_ = 0;
 };
@@ -101,7 +101,7 @@ private:
 // delivery on the same thread is not called for the rest of it; one added during a delivery
 // gets the next post.
 class NotificationCenter {
-public:
+  public:
     using Callback = std::function<void(const Notification&)>;
 
     NotificationCenter();
@@ -127,7 +127,7 @@ public:
 
     std::size_t observerCount(std::string_view name) const;
 
-private:
+  private:
     NotificationToken addObserverForIdentity(std::string name, const void* object,
                                              Callback callback);
 

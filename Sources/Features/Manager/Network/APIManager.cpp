@@ -60,14 +60,14 @@ HttpDataResponse failedResponse(HttpRequest request, HttpError error) {
 }  // namespace
 
 APIManager& APIManager::shared() {
-    static APIManager manager(
-        configuredAPIUrl(installedSettings()));
+    static APIManager manager(configuredAPIUrl(installedSettings()));
     return manager;
 }
 
 std::string APIManager::configuredAPIUrl(const SettingsStore* settings) {
     std::string server(defaultServerAddress);
-    if (const char* environment = std::getenv(std::string(serverAddressEnvironmentVariable).c_str());
+    if (const char* environment =
+            std::getenv(std::string(serverAddressEnvironmentVariable).c_str());
         environment != nullptr && *environment != '\0') {
         server = environment;
     } else if (settings != nullptr) {
@@ -104,7 +104,8 @@ std::optional<std::string> APIManager::url(std::string_view path) const {
 
 std::optional<HttpTask> APIManager::postRequest(std::string_view path, nlohmann::json parameters,
                                                 bool enablePresetParams, HttpHeaders headers,
-                                                bool enablePresetHeaders, ReplyHandler handler) {
+                                                bool enablePresetHeaders,
+                                                ReplyHandler handler) const {
     const auto address = url(path);
     if (!address) {
         return std::nullopt;
@@ -152,12 +153,12 @@ std::optional<HttpTask> APIManager::postRequest(std::string_view path, nlohmann:
         if (response.error && response.error->kind == HttpErrorKind::cancelled) {
             return;
         }
-        if (!response.error && response.response && !isValidStatusCode(response.response->statusCode)) {
+        if (!response.error && response.response &&
+            !isValidStatusCode(response.response->statusCode)) {
             const int status = response.response->statusCode;
-            response.error = HttpError{HttpErrorKind::responseValidationFailed,
-                                       "Response status code was unacceptable: " +
-                                           std::to_string(status) + ".",
-                                       status};
+            response.error = HttpError{
+                HttpErrorKind::responseValidationFailed,
+                "Response status code was unacceptable: " + std::to_string(status) + ".", status};
         }
         handler(std::move(response), logEnabled);
     };
@@ -184,13 +185,14 @@ std::optional<HttpTask> APIManager::postRequest(std::string_view path, nlohmann:
         return std::nullopt;
     }
     auto state = std::make_shared<HttpTaskState>();
-    mainRunLoop().post([state, onReply = std::move(onReply),
-                        response = failedResponse(std::move(request), std::move(*earlyFailure))]() mutable {
-        state->markFinished();
-        if (!state->isCancelled()) {
-            onReply(std::move(response));
-        }
-    });
+    mainRunLoop().post(
+        [state, onReply = std::move(onReply),
+         response = failedResponse(std::move(request), std::move(*earlyFailure))]() mutable {
+            state->markFinished();
+            if (!state->isCancelled()) {
+                onReply(std::move(response));
+            }
+        });
     return HttpTask(std::move(state));
 }
 
@@ -210,23 +212,25 @@ FirmwareAPIParams APIManager::rondel3Params(std::optional<bool> edition) {
 }
 
 std::optional<HttpTask> APIManager::getProOta(
-    std::optional<bool> edition, std::function<void(APIResult<FirmwareInfoAPIData>)> completion) {
-    return POST<FirmwareInfoAPIData>("getProOta", rondel3Params(edition).parameters(), true, {}, true,
-                                     std::move(completion));
+    std::optional<bool> edition,
+    std::function<void(APIResult<FirmwareInfoAPIData>)> completion) const {
+    return POST<FirmwareInfoAPIData>("getProOta", rondel3Params(edition).parameters(), true, {},
+                                     true, std::move(completion));
 }
 
 std::optional<HttpTask> APIManager::getDongleOta(
-    std::optional<bool> edition, std::function<void(APIResult<FirmwareInfoAPIData>)> completion) {
+    std::optional<bool> edition,
+    std::function<void(APIResult<FirmwareInfoAPIData>)> completion) const {
     return POST<FirmwareInfoAPIData>("getDongleOta", rondel3Params(edition).parameters(), true, {},
                                      true, std::move(completion));
 }
 
 void APIManager::logResponse(const HttpDataResponse& response, const APIReply& result) {
-    const std::string address =
-        urlLogText(response.response && !response.response->url.empty()
-                       ? std::optional<std::string>(response.response->url)
-                       : (response.request.url.empty() ? std::nullopt
-                                                       : std::optional<std::string>(response.request.url)));
+    const std::string address = urlLogText(
+        response.response && !response.response->url.empty()
+            ? std::optional<std::string>(response.response->url)
+            : (response.request.url.empty() ? std::nullopt
+                                            : std::optional<std::string>(response.request.url)));
     if (result.suc()) {
         logMessage(address + " Completed. Duration: " + durationText(response.duration.count()),
                    LogFlag::info, kLogTag);

@@ -3,12 +3,11 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
-
-#include <nlohmann/json.hpp>
 
 #include "Features/Manager/Network/APIResult.h"
 #include "Features/Manager/Network/APIURL.h"
@@ -26,7 +25,7 @@ class SettingsStore;
 // setting "_api_server_address_key", or https://api.zentrik.com; the API lives under "/zk/Ota"
 // below it. Plain http is accepted for the loopback address only (see HttpClient).
 class APIManager {
-public:
+  public:
     static constexpr std::string_view defaultServerAddress = "https://api.zentrik.com";
     static constexpr std::string_view serverAddressSettingsKey = "_api_server_address_key";
     static constexpr std::string_view serverAddressEnvironmentVariable = "QUORVEL_API_BASE_URL";
@@ -71,11 +70,11 @@ public:
     std::optional<HttpTask> POST(std::string_view path, nlohmann::json parameters,
                                  bool enablePresetParams, HttpHeaders headers,
                                  bool enablePresetHeaders,
-                                 std::function<void(APIResult<T>)> completion) {
+                                 std::function<void(APIResult<T>)> completion) const {
         return postRequest(
             path, std::move(parameters), enablePresetParams, std::move(headers),
-            enablePresetHeaders, [completion = std::move(completion)](HttpDataResponse response,
-                                                                      bool logEnabled) {
+            enablePresetHeaders,
+            [completion = std::move(completion)](HttpDataResponse response, bool logEnabled) {
                 auto data = response.data;
                 auto error = response.error;
                 APIResult<T> result(std::move(response), std::move(data), std::move(error));
@@ -90,10 +89,12 @@ public:
 
     // The newest headset (getProOta) or dongle (getDongleOta) firmware of the Rondel 3 line.
     // `edition`: true for the EU edition, false for the US edition, none for no edition.
-    std::optional<HttpTask> getProOta(std::optional<bool> edition,
-                                      std::function<void(APIResult<FirmwareInfoAPIData>)> completion);
+    std::optional<HttpTask> getProOta(
+        std::optional<bool> edition,
+        std::function<void(APIResult<FirmwareInfoAPIData>)> completion) const;
     std::optional<HttpTask> getDongleOta(
-        std::optional<bool> edition, std::function<void(APIResult<FirmwareInfoAPIData>)> completion);
+        std::optional<bool> edition,
+        std::function<void(APIResult<FirmwareInfoAPIData>)> completion) const;
     // The parameters both send.
     static FirmwareAPIParams rondel3Params(std::optional<bool> edition);
 
@@ -106,11 +107,11 @@ public:
     const nlohmann::json& presetParams() const { return presetParams_; }
     const HttpHeaders& presetHeaders() const { return presetHeaders_; }
 
-private:
+  private:
     using ReplyHandler = std::function<void(HttpDataResponse response, bool logEnabled)>;
     std::optional<HttpTask> postRequest(std::string_view path, nlohmann::json parameters,
                                         bool enablePresetParams, HttpHeaders headers,
-                                        bool enablePresetHeaders, ReplyHandler handler);
+                                        bool enablePresetHeaders, ReplyHandler handler) const;
 
     const std::string apiUrl_;
     HttpClient* const client_;

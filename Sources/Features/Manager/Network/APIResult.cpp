@@ -6,19 +6,27 @@ namespace quorvel {
 
 std::string apiClientErrorShortText(const HttpError& error) {
     switch (error.kind) {
-        case HttpErrorKind::invalidURL: return "Invalid URL";
-        case HttpErrorKind::encodingFailed: return "Encoding Error";
-        case HttpErrorKind::responseValidationFailed: return "Invalid Response";
-        case HttpErrorKind::responseTooLarge: return "Invalid Response Data";
+        case HttpErrorKind::invalidURL:
+            return "Invalid URL";
+        case HttpErrorKind::encodingFailed:
+            return "Encoding Error";
+        case HttpErrorKind::responseValidationFailed:
+            return "Invalid Response";
+        case HttpErrorKind::responseTooLarge:
+            return "Invalid Response Data";
         case HttpErrorKind::insecureURL:
-        case HttpErrorKind::serverTrustFailed: return "Illegal Request";
-        case HttpErrorKind::clientUnavailable: return "Invalid Request";
-        case HttpErrorKind::cancelled: return "Cancelled";
+        case HttpErrorKind::serverTrustFailed:
+            return "Illegal Request";
+        case HttpErrorKind::clientUnavailable:
+            return "Invalid Request";
+        case HttpErrorKind::cancelled:
+            return "Cancelled";
         case HttpErrorKind::cannotConnect:
         case HttpErrorKind::timedOut:
         case HttpErrorKind::transportFailed:
         case HttpErrorKind::fileWriteFailed:
-        case HttpErrorKind::invalidDestination: break;
+        case HttpErrorKind::invalidDestination:
+            break;
     }
     return error.description;
 }

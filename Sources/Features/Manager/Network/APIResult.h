@@ -1,12 +1,11 @@
 #pragma once
 
 #include <concepts>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "Features/Manager/Network/APIServerError.h"
 #include "Platform/Ports/HttpClient.h"
@@ -26,7 +25,7 @@ std::string apiClientErrorShortText(const HttpError& error);
 // One reply of the update server, whatever its payload. Every derived value is worked out once
 // when the record is made, so a record never changes and may be read from any thread.
 class APIReply {
-public:
+  public:
     APIReply(std::optional<HttpDataResponse> resp, std::optional<std::string> data,
              std::optional<HttpError> error);
 
@@ -48,11 +47,11 @@ public:
     // The text to show for a failure.
     const std::string& errDesc() const { return errDesc_; }
 
-protected:
+  protected:
     // The value under the data key when it is present.
     const nlohmann::json* payload() const;
 
-private:
+  private:
     std::optional<HttpDataResponse> resp_;
     std::optional<HttpError> error_;
     std::optional<nlohmann::json> json_;
@@ -69,7 +68,7 @@ private:
 // A reply whose payload under "data" is read as a T.
 template <APIModel T>
 class APIResult : public APIReply {
-public:
+  public:
     APIResult(std::optional<HttpDataResponse> resp, std::optional<std::string> data,
               std::optional<HttpError> error)
         : APIReply(std::move(resp), std::move(data), std::move(error)) {
@@ -93,7 +92,7 @@ public:
     // The payload when it is a list: its elements the model accepts.
     const std::optional<std::vector<T>>& dataList() const { return dataList_; }
 
-private:
+  private:
     std::optional<T> data_;
     std::optional<std::vector<T>> dataList_;
 };

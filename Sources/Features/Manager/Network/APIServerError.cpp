@@ -49,8 +49,8 @@ std::optional<APIServerError> mapError(const nlohmann::json& object, int depth) 
         return std::nullopt;
     }
     APIServerError error;
-    error.message = firstText(object, {"msg", "message", "messages", "errors.msg", "errors.message",
-                                       "errors.messages"});
+    error.message = firstText(
+        object, {"msg", "message", "messages", "errors.msg", "errors.message", "errors.messages"});
     error.param = firstText(object, {"param", "errors.param"});
     error.location = firstText(object, {"location", "errors.location"});
     error.value = firstText(object, {"value", "errors.value"});

@@ -1,16 +1,15 @@
 #pragma once
 
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace quorvel {
 
 // An error record the update server may send, alone or as a list, possibly nested.
 class APIServerError {
-public:
+  public:
     std::optional<std::string> message;
     std::optional<std::string> param;
     std::optional<std::string> location;

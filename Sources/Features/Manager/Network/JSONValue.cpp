@@ -9,7 +9,8 @@ namespace quorvel {
 std::optional<std::int64_t> jsonToInt(const nlohmann::json& value) {
     using Limits = std::numeric_limits<std::int64_t>;
     switch (value.type()) {
-        case nlohmann::json::value_t::number_integer: return value.get<std::int64_t>();
+        case nlohmann::json::value_t::number_integer:
+            return value.get<std::int64_t>();
         case nlohmann::json::value_t::number_unsigned: {
             const auto unsignedValue = value.get<std::uint64_t>();
             if (unsignedValue > static_cast<std::uint64_t>(Limits::max())) {
@@ -26,7 +27,8 @@ std::optional<std::int64_t> jsonToInt(const nlohmann::json& value) {
             }
             return static_cast<std::int64_t>(number);
         }
-        case nlohmann::json::value_t::boolean: return value.get<bool>() ? 1 : 0;
+        case nlohmann::json::value_t::boolean:
+            return value.get<bool>() ? 1 : 0;
         case nlohmann::json::value_t::string: {
             std::string_view text = value.get_ref<const std::string&>();
             if (!text.empty() && text.front() == '+') {
@@ -36,19 +38,22 @@ std::optional<std::int64_t> jsonToInt(const nlohmann::json& value) {
                 }
             }
             std::int64_t parsed = 0;
-            const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
+            const auto [end, error] =
+                std::from_chars(text.data(), text.data() + text.size(), parsed);
             if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
                 return std::nullopt;
             }
             return parsed;
         }
-        default: return std::nullopt;
+        default:
+            return std::nullopt;
     }
 }
 
 std::string jsonToString(const nlohmann::json& value) {
     switch (value.type()) {
-        case nlohmann::json::value_t::string: return value.get<std::string>();
+        case nlohmann::json::value_t::string:
+            return value.get<std::string>();
         case nlohmann::json::value_t::number_float: {
             const double number = value.get<double>();
             if (std::isfinite(number) && number == std::trunc(number) && std::fabs(number) < 1e15) {
