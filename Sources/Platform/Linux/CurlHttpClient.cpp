@@ -163,6 +163,9 @@ std::optional<std::string> ensurePrivateDirectory(const std::filesystem::path& d
 
 // Removes a partial download unless it was moved into place.
 struct PartialFile {
+    explicit PartialFile(std::filesystem::path file) : path(std::move(file)) {}
+    PartialFile(const PartialFile&) = delete;
+    PartialFile& operator=(const PartialFile&) = delete;
     std::filesystem::path path;
     ~PartialFile() {
         if (!path.empty()) {
@@ -184,6 +187,9 @@ struct Transfer {
     SList headerList;
     char errorBuffer[CURL_ERROR_SIZE] = {};
     Clock::time_point started = Clock::now();
+    Clock::time_point lastActivity = Clock::now();
+    curl_off_t seenDown = 0;
+    curl_off_t seenUp = 0;
     std::uint64_t limit = 0;
     std::uint64_t received = 0;
     bool tooLarge = false;
@@ -217,6 +223,7 @@ class CurlHttpClient::Worker : public std::enable_shared_from_this<Worker> {
   public:
     Worker(RunLoop& loop, CurlHttpClientSettings settings)
         : loop_(loop), settings_(std::move(settings)), multi_(curl_multi_init()) {
+        pollInterval_ = std::clamp(static_cast<long>(settings_.stallTime.count() / 4), 50L, 1000L);
         if (settings_.downloadDirectory.empty()) {
             const auto root = defaultDownloadDirectory().parent_path();
             privateChain_ = {root, root / "downloads"};
@@ -299,6 +306,7 @@ class CurlHttpClient::Worker : public std::enable_shared_from_this<Worker> {
     std::vector<std::unique_ptr<Transfer>> pending_;
     bool stopping_ = false;
     bool stoppedPolling_ = false;
+    long pollInterval_ = 1000;  // ms; short enough to notice a stall in time
 };
 
 void CurlHttpClient::Worker::run() {
@@ -352,7 +360,26 @@ void CurlHttpClient::Worker::run() {
                 finish(std::move(transfer), code);
             }
         }
-        curl_multi_poll(multi_, nullptr, 0, 1000, nullptr);
+        const auto now = Clock::now();
+        for (auto it = active.begin(); it != active.end();) {
+            if (now - (*it)->lastActivity > settings_.stallTime) {
+                curl_multi_remove_handle(multi_, (*it)->easy.get());
+                postFailure(std::move(*it),
+                            {HttpErrorKind::timedOut,
+                             "The request timed out: no data for " +
+                                 std::to_string(settings_.stallTime.count()) + " ms.",
+                             std::nullopt});
+                it = active.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        long wait = pollInterval_;
+        long curlTimeout = -1;
+        if (curl_multi_timeout(multi_, &curlTimeout) == CURLM_OK && curlTimeout >= 0) {
+            wait = std::min(wait, curlTimeout);
+        }
+        curl_multi_poll(multi_, nullptr, 0, static_cast<int>(wait), nullptr);
     }
     for (auto& transfer : active) {
         curl_multi_remove_handle(multi_, transfer->easy.get());
@@ -373,6 +400,7 @@ std::optional<HttpError> CurlHttpClient::Worker::begin(Transfer& transfer) {
         return HttpError{HttpErrorKind::transportFailed, "Cannot start the transfer.", {}};
     }
     transfer.loop = &loop_;
+    transfer.lastActivity = Clock::now();
     transfer.limit = isDownload ? settings_.maxDownloadBytes : settings_.maxResponseBytes;
     transfer.started = Clock::now();
 
@@ -394,7 +422,9 @@ std::optional<HttpError> CurlHttpClient::Worker::begin(Transfer& transfer) {
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS,
                      static_cast<long>(settings_.connectTimeout.count()));
     curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, settings_.stallBytesPerSecond);
-    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, static_cast<long>(settings_.stallTime.count()));
+    // curl averages the speed over several seconds; the worker also watches for silence itself.
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME,
+                     std::max(1L, static_cast<long>((settings_.stallTime.count() + 999) / 1000)));
     curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(transfer.limit));
     curl_easy_setopt(easy, CURLOPT_USERAGENT, "Quorvel/" QUORVEL_VERSION);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Worker::onBody);
@@ -458,7 +488,7 @@ std::optional<HttpError> CurlHttpClient::Worker::prepareDownloadFile(Transfer& t
                          "Cannot create the download file: " + std::string(std::strerror(errno)),
                          std::nullopt};
     }
-    transfer.partial = std::make_shared<PartialFile>(PartialFile{pattern});
+    transfer.partial = std::make_shared<PartialFile>(pattern);
     return std::nullopt;
 }
 
@@ -515,10 +545,15 @@ std::size_t CurlHttpClient::Worker::onHeader(char* data, std::size_t size, std::
 }
 
 int CurlHttpClient::Worker::onProgress(void* context, curl_off_t total, curl_off_t now, curl_off_t,
-                                       curl_off_t) {
+                                       curl_off_t uploaded) {
     auto& transfer = *static_cast<Transfer*>(context);
     if (transfer.state->isCancelled()) {
         return 1;  // ends the transfer at once with CURLE_ABORTED_BY_CALLBACK
+    }
+    if (now != transfer.seenDown || uploaded != transfer.seenUp) {
+        transfer.seenDown = now;
+        transfer.seenUp = uploaded;
+        transfer.lastActivity = Clock::now();
     }
     if (transfer.kind != Transfer::Kind::download || !transfer.progress || now <= 0 ||
         transfer.loop == nullptr) {

@@ -13,8 +13,9 @@ namespace quorvel {
 
 struct CurlHttpClientSettings {
     std::chrono::milliseconds connectTimeout{std::chrono::seconds(15)};
-    // A transfer that moves fewer than `stallBytesPerSecond` for `stallTime` is given up.
-    std::chrono::seconds stallTime{30};
+    // A transfer that moves no byte for `stallTime` is given up, and so is one that averages
+    // fewer than `stallBytesPerSecond` over that time.
+    std::chrono::milliseconds stallTime{std::chrono::seconds(30)};
     long stallBytesPerSecond = 1;
     // Caps on what a reply body (kept in memory) and a downloaded file may hold.
     std::uint64_t maxResponseBytes = 4u << 20;
