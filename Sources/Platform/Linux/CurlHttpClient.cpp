@@ -239,7 +239,9 @@ class CurlHttpClient::Worker : public std::enable_shared_from_this<Worker> {
     }
 
     void start() {
-        thread_ = std::thread([this] { run(); });
+        if (multi_ != nullptr) {
+            thread_ = std::thread([this] { run(); });
+        }
     }
 
     void stop() {
@@ -270,6 +272,11 @@ class CurlHttpClient::Worker : public std::enable_shared_from_this<Worker> {
     }
 
     void submit(std::unique_ptr<Transfer> transfer) {
+        if (multi_ == nullptr) {
+            postFailure(std::move(transfer), {HttpErrorKind::clientUnavailable,
+                                              "The HTTP client could not start.", std::nullopt});
+            return;
+        }
         {
             const std::lock_guard lock{mutex_};
             if (!stopping_) {
@@ -280,8 +287,6 @@ class CurlHttpClient::Worker : public std::enable_shared_from_this<Worker> {
     }
 
     const std::filesystem::path& downloadDirectory() const { return privateChain_.back(); }
-    RunLoop& loop() { return loop_; }
-    const CurlHttpClientSettings& settings() const { return settings_; }
 
     void postFailure(std::unique_ptr<Transfer> transfer, HttpError error);
 
