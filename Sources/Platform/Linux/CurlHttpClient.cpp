@@ -683,8 +683,15 @@ void CurlHttpClient::Worker::deliverDownload(std::unique_ptr<Transfer> transfer,
         response.duration = Clock::now() - transfer->started;
     }
     response.error = std::move(error);
-    // Only a complete file travels on; a failed one is removed with the transfer.
-    std::shared_ptr<PartialFile> partial = response.error ? nullptr : transfer->partial;
+    // Only a complete file travels on; a failed one is gone before its completion can run.
+    std::shared_ptr<PartialFile> partial = std::move(transfer->partial);
+    if (response.error) {
+        if (transfer->fd >= 0) {
+            ::close(transfer->fd);
+            transfer->fd = -1;
+        }
+        partial.reset();
+    }
     loop_.post([state = transfer->state, completion = std::move(transfer->downloadCompletion),
                 partial = std::move(partial), finalPath = transfer->finalPath,
                 response = std::move(response)]() mutable {
