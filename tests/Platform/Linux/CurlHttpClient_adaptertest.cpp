@@ -414,11 +414,11 @@ TEST_F(CurlHttpClientTest, CancelledTransfersEndQuietly) {
     server->Get("/slow.bin", [&](const httplib::Request&, httplib::Response& response) {
         response.set_content_provider(1'000'000, "application/octet-stream",
                                       [&](std::size_t, std::size_t, httplib::DataSink& sink) {
-                                          const std::string piece(10'000, 's');
+                                          const std::string chunk(10'000, 's');
                                           if (server.stall(20ms)) {
                                               return false;
                                           }
-                                          return sink.write(piece.data(), piece.size());
+                                          return sink.write(chunk.data(), chunk.size());
                                       });
     });
     std::atomic<int> hits{0};
@@ -575,9 +575,9 @@ TEST_F(CurlHttpClientTest, DestroyingTheClientDropsTransfersAndTheirFiles) {
     server->Get("/endless.bin", [&](const httplib::Request&, httplib::Response& response) {
         response.set_content_provider(10'000'000, "application/octet-stream",
                                       [&](std::size_t, std::size_t, httplib::DataSink& sink) {
-                                          const std::string piece(4096, 'e');
+                                          const std::string chunk(4096, 'e');
                                           return !server.stall(10ms) &&
-                                                 sink.write(piece.data(), piece.size());
+                                                 sink.write(chunk.data(), chunk.size());
                                       });
     });
     makeClient();
