@@ -18,6 +18,7 @@ struct PacedSender::Core : std::enable_shared_from_this<PacedSender::Core> {
     std::deque<Job> jobs;
     bool busy = false;
     std::size_t step = 0;
+    bool writing = false;
     TimerHandle pause;
 
     // I/O thread.
@@ -42,6 +43,7 @@ struct PacedSender::Core : std::enable_shared_from_this<PacedSender::Core> {
             onWritten(write());
             return;
         }
+        writing = true;
         std::weak_ptr<Core> weak = shared_from_this();
         const std::lock_guard lock{ioMutex};
         ioTasks.push_back([weak, write = std::move(write), &loop = loop] {
@@ -56,6 +58,7 @@ struct PacedSender::Core : std::enable_shared_from_this<PacedSender::Core> {
     }
 
     void onWritten(int result) {
+        writing = false;
         if (!busy) {
             return;
         }
@@ -144,6 +147,10 @@ void PacedSender::enqueue(Job job) {
 
 bool PacedSender::isIdle() const {
     return !core_->busy && core_->jobs.empty();
+}
+
+bool PacedSender::isWriting() const {
+    return core_->writing;
 }
 
 }  // namespace quorvel

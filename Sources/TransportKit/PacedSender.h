@@ -40,6 +40,8 @@ class PacedSender {
     void enqueue(Job job);
     // True when no job is queued, being written or pausing.
     bool isIdle() const;
+    // True while a write is out on the I/O thread and its result has not come back to the loop.
+    bool isWriting() const;
 
     struct Core;
 
