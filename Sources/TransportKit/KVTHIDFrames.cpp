@@ -20,8 +20,10 @@ Bytes buildFrame(KVTHIDDeviceType type, std::uint8_t deviceID, std::uint8_t comm
         body.push_back(static_cast<std::uint8_t>(check >> 8U));
         body.push_back(static_cast<std::uint8_t>(check & 0xFFU));
     }
-    Bytes frame{lowByte(type), deviceID};
-    frame.insert(frame.end(), body.begin(), body.end());
+    Bytes frame(2 + body.size());
+    frame[0] = lowByte(type);
+    frame[1] = deviceID;
+    std::copy(body.begin(), body.end(), frame.begin() + 2);
     return frame;
 }
 

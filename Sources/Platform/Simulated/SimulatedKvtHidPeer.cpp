@@ -43,11 +43,10 @@ int SimulatedKvtHidPeer::onGetFeatureReport(std::uint8_t, std::span<std::uint8_t
 
 Bytes SimulatedKvtHidPeer::report(std::uint8_t command, ByteView payload,
                                   std::size_t length) const {
-    Bytes bytes{command, deviceID_};
-    bytes.insert(bytes.end(), payload.begin(), payload.end());
-    if (bytes.size() < length) {
-        bytes.resize(length, 0);
-    }
+    Bytes bytes(std::max(length, payload.size() + 2), 0);
+    bytes[0] = command;
+    bytes[1] = deviceID_;
+    std::copy(payload.begin(), payload.end(), bytes.begin() + 2);
     return bytes;
 }
 
