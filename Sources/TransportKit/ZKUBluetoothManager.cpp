@@ -304,9 +304,9 @@ IOReturn ZKUBluetoothManager::sendData(ByteView data, const std::string& address
     }
     const std::size_t chunks = (data.size() + chunk - 1) / chunk;
     for (std::size_t offset = 0; offset < data.size(); offset += chunk) {
-        const auto piece = data.subspan(offset, std::min(chunk, data.size() - offset));
+        const auto part = data.subspan(offset, std::min(chunk, data.size() - offset));
         const int result = central_->write(address, peripheral->writeService,
-                                           std::string(writeCharacteristicUuid), piece);
+                                           std::string(writeCharacteristicUuid), part);
         if (result != 0) {
             kvtLogFailure(
                 kvtFormat("[BT] Send to %s failed at byte %zu: %d", name.c_str(), offset, result));

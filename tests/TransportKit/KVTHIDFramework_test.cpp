@@ -473,6 +473,20 @@ TEST_F(KVTHIDFrameworkTest, BluetoothPeripheralsConnectAndReceiveWrites) {
     loop.runPending();
     EXPECT_EQ(delegate->data.back(), (Bytes{0xAA, 0xBB}));
 
+    // New target names take effect at once: the scan restarts with them.
+    const auto renamed = std::make_shared<SimulatedBlePeripheral>("C0:FF:EE:00:00:02", "KEQ-X");
+    ble.addPeripheral(renamed);
+    framework->configureBluetoothDeviceNames({"KEQ-X"});
+    ble.advertise(renamed);
+    loop.runPending();
+    EXPECT_EQ(framework->connectedBluetoothDeviceName(), "KEQ-X");
+    // Writes go to the latest connected peripheral, by its address.
+    const auto before = peripheral->writes().size();
+    ASSERT_EQ(framework->sendPollRate(KVTHIDPollRateData{}, KVTHIDDeviceType::bluetooth, 1), 1);
+    loop.runPending();
+    EXPECT_EQ(renamed->writes().size(), 1U);
+    EXPECT_EQ(peripheral->writes().size(), before);
+
     ble.setState(BleCentralState::poweredOff);
     loop.runPending();
     EXPECT_FALSE(framework->isDeviceConnected(KVTHIDDeviceType::bluetooth));
