@@ -38,6 +38,10 @@ class HeadsetCMDParser {
         return model;
     }
 
+    static ResourceModelPtr parseResourceModel(const Bytes& bytes) {
+        return parseResourceModel(ByteView(bytes));
+    }
+
     static ResourceModelPtr parseResourceModel(const std::optional<Bytes>& bytes) {
         return bytes ? parseResourceModel(ByteView(*bytes)) : nullptr;
     }

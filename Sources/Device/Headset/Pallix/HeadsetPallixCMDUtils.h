@@ -7,6 +7,7 @@
 #include "Device/Headset/Common/HeadsetCMDDataConversions.h"
 #include "Device/Headset/Common/HeadsetFirmwareUpdateItems.h"
 #include "Device/Headset/Common/HeadsetFrameCodec.h"
+#include "Device/Headset/Pallix/HeadsetPallixCMDEnums.h"
 #include "Utils/ByteUtils.h"
 
 namespace quorvel {

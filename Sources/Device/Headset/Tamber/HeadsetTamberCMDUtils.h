@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "Device/Headset/Common/HeadsetFirmwareUpdateItems.h"
+#include "Device/Headset/Tamber/HeadsetTamberCMDEnums.h"
 #include "Utils/ByteUtils.h"
 
 namespace quorvel {
