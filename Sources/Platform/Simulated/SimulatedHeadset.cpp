@@ -270,7 +270,9 @@ std::optional<Bytes> SimulatedHeadset::respond(std::uint8_t type, ByteView paylo
         return std::nullopt;
     }
     const auto soundEQLayout = [&state]() {
-        Bytes out{state.soundEQType};
+        Bytes out;
+        out.reserve(1 + state.customEQBands.size());
+        out.push_back(state.soundEQType);
         if (state.soundEQType == enumRawValue(HeadsetCMDSoundEQTypeEnum::custom)) {
             append(out, state.customEQBands);
         }
@@ -489,7 +491,10 @@ std::optional<Bytes> SimulatedHeadset::pushSoundEQReport() {
     if (!state_.headsetPoweredOn) {
         return std::nullopt;
     }
-    Bytes payload{STATUS_SUCCESS, state_.soundEQType};
+    Bytes payload;
+    payload.reserve(2 + state_.customEQBands.size());
+    payload.push_back(STATUS_SUCCESS);
+    payload.push_back(state_.soundEQType);
     if (state_.soundEQType == enumRawValue(HeadsetCMDSoundEQTypeEnum::custom)) {
         append(payload, state_.customEQBands);
     }
