@@ -1,18 +1,41 @@
 #include "Utils/Log.h"
 
+#include <chrono>
 #include <cstdio>
-#include <mutex>
+#include <exception>
 #include <string>
+
+#include "Utils/LogRecord.h"
+#include "Utils/LogSetup.h"
 
 namespace quorvel {
 namespace {
 
-void write(LogFlag flag, std::string_view message, std::string_view tag, const std::source_location& where) {
-    static std::mutex mutex;
-    const std::lock_guard lock{mutex};
-    std::fprintf(stderr, "%d\t%s\t#%u\t[%.*s]\t%.*s\n", static_cast<int>(flag), where.file_name(),
-                 static_cast<unsigned>(where.line()), static_cast<int>(tag.size()), tag.data(),
-                 static_cast<int>(message.size()), message.data());
+void write(const LogRecord& record) noexcept {
+    // Logging never fails its caller: when the facility cannot take the message, standard error
+    // still gets it.
+    try {
+        LogSetup::shared().log(record);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "Logging failed (%s): %.*s\n", error.what(),
+                     static_cast<int>(record.message.size()), record.message.data());
+    } catch (...) {
+        std::fprintf(stderr, "Logging failed: %.*s\n", static_cast<int>(record.message.size()),
+                     record.message.data());
+    }
+}
+
+void write(LogFlag flag, std::string_view message, std::string_view tag,
+           const std::source_location& where) noexcept {
+    LogRecord record;
+    record.flag = flag;
+    record.message = message;
+    record.tag = tag;
+    record.file = where.file_name();
+    record.function = where.function_name();
+    record.line = where.line();
+    record.time = std::chrono::system_clock::now();
+    write(record);
 }
 
 }  // namespace
@@ -30,18 +53,39 @@ void logDebug(std::string_view message, std::string_view tag, std::source_locati
     write(LogFlag::debug, message, tag, where);
 }
 
-void logMessage(std::string_view message, LogFlag level, std::string_view tag, std::source_location where) {
+void logMessage(std::string_view message, LogFlag level, std::string_view tag,
+                std::source_location where) {
     switch (level) {
-        case LogFlag::error: write(level, "❌" + std::string(message) + "❌", tag, where); break;
-        case LogFlag::warning: write(level, "⚠️" + std::string(message) + "⚠️", tag, where); break;
-        default: write(level, message, tag, where); break;
+        case LogFlag::error: {
+            const std::string framed = "❌" + std::string(message) + "❌";
+            write(level, framed, tag, where);
+            break;
+        }
+        case LogFlag::warning: {
+            const std::string framed = "⚠️" + std::string(message) + "⚠️";
+            write(level, framed, tag, where);
+            break;
+        }
+        default:
+            write(level, message, tag, where);
+            break;
     }
 }
 
 void LogUtil::save(std::optional<std::string_view> tag, std::optional<std::string_view> message) {
-    if (message) {
-        logInfo(*message, tag.value_or("Util"));
+    if (!message) {
+        return;
     }
+    // The line names this function, not its caller.
+    LogRecord record;
+    record.flag = LogFlag::info;
+    record.message = *message;
+    record.tag = tag.value_or("Util");
+    record.file = __FILE__;
+    record.function = "save(_:_:)";
+    record.line = __LINE__;
+    record.time = std::chrono::system_clock::now();
+    write(record);
 }
 
 }  // namespace quorvel

@@ -1,0 +1,248 @@
+#include "Utils/FileUtils.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <vector>
+
+#include "Utils/Md5.h"
+
+namespace quorvel {
+namespace {
+
+// Owns one file descriptor.
+class FileDescriptor {
+  public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    ~FileDescriptor() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+    }
+    int get() const { return fd_; }
+    bool valid() const { return fd_ >= 0; }
+    // Closes now and reports whether the kernel accepted the close (a late write error shows here).
+    bool close() {
+        const int fd = fd_;
+        fd_ = -1;
+        return fd < 0 || ::close(fd) == 0;
+    }
+
+  private:
+    int fd_;
+};
+
+std::error_code lastError() {
+    return {errno, std::generic_category()};
+}
+
+int openRetrying(const char* path, int flags, mode_t mode = 0) {
+    int fd = -1;
+    do {
+        fd = ::open(path, flags | O_CLOEXEC, mode);
+    } while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+bool writeAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+std::string parentFolder(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    if (slash == std::string::npos) {
+        return ".";
+    }
+    if (slash == 0) {
+        return "/";
+    }
+    return path.substr(0, slash);
+}
+
+}  // namespace
+
+std::int64_t FileUtils::fileSize(const std::string& path) {
+    struct stat info {};
+    if (path.empty() || ::stat(path.c_str(), &info) != 0) {
+        return -1;
+    }
+    return static_cast<std::int64_t>(info.st_size);
+}
+
+bool FileUtils::fileExists(const std::string& path) {
+    struct stat info {};
+    return !path.empty() && ::stat(path.c_str(), &info) == 0;
+}
+
+bool FileUtils::isDirectory(const std::string& path) {
+    struct stat info {};
+    return !path.empty() && ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+std::string FileUtils::lastPathComponent(std::string_view path) {
+    if (path.empty()) {
+        return {};
+    }
+    while (path.size() > 1 && path.back() == '/') {
+        path.remove_suffix(1);
+    }
+    if (path == "/") {
+        return "/";
+    }
+    const auto slash = path.find_last_of('/');
+    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
+std::string FileUtils::join(std::string_view folder, std::string_view name) {
+    while (!folder.empty() && folder.back() == '/') {
+        folder.remove_suffix(1);
+    }
+    while (!name.empty() && name.front() == '/') {
+        name.remove_prefix(1);
+    }
+    std::string path(folder);
+    path.push_back('/');
+    path.append(name);
+    return path;
+}
+
+bool FileUtils::createDirectory(const std::string& path, mode_t mode) {
+    if (path.empty()) {
+        return false;
+    }
+    std::size_t at = 0;
+    while (at != std::string::npos) {
+        at = path.find('/', at + 1);
+        const std::string prefix = path.substr(0, at);
+        if (prefix.empty() || prefix.back() == '/') {
+            continue;
+        }
+        if (::mkdir(prefix.c_str(), mode) != 0 && errno != EEXIST) {
+            return false;
+        }
+    }
+    return isDirectory(path);
+}
+
+bool FileUtils::removeItem(const std::string& path) {
+    std::error_code error;
+    return !path.empty() && std::filesystem::remove_all(path, error) > 0 && !error;
+}
+
+bool FileUtils::moveItem(const std::string& from, const std::string& to) {
+    return !from.empty() && !to.empty() && std::rename(from.c_str(), to.c_str()) == 0;
+}
+
+std::optional<std::string> FileUtils::readText(const std::string& path) {
+    FileDescriptor file{openRetrying(path.c_str(), O_RDONLY)};
+    if (!file.valid()) {
+        return std::nullopt;
+    }
+    std::string text;
+    std::array<char, 64 * 1024> buffer{};
+    for (;;) {
+        const ssize_t count = ::read(file.get(), buffer.data(), buffer.size());
+        if (count < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return std::nullopt;
+        }
+        if (count == 0) {
+            return text;
+        }
+        text.append(buffer.data(), static_cast<std::size_t>(count));
+    }
+}
+
+bool FileUtils::writeFileAtomically(const std::string& path, std::string_view contents,
+                                    std::error_code& error) {
+    error.clear();
+    const std::string folder = parentFolder(path);
+    std::string pattern = path + ".tmp-XXXXXX";
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    FileDescriptor temporary{::mkostemp(name.data(), O_CLOEXEC)};
+    if (!temporary.valid()) {
+        error = lastError();
+        return false;
+    }
+    const std::string temporaryPath(name.data());
+    const bool written = writeAll(temporary.get(), contents) && ::fsync(temporary.get()) == 0;
+    if (!written || !temporary.close()) {
+        error = lastError();
+        ::unlink(temporaryPath.c_str());
+        return false;
+    }
+    if (std::rename(temporaryPath.c_str(), path.c_str()) != 0) {
+        error = lastError();
+        ::unlink(temporaryPath.c_str());
+        return false;
+    }
+    // The rename itself lasts only once the folder's entry is on disk.
+    FileDescriptor directory{openRetrying(folder.c_str(), O_RDONLY | O_DIRECTORY)};
+    if (!directory.valid() || ::fsync(directory.get()) != 0) {
+        error = lastError();
+        return false;
+    }
+    return true;
+}
+
+std::optional<std::string> FileUtils::md5OfFile(const std::string& path, std::error_code& error) {
+    error.clear();
+    FileDescriptor file{openRetrying(path.c_str(), O_RDONLY)};
+    if (!file.valid()) {
+        error = lastError();
+        return std::nullopt;
+    }
+    struct stat info {};
+    if (::fstat(file.get(), &info) != 0) {
+        error = lastError();
+        return std::nullopt;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        error = std::make_error_code(S_ISDIR(info.st_mode) ? std::errc::is_a_directory
+                                                           : std::errc::invalid_argument);
+        return std::nullopt;
+    }
+    Md5 md5;
+    std::vector<unsigned char> chunk(64 * 1024);
+    for (;;) {
+        const ssize_t count = ::read(file.get(), chunk.data(), chunk.size());
+        if (count < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            error = lastError();
+            return std::nullopt;
+        }
+        if (count == 0) {
+            return md5.finishHex();
+        }
+        md5.update(std::span(chunk.data(), static_cast<std::size_t>(count)));
+    }
+}
+
+std::optional<std::string> FileUtils::md5OfFile(const std::string& path) {
+    std::error_code error;
+    return md5OfFile(path, error);
+}
+
+}  // namespace quorvel

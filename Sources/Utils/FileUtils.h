@@ -1,0 +1,51 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+namespace quorvel {
+
+// Small file functions for any thread. They never throw for file-system failures: queries answer
+// false, -1 or none, actions answer false.
+class FileUtils {
+  public:
+    FileUtils() = delete;
+
+    // The size in bytes of what lies at the path (symbolic links followed); -1 on any failure.
+    static std::int64_t fileSize(const std::string& path);
+
+    static bool fileExists(const std::string& path);
+    static bool fileNotExists(const std::string& path) { return !fileExists(path); }
+    static bool isDirectory(const std::string& path);
+
+    // "/tmp/a.bin" -> "a.bin", "/tmp/" -> "tmp", "/" -> "/", "" -> "".
+    static std::string lastPathComponent(std::string_view path);
+    // Joins with exactly one "/" between the two parts.
+    static std::string join(std::string_view folder, std::string_view name);
+
+    // Creates the folder and its missing parents, each new one with `mode`; true when the folder
+    // exists afterwards.
+    static bool createDirectory(const std::string& path, mode_t mode = 0755);
+    // Removes a file, or a folder with everything in it.
+    static bool removeItem(const std::string& path);
+    static bool moveItem(const std::string& from, const std::string& to);
+
+    static std::optional<std::string> readText(const std::string& path);
+    // Replaces the file's contents atomically: a temporary file in the same folder is written,
+    // synced and renamed over the target, then the folder is synced.
+    static bool writeFileAtomically(const std::string& path, std::string_view contents,
+                                    std::error_code& error);
+
+    // The MD5 of a file's contents as 32 lower-case hexadecimal digits, read in fixed-size chunks
+    // so that a file of any size is never held in memory. None with `error` set when the file is
+    // missing, is not a regular file or cannot be read.
+    static std::optional<std::string> md5OfFile(const std::string& path, std::error_code& error);
+    static std::optional<std::string> md5OfFile(const std::string& path);
+};
+
+}  // namespace quorvel

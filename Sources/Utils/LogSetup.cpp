@@ -1,0 +1,201 @@
+#include "Utils/LogSetup.h"
+
+#include <spdlog/async_logger.h>
+#include <spdlog/details/thread_pool.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <new>
+#include <ostream>
+#include <vector>
+
+#include "Utils/FileUtils.h"
+#include "Utils/LogFiles.h"
+#include "Utils/LogSinks.h"
+
+namespace quorvel {
+namespace {
+
+constexpr std::size_t kQueueCapacity = 8192;
+
+// The set-up running on this thread, so that a message logged from inside it (by the folder
+// provider) goes straight to standard error instead of waiting for itself.
+thread_local const LogSetup* settingUp = nullptr;
+
+void writeToStandardError(const LogRecord& record) {
+    std::string line = FileLoggerFormatter{}.format(record);
+    line.push_back('\n');
+    std::fwrite(line.data(), 1, line.size(), stderr);
+}
+
+std::optional<std::string> askProvider(const LogDirectoryProvider& provider) {
+    if (!provider) {
+        return std::nullopt;
+    }
+    try {
+        auto folder = provider();
+        if (folder && !folder->empty()) {
+            return folder;
+        }
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "Log folder provider failed: %s\n", error.what());
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+struct LogSetup::Pipeline {
+    std::shared_ptr<spdlog::details::thread_pool> threadPool;
+    std::shared_ptr<spdlog::async_logger> logger;
+    std::shared_ptr<logging_detail::FlushBarrierSink> barrier;
+    std::optional<std::string> fileFolder;
+    // Keeps the order of the queue equal to the order of the flush tickets.
+    std::mutex flushMutex;
+    std::uint64_t flushesPosted = 0;
+    std::atomic<int> setUpCount{0};
+
+    // Posts a message that makes the logger flush (or a bare flush) and waits until the flush has
+    // gone through every sink.
+    template <typename Post>
+    void postAndWaitForFlush(Post post) {
+        std::uint64_t ticket = 0;
+        {
+            const std::lock_guard lock{flushMutex};
+            ticket = ++flushesPosted;
+            post();
+        }
+        barrier->waitFor(ticket);
+    }
+};
+
+LogSetup::LogSetup(LogSetupOptions options)
+    : options_(std::move(options)), pipeline_(std::make_unique<Pipeline>()) {}
+
+LogSetup::~LogSetup() {
+    if (isSetUp()) {
+        flush();
+        pipeline_->logger.reset();
+        // Joins the logger's thread after it has drained its queue.
+        pipeline_->threadPool.reset();
+    }
+}
+
+LogSetup& LogSetup::shared() {
+    // Never destroyed: threads may still log while the process exits.
+    alignas(LogSetup) static unsigned char storage[sizeof(LogSetup)];
+    static LogSetup* const instance = ::new (static_cast<void*>(storage)) LogSetup();
+    return *instance;
+}
+
+bool LogSetup::setLogDirectoryProvider(LogDirectoryProvider provider) {
+    LogSetup& setup = shared();
+    const std::lock_guard lock{setup.optionsMutex_};
+    if (setup.setUpStarted_) {
+        return false;
+    }
+    setup.options_.directoryProvider = std::move(provider);
+    return true;
+}
+
+bool LogSetup::isSetUp() const {
+    return pipeline_->setUpCount.load() > 0;
+}
+
+int LogSetup::setUpCount() const {
+    return pipeline_->setUpCount.load();
+}
+
+std::optional<std::string> LogSetup::fileLoggerFolder() const {
+    if (!isSetUp()) {
+        return std::nullopt;
+    }
+    return pipeline_->fileFolder;
+}
+
+void LogSetup::setUpOnce() {
+    std::call_once(setUpFlag_, [this] {
+        settingUp = this;
+        try {
+            setUp();
+        } catch (...) {
+            settingUp = nullptr;
+            throw;
+        }
+        settingUp = nullptr;
+    });
+}
+
+void LogSetup::setUp() {
+    LogSetupOptions options;
+    {
+        const std::lock_guard lock{optionsMutex_};
+        setUpStarted_ = true;
+        options = options_;
+    }
+    std::ostream& announcements = options.announcements ? *options.announcements : std::cout;
+
+    std::optional<std::string> folder = askProvider(options.directoryProvider);
+    if (!folder) {
+        folder = LogFiles::defaultLogDirectory();
+    }
+    std::vector<spdlog::sink_ptr> sinks;
+    if (folder && FileUtils::createDirectory(*folder, 0700)) {
+        try {
+            sinks.push_back(logging_detail::makeDailyFileSink(*folder));
+            LogFiles::pruneOldLogFiles(*folder, LogFiles::maximumNumberOfLogFiles);
+            pipeline_->fileFolder = folder;
+            announcements << "Start file logger: " << *folder << std::endl;
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "No log files in %s: %s\n", folder->c_str(), error.what());
+        }
+    } else {
+        std::fprintf(stderr, "No log files: the log folder %s cannot be created\n",
+                     folder ? folder->c_str() : "(no home folder)");
+    }
+    sinks.push_back(std::make_shared<logging_detail::UnifiedLogSink>(
+        options.unifiedLog ? options.unifiedLog : logging_detail::systemUnifiedLogWriter()));
+    pipeline_->barrier = std::make_shared<logging_detail::FlushBarrierSink>();
+    sinks.push_back(pipeline_->barrier);
+
+    pipeline_->threadPool = std::make_shared<spdlog::details::thread_pool>(kQueueCapacity, 1);
+    pipeline_->logger = std::make_shared<spdlog::async_logger>(
+        "quorvel", sinks.begin(), sinks.end(), pipeline_->threadPool,
+        spdlog::async_overflow_policy::block);
+    pipeline_->logger->set_level(spdlog::level::trace);
+    // Every error is flushed at once; the barrier's flush tells its caller.
+    pipeline_->logger->flush_on(spdlog::level::err);
+    pipeline_->setUpCount.fetch_add(1);
+
+    if (this == &shared()) {
+        std::atexit([] { shared().flush(); });
+    }
+}
+
+void LogSetup::log(const LogRecord& record) {
+    if (settingUp == this) {
+        writeToStandardError(record);
+        return;
+    }
+    setUpOnce();
+    const std::string payload = logging_detail::encodeTaggedPayload(record.tag, record.message);
+    const spdlog::source_loc where{record.file, static_cast<int>(record.line), record.function};
+    const auto level = logging_detail::levelOf(record.flag);
+    if (record.flag == LogFlag::error) {
+        pipeline_->postAndWaitForFlush(
+            [&] { pipeline_->logger->log(record.time, where, level, payload); });
+    } else {
+        pipeline_->logger->log(record.time, where, level, payload);
+    }
+}
+
+void LogSetup::flush() {
+    if (!isSetUp()) {
+        return;
+    }
+    pipeline_->postAndWaitForFlush([&] { pipeline_->logger->flush(); });
+}
+
+}  // namespace quorvel

@@ -1,0 +1,89 @@
+#include "Utils/FileUtils.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <string>
+
+#include "Support/ScratchFolder.h"
+#include "Utils/StringUtils.h"
+
+namespace quorvel {
+namespace {
+
+using testing::ScratchFolder;
+
+TEST(FileUtilsTest, FileSizeOfMissingEmptyAndFilledFiles) {
+    const ScratchFolder folder;
+    EXPECT_EQ(FileUtils::fileSize(folder.file("missing.bin")), -1);
+    EXPECT_EQ(FileUtils::fileSize(""), -1);
+    EXPECT_EQ(FileUtils::fileSize(folder.write("empty.bin", "")), 0);
+    EXPECT_EQ(FileUtils::fileSize(folder.write("five.bin", "12345")), 5);
+}
+
+TEST(FileUtilsTest, Md5OfFileStreamsAcrossChunks) {
+    const ScratchFolder folder;
+    std::error_code error;
+    EXPECT_EQ(FileUtils::md5OfFile(folder.write("abc.txt", "abc"), error),
+              "900150983cd24fb0d6963f7d28e17f72");
+    EXPECT_FALSE(error);
+    EXPECT_EQ(FileUtils::md5OfFile(folder.write("empty.txt", "")),
+              "d41d8cd98f00b204e9800998ecf8427e");
+
+    // Larger than one read chunk and not a multiple of it.
+    std::string large;
+    for (int i = 0; i < 200'003; ++i) {
+        large.push_back(static_cast<char>('a' + i % 26));
+    }
+    EXPECT_EQ(FileUtils::md5OfFile(folder.write("large.bin", large)), StringUtils::md5(large));
+}
+
+TEST(FileUtilsTest, Md5OfFileReportsWhatCannotBeRead) {
+    const ScratchFolder folder;
+    std::error_code error;
+    EXPECT_EQ(FileUtils::md5OfFile(folder.file("missing.bin"), error), std::nullopt);
+    EXPECT_EQ(error, std::errc::no_such_file_or_directory);
+    EXPECT_EQ(FileUtils::md5OfFile(folder.path(), error), std::nullopt);
+    EXPECT_EQ(error, std::errc::is_a_directory);
+}
+
+TEST(FileUtilsTest, PathTexts) {
+    const std::vector<std::pair<std::string, std::string>> components{
+        {"/tmp/a.bin", "a.bin"}, {"/tmp/", "tmp"}, {"/", "/"}, {"", ""},
+        {"name", "name"},        {"/a//b//", "b"}};
+    for (const auto& [path, expected] : components) {
+        EXPECT_EQ(FileUtils::lastPathComponent(path), expected) << path;
+    }
+    EXPECT_EQ(FileUtils::join("/a/", "/b"), "/a/b");
+    EXPECT_EQ(FileUtils::join("/a", "b"), "/a/b");
+}
+
+TEST(FileUtilsTest, CreateWriteMoveAndRemove) {
+    const ScratchFolder folder;
+    const std::string nested = folder.file("one/two/three");
+    ASSERT_TRUE(FileUtils::createDirectory(nested, 0700));
+    EXPECT_TRUE(FileUtils::isDirectory(nested));
+    struct stat info {};
+    ASSERT_EQ(::stat(nested.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700U);
+    // A file in the way is not a folder.
+    EXPECT_FALSE(FileUtils::createDirectory(folder.write("plain", "x")));
+
+    const std::string target = nested + "/data.json";
+    std::error_code error;
+    ASSERT_TRUE(FileUtils::writeFileAtomically(target, "first", error)) << error.message();
+    ASSERT_TRUE(FileUtils::writeFileAtomically(target, "second", error)) << error.message();
+    EXPECT_EQ(FileUtils::readText(target), "second");
+    EXPECT_FALSE(FileUtils::writeFileAtomically(folder.file("no/such/folder/x"), "x", error));
+    EXPECT_TRUE(error);
+
+    EXPECT_TRUE(FileUtils::moveItem(target, nested + "/moved.json"));
+    EXPECT_TRUE(FileUtils::fileNotExists(target));
+    EXPECT_TRUE(FileUtils::removeItem(folder.file("one")));
+    EXPECT_FALSE(FileUtils::fileExists(nested));
+    EXPECT_FALSE(FileUtils::removeItem(folder.file("one")));
+    EXPECT_EQ(FileUtils::readText(folder.file("one")), std::nullopt);
+}
+
+}  // namespace
+}  // namespace quorvel

@@ -1,0 +1,257 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <latch>
+#include <mutex>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Support/ScratchFolder.h"
+#include "Support/TimeZoneOverride.h"
+#include "Utils/FileLoggerFormatter.h"
+#include "Utils/Log.h"
+#include "Utils/LogFiles.h"
+#include "Utils/LogSetup.h"
+
+namespace quorvel {
+namespace {
+
+using namespace std::chrono;
+using testing::ScratchFolder;
+
+// The text of every daily log file in the folder, oldest first.
+std::string logFilesText(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (LogFiles::isDailyLogFileName(name)) {
+            names.push_back(name);
+        }
+    }
+    std::sort(names.begin(), names.end());
+    std::string text;
+    for (const auto& name : names) {
+        text += ScratchFolder::read(folder + "/" + name);
+    }
+    return text;
+}
+
+LogRecord record(LogFlag flag, std::string_view message, std::string_view tag = "Default") {
+    LogRecord r;
+    r.flag = flag;
+    r.message = message;
+    r.tag = tag;
+    r.file = "/src/Sources/Features/Manager/Network/APIManager.cpp";
+    r.function = "POST";
+    r.line = 87;
+    r.time = system_clock::now();
+    return r;
+}
+
+// Captures what reaches the system's log.
+class UnifiedLogCapture {
+  public:
+    UnifiedLogWriter writer() {
+        return [this](const LogRecord& r, std::string_view) {
+            const std::lock_guard lock{mutex_};
+            messages_.emplace_back(r.message);
+        };
+    }
+    std::vector<std::string> messages() const {
+        const std::lock_guard lock{mutex_};
+        return messages_;
+    }
+
+  private:
+    mutable std::mutex mutex_;
+    std::vector<std::string> messages_;
+};
+
+TEST(FileLoggerFormatterTest, LineForAFixedTimeAndZone) {
+    // Central European time, one hour ahead of UTC in March.
+    const testing::TimeZoneOverride zone("CET-1");
+    LogRecord r = record(LogFlag::info, "请求完成\n\tsecond line", "API");
+    r.time = sys_days{2024y / 3 / 5} + 13h + 7min + 9s + 42ms;
+    EXPECT_EQ(FileLoggerFormatter{}.format(r),
+              "\xF0\x9F\x91\x89"
+              "2024-03-05 14:07:09:042\tAPIManager.cpp\t#87\t[API]\t请求完成\n\tsecond line");
+}
+
+TEST(FileLoggerFormatterTest, EmptyTagShowsDefault) {
+    const LogRecord r = record(LogFlag::error, "❌Recording Failed.❌", "");
+    EXPECT_TRUE(FileLoggerFormatter{}.format(r).ends_with("\t#87\t[Default]\t❌Recording Failed.❌"));
+}
+
+TEST(LogSetupTest, DebugReachesOnlyTheSystemLogAndErrorsAreWrittenBeforeReturning) {
+    const ScratchFolder folder;
+    UnifiedLogCapture unified;
+    std::ostringstream announcements;
+    LogSetup setup(
+        {[&] { return std::optional(folder.path()); }, unified.writer(), &announcements});
+
+    setup.log(record(LogFlag::debug, "debug-only-in-system-log"));
+    setup.log(record(LogFlag::info, "info-line"));
+    setup.log(record(LogFlag::warning, "⚠️warning-line⚠️"));
+    setup.log(record(LogFlag::error, "❌error-line❌"));
+
+    // No flush: the error statement returns only once it, and all before it, are written.
+    const std::string text = logFilesText(folder.path());
+    EXPECT_NE(text.find("[Default]\tinfo-line\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("⚠️warning-line⚠️\n"), std::string::npos);
+    EXPECT_NE(text.find("❌error-line❌\n"), std::string::npos);
+    EXPECT_LT(text.find("info-line"), text.find("error-line"));
+    EXPECT_EQ(text.find("debug-only-in-system-log"), std::string::npos);
+    EXPECT_EQ(unified.messages(),
+              (std::vector<std::string>{"debug-only-in-system-log", "info-line",
+                                        "⚠️warning-line⚠️", "❌error-line❌"}));
+}
+
+TEST(LogSetupTest, ConcurrentFirstMessagesSetUpOnce) {
+    const ScratchFolder folder;
+    std::ostringstream announcements;
+    int providerCalls = 0;
+    LogSetup setup({[&] {
+                        ++providerCalls;
+                        return std::optional(folder.file("logs"));
+                    },
+                    [](auto&&...) {}, &announcements});
+    constexpr int kThreads = 8;
+    std::latch start{kThreads};
+    std::vector<std::thread> threads;
+    for (int i = 0; i < kThreads; ++i) {
+        threads.emplace_back([&, i] {
+            const std::string message = "first-from-thread-" + std::to_string(i);
+            start.arrive_and_wait();
+            setup.log(record(LogFlag::info, message));
+        });
+    }
+    for (auto& thread : threads) {
+        thread.join();
+    }
+    setup.flush();
+
+    EXPECT_EQ(setup.setUpCount(), 1);
+    EXPECT_EQ(providerCalls, 1);
+    EXPECT_EQ(announcements.str(), "Start file logger: " + folder.file("logs") + "\n");
+    EXPECT_EQ(setup.fileLoggerFolder(), folder.file("logs"));
+    struct stat info {};
+    ASSERT_EQ(::stat(folder.file("logs").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700U);
+    const std::string text = logFilesText(folder.file("logs"));
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), kThreads);
+}
+
+TEST(LogSetupTest, WithoutAProvidedFolderTheDefaultFolderIsUsed) {
+    std::ostringstream announcements;
+    LogSetup setup({[] { return std::optional<std::string>(); }, [](auto&&...) {}, &announcements});
+    setup.log(record(LogFlag::info, "default-folder"));
+    EXPECT_EQ(setup.fileLoggerFolder(), LogFiles::defaultLogDirectory());
+}
+
+TEST(LogSetupTest, AProviderThatLogsDoesNotWaitForItself) {
+    const ScratchFolder folder;
+    std::ostringstream announcements;
+    LogSetup* self = nullptr;
+    LogSetup setup({[&] {
+                        self->log(record(LogFlag::error, "❌logged while setting up❌"));
+                        return std::optional(folder.path());
+                    },
+                    [](auto&&...) {}, &announcements});
+    self = &setup;
+    setup.log(record(LogFlag::error, "❌after set-up❌"));
+    EXPECT_NE(logFilesText(folder.path()).find("after set-up"), std::string::npos);
+}
+
+TEST(LoggingFrontEndTest, StatementsReachTheFilesOfTheSharedLogger) {
+    const int line = __LINE__ + 1;
+    logInfo("front-end-info-7f3a");
+    logDebug("front-end-debug-7f3a");
+    logMessage("front-end-error-7f3a", LogFlag::error, "hcv_Firmware");
+    LogUtil::save("HeadsetFWUpgradeManager", "front-end-save-7f3a");
+    LogUtil::save(std::nullopt, "front-end-util-7f3a");
+    LogUtil::save("Never", std::nullopt);
+    LogSetup::shared().flush();
+
+    const auto folder = LogSetup::shared().fileLoggerFolder();
+    ASSERT_TRUE(folder.has_value());
+    const std::string text = logFilesText(*folder);
+    EXPECT_NE(text.find("\tLogging_test.cpp\t#" + std::to_string(line) +
+                        "\t[Default]\tfront-end-info-7f3a\n"),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(text.find("front-end-debug-7f3a"), std::string::npos);
+    EXPECT_NE(text.find("\t[hcv_Firmware]\t❌front-end-error-7f3a❌\n"), std::string::npos);
+    // LogUtil names its own position, not the caller's.
+    EXPECT_NE(text.find("\tLog.cpp\t#"), std::string::npos);
+    EXPECT_NE(text.find("\t[HeadsetFWUpgradeManager]\tfront-end-save-7f3a\n"), std::string::npos);
+    EXPECT_NE(text.find("\t[Util]\tfront-end-util-7f3a\n"), std::string::npos);
+    EXPECT_FALSE(
+        LogSetup::setLogDirectoryProvider([] { return std::optional<std::string>("/x"); }));
+}
+
+TEST(LoggingFrontEndTest, QueuedMessagesAreWrittenWhenTheProcessExits) {
+    // The child process re-runs this test from the start, so both sides agree on the folder by
+    // name rather than by a scratch folder of their own.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const std::string folder =
+        std::string(std::getenv("TMPDIR") != nullptr ? std::getenv("TMPDIR") : "/tmp") +
+        "/quorvel-exit-flush-logs";
+    EXPECT_EXIT(
+        {
+            std::filesystem::remove_all(folder);
+            LogSetup::setLogDirectoryProvider([folder] { return std::optional(folder); });
+            for (int i = 0; i < 500; ++i) {
+                logInfo("queued-at-exit-" + std::to_string(i));
+            }
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+    const std::string text = logFilesText(folder);
+    EXPECT_NE(text.find("\tqueued-at-exit-499\n"), std::string::npos);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 500);
+    std::filesystem::remove_all(folder);
+}
+
+TEST(LogFilesTest, PruneKeepsTheNewestDailyFilesOnly) {
+    const ScratchFolder folder;
+    std::vector<std::string> daily;
+    for (int day = 1; day <= 31; ++day) {
+        const std::string name =
+            "quorvel_2024-01-" + std::string(day <= 9 ? "0" : "") + std::to_string(day) + ".log";
+        daily.push_back(folder.write(name, "x"));
+    }
+    daily.push_back(folder.write("quorvel_2024-02-01.log", "x"));
+    folder.write("quorvel_2023-1-01.log", "not a daily file");
+    folder.write("notes.txt", "mine");
+
+    EXPECT_EQ(LogFiles::pruneOldLogFiles(folder.path(), 30),
+              (std::vector<std::string>{"quorvel_2024-01-01.log", "quorvel_2024-01-02.log"}));
+    EXPECT_FALSE(std::filesystem::exists(daily[0]));
+    EXPECT_TRUE(std::filesystem::exists(daily[2]));
+    EXPECT_TRUE(std::filesystem::exists(daily[31]));
+    EXPECT_TRUE(std::filesystem::exists(folder.file("quorvel_2023-1-01.log")));
+    EXPECT_TRUE(std::filesystem::exists(folder.file("notes.txt")));
+}
+
+TEST(LogFilesTest, DefaultFolderFromTheEnvironment) {
+    const auto environment = [](const char* state, const char* home) {
+        return [=](const char* name) -> const char* {
+            const std::string_view key(name);
+            return key == "XDG_STATE_HOME" ? state : key == "HOME" ? home : nullptr;
+        };
+    };
+    EXPECT_EQ(LogFiles::defaultLogDirectory(environment("/state", "/home/u")),
+              "/state/com.zentrik.QuorvelDesktopApp/logs");
+    EXPECT_EQ(LogFiles::defaultLogDirectory(environment("relative", "/home/u")),
+              "/home/u/.local/state/com.zentrik.QuorvelDesktopApp/logs");
+    EXPECT_EQ(LogFiles::defaultLogDirectory(environment(nullptr, nullptr)), std::nullopt);
+}
+
+}  // namespace
+}  // namespace quorvel
