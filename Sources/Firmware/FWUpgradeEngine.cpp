@@ -7,16 +7,16 @@
 #include <stdexcept>
 #include <utility>
 
+#include "Device/Headset/Common/HeadsetFirmwareUpdateItems.h"
+#include "Device/Headset/Pallix/HeadsetPallixCMDUtils.h"
+#include "Device/Headset/Tamber/HeadsetTamberCMDUtils.h"
 #include "Firmware/FirmwareDeviceManagerHooks.h"
 #include "Firmware/StagedFirmwareImage.h"
 #include "Platform/Ports/Clock.h"
+#include "Utils/FileUtils.h"
 #include "Utils/Log.h"
 
 namespace quorvel {
-
-using fwitems::DeviceResponseCMDItem;
-using fwitems::DeviceSendCMDItem;
-using fwitems::SendCMDResponseStatus;
 
 namespace {
 
@@ -74,8 +74,44 @@ const KindStatuses& statusesOf(FirmwareImageKind kind) {
     return kind == FirmwareImageKind::dongle ? dongleStatuses : headsetStatuses;
 }
 
-const fwitems::UpgradeItemCodes& codesOf(FirmwareImageKind kind) {
-    return kind == FirmwareImageKind::dongle ? fwitems::dongleItemCodes : fwitems::headsetItemCodes;
+// The update items of one target, as the line builders make them.
+struct UpgradeItems {
+    std::uint8_t entryMode;
+    std::uint8_t softwareVersion;
+    std::uint8_t hardwareVersion;
+    std::uint8_t upgradeData;
+    std::uint8_t checksum;
+    std::uint8_t reboot;
+    Bytes (*softwareVersionCMD)();
+    Bytes (*softwareVersionSizedCMD)(std::int32_t size);
+    Bytes (*hardwareVersionCMD)();
+    std::optional<Bytes> (*upgradeDataCMD)(std::uint32_t address, ByteView data);
+    Bytes (*checksumCMD)();
+    Bytes (*rebootCMD)();
+};
+
+using Items = HeadsetFirmwareUpdateItems;
+using Pallix = HeadsetPallixCMDBuilderUtil;
+using Tamber = HeadsetTamberCMDBuilderUtil;
+
+const UpgradeItems dongleItems{
+    Items::DONGLE_ENTRY_MODE_CMD,   Items::DONGLE_SW_VERSION_CMD, Items::DONGLE_HW_VERSION_CMD,
+    Items::DONGLE_UPGRADE_DATA_CMD, Items::DONGLE_CHECKSUM_CMD,   Items::DONGLE_REBOOT_CMD,
+    &Pallix::dongleSWVersionCMD,    &Tamber::dongleSWVersionCMD,  &Pallix::dongleHWVersionCMD,
+    &Pallix::dongleUpgradeDataCMD,  &Pallix::dongleChecksumCMD,   &Pallix::dongleRebootCMD};
+
+const UpgradeItems headsetItems{
+    Items::HEADSET_ENTRY_MODE_CMD,   Items::HEADSET_SW_VERSION_CMD, Items::HEADSET_HW_VERSION_CMD,
+    Items::HEADSET_UPGRADE_DATA_CMD, Items::HEADSET_CHECKSUM_CMD,   Items::HEADSET_REBOOT_CMD,
+    &Pallix::headsetSWVersionCMD,    &Tamber::headsetSWVersionCMD,  &Pallix::headsetHWVersionCMD,
+    &Pallix::headsetUpgradeDataCMD,  &Pallix::headsetChecksumCMD,   &Pallix::headsetRebootCMD};
+
+const UpgradeItems& itemsOf(FirmwareImageKind kind) {
+    return kind == FirmwareImageKind::dongle ? dongleItems : headsetItems;
+}
+
+bool isAnswerTo(std::uint8_t code, const std::optional<Bytes>& answer) {
+    return answer && Items::isResponseOf(code, *answer);
 }
 
 constexpr int DEVICE_ID_OPEN = 1;
@@ -122,8 +158,10 @@ FWUpgradeEngine::FWUpgradeEngine(FWUpgradeLineParameters parameters,
                                  Clock& clock)
     : mParameters(std::move(parameters)), mHooks(hooks), mUsb(usb), mClock(clock) {
     // A data block carries its length in 16 bits, with the 4 address bytes.
-    if (mParameters.UPGRADE_DATA_BLOCK_SIZE < 1 || mParameters.UPGRADE_DATA_BLOCK_SIZE > 65531) {
-        throw std::invalid_argument("UPGRADE_DATA_BLOCK_SIZE must lie in 1...65531");
+    if (mParameters.UPGRADE_DATA_BLOCK_SIZE < 1 ||
+        static_cast<std::size_t>(mParameters.UPGRADE_DATA_BLOCK_SIZE) >
+            HeadsetFirmwareUpdateItems::MAX_UPGRADE_DATA_LENGTH) {
+        throw std::invalid_argument("UPGRADE_DATA_BLOCK_SIZE does not fit a data block");
     }
     if (mParameters.MAX_IMAGE_SIZE < 1 || mParameters.MAX_IMAGE_SIZE > INT32_MAX) {
         throw std::invalid_argument("MAX_IMAGE_SIZE must lie in 1...INT32_MAX");
@@ -184,7 +222,7 @@ bool FWUpgradeEngine::isDongleFirmwareFile(const std::string& path) const {
         const auto type = readFirmwareTypeBytes(path);
         return type && type->front() == mParameters.BIN_FILE_TYPE_DONGLE;
     }
-    if (firmwareFileSize(path) <= 0) {
+    if (FileUtils::fileSize(path) <= 0) {
         return false;
     }
     const auto name = parseFirmwareFilename(path, mParameters.filenameRule);
@@ -202,7 +240,7 @@ bool FWUpgradeEngine::isHeadsetFirmwareFile(const std::string& path,
         const auto type = readFirmwareTypeBytes(path);
         return type && type->front() == mParameters.BIN_FILE_TYPE_HEADSET;
     }
-    if (firmwareFileSize(path) <= 0 || !headsetVersion || headsetVersion->size() != 4) {
+    if (FileUtils::fileSize(path) <= 0 || !headsetVersion || headsetVersion->size() != 4) {
         return false;
     }
     const auto name = parseFirmwareFilename(path, mParameters.filenameRule);
@@ -412,7 +450,7 @@ void FWUpgradeEngine::upgradeThreadHandle(const std::shared_ptr<Run>& run) {
             mClock.sleepMilliseconds(mParameters.DEVICE_UPGRADE_ERROR_DELAY);
         }
     } else {
-        if (!run->image || firmwareFileSize(run->image->path()) <= 0) {
+        if (!run->image || FileUtils::fileSize(run->image->path()) <= 0) {
             endStatus = statuses.noSuchFile;
             report(*run, endStatus, 0);
         } else {
@@ -450,11 +488,11 @@ bool FWUpgradeEngine::enterUpgradeMode(const std::shared_ptr<Run>& run) {
         // Nothing tells which of them is ours; checkDongleUpgradeMode refuses them.
         return true;
     }
-    const std::uint8_t expected = codesOf(run->kind).entryUpgradeMode;
+    const std::uint8_t expected = itemsOf(run->kind).entryMode;
     for (;;) {
         const auto response = sendEntryModeCMD(run);
         if (response && response->status == SendCMDResponseStatus::success &&
-            fwitems::isUpgradeResponse(expected, response->cmdRes)) {
+            isAnswerTo(expected, response->cmdRes)) {
             const std::lock_guard lock(run->entryMutex);
             run->mUpgradeEntryDongleModeRetryCount = 0;
             return true;
@@ -537,21 +575,20 @@ void FWUpgradeEngine::closeDFUConnection() {
 
 FWUpgradeStatus FWUpgradeEngine::runTransfer(const Run& run) {
     const KindStatuses& statuses = statusesOf(run.kind);
-    const fwitems::UpgradeItemCodes& codes = codesOf(run.kind);
+    const UpgradeItems& items = itemsOf(run.kind);
     const bool dongle = run.kind == FirmwareImageKind::dongle;
     const auto& p = mParameters;
 
     const Bytes softwareVersion =
         p.softwareVersionCarriesSize
-            ? fwitems::softwareVersionWithSizeCMD(codes.softwareVersion,
-                                                  static_cast<std::int32_t>(run.image->size()))
-            : fwitems::shortUpgradeCMD(codes.softwareVersion);
+            ? items.softwareVersionSizedCMD(static_cast<std::int32_t>(run.image->size()))
+            : items.softwareVersionCMD();
     FWUpgradeStatus failure = statuses.getSoftwareVersionFailed;
-    bool ok = sendStep(codes.softwareVersion, softwareVersion, p.mUpgradeStepReadVersionRetryCount,
+    bool ok = sendStep(items.softwareVersion, softwareVersion, p.mUpgradeStepReadVersionRetryCount,
                        p.mUpgradeStepReadVersionRetryDelay, p.mReadResponseRetryDelayMillisecond);
     if (ok) {
         failure = statuses.getHardwareVersionFailed;
-        ok = sendStep(codes.hardwareVersion, fwitems::shortUpgradeCMD(codes.hardwareVersion),
+        ok = sendStep(items.hardwareVersion, items.hardwareVersionCMD(),
                       p.mUpgradeStepReadVersionRetryCount, p.mUpgradeStepReadVersionRetryDelay,
                       p.mReadResponseRetryDelayMillisecond);
     }
@@ -561,9 +598,8 @@ FWUpgradeStatus FWUpgradeEngine::runTransfer(const Run& run) {
     }
     if (ok) {
         failure = statuses.checksumError;
-        ok = sendStep(codes.checksum, fwitems::shortUpgradeCMD(codes.checksum),
-                      p.mUpgradeStepChecksumRetryCount, p.mUpgradeStepChecksumRetryDelay,
-                      p.mReadResponseRetryDelayMillisecond);
+        ok = sendStep(items.checksum, items.checksumCMD(), p.mUpgradeStepChecksumRetryCount,
+                      p.mUpgradeStepChecksumRetryDelay, p.mReadResponseRetryDelayMillisecond);
     }
     if (!ok) {
         report(run, failure, 0);
@@ -600,7 +636,7 @@ bool FWUpgradeEngine::sendStep(std::uint8_t code, const Bytes& packet, int tries
         if (!response || response->status != SendCMDResponseStatus::success) {
             return false;
         }
-        if (fwitems::isUpgradeResponse(code, response->cmdRes)) {
+        if (isAnswerTo(code, response->cmdRes)) {
             return true;
         }
         if (attempt + 1 < tries) {
@@ -612,18 +648,18 @@ bool FWUpgradeEngine::sendStep(std::uint8_t code, const Bytes& packet, int tries
 
 bool FWUpgradeEngine::sendRebootStep(FirmwareImageKind target) {
     const auto& p = mParameters;
-    const std::uint8_t code = codesOf(target).reboot;
+    const UpgradeItems& items = itemsOf(target);
     if (target == FirmwareImageKind::dongle) {
-        return sendStep(code, fwitems::shortUpgradeCMD(code), p.mUpgradeStepDongleRebootRetryCount,
+        return sendStep(items.reboot, items.rebootCMD(), p.mUpgradeStepDongleRebootRetryCount,
                         p.mUpgradeStepDongleRebootRetryDelay, p.DONGLE_REBOOT_READ_RETRY_DELAY);
     }
-    return sendStep(code, fwitems::shortUpgradeCMD(code), p.mUpgradeStepHeadsetRebootRetryCount,
+    return sendStep(items.reboot, items.rebootCMD(), p.mUpgradeStepHeadsetRebootRetryCount,
                     p.mUpgradeStepHeadsetRebootRetryDelay, p.mReadResponseRetryDelayMillisecond);
 }
 
 bool FWUpgradeEngine::sendFileDataStep(const Run& run) {
     const auto& p = mParameters;
-    const std::uint8_t code = codesOf(run.kind).upgradeData;
+    const UpgradeItems& items = itemsOf(run.kind);
     const FWUpgradeStatus writeData = statusesOf(run.kind).writeData;
     std::ifstream file(run.image->path(), std::ios::binary);
     if (!file) {
@@ -640,10 +676,10 @@ bool FWUpgradeEngine::sendFileDataStep(const Run& run) {
         if (count == 0) {
             return sent > 0 && file.eof();
         }
-        const auto packet = fwitems::upgradeDataCMD(code, static_cast<std::uint32_t>(sent),
-                                                    ByteView(block.data(), count));
+        const auto packet =
+            items.upgradeDataCMD(static_cast<std::uint32_t>(sent), ByteView(block.data(), count));
         if (!packet ||
-            !sendStep(code, *packet, p.mUpgradeStepWriteDataRetryCount,
+            !sendStep(items.upgradeData, *packet, p.mUpgradeStepWriteDataRetryCount,
                       p.mUpgradeStepWriteDataRetryDelay, p.mReadResponseRetryDelayMillisecond)) {
             return false;
         }

@@ -10,9 +10,9 @@
 #include <string>
 #include <thread>
 
+#include "Device/Common/DeviceCMDRecords.h"
 #include "Firmware/FWUpgradeStatus.h"
 #include "Firmware/FirmwareFile.h"
-#include "Firmware/FirmwareUpdateItems.h"
 #include "Platform/Ports/USBDFUConnection.h"
 #include "Utils/DeviceType.h"
 
@@ -153,7 +153,7 @@ class FWUpgradeEngine {
 
     void upgradeThreadHandle(const std::shared_ptr<Run>& run);
     bool enterUpgradeMode(const std::shared_ptr<Run>& run);
-    std::optional<fwitems::DeviceResponseCMDItem> sendEntryModeCMD(const std::shared_ptr<Run>& run);
+    std::optional<DeviceResponseCMDItem> sendEntryModeCMD(const std::shared_ptr<Run>& run);
     USBDFUOpenStatus openDFUConnection();
     USBDFUOpenStatus checkDongleUpgradeMode();
     void closeDFUConnection();
@@ -166,10 +166,9 @@ class FWUpgradeEngine {
     bool sendRebootStep(FirmwareImageKind target);
     void reportDataMigration(const Run& run);
 
-    std::optional<fwitems::DeviceResponseCMDItem> sendUpgradeCMD(
-        const fwitems::DeviceSendCMDItem& item);
-    fwitems::DeviceResponseCMDItem readUpgradeResponse(const fwitems::DeviceSendCMDItem& item);
-    fwitems::DeviceSendCMDItem upgradeItem(Bytes packet, int readRetryDelay) const;
+    std::optional<DeviceResponseCMDItem> sendUpgradeCMD(const DeviceSendCMDItem& item);
+    DeviceResponseCMDItem readUpgradeResponse(const DeviceSendCMDItem& item);
+    DeviceSendCMDItem upgradeItem(Bytes packet, int readRetryDelay) const;
 
     const FWUpgradeLineParameters mParameters;
     FirmwareDeviceManagerHooks& mHooks;

@@ -3,7 +3,7 @@
 #include <functional>
 #include <optional>
 
-#include "Firmware/FirmwareUpdateItems.h"
+#include "Device/Common/DeviceCMDRecords.h"
 #include "Utils/ByteUtils.h"
 #include "Utils/DeviceType.h"
 
@@ -14,7 +14,7 @@ namespace quorvel {
 // every operation must be safe to call from any thread.
 class FirmwareDeviceManagerHooks {
   public:
-    using EntryResponseCallback = std::function<void(const fwitems::DeviceResponseCMDItem&)>;
+    using EntryResponseCallback = std::function<void(const DeviceResponseCMDItem&)>;
 
     FirmwareDeviceManagerHooks() = default;
     FirmwareDeviceManagerHooks(const FirmwareDeviceManagerHooks&) = delete;

@@ -5,6 +5,7 @@
 #include <system_error>
 #include <vector>
 
+#include "Utils/FileUtils.h"
 #include "Utils/StringUtils.h"
 
 namespace quorvel {
@@ -94,17 +95,8 @@ std::optional<Bytes> strictVersionBytes(std::string_view version) {
     return bytes;
 }
 
-std::int64_t firmwareFileSize(const std::string& path) {
-    std::error_code error;
-    if (path.empty() || !std::filesystem::is_regular_file(path, error)) {
-        return -1;
-    }
-    const auto size = std::filesystem::file_size(path, error);
-    return error ? -1 : static_cast<std::int64_t>(size);
-}
-
 std::optional<Bytes> readFirmwareTypeBytes(const std::string& path) {
-    if (firmwareFileSize(path) < 0) {
+    if (FileUtils::fileSize(path) < 0 || FileUtils::isDirectory(path)) {
         return std::nullopt;
     }
     std::ifstream file(path, std::ios::binary);

@@ -41,9 +41,6 @@ Bytes firmwareVersionBytes(std::string_view version);
 // server must have. None for anything else.
 std::optional<Bytes> strictVersionBytes(std::string_view version);
 
-// The size of the regular file at the path, -1 when there is none or it cannot be read.
-std::int64_t firmwareFileSize(const std::string& path);
-
 // Offset of a Corvane image's four header bytes; the first is the image's type.
 inline constexpr std::int64_t FIRMWARE_TYPE_BYTES_OFFSET = 32800;
 

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "Firmware/FWUpgradeStatus.h"
-#include "Firmware/FirmwareUpdateItems.h"
 #include "Firmware/HeadsetCorvaneFWUpgradeManager.h"
 #include "Firmware/HeadsetRondel3FWUpgradeManager.h"
 #include "Platform/Simulated/SimulatedUpdateModeDevice.h"
@@ -81,19 +80,6 @@ TEST(FirmwareFilenameTest, StatusValuesKeepTheirRawValues) {
               rawValue(HeadsetRondel3UpgradeStatusEnum::dongleUpgradeRebootError) + 13);
     EXPECT_EQ(rawValue(HeadsetRondel3UpgradeStatusEnum::headsetUpgradeSuccess),
               rawValue(HeadsetRondel3UpgradeStatusEnum::dongleUpgradeSuccess) + 14);
-}
-
-TEST(FirmwareUpdateItemsTest, BuildsTheUnframedItems) {
-    EXPECT_EQ(fwitems::entryUpgradeModeCMD(0xCF), (Bytes{0xCF, 0, 0, 1}));
-    EXPECT_EQ(fwitems::dongleSWVersionCMD(0x01020304), (Bytes{0x48, 0, 0, 4, 3, 2, 1}));
-    EXPECT_EQ(fwitems::shortUpgradeCMD(0xCA), (Bytes{0xCA, 0, 0}));
-    EXPECT_EQ(fwitems::headsetUpgradeDataCMD(4096, Bytes{9, 8, 7, 6}),
-              (Bytes{0xC0, 8, 0, 0, 0x10, 0, 0, 9, 8, 7, 6}));
-    EXPECT_EQ(fwitems::dongleUpgradeDataCMD(0, Bytes(65531, 1))->size(), 65538U);
-    EXPECT_EQ(fwitems::dongleUpgradeDataCMD(0, Bytes(65532, 1)), std::nullopt);
-    EXPECT_TRUE(fwitems::isUpgradeResponse(0x4A, Bytes{0x4A, 0}));
-    EXPECT_FALSE(fwitems::isUpgradeResponse(0x4A, Bytes{}));
-    EXPECT_FALSE(fwitems::isUpgradeResponse(0x4A, std::nullopt));
 }
 
 class FirmwareFileTestsTest : public testing::Test {

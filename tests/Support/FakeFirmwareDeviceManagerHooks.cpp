@@ -121,20 +121,20 @@ void FakeFirmwareDeviceManagerHooks::entry(std::uint8_t code, const std::string&
     if (answer == EntryAnswer::never) {
         return;
     }
-    fwitems::DeviceResponseCMDItem response;
+    DeviceResponseCMDItem response;
     switch (answer) {
         case EntryAnswer::acknowledge:
-            response = {Bytes{code, 0x01}, fwitems::SendCMDResponseStatus::success};
+            response = {Bytes{code, 0x01}, SendCMDResponseStatus::success};
             if (provider != nullptr && device) {
                 provider->plug(device);
             }
             break;
         case EntryAnswer::refuse:
-            response = {Bytes{0x00}, fwitems::SendCMDResponseStatus::success};
+            response = {Bytes{0x00}, SendCMDResponseStatus::success};
             break;
         case EntryAnswer::failStatus:
         case EntryAnswer::never:
-            response = {std::nullopt, fwitems::SendCMDResponseStatus::readTimeout};
+            response = {std::nullopt, SendCMDResponseStatus::readTimeout};
             break;
     }
     // The device manager answers on its writer thread; it is done before the command returns,
