@@ -3,14 +3,18 @@
 #include <array>
 #include <atomic>
 
+#include "Utils/NeverDestroyed.h"
+
 namespace quorvel {
 namespace {
 
 constexpr std::size_t lineCount = allCases<HeadsetSubtype>().size();
 
+// Plain atomics: nothing to destroy.
+std::array<std::atomic<FirmwareDeviceManagerHooks*>, lineCount> installed{};
+
 std::array<std::atomic<FirmwareDeviceManagerHooks*>, lineCount>& installedHooks() {
-    static std::array<std::atomic<FirmwareDeviceManagerHooks*>, lineCount> hooks{};
-    return hooks;
+    return installed;
 }
 
 class ForwardingHooks final : public FirmwareDeviceManagerHooks {
@@ -69,10 +73,21 @@ void setFirmwareDeviceManagerHooks(HeadsetSubtype line, FirmwareDeviceManagerHoo
 }
 
 FirmwareDeviceManagerHooks& forwardingFirmwareDeviceManagerHooks(HeadsetSubtype line) {
-    static std::array<ForwardingHooks, lineCount> forwarding{
-        ForwardingHooks(HeadsetSubtype::corvane), ForwardingHooks(HeadsetSubtype::pallix),
-        ForwardingHooks(HeadsetSubtype::rondel3), ForwardingHooks(HeadsetSubtype::tamber)};
-    return forwarding[static_cast<std::size_t>(line)];
+    static NeverDestroyed<ForwardingHooks> corvane(HeadsetSubtype::corvane);
+    static NeverDestroyed<ForwardingHooks> pallix(HeadsetSubtype::pallix);
+    static NeverDestroyed<ForwardingHooks> rondel3(HeadsetSubtype::rondel3);
+    static NeverDestroyed<ForwardingHooks> tamber(HeadsetSubtype::tamber);
+    switch (line) {
+        case HeadsetSubtype::corvane:
+            return corvane.get();
+        case HeadsetSubtype::pallix:
+            return pallix.get();
+        case HeadsetSubtype::rondel3:
+            return rondel3.get();
+        case HeadsetSubtype::tamber:
+            break;
+    }
+    return tamber.get();
 }
 
 }  // namespace quorvel

@@ -3,6 +3,7 @@
 #include "Firmware/FirmwareDeviceManagerHooks.h"
 #include "Firmware/FirmwareFile.h"
 #include "Platform/Ports/Clock.h"
+#include "Utils/NeverDestroyed.h"
 
 namespace quorvel {
 
@@ -24,10 +25,10 @@ FWUpgradeLineParameters HeadsetCorvaneFWUpgradeManager::defaultParameters() {
 }
 
 HeadsetCorvaneFWUpgradeManager& HeadsetCorvaneFWUpgradeManager::shared() {
-    static HeadsetCorvaneFWUpgradeManager instance(
+    static NeverDestroyed<HeadsetCorvaneFWUpgradeManager> instance(
         forwardingFirmwareDeviceManagerHooks(HeadsetSubtype::corvane), usbDfuProvider(),
         systemClock());
-    return instance;
+    return instance.get();
 }
 
 HeadsetCorvaneFWUpgradeManager::HeadsetCorvaneFWUpgradeManager(FirmwareDeviceManagerHooks& hooks,

@@ -2,6 +2,7 @@
 
 #include "Firmware/FirmwareDeviceManagerHooks.h"
 #include "Platform/Ports/Clock.h"
+#include "Utils/NeverDestroyed.h"
 
 namespace quorvel {
 
@@ -22,10 +23,10 @@ FWUpgradeLineParameters HeadsetRondel3FWUpgradeManager::defaultParameters() {
 }
 
 HeadsetRondel3FWUpgradeManager& HeadsetRondel3FWUpgradeManager::shared() {
-    static HeadsetRondel3FWUpgradeManager instance(
+    static NeverDestroyed<HeadsetRondel3FWUpgradeManager> instance(
         forwardingFirmwareDeviceManagerHooks(HeadsetSubtype::rondel3), usbDfuProvider(),
         systemClock());
-    return instance;
+    return instance.get();
 }
 
 HeadsetRondel3FWUpgradeManager::HeadsetRondel3FWUpgradeManager(FirmwareDeviceManagerHooks& hooks,

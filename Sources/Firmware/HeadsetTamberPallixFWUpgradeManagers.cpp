@@ -2,6 +2,7 @@
 
 #include "Firmware/FirmwareDeviceManagerHooks.h"
 #include "Platform/Ports/Clock.h"
+#include "Utils/NeverDestroyed.h"
 
 namespace quorvel {
 
@@ -21,10 +22,10 @@ FWUpgradeLineParameters HeadsetTamberFWUpgradeManager::defaultParameters() {
 }
 
 HeadsetTamberFWUpgradeManager& HeadsetTamberFWUpgradeManager::shared() {
-    static HeadsetTamberFWUpgradeManager instance(
+    static NeverDestroyed<HeadsetTamberFWUpgradeManager> instance(
         forwardingFirmwareDeviceManagerHooks(HeadsetSubtype::tamber), usbDfuProvider(),
         systemClock());
-    return instance;
+    return instance.get();
 }
 
 HeadsetTamberFWUpgradeManager::HeadsetTamberFWUpgradeManager(FirmwareDeviceManagerHooks& hooks,
@@ -45,10 +46,10 @@ FWUpgradeLineParameters HeadsetPallixFWUpgradeManager::defaultParameters() {
 }
 
 HeadsetPallixFWUpgradeManager& HeadsetPallixFWUpgradeManager::shared() {
-    static HeadsetPallixFWUpgradeManager instance(
+    static NeverDestroyed<HeadsetPallixFWUpgradeManager> instance(
         forwardingFirmwareDeviceManagerHooks(HeadsetSubtype::pallix), usbDfuProvider(),
         systemClock());
-    return instance;
+    return instance.get();
 }
 
 HeadsetPallixFWUpgradeManager::HeadsetPallixFWUpgradeManager(FirmwareDeviceManagerHooks& hooks,

@@ -619,3 +619,41 @@ TEST_F(FWUpgradeTest, AServerImageIsAcceptedByItsRecordWhateverItsName) {
 
 }  // namespace
 }  // namespace quorvel
+
+namespace quorvel {
+namespace {
+
+// The process's managers reach the hooks, the USB and the clock installed at start-up.
+TEST(FWUpgradeSharedTest, TheSharedManagerUsesTheInstalledPorts) {
+    VirtualClock clock;
+    SimulatedUSBDFUProvider usb;
+    FakeFirmwareDeviceManagerHooks hooks;
+    FirmwareTestFolder folder;
+    const auto device = std::make_shared<SimulatedUpdateModeDevice>(clock, 0x38C2, 0x1005);
+    hooks.plugOnAcknowledge(usb, device);
+    setSystemClock(&clock);
+    setUsbDfuProvider(&usb);
+    auto& manager = HeadsetRondel3FWUpgradeManager::shared();
+    // Hooks installed after the manager was made still count.
+    setFirmwareDeviceManagerHooks(HeadsetSubtype::rondel3, &hooks);
+    const Bytes image = FirmwareTestFolder::pattern(2000);
+    const auto path = folder.write("QW5283_Dongle_V0.1.2.3_A_B.bin", image);
+    UpgradeRecorder<R3> recorder(clock);
+
+    manager.upgradeDongle(path, recorder.callback(), recorder.outcomeCallback());
+    const auto outcome = recorder.waitForOutcome();
+
+    setFirmwareDeviceManagerHooks(HeadsetSubtype::rondel3, nullptr);
+    setUsbDfuProvider(nullptr);
+    setSystemClock(nullptr);
+    ASSERT_TRUE(outcome);
+    EXPECT_TRUE(outcome->succeeded);
+    EXPECT_EQ(device->image(Target::dongle), image);
+    EXPECT_EQ(hooks.entryCommandCount(), 1);
+    EXPECT_EQ(&manager, &HeadsetRondel3FWUpgradeManager::shared());
+    EXPECT_NE(static_cast<const void*>(&HeadsetCorvaneFWUpgradeManager::shared()),
+              static_cast<const void*>(&manager));
+}
+
+}  // namespace
+}  // namespace quorvel

@@ -3,6 +3,8 @@
 #include <atomic>
 #include <thread>
 
+#include "Utils/NeverDestroyed.h"
+
 namespace quorvel {
 namespace {
 std::atomic<Clock*> installedClock{nullptr};
@@ -24,9 +26,9 @@ bool SteadyClock::waitUntil(std::unique_lock<std::mutex>& lock, std::condition_v
 }
 
 Clock& systemClock() {
-    static SteadyClock steady;
+    static NeverDestroyed<SteadyClock> steady;
     Clock* clock = installedClock.load();
-    return clock != nullptr ? *clock : steady;
+    return clock != nullptr ? *clock : steady.get();
 }
 
 void setSystemClock(Clock* clock) {

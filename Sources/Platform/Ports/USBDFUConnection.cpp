@@ -2,6 +2,8 @@
 
 #include <atomic>
 
+#include "Utils/NeverDestroyed.h"
+
 namespace quorvel {
 namespace {
 
@@ -37,9 +39,9 @@ class ForwardingProvider final : public USBDFUProvider {
   public:
     std::unique_ptr<USBDFUConnection> makeConnection(std::int32_t vendorId,
                                                      std::int32_t productId) override {
-        static AbsentProvider absent;
+        static NeverDestroyed<AbsentProvider> absent;
         USBDFUProvider* provider = installedProvider.load();
-        return (provider != nullptr ? *provider : absent).makeConnection(vendorId, productId);
+        return (provider != nullptr ? *provider : absent.get()).makeConnection(vendorId, productId);
     }
 };
 
@@ -64,8 +66,8 @@ const char* describe(USBDFUOpenStatus status) {
 }
 
 USBDFUProvider& usbDfuProvider() {
-    static ForwardingProvider forwarding;
-    return forwarding;
+    static NeverDestroyed<ForwardingProvider> forwarding;
+    return forwarding.get();
 }
 
 void setUsbDfuProvider(USBDFUProvider* provider) {
