@@ -322,7 +322,16 @@ FWUpgradeRequestResult FWUpgradeEngine::request(FirmwareImageKind kind,
 
     mHooks.setDeviceManagerPause(true);
     const std::lock_guard lock(mMutex);
-    mUpgradeThread = std::thread([this, run] { upgradeThreadHandle(run); });
+    mUpgradeThread = std::thread([this, run] {
+        upgradeThreadHandle(run);
+        // Nobody may be left to join a thread that has told its outcome (the process-wide
+        // managers live for ever), so an ended thread lets go of itself unless someone is
+        // already waiting for it. Nothing of the engine is touched after this.
+        const std::lock_guard threadLock(mMutex);
+        if (mUpgradeThread.get_id() == std::this_thread::get_id()) {
+            mUpgradeThread.detach();
+        }
+    });
     return FWUpgradeRequestResult::started;
 }
 

@@ -625,8 +625,9 @@ namespace {
 
 // The process's managers reach the hooks, the USB and the clock installed at start-up.
 TEST(FWUpgradeSharedTest, TheSharedManagerUsesTheInstalledPorts) {
-    VirtualClock clock;
-    SimulatedUSBDFUProvider usb;
+    // The process's manager keeps its clock and its connection for good.
+    static VirtualClock clock;
+    static SimulatedUSBDFUProvider usb;
     FakeFirmwareDeviceManagerHooks hooks;
     FirmwareTestFolder folder;
     const auto device = std::make_shared<SimulatedUpdateModeDevice>(clock, 0x38C2, 0x1005);
@@ -650,6 +651,7 @@ TEST(FWUpgradeSharedTest, TheSharedManagerUsesTheInstalledPorts) {
     EXPECT_TRUE(outcome->succeeded);
     EXPECT_EQ(device->image(Target::dongle), image);
     EXPECT_EQ(hooks.entryCommandCount(), 1);
+    usb.unplug(device);
     EXPECT_EQ(&manager, &HeadsetRondel3FWUpgradeManager::shared());
     EXPECT_NE(static_cast<const void*>(&HeadsetCorvaneFWUpgradeManager::shared()),
               static_cast<const void*>(&manager));
