@@ -1,0 +1,14 @@
+#include "Features/DeviceDetail/Headset/Corvane/Common/Firmware/HCV_FirmwareUpdateContext.h"
+
+#include "Firmware/LineFirmwareUpdateContextImpl.h"
+
+namespace quorvel {
+
+std::shared_ptr<const HCV_DataModel>
+FirmwareContextLine<HCV_FirmwareUpdateContext>::sharedDataModel() {
+    return nullptr;
+}
+
+template class LineFirmwareUpdateContext<HCV_FirmwareUpdateContext>;
+
+}  // namespace quorvel

@@ -1,0 +1,14 @@
+#include "Features/DeviceDetail/Headset/Rondel3/Common/Firmware/HRD_FirmwareUpdateContext.h"
+
+#include "Firmware/LineFirmwareUpdateContextImpl.h"
+
+namespace quorvel {
+
+std::shared_ptr<const HRD_DataModel>
+FirmwareContextLine<HRD_FirmwareUpdateContext>::sharedDataModel() {
+    return nullptr;
+}
+
+template class LineFirmwareUpdateContext<HRD_FirmwareUpdateContext>;
+
+}  // namespace quorvel
