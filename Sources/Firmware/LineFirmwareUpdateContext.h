@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <source_location>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -180,7 +181,8 @@ class LineFirmwareUpdateContext : public FirmwareUpdateContext,
     Derived& derived() { return static_cast<Derived&>(*this); }
     bool isHeadset() const { return kind_ == Kind::headset; }
     std::string kindText() const { return std::string(firmwareKindText(isHeadset())); }
-    void log(LogFlag level, const std::string& text) const;
+    void log(LogFlag level, const std::string& text,
+             std::source_location where = std::source_location::current()) const;
 
     RunLoop& runLoop() const;
     NotificationCenter& notifications() const;

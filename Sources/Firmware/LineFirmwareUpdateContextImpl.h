@@ -77,8 +77,9 @@ LineFirmwareUpdateContext<Derived>::~LineFirmwareUpdateContext() {
 }
 
 template <typename Derived>
-void LineFirmwareUpdateContext<Derived>::log(LogFlag level, const std::string& text) const {
-    logMessage(text, level, Line::logTag);
+void LineFirmwareUpdateContext<Derived>::log(LogFlag level, const std::string& text,
+                                             std::source_location where) const {
+    logMessage(text, level, Line::logTag, where);
 }
 
 template <typename Derived>
