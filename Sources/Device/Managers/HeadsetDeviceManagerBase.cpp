@@ -121,11 +121,10 @@ void HeadsetDeviceManagerBase::shutdown() {
             continue;
         }
         if (thread->get_id() == std::this_thread::get_id()) {
-            // The last owner let go from inside a callback on this very thread; it ends by itself
-            // once the callback returns, since the stop flag is set.
+            // A callback on this thread held the last reference: the thread would go on running
+            // in a destroyed object. A programming error, stopped here rather than left undefined.
             logError("Device manager released on its own worker thread", identity_.tag);
-            thread->detach();
-            continue;
+            std::terminate();
         }
         thread->join();
     }
@@ -566,8 +565,11 @@ void HeadsetDeviceManagerBase::writeThreadHandle() {
 
 DeviceResponseCMDItem HeadsetDeviceManagerBase::sendQueuedItem(const DeviceSendCMDItem& item,
                                                                std::vector<Bytes>& other) {
-    if (!item.cmdData || item.cmdData->size() > MAX_CMD_LENGTH) {
-        logWarning("Command does not fit one report: " + StringUtils::hexString(item.cmdData.value_or(Bytes{})),
+    if (!item.cmdData) {
+        return response(Status::invalid);
+    }
+    if (item.cmdData->size() > MAX_CMD_LENGTH) {
+        logWarning("Command does not fit one report: " + StringUtils::hexString(*item.cmdData),
                    identity_.tag);
         return response(Status::invalid);
     }
@@ -640,6 +642,7 @@ void HeadsetDeviceManagerBase::readThreadHandle() {
         if (readingOpen_ && identity_.exchangesReports) {
             pollOnce();
         }
+        ++readerCycles_;
     } while (pauseFor(&HeadsetDeviceManagerTiming::readPollInterval));
 }
 

@@ -146,6 +146,8 @@ class HeadsetDeviceManagerBase : public USBDelegate,
     void stopDeviceManagerReading();
     void resumeDeviceManagerReading();
     HeadsetOpenStatusEnum readThreadStatus() const;
+    // How often the reader thread has woken up (and polled, unless reading is stopped).
+    std::uint64_t readerCycleCount() const { return readerCycles_; }
     // The update-mode entry items [0x4C, 0, 0, 1] and [0xCF, 0, 0, 1], queued like any command.
     void sendEntryDongleModeCMD(ResponseCallback callback);
     void sendEntryHeadsetModeCMD(ResponseCallback callback);
@@ -228,6 +230,7 @@ class HeadsetDeviceManagerBase : public USBDelegate,
     std::atomic<bool> initStatus_{false};
     std::atomic<bool> pause_{false};
     std::atomic<bool> readingOpen_{true};
+    std::atomic<std::uint64_t> readerCycles_{0};
 
     // The device handle and its id, written by the USB callbacks, read by the worker threads.
     mutable std::mutex deviceMutex_;
