@@ -550,60 +550,65 @@ bool HeadsetDeviceManagerBase::pauseFor(
 
 void HeadsetDeviceManagerBase::writeThreadHandle() {
     while (std::optional<DeviceSendCMDItem> item = nextQueuedItem()) {
-        std::vector<Bytes> otherReports;
-        const DeviceResponseCMDItem answer = sendQueuedItem(*item, otherReports);
-        // Reports that came before the answer are the headset's older news: handled first.
-        for (const Bytes& report : otherReports) {
-            handleReport(report);
-        }
-        complete(*item, answer);
+        sendQueuedItem(*item);
         if (!pauseFor(&HeadsetDeviceManagerTiming::commandGap)) {
             break;
         }
     }
 }
 
-DeviceResponseCMDItem HeadsetDeviceManagerBase::sendQueuedItem(const DeviceSendCMDItem& item,
-                                                               std::vector<Bytes>& other) {
+void HeadsetDeviceManagerBase::sendQueuedItem(const DeviceSendCMDItem& item) {
     if (!item.cmdData) {
-        return response(Status::invalid);
+        complete(item, response(Status::invalid));
+        return;
     }
     if (item.cmdData->size() > MAX_CMD_LENGTH) {
         logWarning("Command does not fit one report: " + StringUtils::hexString(*item.cmdData),
                    identity_.tag);
-        return response(Status::invalid);
+        complete(item, response(Status::invalid));
+        return;
     }
     if (!identity_.exchangesReports) {
         if (!currentDevice()) {
-            return response(Status::disconnected);
+            complete(item, response(Status::disconnected));
+            return;
         }
         pauseFor(&HeadsetDeviceManagerTiming::writeSettle);
-        return response(Status::invalid);
+        complete(item, response(Status::invalid));
+        return;
     }
-    return exchange(item, other);
-}
-
-DeviceResponseCMDItem HeadsetDeviceManagerBase::exchange(const DeviceSendCMDItem& item,
-                                                         std::vector<Bytes>& other) {
     // The copy keeps the handle alive for the whole exchange, even if the device goes meanwhile.
     const HidDevicePtr device = currentDevice();
     if (!device) {
-        return response(Status::disconnected);
+        complete(item, response(Status::disconnected));
+        return;
     }
-    const Bytes& cmd = *item.cmdData;
+    // What is read is also handed on under the lock, so records reach the data model in the order
+    // the device gave them, whichever thread read them.
     const std::lock_guard lock{exchangeMutex_};
-    const int written = writeFeatureReport(*device, cmd);
+    std::vector<Bytes> otherReports;
+    const DeviceResponseCMDItem answer = exchange(*device, *item.cmdData, otherReports);
+    // Reports that came before the answer are the headset's older news: handled first.
+    for (const Bytes& report : otherReports) {
+        handleReport(report);
+    }
+    complete(item, answer);
+}
+
+DeviceResponseCMDItem HeadsetDeviceManagerBase::exchange(HidDevice& device, ByteView cmd,
+                                                         std::vector<Bytes>& other) {
+    const int written = writeFeatureReport(device, cmd);
     if (written < 0) {
         return response(written == HidResult::noDevice ? Status::disconnected
                                                        : Status::writeTimeout);
     }
     pauseFor(&HeadsetDeviceManagerTiming::writeSettle);
     for (int reads = 0; reads < MAX_READS_PER_EXCHANGE; ++reads) {
-        USBConnection::FeatureRead read = readFeatureReport(*device);
+        USBConnection::FeatureRead read = readFeatureReport(device);
         if (read.result == HidResult::noDevice) {
             return response(Status::disconnected);
         }
-        clearFeatureReport(*device);
+        clearFeatureReport(device);
         if (read.result < 0 || isBlank(read.bytes)) {
             return response(Status::readTimeout);
         }
@@ -651,20 +656,14 @@ void HeadsetDeviceManagerBase::pollOnce() {
     if (!device) {
         return;
     }
-    Bytes report;
-    {
-        const std::lock_guard lock{exchangeMutex_};
-        USBConnection::FeatureRead read = readFeatureReport(*device);
-        if (read.result == HidResult::noDevice) {
-            return;
-        }
-        clearFeatureReport(*device);
-        if (read.result > 0 && !isBlank(read.bytes)) {
-            report = std::move(read.bytes);
-        }
+    const std::lock_guard lock{exchangeMutex_};
+    const USBConnection::FeatureRead read = readFeatureReport(*device);
+    if (read.result == HidResult::noDevice) {
+        return;
     }
-    if (!report.empty()) {
-        handleReport(report);
+    clearFeatureReport(*device);
+    if (read.result > 0 && !isBlank(read.bytes)) {
+        handleReport(read.bytes);
     }
 }
 

@@ -63,9 +63,9 @@ struct HeadsetDeviceManagerIdentity {
 // listener registries and the hooks of the firmware update.
 //
 // Threads. Timers, USB callbacks and connect-status calls run on the run loop's thread. The writer
-// thread takes commands first in, first out; one exchange (write, settle, read, clear) holds the
-// exchange lock, and so does each poll of the reader thread, so a poll never takes a command's
-// answer. Every queued command gets its callback exactly once, on the writer thread (or at once on
+// thread takes commands first in, first out; one exchange (write, settle, read, clear, then the
+// handler and the command's callback) holds the exchange lock, and so does each poll of the reader
+// thread, so a poll never takes a command's answer and records are stored in the order read. Every queued command gets its callback exactly once, on the writer thread (or at once on
 // the caller's thread when no writer runs): `success` with the answer, `disconnected` when no
 // device is there, `invalid` when it cannot be sent, `writeTimeout` when the write fails,
 // `readTimeout` when no answer comes. Destroying a manager stops and joins its threads and answers
@@ -136,7 +136,8 @@ class HeadsetDeviceManagerBase : public USBDelegate,
 
     // Queues a frame; its answer goes to the line's handler. An absent frame is ignored.
     void enqueueSendCMD(const std::optional<Bytes>& frame);
-    // Queues any item; `responseCallback` gets the outcome exactly once. Any thread.
+    // Queues any item; `responseCallback` gets the outcome exactly once. Any thread. The callback
+    // runs while the device is held for the exchange: it must not wait for another command.
     void enqueueSendCMDItem(DeviceSendCMDItem item);
     std::size_t pendingCommandCount() const;
 
@@ -216,8 +217,8 @@ class HeadsetDeviceManagerBase : public USBDelegate,
     // Waits `Timing::*field` unless the manager stops first; false once it stops.
     bool pauseFor(std::chrono::microseconds HeadsetDeviceManagerTiming::*field);
 
-    DeviceResponseCMDItem sendQueuedItem(const DeviceSendCMDItem& item, std::vector<Bytes>& other);
-    DeviceResponseCMDItem exchange(const DeviceSendCMDItem& item, std::vector<Bytes>& other);
+    void sendQueuedItem(const DeviceSendCMDItem& item);
+    DeviceResponseCMDItem exchange(HidDevice& device, ByteView cmd, std::vector<Bytes>& other);
     int writeFeatureReport(HidDevice& device, ByteView cmd);
     USBConnection::FeatureRead readFeatureReport(HidDevice& device);
     void clearFeatureReport(HidDevice& device);
@@ -263,7 +264,7 @@ class HeadsetDeviceManagerBase : public USBDelegate,
     std::thread writeThread_;
     std::thread readThread_;
 
-    // One exchange or one poll at a time.
+    // One exchange or one poll at a time, with the handing on of what it read.
     std::mutex exchangeMutex_;
 };
 
