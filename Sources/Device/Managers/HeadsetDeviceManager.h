@@ -133,17 +133,14 @@ class HeadsetDeviceManager final : public HeadsetDeviceManagerBase,
 
     // Single, double and triple tap, raw values of HCV_CMDTouchControlKeyEnum.
     void SendTouchControlSetCMD(std::uint8_t clickKey, std::uint8_t doubleClickKey,
-                                std::uint8_t tripleClickKey)
-        requires(Line == HeadsetSubtype::corvane)
-    {
+                                std::uint8_t tripleClickKey) requires(Line ==
+                                                                      HeadsetSubtype::corvane) {
         enqueueSendCMD(HeadsetCorvaneCMDBuilderUtil::touchControlButtonMultiFunctionSetCMDSend(
             clickKey, doubleClickKey, tripleClickKey));
     }
 
     // Whether the headset runs firmware 1.0.2.2.
-    bool isDeviceVersion1022() const
-        requires(Line == HeadsetSubtype::corvane)
-    {
+    bool isDeviceVersion1022() const requires(Line == HeadsetSubtype::corvane) {
         const auto record = deviceDataModel_->deviceVersionData();
         if (!record) {
             return false;
@@ -187,7 +184,11 @@ class HeadsetDeviceManager final : public HeadsetDeviceManagerBase,
 
   private:
     static HeadsetDeviceManagerIdentity identity() {
-        return {Traits::TAG, Traits::VID, Traits::PID_HID, Traits::PID_DFU, DeviceType::headset(Line),
+        return {Traits::TAG,
+                Traits::VID,
+                Traits::PID_HID,
+                Traits::PID_DFU,
+                DeviceType::headset(Line),
                 Traits::exchangesReports};
     }
 

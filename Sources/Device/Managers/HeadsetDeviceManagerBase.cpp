@@ -25,8 +25,8 @@ bool isBlank(ByteView bytes) {
     return std::all_of(bytes.begin(), bytes.end(), [](std::uint8_t b) { return b == 0; });
 }
 
-// Whether `answer` is the answer to `cmd`. A frame is answered by the frame of its command code plus
-// one; a firmware-update item by unframed bytes. A valid frame of any other command is the
+// Whether `answer` is the answer to `cmd`. A frame is answered by the frame of its command code
+// plus one; a firmware-update item by unframed bytes. A valid frame of any other command is the
 // headset's own report (or a late answer) and belongs to the reader's road. Bytes that are no
 // frame at all are the command's answer, broken or unframed: its callback judges them.
 bool isAnswerTo(ByteView cmd, ByteView answer) {
@@ -242,8 +242,7 @@ void HeadsetDeviceManagerBase::notifyConnectStatus(DeviceConnectStatusEnum statu
         try {
             tellConnectStatus(*listener, status);
         } catch (const std::exception& error) {
-            logError(std::string("Connect-status listener failed: ") + error.what(),
-                     identity_.tag);
+            logError(std::string("Connect-status listener failed: ") + error.what(), identity_.tag);
         }
     }
 }

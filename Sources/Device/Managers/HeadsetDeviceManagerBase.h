@@ -65,11 +65,12 @@ struct HeadsetDeviceManagerIdentity {
 // Threads. Timers, USB callbacks and connect-status calls run on the run loop's thread. The writer
 // thread takes commands first in, first out; one exchange (write, settle, read, clear, then the
 // handler and the command's callback) holds the exchange lock, and so does each poll of the reader
-// thread, so a poll never takes a command's answer and records are stored in the order read. Every queued command gets its callback exactly once, on the writer thread (or at once on
-// the caller's thread when no writer runs): `success` with the answer, `disconnected` when no
-// device is there, `invalid` when it cannot be sent, `writeTimeout` when the write fails,
-// `readTimeout` when no answer comes. Destroying a manager stops and joins its threads and answers
-// the commands still queued with `disconnected`; destroy it on the run loop's thread.
+// thread, so a poll never takes a command's answer and records are stored in the order read. Every
+// queued command gets its callback exactly once, on the writer thread (or at once on the caller's
+// thread when no writer runs): `success` with the answer, `disconnected` when no device is there,
+// `invalid` when it cannot be sent, `writeTimeout` when the write fails, `readTimeout` when no
+// answer comes. Destroying a manager stops and joins its threads and answers the commands still
+// queued with `disconnected`; destroy it on the run loop's thread.
 class HeadsetDeviceManagerBase : public USBDelegate,
                                  public std::enable_shared_from_this<HeadsetDeviceManagerBase> {
   public:

@@ -43,9 +43,9 @@ void MouseCorvaneDeviceManager::usbDidRemoved(USBConnection&, const HidDevicePtr
     const std::lock_guard lock{mutex_};
     usbDeviceId_ = DEVICE_ID_INVALID;
     const auto corvane = DeviceType::mouse(MouseSubtype::corvane).rawValue();
-    const auto entry =
-        std::find_if(deviceModelList_.begin(), deviceModelList_.end(),
-                     [corvane](const auto& device) { return device->type().rawValue() == corvane; });
+    const auto entry = std::find_if(
+        deviceModelList_.begin(), deviceModelList_.end(),
+        [corvane](const auto& device) { return device->type().rawValue() == corvane; });
     if (entry != deviceModelList_.end()) {
         deviceModelList_.erase(entry);
     }

@@ -19,8 +19,7 @@ std::uint16_t usbIdentifier(std::int32_t value) {
 
 }  // namespace
 
-USBConnection::USBConnection(std::int32_t pid, std::int32_t vid, HidManager& manager,
-                             RunLoop& loop)
+USBConnection::USBConnection(std::int32_t pid, std::int32_t vid, HidManager& manager, RunLoop& loop)
     : pid_(pid), vid_(vid) {
     const HidMatch match{usbIdentifier(vid), usbIdentifier(pid)};
     // The watch is destroyed before anything else of this object, and no callback runs after it.

@@ -11,7 +11,7 @@ SimulatedHeadsetHidPeer::SimulatedHeadsetHidPeer(std::shared_ptr<SimulatedHeadse
 
 HidDeviceInfo SimulatedHeadsetHidPeer::info() const {
     const std::string line(rawValue(headset_->line()));
-    return {"simulated-headset-dongle-" + line, headset_->vendorId(), headset_->productId(), 0,
+    return {"simulated-headset-dongle-" + line,      headset_->vendorId(), headset_->productId(), 0,
             "Simulated " + line + " headset dongle", "SIM-" + line};
 }
 
@@ -19,8 +19,7 @@ SimulatedHeadsetHidPeer::TimePoint SimulatedHeadsetHidPeer::now() const {
     return clock_ ? clock_() : std::chrono::steady_clock::now();
 }
 
-int SimulatedHeadsetHidPeer::onSetReport(HidReportType type, std::uint8_t reportId,
-                                         ByteView data) {
+int SimulatedHeadsetHidPeer::onSetReport(HidReportType type, std::uint8_t reportId, ByteView data) {
     if (type != HidReportType::feature || reportId != COMMAND_REPORT_ID) {
         return HidResult::badArgument;
     }

@@ -90,8 +90,8 @@ TEST(HeadsetDeviceManagerLinesTest, CorvaneVersion1022) {
         std::array<std::uint8_t, 4> version;
         bool expected;
     };
-    for (const Case c : {Case{{1, 0, 2, 2}, true}, Case{{1, 0, 2, 3}, false},
-                         Case{{0, 1, 0, 2}, false}}) {
+    for (const Case c :
+         {Case{{1, 0, 2, 2}, true}, Case{{1, 0, 2, 3}, false}, Case{{0, 1, 0, 2}, false}}) {
         HeadsetManagerFixture<HeadsetSubtype::corvane> f;
         EXPECT_FALSE(f.manager->isDeviceVersion1022());  // nothing read yet
         f.headset->modifyState([&](SimulatedHeadsetState& s) { s.deviceVersion = c.version; });

@@ -43,8 +43,8 @@ TEST(HeadsetDeviceManagerThreadsTest, ReaderTakesTheHeadsetsReportsButNeverAComm
             item.responseCallback = [&results, code](const DeviceResponseCMDItem& answer) {
                 const std::lock_guard lock{results.mutex};
                 ++results.answered;
-                const auto frame = answer.cmdRes ? HeadsetFrameCodec::checkFrame(*answer.cmdRes)
-                                                 : std::nullopt;
+                const auto frame =
+                    answer.cmdRes ? HeadsetFrameCodec::checkFrame(*answer.cmdRes) : std::nullopt;
                 if (answer.status != Status::success || !frame || (*frame)[3] != code + 1) {
                     results.faults.push_back("command " + std::to_string(code) + ": " +
                                              answer.description());
@@ -71,7 +71,8 @@ TEST(HeadsetDeviceManagerThreadsTest, ReaderTakesTheHeadsetsReportsButNeverAComm
               f.headset->state().soundEQType);
 }
 
-TEST(HeadsetDeviceManagerThreadsTest, AReportWaitingBeforeAnAnswerIsHandledAndTheAnswerStillMatched) {
+TEST(HeadsetDeviceManagerThreadsTest,
+     AReportWaitingBeforeAnAnswerIsHandledAndTheAnswerStillMatched) {
     Rondel3Fixture f;
     f.connect();
     f.manager->stopDeviceManagerReading();

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "Device/Headset/Common/HeadsetFrameCodec.h"
-#include "Device/Managers/HeadsetRondel3DeviceManager.h"
 #include "Device/Managers/HeadsetManagerFixture.h"
+#include "Device/Managers/HeadsetRondel3DeviceManager.h"
 #include "Support/HexBytes.h"
 #include "Utils/CRC16Utils.h"
 
@@ -139,8 +139,8 @@ TEST(HeadsetDeviceManagerTest, EveryCommandGetsExactlyOneCallbackWithItsOutcome)
         {"no answer", [](Rondel3Fixture& f) { f.headset->setFault(SimulatedAnswerFault::silent); },
          micStatusGet, Status::readTimeout, true},
         {"answer too slow",
-         [](Rondel3Fixture& f) { f.headset->setAnswerDelay(std::chrono::hours(1)); },
-         micStatusGet, Status::readTimeout, true},
+         [](Rondel3Fixture& f) { f.headset->setAnswerDelay(std::chrono::hours(1)); }, micStatusGet,
+         Status::readTimeout, true},
         {"read fails", [](Rondel3Fixture& f) { f.dongle->setReadFailure(true); }, micStatusGet,
          Status::readTimeout, true},
         {"unplugged",
@@ -228,8 +228,9 @@ TEST(HeadsetDeviceManagerTest, UnplugAndReplugAreEachSeenOnceAndResetTheState) {
     EXPECT_EQ(f.manager->deviceConnectStatus(), Connect::connected);
     EXPECT_EQ(f.writtenCommandCodes().size(), 6U);
     f.tick();
-    EXPECT_EQ(f.connectListener->statuses,
-              (std::vector<Connect>{Connect::connected, Connect::disconnected, Connect::connected}));
+    EXPECT_EQ(
+        f.connectListener->statuses,
+        (std::vector<Connect>{Connect::connected, Connect::disconnected, Connect::connected}));
     EXPECT_EQ(f.manager->deviceModelList().size(), 1U);
 }
 

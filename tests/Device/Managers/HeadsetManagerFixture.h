@@ -22,8 +22,7 @@ using namespace std::chrono_literals;
 // No pacing, and a reader that polls once when it starts and then only when a test asks for it.
 inline HeadsetDeviceManagerTiming immediatePacing(
     std::chrono::microseconds readPollInterval = std::chrono::hours(1)) {
-    return {std::chrono::microseconds::zero(), std::chrono::microseconds::zero(),
-            readPollInterval};
+    return {std::chrono::microseconds::zero(), std::chrono::microseconds::zero(), readPollInterval};
 }
 
 // Waits for a worker thread to reach a state that it does not announce on the run loop.
