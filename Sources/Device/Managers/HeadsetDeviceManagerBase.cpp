@@ -390,7 +390,7 @@ void HeadsetDeviceManagerBase::handleAnswer(const DeviceResponseCMDItem& answer)
 
 void HeadsetDeviceManagerBase::complete(const DeviceSendCMDItem& item,
                                         const DeviceResponseCMDItem& answer) const {
-    if (answer.status != Status::success) {
+    if (answer.status != Status::success && item.cmdData) {
         logDebug("Command " + StringUtils::hexString(item.cmdData.value_or(Bytes{})) + ": " +
                      answer.description(),
                  identity_.tag);
