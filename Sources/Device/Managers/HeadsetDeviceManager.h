@@ -90,8 +90,13 @@ class HeadsetDeviceManager final : public HeadsetDeviceManagerBase,
     static constexpr std::int32_t PID_DFU = Traits::PID_DFU;
     static constexpr HeadsetSubtype line = Line;
 
+    // Also installs itself as its line's firmware-update hooks.
     static HeadsetDeviceManager& shared() {
-        static NeverDestroyed<std::shared_ptr<HeadsetDeviceManager>> instance{create()};
+        static NeverDestroyed<std::shared_ptr<HeadsetDeviceManager>> instance{[] {
+            auto manager = create();
+            setFirmwareDeviceManagerHooks(Line, manager.get());
+            return manager;
+        }()};
         return *instance.get();
     }
 

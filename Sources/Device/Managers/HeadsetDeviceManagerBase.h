@@ -19,6 +19,7 @@
 #include "Device/Headset/Common/HeadsetCMDEnums.h"
 #include "Device/Managers/ListenerRegistry.h"
 #include "Device/Managers/USBConnection.h"
+#include "Firmware/FirmwareDeviceManagerHooks.h"
 #include "Platform/Ports/RunLoop.h"
 #include "Utils/ByteUtils.h"
 #include "Utils/DeviceType.h"
@@ -72,6 +73,7 @@ struct HeadsetDeviceManagerIdentity {
 // answer comes. Destroying a manager stops and joins its threads and answers the commands still
 // queued with `disconnected`; destroy it on the run loop's thread.
 class HeadsetDeviceManagerBase : public USBDelegate,
+                                 public FirmwareDeviceManagerHooks,
                                  public std::enable_shared_from_this<HeadsetDeviceManagerBase> {
   public:
     using ResponseCallback = std::function<void(const DeviceResponseCMDItem&)>;
@@ -90,7 +92,7 @@ class HeadsetDeviceManagerBase : public USBDelegate,
     static constexpr std::chrono::milliseconds DEVICE_INFO_SYNC_INTERVAL{1000};
     // Reports read in one exchange before its own answer is given up: each report of another
     // command (the headset's own, or a late answer) is handled and cleared, and the read repeats.
-    static constexpr int MAX_READS_PER_EXCHANGE = 8;
+    static constexpr int MAX_READS_PER_EXCHANGE = 16;
 
     HeadsetDeviceManagerBase(const HeadsetDeviceManagerBase&) = delete;
     HeadsetDeviceManagerBase& operator=(const HeadsetDeviceManagerBase&) = delete;
@@ -113,7 +115,7 @@ class HeadsetDeviceManagerBase : public USBDelegate,
     void checkDeviceTimerHandle();
     void deviceConnectedHandle();
     // Safe from any thread: off the run loop it is posted to the run loop.
-    void deviceDisconnectedHandle();
+    void deviceDisconnectedHandle() override;
     void startDeviceInfoSyncTimer();
     void deviceInfoSyncTimerHandle();
 
@@ -142,19 +144,21 @@ class HeadsetDeviceManagerBase : public USBDelegate,
     void enqueueSendCMDItem(DeviceSendCMDItem item);
     std::size_t pendingCommandCount() const;
 
-    // The firmware update's hooks; any thread.
-    void setDeviceManagerPause(bool pause);
+    // The firmware update's hooks; any thread. The update pauses the check ticks and stops the
+    // reader while it runs, and clears both on every way out.
+    void setDeviceManagerPause(bool pause) override;
     bool isDeviceManagerPaused() const { return pause_; }
-    void stopDeviceManagerReading();
-    void resumeDeviceManagerReading();
+    void stopDeviceManagerReading() override;
+    void resumeDeviceManagerReading() override;
     HeadsetOpenStatusEnum readThreadStatus() const;
     // How often the reader thread has woken up (and polled, unless reading is stopped).
     std::uint64_t readerCycleCount() const { return readerCycles_; }
-    // The update-mode entry items [0x4C, 0, 0, 1] and [0xCF, 0, 0, 1], queued like any command.
-    void sendEntryDongleModeCMD(ResponseCallback callback);
-    void sendEntryHeadsetModeCMD(ResponseCallback callback);
+    // The update-mode entry items [0x4C, 0, 0, 1] and [0xCF, 0, 0, 1], queued like any command;
+    // the callback always comes, `disconnected` when there is no device.
+    void sendEntryDongleModeCMD(ResponseCallback callback) override;
+    void sendEntryHeadsetModeCMD(ResponseCallback callback) override;
     // The headset's firmware version bytes, none until the headset has told them.
-    virtual std::optional<Bytes> headsetVersionBytes() const = 0;
+    std::optional<Bytes> headsetVersionBytes() const override = 0;
 
     // State, readable from any thread.
     int usbDeviceId() const;

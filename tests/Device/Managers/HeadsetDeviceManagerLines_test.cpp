@@ -6,6 +6,7 @@
 #include "Device/Managers/HeadsetPallixDeviceManager.h"
 #include "Device/Managers/HeadsetRondel3DeviceManager.h"
 #include "Device/Managers/HeadsetTamberDeviceManager.h"
+#include "Firmware/FirmwareDeviceManagerHooks.h"
 #include "Support/HexBytes.h"
 
 namespace quorvel {
@@ -55,6 +56,27 @@ TEST(HeadsetDeviceManagerLinesTest, SharedInstancesAreCreatedOnceAndStartNothing
     EXPECT_EQ(pallix.pendingCommandCount(), 0U);
     EXPECT_TRUE(HeadsetTamberDeviceManager::shared().deviceModelList().empty());
     EXPECT_EQ(&HeadsetRondel3DeviceManager::shared(), &HeadsetRondel3DeviceManager::shared());
+}
+
+TEST(HeadsetDeviceManagerLinesTest, SharedInstancesAreTheFirmwareUpdatesHooksOfTheirLine) {
+    auto& rondel3 = HeadsetRondel3DeviceManager::shared();
+    FirmwareDeviceManagerHooks& hooks =
+        forwardingFirmwareDeviceManagerHooks(HeadsetSubtype::rondel3);
+    hooks.setDeviceManagerPause(true);
+    hooks.stopDeviceManagerReading();
+    EXPECT_TRUE(rondel3.isDeviceManagerPaused());
+    EXPECT_EQ(rondel3.readThreadStatus(), HeadsetOpenStatusEnum::close);
+    EXPECT_FALSE(HeadsetCorvaneDeviceManager::shared().isDeviceManagerPaused());
+
+    std::optional<DeviceResponseCMDItem> entry;
+    hooks.sendEntryDongleModeCMD([&entry](const DeviceResponseCMDItem& answer) { entry = answer; });
+    ASSERT_TRUE(entry.has_value());  // not started: answered at once rather than never
+    EXPECT_EQ(entry->status, Status::disconnected);
+
+    hooks.setDeviceManagerPause(false);
+    hooks.resumeDeviceManagerReading();
+    EXPECT_FALSE(rondel3.isDeviceManagerPaused());
+    EXPECT_EQ(rondel3.readThreadStatus(), HeadsetOpenStatusEnum::open);
 }
 
 TEST(HeadsetDeviceManagerLinesTest, CorvaneHeadsetIsListedConnectedAndQueriedLikeTheRondel3) {

@@ -212,7 +212,7 @@ TEST(HeadsetDeviceManagerThreadsTest, ShorterPacingAppliesToAWaitInProgress) {
     HeadsetManagerFixture<HeadsetSubtype::rondel3> f{HeadsetDeviceManagerTiming{
         std::chrono::hours(1), std::chrono::microseconds::zero(), std::chrono::hours(1)}};
     f.hid.plug(f.dongle);
-    f.manager->startOnce();
+    f.start();
     f.tick();
     const auto answers = f.send(*HeadsetFrameCodec::buildCMD(0x80));
     ASSERT_TRUE(waitForThreads([&] { return !f.headset->receivedReports().empty(); }));

@@ -162,7 +162,7 @@ TEST(HeadsetDeviceManagerTest, EveryCommandGetsExactlyOneCallbackWithItsOutcome)
 
         ASSERT_EQ(answers->size(), 1U);
         EXPECT_EQ(answers->front().status, c.expected);
-        EXPECT_EQ(!f.headset->receivedReports().empty(), c.writesReport);
+        EXPECT_EQ(!f.writtenCommandCodes().empty(), c.writesReport);
         if (c.expected == Status::success) {
             const auto frame = HeadsetFrameCodec::checkFrame(*answers->front().cmdRes);
             ASSERT_TRUE(frame.has_value());

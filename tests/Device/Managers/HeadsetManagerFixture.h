@@ -101,10 +101,17 @@ class HeadsetManagerFixture {
         }
     }
 
+    // Starts the manager and lets the reader finish its first poll, so that no late poll adds a
+    // clear report to what a test inspects.
+    void start() {
+        manager->startOnce();
+        ASSERT_TRUE(waitForThreads([this] { return manager->readerCycleCount() > 0; }));
+    }
+
     // Plugged in and started: connected, queried and the listeners told.
     void connect() {
         hid.plug(dongle);
-        manager->startOnce();
+        start();
         tick(3);
         drain();
         tick();
