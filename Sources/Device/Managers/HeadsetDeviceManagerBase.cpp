@@ -643,7 +643,7 @@ void HeadsetDeviceManagerBase::clearFeatureReport(HidDevice& device) {
 
 void HeadsetDeviceManagerBase::readThreadHandle() {
     do {
-        if (readingOpen_ && identity_.exchangesReports) {
+        if (identity_.exchangesReports) {
             pollOnce();
         }
         ++readerCycles_;
@@ -656,6 +656,10 @@ void HeadsetDeviceManagerBase::pollOnce() {
         return;
     }
     const std::lock_guard lock{exchangeMutex_};
+    // Looked at under the lock: once a poll in progress has ended, no other starts.
+    if (!readingOpen_) {
+        return;
+    }
     const USBConnection::FeatureRead read = readFeatureReport(*device);
     if (read.result == HidResult::noDevice) {
         return;

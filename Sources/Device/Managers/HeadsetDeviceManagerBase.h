@@ -148,6 +148,7 @@ class HeadsetDeviceManagerBase : public USBDelegate,
     // reader while it runs, and clears both on every way out.
     void setDeviceManagerPause(bool pause) override;
     bool isDeviceManagerPaused() const { return pause_; }
+    // A poll already under way finishes; none starts after it.
     void stopDeviceManagerReading() override;
     void resumeDeviceManagerReading() override;
     HeadsetOpenStatusEnum readThreadStatus() const;

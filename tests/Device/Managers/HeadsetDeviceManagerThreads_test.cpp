@@ -96,6 +96,9 @@ TEST(HeadsetDeviceManagerThreadsTest, StoppedReadingLeavesReportsWaitingUntilRes
     f.connect();
     f.manager->stopDeviceManagerReading();
     EXPECT_EQ(f.manager->readThreadStatus(), HeadsetOpenStatusEnum::close);
+    // A poll under way when reading stopped ends with its cycle; later cycles do not poll.
+    const std::uint64_t stopped = f.manager->readerCycleCount();
+    ASSERT_TRUE(waitForThreads([&] { return f.manager->readerCycleCount() > stopped; }));
     const std::uint64_t cycles = f.manager->readerCycleCount();
     f.headset->pressEQButton();
     ASSERT_TRUE(waitForThreads([&] { return f.manager->readerCycleCount() > cycles + 5; }));
