@@ -7,6 +7,8 @@
 #include <mutex>
 #include <nlohmann/json.hpp>
 
+#include "Device/Headset/Common/HeadsetFirmwareUpdateItems.h"
+#include "Device/Managers/HeadsetManagerFixture.h"
 #include "Features/Common/Core/NotificationCenter.h"
 #include "Features/DeviceDetail/Headset/Corvane/Common/Firmware/HCV_FirmwareUpdateContext.h"
 #include "Features/DeviceDetail/Headset/Rondel3/Common/Firmware/HRD_FirmwareUpdateContext.h"
@@ -80,7 +82,75 @@ class FirmwareContextRoadTest : public testing::Test {
     FakeFirmwareDeviceManagerHooks hooks;
 };
 
-TEST_F(FirmwareContextRoadTest, AServerRecordEndsAsTheImageInTheBootloader) {
+// The Rondel 3 device manager as the upgrade engine sees it, with one addition: when the headset
+// acknowledges the command to enter its update mode, the bootloader appears on the USB, as the real
+// dongle's does.
+class BootloaderOnEntry final : public FirmwareDeviceManagerHooks {
+  public:
+    BootloaderOnEntry(FirmwareDeviceManagerHooks& manager, SimulatedUSBDFUProvider& usb,
+                      std::shared_ptr<SimulatedUpdateModeDevice> bootloader)
+        : manager_(manager), usb_(usb), bootloader_(std::move(bootloader)) {}
+
+    void setDeviceManagerPause(bool pause) override { manager_.setDeviceManagerPause(pause); }
+    void stopDeviceManagerReading() override { manager_.stopDeviceManagerReading(); }
+    void resumeDeviceManagerReading() override { manager_.resumeDeviceManagerReading(); }
+    void deviceDisconnectedHandle() override { manager_.deviceDisconnectedHandle(); }
+    std::optional<Bytes> headsetVersionBytes() const override {
+        return manager_.headsetVersionBytes();
+    }
+    void sendEntryDongleModeCMD(EntryResponseCallback callback) override {
+        manager_.sendEntryDongleModeCMD(plugging(std::move(callback)));
+    }
+    void sendEntryHeadsetModeCMD(EntryResponseCallback callback) override {
+        manager_.sendEntryHeadsetModeCMD(plugging(std::move(callback)));
+    }
+
+  private:
+    EntryResponseCallback plugging(EntryResponseCallback callback) {
+        return [this, callback = std::move(callback)](const DeviceResponseCMDItem& answer) {
+            if (answer.status == SendCMDResponseStatus::success && answer.cmdRes &&
+                (HeadsetFirmwareUpdateItems::isHeadsetEntryModeResponse(*answer.cmdRes) ||
+                 HeadsetFirmwareUpdateItems::isDongleEntryModeResponse(*answer.cmdRes))) {
+                usb_.plug(bootloader_);
+            }
+            callback(answer);
+        };
+    }
+
+    FirmwareDeviceManagerHooks& manager_;
+    SimulatedUSBDFUProvider& usb_;
+    std::shared_ptr<SimulatedUpdateModeDevice> bootloader_;
+};
+
+FWUpgradeLineParameters shortWaits() {
+    FWUpgradeLineParameters p = HeadsetRondel3FWUpgradeManager::defaultParameters();
+    p.mWriteCMDRetryDelay = 1;
+    p.mReadResponseRetryDelay = 1;
+    p.mReadResponseRetryDelayMillisecond = 1;
+    p.mUpgradeStepReadVersionRetryDelay = 1;
+    p.mUpgradeStepWriteDataRetryDelay = 1;
+    p.mUpgradeStepChecksumRetryDelay = 1;
+    p.mUpgradeStepDongleRebootRetryDelay = 1;
+    p.mUpgradeStepHeadsetRebootRetryDelay = 1;
+    p.DONGLE_UPGRADE_ERROR_DELAY = 1;
+    p.DONGLE_UPGRADE_RESTART_DELAY = 40;
+    p.DEVICE_UPGRADE_ERROR_DELAY = 1;
+    p.DEVICE_UPGRADE_RESTART_DELAY = 40;
+    p.CHECK_UPGRADE_MODE_DELAY = 5;
+    p.UPGRADE_CMD_REPLY_DELAY = 1;
+    p.DONGLE_REBOOT_READ_RETRY_DELAY = 1;
+    return p;
+}
+
+// Server record -> download from the loopback server -> MD5 -> upgrade engine -> the bootloader,
+// with the real Rondel 3 device manager and a simulated headset behind its dongle.
+TEST(FirmwareContextWholeRoadTest, AServerRecordEndsAsTheImageInTheBootloader) {
+    test::HeadsetManagerFixture<HeadsetSubtype::rondel3> device;
+    device.headset->modifyState([](SimulatedHeadsetState& state) {
+        state.deviceVersion = {1, 0, 0, 3};
+    });
+    device.connect();
+    FirmwareTestFolder folder;
     // An image whose digest starts with 0, announced in upper case without that zero.
     Bytes image;
     for (int seed = 0; seed < 256 && image.empty(); ++seed) {
@@ -91,6 +161,7 @@ TEST_F(FirmwareContextRoadTest, AServerRecordEndsAsTheImageInTheBootloader) {
     }
     ASSERT_FALSE(image.empty());
     const std::string digest = Md5::hexOf(text(image));
+    LoopbackHttpServer server;
     std::mutex bodyMutex;
     std::string checkBody;
     server->Post(
@@ -110,26 +181,34 @@ TEST_F(FirmwareContextRoadTest, AServerRecordEndsAsTheImageInTheBootloader) {
                 [&](const httplib::Request&, httplib::Response& response) {
                     response.set_content(text(image), "application/octet-stream");
                 });
-    makeClient();
+    CurlHttpClientSettings settings;
+    settings.downloadDirectory = folder.path() / "downloads";
+    CurlHttpClient client(device.loop, settings);
+    const APIManager api(server.url("/zk/Ota"), &client);
+    // The device manager answers on its own threads in real time, so the engine waits on the wall
+    // clock, with the procedure's waits cut short.
+    SteadyClock clock;
+    SimulatedUSBDFUProvider usb;
     const auto bootloader = std::make_shared<SimulatedUpdateModeDevice>(clock, 0x38C2, 0x1005);
-    hooks.plugOnAcknowledge(usb, bootloader);
-    hooks.setHeadsetVersion(Bytes{1, 0, 0, 3});
-    HeadsetRondel3FWUpgradeManager manager(hooks, usb, clock);
+    BootloaderOnEntry hooks(*device.manager, usb, bootloader);
+    HeadsetRondel3FWUpgradeManager manager(hooks, usb, clock, shortWaits());
+    NotificationCenter center;
     FirmwareContextRecorder<HRD_FirmwareUpdateContext> recorder(center);
-    auto env = environment(recorder);
+    HRD_FirmwareUpdateContext::Environment env;
+    env.api = &api;
+    env.http = &client;
+    env.runLoop = &device.loop;
+    env.notifications = &center;
+    env.standardOutput = recorder.standardOutput();
     env.upgradeManager = &manager;
-    auto model = std::make_shared<HRD_DataModel>();
-    model->update([](auto& fields) {
-        fields.deviceVersionData = std::make_shared<const HeadsetVersionInfoData>(
-            HeadsetVersionInfoData{Bytes{1, 0, 0, 3}});
-    });
-    env.dataModel = [model] { return model; };
+    env.dataModel = [model = device.manager->deviceDataModel()] { return model; };
     const auto context =
         HRD_FirmwareUpdateContext::create(HRD_FirmwareUpdateContext::Kind::headset, env);
     using State = HRD_FirmwareUpdateContext::State;
+    ASSERT_EQ(context->currentVersionText(), "1.0.0.3");
 
     context->checkUpdate(context->currentVersionBytes(), {});
-    ASSERT_TRUE(loop.runUntil([&] { return context->state() != State::checking; }, 5s));
+    ASSERT_TRUE(device.loop.runUntil([&] { return context->state() != State::checking; }, 5s));
     ASSERT_EQ(context->state(), State::checked) << context->lastError().value_or("");
     {
         const std::lock_guard lock(bodyMutex);
@@ -138,16 +217,19 @@ TEST_F(FirmwareContextRoadTest, AServerRecordEndsAsTheImageInTheBootloader) {
     EXPECT_TRUE(context->hasNewVersion());
 
     context->beginUpgrade(recorder.progressCallback(), recorder.completion(context));
-    ASSERT_TRUE(loop.runUntil([&] { return context->state() != State::upgrading; }, 20s));
+    ASSERT_TRUE(device.loop.runUntil([&] { return context->state() != State::upgrading; }, 20s));
 
     EXPECT_EQ(recorder.events,
               (Events{"stdout:升级开始", "will:upgrading", "completion:true@upgraded",
                       "stdout:升级结束", "did:not upgrading"}));
+    EXPECT_TRUE(device.headset->state().headsetUpdateModeRequested);
     EXPECT_EQ(bootloader->image(SimulatedUpdateModeDevice::Target::headset), image);
     EXPECT_TRUE(bootloader->checksumConfirmed(SimulatedUpdateModeDevice::Target::headset));
     EXPECT_EQ(recorder.progress.back(), 100);
-    EXPECT_TRUE(downloadFolderIsEmpty());
-    EXPECT_FALSE(hooks.paused());
+    EXPECT_TRUE(fs::is_empty(client.downloadDirectory()));
+    // The device manager runs again, and has let go of the restarted headset.
+    EXPECT_FALSE(device.manager->isDeviceManagerPaused());
+    EXPECT_FALSE(device.manager->deviceDataModel()->deviceVersionData());
 }
 
 TEST_F(FirmwareContextRoadTest, AServerThatFailsTheDownloadFailsTheRun) {

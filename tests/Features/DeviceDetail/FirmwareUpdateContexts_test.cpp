@@ -7,6 +7,10 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "Device/Managers/HeadsetCorvaneDeviceManager.h"
+#include "Device/Managers/HeadsetPallixDeviceManager.h"
+#include "Device/Managers/HeadsetRondel3DeviceManager.h"
+#include "Device/Managers/HeadsetTamberDeviceManager.h"
 #include "Features/Common/Core/NotificationCenter.h"
 #include "Features/DeviceDetail/Headset/Corvane/Common/Firmware/HCV_FirmwareUpdateContext.h"
 #include "Features/DeviceDetail/Headset/Pallix/Common/Firmware/HPX_FirmwareUpdateContext.h"
@@ -106,6 +110,8 @@ class FirmwareContextTest : public testing::Test {
         env.runLoop = &loop;
         env.notifications = &center;
         env.standardOutput = recorder.standardOutput();
+        // No device unless a test gives one (the default reads the line's shared device manager).
+        env.dataModel = [] { return nullptr; };
         return env;
     }
 
@@ -452,6 +458,48 @@ TEST_F(FirmwareContextTest, TamberAndPallixContextsReadTheirOwnLinesVersion) {
     EXPECT_EQ(pallix->currentVersionText(), "0.1.0.0");
     giveRecord(*pallix, "0.1.0.1", "https://files.example.com/a.bin", "aa");
     EXPECT_TRUE(pallix->hasNewVersion());
+}
+
+TEST_F(FirmwareContextTest, ByDefaultTheLinesOwnSharedDeviceManagerIsRead) {
+    auto setVersions = [](auto& manager, Bytes device, Bytes dongle) {
+        manager.deviceDataModel()->update([&](auto& fields) {
+            fields.deviceVersionData =
+                std::make_shared<const HeadsetVersionInfoData>(HeadsetVersionInfoData{device});
+            fields.dongleVersionData =
+                std::make_shared<const HeadsetVersionInfoData>(HeadsetVersionInfoData{dongle});
+        });
+    };
+    setVersions(HeadsetTamberDeviceManager::shared(), Bytes{2, 0, 0, 1}, Bytes{0, 2, 0, 0});
+    setVersions(HeadsetPallixDeviceManager::shared(), Bytes{3, 0, 0, 1}, Bytes{0, 3, 0, 0});
+    setVersions(HeadsetRondel3DeviceManager::shared(), Bytes{1, 0, 0, 1}, Bytes{0, 1, 0, 0});
+    setVersions(HeadsetCorvaneDeviceManager::shared(), Bytes{1, 0, 2, 2}, Bytes{0, 0, 3, 1});
+    FirmwareContextRecorder<HTB_FirmwareUpdateContext> htb(center);
+    FirmwareContextRecorder<HPX_FirmwareUpdateContext> hpx(center);
+    FirmwareContextRecorder<HRD_FirmwareUpdateContext> hrd(center);
+    FirmwareContextRecorder<HCV_FirmwareUpdateContext> hcv(center);
+    auto withoutProvider = [](auto env) {
+        env.dataModel = nullptr;
+        return env;
+    };
+
+    EXPECT_EQ(HTB_FirmwareUpdateContext::create(HTB_FirmwareUpdateContext::Kind::headset,
+                                                withoutProvider(environment(htb)))
+                  ->currentVersionText(),
+              "2.0.0.1");
+    EXPECT_EQ(HPX_FirmwareUpdateContext::create(HPX_FirmwareUpdateContext::Kind::dongle,
+                                                withoutProvider(environment(hpx)))
+                  ->currentVersionText(),
+              "0.3.0.0");
+    EXPECT_EQ(HRD_FirmwareUpdateContext::create(HRD_FirmwareUpdateContext::Kind::headset,
+                                                withoutProvider(environment(hrd)))
+                  ->currentVersionText(),
+              "1.0.0.1");
+    EXPECT_EQ(HCV_FirmwareUpdateContext::create(HCV_FirmwareUpdateContext::Kind::dongle,
+                                                withoutProvider(environment(hcv)))
+                  ->currentVersionText(),
+              "0.0.3.1");
+    EXPECT_EQ(HTB_FirmwareUpdateContext::deviceDataModel(),
+              HeadsetTamberDeviceManager::shared().deviceDataModel());
 }
 
 // --- digest ---
