@@ -43,11 +43,6 @@ void reportUnreadableValue(std::string_view key, const nlohmann::json& value);
 template <typename T>
 struct Codec;
 
-template <typename T>
-struct IsOptional : std::false_type {};
-template <typename T>
-struct IsOptional<std::optional<T>> : std::true_type {};
-
 template <Record R>
 nlohmann::json encode(const R& record);
 template <Record R>
@@ -132,7 +127,8 @@ struct Codec<R> {
     }
 };
 
-// Absent and null both read as nothing; nothing is left out of the JSON.
+// Nothing is written as null, so that it stays nothing when it is read over a default that holds
+// a value; an absent key keeps the default.
 template <typename T>
 struct Codec<std::optional<T>> {
     static nlohmann::json encode(const std::optional<T>& value) {
@@ -221,11 +217,6 @@ nlohmann::json encode(const R& record) {
                 [&](const auto& f) {
                     const auto& value = record.*(f.member);
                     using Value = std::remove_cvref_t<decltype(value)>;
-                    if constexpr (IsOptional<Value>::value) {
-                        if (!value) {
-                            return;
-                        }
-                    }
                     object[std::string(f.key)] = Codec<Value>::encode(value);
                 }(fields),
                 ...);
