@@ -10,7 +10,8 @@ if(NOT result EQUAL 0)
 endif()
 
 set(expected_executables "libexec/quorvel/quorvel-launcher")
-set(expected_files "lib/quorvel/plugins/libquorvel-kit-bridge.so" ${expected_executables})
+set(expected_files "lib/quorvel/plugins/libquorvel-kit-bridge.so"
+    "lib/udev/rules.d/71-quorvel-update-mode.rules" ${expected_executables})
 foreach(file IN LISTS expected_files)
     if(NOT EXISTS "${PREFIX}/${file}")
         message(FATAL_ERROR "missing from the install: ${file}\n${output}")
