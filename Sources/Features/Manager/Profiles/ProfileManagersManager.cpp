@@ -4,6 +4,7 @@
 #include "Features/Manager/Profiles/Headset/HeadsetProfileManagers.h"
 #include "Features/Manager/Profiles/Keyboard/KPX_ProfileManager.h"
 #include "Features/Manager/Profiles/Mouse/MouseProfileManagers.h"
+#include "Utils/Log.h"
 
 namespace quorvel {
 
@@ -99,7 +100,12 @@ ProfileManagerBase& ProfileManagersManager::manager(DeviceType type) {
 
 ProfileManagerBase* ProfileManagersManager::manager(const Profile& profile) {
     const std::optional<DeviceType> type = profile.type();
-    return type ? &manager(*type) : nullptr;
+    if (!type) {
+        logError("❌typeVal中存储了错误的数据: \"" + profile.typeVal + "\" (profile " + profile.id +
+                 ")❌");
+        return nullptr;
+    }
+    return &manager(*type);
 }
 
 void ProfileManagersManager::flushPendingWrites() {
