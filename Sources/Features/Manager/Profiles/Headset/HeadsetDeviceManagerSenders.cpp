@@ -3,8 +3,23 @@
 namespace quorvel {
 
 HeadsetCommandSenderProvider headsetDeviceManagerSenders() {
-    // The headset device managers are not part of this build yet: pushes are logged, not sent.
-    return [](HeadsetSubtype) { return std::shared_ptr<HeadsetCommandSender>(); };
+    return [](HeadsetSubtype line) -> std::shared_ptr<HeadsetCommandSender> {
+        switch (line) {
+            case HeadsetSubtype::corvane:
+                return std::make_shared<
+                    DeviceManagerHeadsetCommandSender<HeadsetSubtype::corvane>>();
+            case HeadsetSubtype::pallix:
+                return std::make_shared<
+                    DeviceManagerHeadsetCommandSender<HeadsetSubtype::pallix>>();
+            case HeadsetSubtype::rondel3:
+                return std::make_shared<
+                    DeviceManagerHeadsetCommandSender<HeadsetSubtype::rondel3>>();
+            case HeadsetSubtype::tamber:
+                return std::make_shared<
+                    DeviceManagerHeadsetCommandSender<HeadsetSubtype::tamber>>();
+        }
+        return nullptr;
+    };
 }
 
 }  // namespace quorvel
