@@ -38,7 +38,7 @@ json nine(int value) {
     return json(std::vector<int>(9, value));
 }
 
-std::vector<ProfileCase> profileCases() {
+std::vector<ProfileCase> headsetCases() {
     return {
         {"HCV_Profile", HCV_Profile::recordClass(), corvaneHeadset,
          json{{"hearYourselfVolume", 9},
@@ -125,6 +125,11 @@ std::vector<ProfileCase> profileCases() {
              call.powerBtnHold = 10;
              r.controls["call"] = call;
          }},
+    };
+}
+
+std::vector<ProfileCase> mouseCases() {
+    return {
         {"MTB_Profile", MTB_Profile::recordClass(), DeviceType::mouse(MouseSubtype::tamber),
          json{{"btns", json::object()},
               {"dpi",
@@ -159,6 +164,11 @@ std::vector<ProfileCase> profileCases() {
              r.btns["default"] = {.left = 2, .right = 1, .wheel = 103, .dpi = 0, .lf = 9, .lr = 7};
              r.dpi.curRate = 1000;
          }},
+    };
+}
+
+std::vector<ProfileCase> keyboardCases() {
+    return {
         {"KPX_Profile", KPX_Profile::recordClass(), DeviceType::keyboard(KeyboardSubtype::pallix),
          json{{"mappings", json::array()},
               {"distances", json::array()},
@@ -197,6 +207,23 @@ std::vector<ProfileCase> profileCases() {
              r.mki = {pair};
          }},
     };
+}
+
+// One table per device kind.
+const std::vector<std::vector<ProfileCase>>& tablesByKind() {
+    static const std::vector<std::vector<ProfileCase>> tables{headsetCases(), mouseCases(),
+                                                              keyboardCases()};
+    return tables;
+}
+
+std::vector<ProfileCase> profileCases() {
+    std::vector<ProfileCase> all;
+    for (const auto& table : tablesByKind()) {
+        for (const ProfileCase& c : table) {
+            all.push_back(c);
+        }
+    }
+    return all;
 }
 
 TEST(ProfileRecordsTest, NewRecordsHoldTheLineDefaultsUnderTheirStoredKeys) {
