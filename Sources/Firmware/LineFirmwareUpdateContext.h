@@ -5,7 +5,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <source_location>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -17,6 +16,7 @@
 #include "Firmware/FirmwareUpdateContextSupport.h"
 #include "Platform/Ports/HttpClient.h"
 #include "Utils/ByteUtils.h"
+#include "Utils/SourceLocation.h"
 
 namespace quorvel {
 
@@ -182,7 +182,7 @@ class LineFirmwareUpdateContext : public FirmwareUpdateContext,
     bool isHeadset() const { return kind_ == Kind::headset; }
     std::string kindText() const { return std::string(firmwareKindText(isHeadset())); }
     void log(LogFlag level, const std::string& text,
-             std::source_location where = std::source_location::current()) const;
+             SourceLocation where = SourceLocation::current()) const;
 
     RunLoop& runLoop() const;
     NotificationCenter& notifications() const;

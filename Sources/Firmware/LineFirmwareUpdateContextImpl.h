@@ -78,7 +78,7 @@ LineFirmwareUpdateContext<Derived>::~LineFirmwareUpdateContext() {
 
 template <typename Derived>
 void LineFirmwareUpdateContext<Derived>::log(LogFlag level, const std::string& text,
-                                             std::source_location where) const {
+                                             SourceLocation where) const {
     logMessage(text, level, Line::logTag, where);
 }
 

@@ -41,11 +41,11 @@ std::string kvtHex(ByteView bytes) {
     return text;
 }
 
-void kvtLog(std::string_view message, std::source_location where) {
+void kvtLog(std::string_view message, SourceLocation where) {
     logDebug(message, kTag, where);
 }
 
-void kvtLogFailure(std::string_view message, std::source_location where) {
+void kvtLogFailure(std::string_view message, SourceLocation where) {
     logWarning(message, kTag, where);
 }
 

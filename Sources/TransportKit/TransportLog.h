@@ -1,10 +1,10 @@
 #pragma once
 
-#include <source_location>
 #include <string>
 #include <string_view>
 
 #include "Utils/ByteUtils.h"
+#include "Utils/SourceLocation.h"
 
 namespace quorvel {
 
@@ -16,8 +16,7 @@ std::string kvtHex(ByteView bytes);
 
 // The framework writes its lines to the console log (debug level of the logging front end, which
 // reaches only the system log); failures go out as warnings so that they reach the log files too.
-void kvtLog(std::string_view message, std::source_location where = std::source_location::current());
-void kvtLogFailure(std::string_view message,
-                   std::source_location where = std::source_location::current());
+void kvtLog(std::string_view message, SourceLocation where = SourceLocation::current());
+void kvtLogFailure(std::string_view message, SourceLocation where = SourceLocation::current());
 
 }  // namespace quorvel

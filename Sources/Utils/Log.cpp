@@ -26,7 +26,7 @@ void write(const LogRecord& record) noexcept {
 }
 
 void write(LogFlag flag, std::string_view message, std::string_view tag,
-           const std::source_location& where) noexcept {
+           const SourceLocation& where) noexcept {
     LogRecord record;
     record.flag = flag;
     record.message = message;
@@ -40,21 +40,21 @@ void write(LogFlag flag, std::string_view message, std::string_view tag,
 
 }  // namespace
 
-void logError(std::string_view message, std::string_view tag, std::source_location where) {
+void logError(std::string_view message, std::string_view tag, SourceLocation where) {
     write(LogFlag::error, message, tag, where);
 }
-void logWarning(std::string_view message, std::string_view tag, std::source_location where) {
+void logWarning(std::string_view message, std::string_view tag, SourceLocation where) {
     write(LogFlag::warning, message, tag, where);
 }
-void logInfo(std::string_view message, std::string_view tag, std::source_location where) {
+void logInfo(std::string_view message, std::string_view tag, SourceLocation where) {
     write(LogFlag::info, message, tag, where);
 }
-void logDebug(std::string_view message, std::string_view tag, std::source_location where) {
+void logDebug(std::string_view message, std::string_view tag, SourceLocation where) {
     write(LogFlag::debug, message, tag, where);
 }
 
 void logMessage(std::string_view message, LogFlag level, std::string_view tag,
-                std::source_location where) {
+                SourceLocation where) {
     switch (level) {
         case LogFlag::error: {
             const std::string framed = "❌" + std::string(message) + "❌";

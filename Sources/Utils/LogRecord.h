@@ -10,7 +10,7 @@
 namespace quorvel {
 
 // One log statement as the loggers see it. `file` and `function` point to texts of static storage
-// (those of std::source_location or string literals): the asynchronous loggers keep the pointers.
+// (those of a SourceLocation or string literals): the asynchronous loggers keep the pointers.
 // The message and tag are only borrowed for the call that takes the record.
 struct LogRecord {
     LogFlag flag = LogFlag::info;
