@@ -22,7 +22,7 @@ constexpr std::array kNamedColors{
     NamedColorEntry{"c_window_background",           rgb(0xF3F4F6),        rgb(0x16171A)},
     NamedColorEntry{"c_card_background",             rgb(0xFFFFFF),        rgb(0x212328)},
     NamedColorEntry{"c_device_card_border",          rgb(0xDCDFE4),        rgb(0x363941)},
-    NamedColorEntry{"c_device_card_image_background",rgb(0xF6F7F9),        rgb(0x1B1D21)},
+    NamedColorEntry{"c_device_card_image_background",rgb(0xF3F5F8),        rgb(0x2A2D34)},
     NamedColorEntry{"c_text_primary",                rgb(0x1B1C20),        rgb(0xF1F2F4)},
     NamedColorEntry{"c_text_secondary",              rgb(0x676C75),        rgb(0x9DA2AB)},
     NamedColorEntry{"c_text_tertiary",               rgb(0x9A9FA8),        rgb(0x6A6F78)},

@@ -30,6 +30,7 @@ QPushButton[role="icon"]:hover, QPushButton[role="icon"][hovered="true"] {
 
 QFrame#contentView { background: {c_card_background}; border: 1px solid {c_device_card_border};
                      border-radius: 13px; }
+QLabel#deviceImageView { background: {c_device_card_image_background}; border-radius: 124px; }
 QLabel#deviceNameLabel { font-size: 21px; font-weight: 600; }
 QPushButton#currentProfileBtn { background: {c_control_background}; border-radius: 22px;
                                 border: 1px solid transparent; }
@@ -76,7 +77,8 @@ QPushButton[role="menuItem"]:hover { background: {c_control_background_hover}; }
 QWidget#settingsSheet { background: {c_card_background}; border: 1px solid {c_device_card_border};
                         border-radius: 16px; }
 QLabel#appSettingTitle { font-size: 26px; font-weight: 700; }
-QLabel[role="settingsRowTitle"] { color: {c_text_primary}; }
+QLabel[role="settingsRowTitle"] { font-size: 16px; font-weight: 600; }
+QLabel[role="settingsRowDetail"] { font-size: 13px; color: {c_text_secondary}; }
 QPushButton[role="segment"] { background: {c_control_background}; color: {c_text_primary};
                               border: 1px solid {c_control_border}; border-radius: 8px;
                               padding: 0 14px; }

@@ -46,15 +46,19 @@ QPushButton* segment(QWidget* parent, const char* name, const QString& title) {
     return button;
 }
 
-QLabel* rowTitle(QWidget* parent, const QString& title, const QString& detail) {
-    auto* label = new QLabel(parent);
-    label->setTextFormat(Qt::RichText);
-    label->setText(QStringLiteral("<div style='font-size:16px; font-weight:600'>%1</div>"
-                                  "<div style='font-size:13px'>%2</div>")
-                       .arg(title.toHtmlEscaped(), detail.toHtmlEscaped()));
-    label->setProperty("role", QStringLiteral("settingsRowTitle"));
-    label->setWordWrap(true);
-    return label;
+QWidget* rowTitle(QWidget* parent, const QString& title, const QString& detail) {
+    auto* box = new QWidget(parent);
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(3);
+    auto* titleLabel = new QLabel(title, box);
+    titleLabel->setProperty("role", QStringLiteral("settingsRowTitle"));
+    auto* detailLabel = new QLabel(detail, box);
+    detailLabel->setProperty("role", QStringLiteral("settingsRowDetail"));
+    detailLabel->setWordWrap(true);
+    layout->addWidget(titleLabel);
+    layout->addWidget(detailLabel);
+    return box;
 }
 
 }  // namespace
@@ -212,6 +216,11 @@ std::vector<std::pair<QPushButton*, AppLanguage>> AppSettingsViewController::lan
 
 void AppSettingsViewController::applyTheme() {
     closeBtn->setIcon(tintedIconNamed("icon_close", namedColor("c_text_secondary"), QSize(16, 16)));
+    // A new style sheet polishes the buttons afresh: their fonts are set again after it.
+    updateAutoLaunchBtns();
+    updateAutoUpdateBtns();
+    updateUIStyleBtns();
+    markLanguage(markedLanguage_);
     update();
 }
 
@@ -239,10 +248,12 @@ void AppSettingsViewController::updateUIStyleBtns() {
     setSelected(lightUIStyleBtn, mode == 1);
 }
 
-void AppSettingsViewController::updateLangBtns() {
-    const AppLanguage current = viewModel_.language();
+void AppSettingsViewController::updateLangBtns() { markLanguage(viewModel_.language()); }
+
+void AppSettingsViewController::markLanguage(AppLanguage marked) {
+    markedLanguage_ = marked;
     for (const auto& [button, language] : languageButtons()) {
-        setSelected(button, language == current);
+        setSelected(button, language == marked);
     }
 }
 
@@ -312,7 +323,7 @@ void AppSettingsViewController::onTapLangBtn(QPushButton* sender) {
     for (const auto& [button, language] : languageButtons()) {
         if (button == sender) {
             // The marks keep showing the language in force until the page opens again.
-            updateLangBtns();
+            markLanguage(markedLanguage_);
             if (viewModel_.language() != language) {
                 confirmLanguageChange(language);
             }

@@ -40,7 +40,10 @@ BlankViewController::BlankViewController(QWidget* parent) : BaseViewController(p
     body->setObjectName(QStringLiteral("blankMessageLabel"));
     body->setAlignment(Qt::AlignCenter);
     body->setWordWrap(true);
-    body->setFixedWidth(520);
+    body->setFixedWidth(540);
+    // Room for three lines: some languages need them.
+    body->setMinimumHeight(70);
+    body->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     layout->addWidget(body, 0, Qt::AlignHCenter);
     layout->addSpacing(28);
 

@@ -303,7 +303,8 @@ std::vector<DeviceCardProfileCell*> DeviceCardView::profileCells() const {
 
 void DeviceCardView::layoutProfilesView() {
     const int rows = std::max(1, profilesLayout_->count());
-    const int height = std::min(rows, kMaxVisibleRows) * kRowHeight + 12;
+    // Rows, the list's inner margins and its border.
+    const int height = std::min(rows, kMaxVisibleRows) * kRowHeight + 12 + 4;
     const QRect button = currentProfileBtn_->geometry();
     profilesView_->setGeometry(button.left(), button.bottom() + 8, button.width(), height);
 }

@@ -82,6 +82,11 @@ void MainWindow::rebuildMenus() {
 
     QMenuBar* bar = menuBar();
     bar->clear();
+    // The old menus go with their actions; a rebuild may run while one of them is open.
+    for (QMenu* old : bar->findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly)) {
+        old->setParent(nullptr);
+        old->deleteLater();
+    }
     for (const MenuElement& top : builder.root().children) {
         if (top.isCommand) {
             continue;
