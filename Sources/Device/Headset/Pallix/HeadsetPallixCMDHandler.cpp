@@ -1,0 +1,7 @@
+#include "Device/Headset/Pallix/HeadsetPallixCMDHandler.h"
+
+namespace quorvel {
+
+template class HeadsetCMDHandler<HeadsetSubtype::pallix>;
+
+}  // namespace quorvel

@@ -1,0 +1,7 @@
+#include "Device/Headset/Tamber/HeadsetTamberCMDHandler.h"
+
+namespace quorvel {
+
+template class HeadsetCMDHandler<HeadsetSubtype::tamber>;
+
+}  // namespace quorvel

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+
+#include "Device/Headset/Common/HeadsetFirmwareUpdateItems.h"
+#include "Device/Headset/Tamber/HeadsetTamberCMDEnums.h"
+#include "Utils/ByteUtils.h"
+
+namespace quorvel {
+
+// The firmware-update forms the Rondel 3 and Tamber updates use: the software-version query with
+// the firmware file's size and the data blocks.
+class HeadsetTamberCMDBuilderUtil : private HeadsetFirmwareUpdateItems {
+  public:
+    HeadsetTamberCMDBuilderUtil() = delete;
+
+    static Bytes dongleSWVersionCMD(std::int32_t version) {
+        return dongleSWVersionSizedCMD(version);
+    }
+    static Bytes headsetSWVersionCMD(std::int32_t version) {
+        return headsetSWVersionSizedCMD(version);
+    }
+    using HeadsetFirmwareUpdateItems::dongleUpgradeDataCMD;
+    using HeadsetFirmwareUpdateItems::headsetUpgradeDataCMD;
+};
+
+class HeadsetTamberCMDDataUtil {};
+class HeadsetTamberCMDEnumUtil {};
+class HeadsetTamberCMDFieldUtil {};
+
+}  // namespace quorvel

@@ -1,0 +1,68 @@
+#include "Features/Common/Core/SystemVolumeManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "Platform/Ports/SystemVolume.h"
+#include "Utils/Log.h"
+
+namespace quorvel {
+
+SystemVolumeManager::~SystemVolumeManager() {
+    attach(nullptr);
+}
+
+SystemVolumeManager& SystemVolumeManager::shared() {
+    static SystemVolumeManager manager;
+    return manager;
+}
+
+int SystemVolumeManager::volumePercent(double fraction) {
+    if (!std::isfinite(fraction) || fraction <= 0.0) {
+        return 0;
+    }
+    // The small allowance keeps a fraction that is a whole percentage in decimal (0.29) from
+    // landing just below it in binary (28.999...) and losing a point to the truncation.
+    const double percent = std::floor(fraction * 100.0 + 1e-9);
+    return static_cast<int>(std::clamp(percent, 0.0, 100.0));
+}
+
+void SystemVolumeManager::attach(SystemVolumeControl* control) {
+    if (control_ != nullptr) {
+        control_->setChangeHandler(nullptr);
+    }
+    control_ = control;
+    if (control_ != nullptr) {
+        control_->setChangeHandler([this] { onSystemVolumeChanged(); });
+    }
+}
+
+int SystemVolumeManager::systemVolume() const {
+    if (control_ == nullptr) {
+        return 0;
+    }
+    const std::optional<double> fraction = control_->volume();
+    return fraction ? volumePercent(*fraction) : 0;
+}
+
+void SystemVolumeManager::setSystemVolume(int volume) {
+    if (control_ == nullptr) {
+        return;
+    }
+    control_->setVolume(static_cast<double>(std::clamp(volume, 0, 100)) / 100.0);
+}
+
+void SystemVolumeManager::setVolumeDidChange(VolumeDidChange handler) {
+    volumeDidChange_ = std::move(handler);
+}
+
+void SystemVolumeManager::onSystemVolumeChanged() {
+    const int volume = systemVolume();
+    logDebug("System volume changed: " + std::to_string(volume));
+    if (volumeDidChange_) {
+        volumeDidChange_(volume);
+    }
+}
+
+}  // namespace quorvel

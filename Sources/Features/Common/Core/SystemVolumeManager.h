@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+namespace quorvel {
+
+class SystemVolumeControl;
+
+// Posted on the application's notification centre with the new volume (0 to 100) as object.
+inline constexpr std::string_view systemVolumeDidChangedNotification = "systemVolumeDidChanged";
+
+// The computer's output volume as the headset pages show it, 0 to 100. Main thread only.
+class SystemVolumeManager {
+  public:
+    using VolumeDidChange = std::function<void(int volume)>;
+
+    SystemVolumeManager() = default;
+    SystemVolumeManager(const SystemVolumeManager&) = delete;
+    SystemVolumeManager& operator=(const SystemVolumeManager&) = delete;
+    ~SystemVolumeManager();
+
+    // The one manager of the application, created on first use, without a control until main
+    // attaches one.
+    static SystemVolumeManager& shared();
+
+    // A volume fraction as a whole percentage, truncated (0.505 gives 50) and kept within 0
+    // to 100.
+    static int volumePercent(double fraction);
+
+    // Reads and sets through `control` and reports its changes; none detaches.
+    void attach(SystemVolumeControl* control);
+
+    // The output volume, 0 to 100; 0 without a sound output.
+    int systemVolume() const;
+    // Sets the output volume (kept within 0 to 100); nothing without a sound output.
+    void setSystemVolume(int volume);
+
+    // Called with the volume read after every change of the output volume.
+    void setVolumeDidChange(VolumeDidChange handler);
+
+  private:
+    void onSystemVolumeChanged();
+
+    SystemVolumeControl* control_ = nullptr;
+    VolumeDidChange volumeDidChange_;
+};
+
+}  // namespace quorvel

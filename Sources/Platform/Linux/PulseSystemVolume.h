@@ -1,0 +1,37 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "Platform/Ports/SystemVolume.h"
+
+namespace quorvel {
+
+class RunLoop;
+
+// The volume of the default output sink through libpulse, which PipeWire serves as well. The
+// connection runs on libpulse's own thread and never starts a sound server; without one the
+// volume is unknown and no change is ever reported.
+class PulseSystemVolume final : public SystemVolumeControl {
+  public:
+    // `server`: the sound server to use, none for the session's default one. Changes are
+    // reported on `runLoop`.
+    explicit PulseSystemVolume(RunLoop& runLoop, std::optional<std::string> server = std::nullopt);
+    ~PulseSystemVolume() override;
+
+    std::optional<double> volume() const override;
+    bool setVolume(double fraction) override;
+    void setChangeHandler(ChangeHandler handler) override;
+
+    // Waits until the first volume is known or the connection has failed; whether a volume is
+    // known.
+    bool waitUntilSettled(std::chrono::milliseconds timeout);
+
+  private:
+    struct Connection;
+    std::shared_ptr<Connection> connection_;
+};
+
+}  // namespace quorvel

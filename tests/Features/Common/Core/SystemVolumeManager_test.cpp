@@ -1,0 +1,103 @@
+#include "Features/Common/Core/SystemVolumeManager.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <vector>
+
+#include "Platform/Ports/SystemVolume.h"
+
+namespace quorvel {
+namespace {
+
+// A sound output whose volume the test moves, as the sound server would.
+class FakeSink final : public SystemVolumeControl {
+  public:
+    std::optional<double> volume() const override { return volume_; }
+    bool setVolume(double fraction) override {
+        if (!volume_) {
+            return false;
+        }
+        setByApplication.push_back(fraction);
+        return true;
+    }
+    void setChangeHandler(ChangeHandler handler) override { handler_ = std::move(handler); }
+
+    void serverChanges(std::optional<double> volume) {
+        volume_ = volume;
+        if (handler_) {
+            handler_();
+        }
+    }
+    bool hasHandler() const { return static_cast<bool>(handler_); }
+
+    std::vector<double> setByApplication;
+
+  private:
+    std::optional<double> volume_;
+    ChangeHandler handler_;
+};
+
+TEST(SystemVolumeManager, MapsTheVolumeFractionToAWholePercentage) {
+    struct Case {
+        double fraction;
+        int percent;
+    };
+    const Case cases[] = {{0.505, 50}, {1.0, 100}, {0.0, 0},  {0.29, 29},  {0.57, 57},
+                          {0.999, 99}, {1.5, 100}, {-0.2, 0}, {0.0049, 0}, {0.01, 1}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(SystemVolumeManager::volumePercent(c.fraction), c.percent) << c.fraction;
+    }
+    EXPECT_EQ(SystemVolumeManager::volumePercent(std::numeric_limits<double>::quiet_NaN()), 0);
+}
+
+TEST(SystemVolumeManager, ReadsSetsAndReportsThroughItsSink) {
+    FakeSink sink;
+    sink.serverChanges(0.505);
+    SystemVolumeManager manager;
+    std::vector<int> reported;
+    manager.setVolumeDidChange([&reported](int volume) { reported.push_back(volume); });
+    manager.attach(&sink);
+
+    EXPECT_EQ(manager.systemVolume(), 50);
+    manager.setSystemVolume(30);
+    manager.setSystemVolume(140);
+    ASSERT_EQ(sink.setByApplication.size(), 2u);
+    EXPECT_DOUBLE_EQ(sink.setByApplication[0], 0.30);
+    EXPECT_DOUBLE_EQ(sink.setByApplication[1], 1.0);
+
+    // The report carries the volume read after the change.
+    sink.serverChanges(0.7);
+    sink.serverChanges(1.0);
+    EXPECT_EQ(reported, (std::vector<int>{70, 100}));
+}
+
+TEST(SystemVolumeManager, WithoutASoundOutputReadsZeroAndReportsNothing) {
+    SystemVolumeManager detached;
+    EXPECT_EQ(detached.systemVolume(), 0);
+    detached.setSystemVolume(40);
+
+    FakeSink silent;
+    SystemVolumeManager manager;
+    manager.attach(&silent);
+    EXPECT_EQ(manager.systemVolume(), 0);
+    manager.setSystemVolume(40);
+    EXPECT_TRUE(silent.setByApplication.empty());
+}
+
+TEST(SystemVolumeManager, DetachingStopsTheReports) {
+    FakeSink sink;
+    std::vector<int> reported;
+    {
+        SystemVolumeManager manager;
+        manager.setVolumeDidChange([&reported](int volume) { reported.push_back(volume); });
+        manager.attach(&sink);
+        EXPECT_TRUE(sink.hasHandler());
+    }
+    EXPECT_FALSE(sink.hasHandler());
+    sink.serverChanges(0.4);
+    EXPECT_TRUE(reported.empty());
+}
+
+}  // namespace
+}  // namespace quorvel

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTest>
+#include <regex>
+#include <string>
+
+#include "Platform/Qt/DBusDistributedNotificationCenter.h"
+#include "Platform/Qt/SessionBusNames.h"
+#include "QtSupport/TestInstall.h"
+
+namespace quorvel {
+namespace {
+
+using testing::readTextFile;
+using testing::TestInstall;
+
+constexpr char appId[] = "com.zentrik.QuorvelDesktopApp";
+constexpr int timeoutMs = 30000;
+
+std::size_t occurrences(const std::string& text, const std::string& part) {
+    std::size_t count = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+        ++count;
+    }
+    return count;
+}
+
+// The launcher of this build in a private install, with the application stand-in as
+// bin/quorvel; the stand-ins it starts are ended with the test.
+class LauncherRun : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        install.installLauncher();
+        install.installAppStandIn();
+        standInLog = install.prefix() / "standin.log";
+    }
+
+    void TearDown() override {
+        if (launcher.state() != QProcess::NotRunning) {
+            launcher.kill();
+            launcher.waitForFinished();
+        }
+        const std::string lines = readTextFile(standInLog);
+        const std::regex started{"started ([0-9]+)"};
+        for (std::sregex_iterator match{lines.begin(), lines.end(), started}, end; match != end;
+             ++match) {
+            ::kill(static_cast<pid_t>(std::stol((*match)[1].str())), SIGTERM);
+        }
+    }
+
+    void startLauncher(const QString& standInMode) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QUORVEL_STANDIN_MODE", standInMode);
+        environment.insert("QUORVEL_STANDIN_LOG", QString::fromStdString(standInLog.string()));
+        launcher.setProcessEnvironment(environment);
+        launcher.start(QString::fromStdString(install.launcherExecutable().string()), {});
+        ASSERT_TRUE(launcher.waitForStarted(timeoutMs)) << launcher.errorString().toStdString();
+    }
+
+    // Whether the launcher quit by itself in time, with status 0; its log lines in `errors`.
+    bool launcherQuits() {
+        const bool finished =
+            QTest::qWaitFor([this] { return launcher.state() == QProcess::NotRunning; }, timeoutMs);
+        errors += launcher.readAllStandardError().toStdString();
+        return finished && launcher.exitStatus() == QProcess::NormalExit &&
+               launcher.exitCode() == 0;
+    }
+
+    bool standInWrote(const std::string& line) {
+        return QTest::qWaitFor(
+            [this, &line] { return readTextFile(standInLog).find(line) != std::string::npos; },
+            timeoutMs);
+    }
+
+    TestInstall install;
+    std::filesystem::path standInLog;
+    QProcess launcher;
+    std::string errors;
+};
+
+TEST_F(LauncherRun, QuitsAtOnceWhenTheApplicationRuns) {
+    QDBusConnection app = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "app");
+    ASSERT_EQ(claimApplicationBusName(app, appId), BusNameClaim::owned);
+
+    startLauncher("announce");
+    ASSERT_TRUE(launcherQuits()) << errors;
+    EXPECT_NE(errors.find("ZentrikAppLauncher ⚠️主程序已经在运行了⚠️"),
+              std::string::npos)
+        << errors;
+    EXPECT_NE(errors.find("ZentrikAppLauncher ✅退出助手程序✅"), std::string::npos) << errors;
+    EXPECT_EQ(errors.find("启动程序"), std::string::npos) << "launched anyway: " << errors;
+    EXPECT_EQ(readTextFile(standInLog), "");
+}
+
+TEST_F(LauncherRun, LaunchesTheApplicationAndQuitsWhenItAnnouncesItself) {
+    startLauncher("announce");
+    ASSERT_TRUE(standInWrote("announced")) << readTextFile(standInLog);
+    ASSERT_TRUE(launcherQuits()) << errors;
+    EXPECT_NE(errors.find("ZentrikAppLauncher ✅启动程序成功！✅"), std::string::npos) << errors;
+    EXPECT_NE(errors.find("ZentrikAppLauncher ✅退出助手程序✅"), std::string::npos) << errors;
+    EXPECT_NE(readTextFile(standInLog).find("claimed"), std::string::npos);
+}
+
+TEST_F(LauncherRun, IgnoresNotificationsForAnotherObjectOrFromAnotherSender) {
+    // The launched stand-in keeps quiet, so the test speaks for the application.
+    startLauncher("silent");
+    ASSERT_TRUE(standInWrote("started")) << errors;
+
+    QDBusConnection impostor =
+        QDBusConnection::connectToBus(QDBusConnection::SessionBus, "impostor");
+    DBusDistributedNotificationCenter fromImpostor{impostor};
+    ASSERT_TRUE(fromImpostor.post("terminateAppLauncher", appId));
+    // The bus has routed the impostor's notification before the application's go out.
+    impostor.interface()->isServiceRegistered(QStringLiteral("org.freedesktop.DBus"));
+
+    QDBusConnection app = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "app");
+    ASSERT_EQ(claimApplicationBusName(app, appId), BusNameClaim::owned);
+    DBusDistributedNotificationCenter fromApp{app};
+    ASSERT_TRUE(fromApp.post("terminateAppLauncher", "com.example.SomethingElse"));
+    ASSERT_TRUE(fromApp.post("terminateAppLauncher", appId));
+
+    // It quits on the last one only: the one it names is the application's, from the
+    // application's connection.
+    ASSERT_TRUE(launcherQuits()) << errors;
+    const std::string accepted = "terminateAppLauncher for " + std::string{appId} + " from " +
+                                 app.baseService().toStdString();
+    EXPECT_NE(errors.find(accepted), std::string::npos) << errors;
+    EXPECT_EQ(occurrences(errors, "terminateAppLauncher for"), 1u) << errors;
+}
+
+}  // namespace
+}  // namespace quorvel

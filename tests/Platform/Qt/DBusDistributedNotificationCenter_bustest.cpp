@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QTest>
+#include <vector>
+
+#include "Platform/Qt/DBusDistributedNotificationCenter.h"
+#include "Platform/Qt/SessionBusNames.h"
+
+namespace quorvel {
+namespace {
+
+constexpr char appId[] = "com.zentrik.QuorvelDesktopApp";
+
+// A second process on the bus, played by a connection of its own.
+QDBusConnection otherConnection(const QString& name) {
+    return QDBusConnection::connectToBus(QDBusConnection::SessionBus, name);
+}
+
+// Makes sure the bus has routed everything `connection` sent so far.
+void flush(QDBusConnection connection) {
+    connection.interface()->isServiceRegistered(QStringLiteral("org.freedesktop.DBus"));
+}
+
+TEST(DBusDistributedNotificationCenter, DeliversANameWithItsObjectAndSender) {
+    DBusDistributedNotificationCenter observer;
+    DBusDistributedNotificationCenter poster{otherConnection("poster")};
+    std::vector<DistributedNotification> received;
+    const auto observation = observer.observe(
+        "terminateAppLauncher", std::nullopt, std::nullopt,
+        [&received](const DistributedNotification& note) { received.push_back(note); });
+    ASSERT_NE(observation, nullptr);
+
+    ASSERT_TRUE(poster.post("somethingElse", appId));
+    ASSERT_TRUE(poster.post("terminateAppLauncher", appId));
+    ASSERT_TRUE(QTest::qWaitFor([&received] { return !received.empty(); }, 10000));
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0].name, "terminateAppLauncher");
+    EXPECT_EQ(received[0].object, appId);
+    EXPECT_EQ(received[0].sender, otherConnection("poster").baseService().toStdString());
+}
+
+TEST(DBusDistributedNotificationCenter, TakesOnlyTheObjectAndTheSenderItAsksFor) {
+    QDBusConnection app = otherConnection("app");
+    ASSERT_EQ(claimApplicationBusName(app, appId), BusNameClaim::owned);
+    DBusDistributedNotificationCenter fromApp{app};
+    DBusDistributedNotificationCenter fromImpostor{otherConnection("impostor")};
+
+    DBusDistributedNotificationCenter observer;
+    std::vector<DistributedNotification> received;
+    auto observation = observer.observe(
+        "terminateAppLauncher", std::string{appId}, std::string{appId},
+        [&received](const DistributedNotification& note) { received.push_back(note); });
+    ASSERT_NE(observation, nullptr);
+
+    // In order: another sender, another object, then the one that counts.
+    ASSERT_TRUE(fromImpostor.post("terminateAppLauncher", appId));
+    flush(otherConnection("impostor"));
+    ASSERT_TRUE(fromApp.post("terminateAppLauncher", "com.example.Other"));
+    ASSERT_TRUE(fromApp.post("terminateAppLauncher", appId));
+    // Deliveries keep their order, so anything wrongly let through would be here by now.
+    ASSERT_TRUE(QTest::qWaitFor([&received] { return !received.empty(); }, 10000));
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0].object, appId);
+    EXPECT_EQ(received[0].sender, app.baseService().toStdString());
+
+    // Ending the observation ends the deliveries; a later notification marks the moment by
+    // which a wrong delivery would have arrived.
+    observation.reset();
+    bool sentinelArrived = false;
+    const auto sentinel = observer.observe(
+        "sentinel", std::nullopt, std::nullopt,
+        [&sentinelArrived](const DistributedNotification&) { sentinelArrived = true; });
+    ASSERT_TRUE(fromApp.post("terminateAppLauncher", appId));
+    ASSERT_TRUE(fromApp.post("sentinel", appId));
+    ASSERT_TRUE(QTest::qWaitFor([&sentinelArrived] { return sentinelArrived; }, 10000));
+    EXPECT_EQ(received.size(), 1u);
+}
+
+TEST(DBusDistributedNotificationCenter, ApplicationBusNameTellsWhetherItRuns) {
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    EXPECT_FALSE(isApplicationBusNameOwned(bus, appId));
+    QDBusConnection first = otherConnection("first");
+    QDBusConnection second = otherConnection("second");
+    EXPECT_EQ(claimApplicationBusName(first, appId), BusNameClaim::owned);
+    EXPECT_TRUE(isApplicationBusNameOwned(bus, appId));
+    // A second instance waits for the name instead of taking it.
+    EXPECT_EQ(claimApplicationBusName(second, appId), BusNameClaim::queued);
+    EXPECT_EQ(bus.interface()->serviceOwner(appId).value(), first.baseService());
+}
+
+}  // namespace
+}  // namespace quorvel

@@ -1,0 +1,26 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <cstdlib>
+#include <filesystem>
+
+#include "Platform/Ports/AppKitBridgeLoader.h"
+#include "Shared/SharedContents.h"
+
+// Qt tests share one application object, drawn offscreen also where no test environment is set
+// (when ctest lists the tests).
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication application(argc, argv);
+    // A test program lies outside the install layout; it takes the plug-in of the build tree.
+    if (const char* build = std::getenv("QUORVEL_BUILD_DIR")) {
+        quorvel::setAppKitBridgePath(std::filesystem::path{build} /
+                                     quorvel::SharedContents::pluginsFolder /
+                                     quorvel::SharedContents::bridgeLibraryName);
+    }
+    testing::InitGoogleMock(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,45 @@
+#include "QtSupport/TestInstall.h"
+
+#include "Shared/SharedContents.h"
+
+namespace quorvel::testing {
+
+using Contents = SharedContents;
+
+TestInstall::TestInstall() : prefix_(makeTemporaryFolder("install")) {
+    std::filesystem::create_directories(prefix_ / Contents::executableFolder);
+    std::filesystem::create_directories(prefix_ / Contents::pluginsFolder);
+    std::filesystem::create_directories(prefix_ / Contents::loginItemsFolder);
+}
+
+std::filesystem::path TestInstall::mainAppExecutable() const {
+    return prefix_ / Contents::executableFolder / Contents::mainAppExecutableName;
+}
+
+std::filesystem::path TestInstall::launcherExecutable() const {
+    return prefix_ / Contents::loginItemsFolder / Contents::launcherExecutableName;
+}
+
+std::filesystem::path TestInstall::bridgeLibrary() const {
+    return prefix_ / Contents::pluginsFolder / Contents::bridgeLibraryName;
+}
+
+void TestInstall::installAppStandIn() const {
+    std::filesystem::copy_file(buildDirectory() / "bin" / "quorvel_test_app_standin",
+                               mainAppExecutable(),
+                               std::filesystem::copy_options::overwrite_existing);
+}
+
+void TestInstall::installLauncher() const {
+    std::filesystem::copy_file(
+        buildDirectory() / Contents::loginItemsFolder / Contents::launcherExecutableName,
+        launcherExecutable(), std::filesystem::copy_options::overwrite_existing);
+}
+
+void TestInstall::installBridge() const {
+    std::filesystem::copy_file(
+        buildDirectory() / Contents::pluginsFolder / Contents::bridgeLibraryName, bridgeLibrary(),
+        std::filesystem::copy_options::overwrite_existing);
+}
+
+}  // namespace quorvel::testing
