@@ -116,7 +116,9 @@ void FakeProfileManager::syncProfileToDevice(const ProfileRecord& profile) {
     log_.push_back(type_.description() + " sync " + profile.nameVal);
 }
 
-void FakeProfileManager::profilesDidUpdate() { log_.push_back(type_.description() + " updated"); }
+void FakeProfileManager::profilesDidUpdate() {
+    log_.push_back(type_.description() + " updated");
+}
 
 ProfileRecord FakeProfileManager::addCustom(const std::string& name) {
     ProfileRecord record{type_.description() + "-custom-" + std::to_string(nextId_++), name, type_};

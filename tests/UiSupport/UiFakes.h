@@ -70,13 +70,20 @@ class FakeProfileManager final : public DeviceProfileManager {
 class FakeProfileDirectory final : public ProfileDirectory {
   public:
     DeviceProfileManager* managerFor(DeviceType type) override;
-    FakeProfileManager& manager(DeviceType type) { return *static_cast<FakeProfileManager*>(managerFor(type)); }
+    FakeProfileManager& manager(DeviceType type) {
+        return *static_cast<FakeProfileManager*>(managerFor(type));
+    }
 
     // Every call of every manager, in order, prefixed with the device type's text.
     std::vector<std::string> log;
 
   private:
     std::map<std::string, std::unique_ptr<FakeProfileManager>> managers_;
+};
+
+// Stands for a firmware update context as the object of a firmware-upgrade notification.
+struct FakeFirmwareContext {
+    bool upgrading = false;
 };
 
 class FakeAppEnvironment final : public AppEnvironment {

@@ -9,6 +9,7 @@
 #include "Common/UIKit/AlertController.h"
 #include "Common/UIKit/NamedColors.h"
 #include "Common/UIKit/ViewHierarchy.h"
+#include "Features/Common/Core/NotificationCenter.h"
 #include "Features/MainUI/Services/MainUIServices.h"
 
 namespace quorvel::testing {
@@ -16,7 +17,17 @@ namespace quorvel::testing {
 void UiFixture::SetUp() {
     loop.makeMain();
     setStandardUserDefaults(&settings);
-    installMainUIServices({&devices, &profiles, &environment});
+    MainUIServices services;
+    services.devices = &devices;
+    services.profiles = &profiles;
+    services.environment = &environment;
+    services.firmwareUpgradeState = [](const NotificationObject& object) -> std::optional<bool> {
+        if (const auto* context = object.pointer<FakeFirmwareContext>()) {
+            return context->upgrading;
+        }
+        return std::nullopt;
+    };
+    installMainUIServices(services);
     Appearance::shared().apply(UIStyle::light);
 }
 

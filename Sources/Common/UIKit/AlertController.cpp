@@ -94,8 +94,9 @@ void AlertController::rebuildButtons() {
     }
     buttons_.clear();
     // Two buttons sit side by side; more stack up, as they would not fit.
-    QBoxLayout* layout = actions_.size() <= 2 ? static_cast<QBoxLayout*>(new QHBoxLayout(buttonRow_))
-                                              : new QVBoxLayout(buttonRow_);
+    QBoxLayout* layout = actions_.size() <= 2
+                             ? static_cast<QBoxLayout*>(new QHBoxLayout(buttonRow_))
+                             : new QVBoxLayout(buttonRow_);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(10);
     for (std::size_t index = 0; index < actions_.size(); ++index) {
@@ -167,8 +168,8 @@ void AlertController::viewDidAppear() {
 AlertController* showOKAlert(const QString& title, BaseViewController* presenter,
                              std::function<void()> handler) {
     auto* alert = new AlertController(title, QString());
-    alert->addAction({L("alert_button_ok", "OK"), AlertAction::Style::defaultStyle,
-                      std::move(handler)});
+    alert->addAction(
+        {L("alert_button_ok", "OK"), AlertAction::Style::defaultStyle, std::move(handler)});
     BaseViewController* target = presenter;
     if (target == nullptr) {
         if (BaseViewController* root = keyWindowRootViewController()) {

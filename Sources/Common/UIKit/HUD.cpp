@@ -65,7 +65,9 @@ HUD* HUD::make(QWidget* host, Mode mode, const QString& text, const QString& ima
     return hud;
 }
 
-HUD* HUD::show() { return make(nullptr, Mode::indeterminate, {}, {}, 0); }
+HUD* HUD::show() {
+    return make(nullptr, Mode::indeterminate, {}, {}, 0);
+}
 
 HUD* HUD::showLoading(const QString& message, QWidget* host, double delay) {
     return make(host, Mode::indeterminate, message, {}, delay);
@@ -187,8 +189,8 @@ void HUD::paintEvent(QPaintEvent* /*event*/) {
             painter.restore();
         }
     } else if (mode_ == Mode::customView) {
-        const QPixmap image = pixmapNamed(imageName_.toStdString(), QSize(indicator, indicator),
-                                          devicePixelRatioF());
+        const QPixmap image =
+            pixmapNamed(imageName_.toStdString(), QSize(indicator, indicator), devicePixelRatioF());
         painter.drawPixmap(bezel_.center().x() - indicator / 2, y, image);
     }
     y += indicator + gap;

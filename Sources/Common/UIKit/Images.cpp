@@ -14,7 +14,9 @@ QString resourcePath(std::string_view name) {
 
 }  // namespace
 
-bool hasImageNamed(std::string_view name) { return QFile::exists(resourcePath(name)); }
+bool hasImageNamed(std::string_view name) {
+    return QFile::exists(resourcePath(name));
+}
 
 QPixmap pixmapNamed(std::string_view name, QSize size, qreal devicePixelRatio) {
     QSvgRenderer renderer(resourcePath(name));
@@ -29,8 +31,8 @@ QPixmap pixmapNamed(std::string_view name, QSize size, qreal devicePixelRatio) {
     // Keep the artwork's aspect ratio, centred in the asked size.
     QSizeF drawn = renderer.defaultSize();
     drawn.scale(QSizeF(size), Qt::KeepAspectRatio);
-    const QRectF target((size.width() - drawn.width()) / 2.0, (size.height() - drawn.height()) / 2.0,
-                        drawn.width(), drawn.height());
+    const QRectF target((size.width() - drawn.width()) / 2.0,
+                        (size.height() - drawn.height()) / 2.0, drawn.width(), drawn.height());
     renderer.render(&painter, target);
     return pixmap;
 }

@@ -40,7 +40,9 @@ QTranslator* cachedTranslator(AppLanguage language) {
 
 }  // namespace
 
-QString L(const char* key, const char* fallback) { return fromKey(qtTrId(key), key, fallback); }
+QString L(const char* key, const char* fallback) {
+    return fromKey(qtTrId(key), key, fallback);
+}
 
 QString translationResourcePath(AppLanguage language) {
     return QStringLiteral(":/translations/quorvel_%1.qm")

@@ -14,8 +14,12 @@
 namespace quorvel {
 namespace {
 
-constexpr QRgb rgb(unsigned value) { return 0xFF000000U | value; }
-constexpr QRgb rgba(unsigned value, unsigned alpha) { return (alpha << 24U) | value; }
+constexpr QRgb rgb(unsigned value) {
+    return 0xFF000000U | value;
+}
+constexpr QRgb rgba(unsigned value, unsigned alpha) {
+    return (alpha << 24U) | value;
+}
 
 // clang-format off
 constexpr std::array kNamedColors{
@@ -62,7 +66,9 @@ const NamedColorEntry* findEntry(std::string_view name) {
 
 }  // namespace
 
-std::span<const NamedColorEntry> namedColorTable() { return kNamedColors; }
+std::span<const NamedColorEntry> namedColorTable() {
+    return kNamedColors;
+}
 
 QColor namedColor(std::string_view name, bool dark) {
     const NamedColorEntry* entry = findEntry(name);

@@ -21,7 +21,9 @@ TapShieldView::~TapShieldView() {
     }
 }
 
-void TapShieldView::setEnableShield(bool enabled) { enabled_ = enabled; }
+void TapShieldView::setEnableShield(bool enabled) {
+    enabled_ = enabled;
+}
 
 bool TapShieldView::covers(const QWidget* widget) const {
     const QWidget* area = parentWidget();

@@ -14,9 +14,13 @@ QPointer<BaseViewController>& registeredRoot() {
 }
 }  // namespace
 
-void setKeyWindowRootViewController(BaseViewController* root) { registeredRoot() = root; }
+void setKeyWindowRootViewController(BaseViewController* root) {
+    registeredRoot() = root;
+}
 
-BaseViewController* keyWindowRootViewController() { return registeredRoot().data(); }
+BaseViewController* keyWindowRootViewController() {
+    return registeredRoot().data();
+}
 
 QWidget* keyWindow() {
     BaseViewController* root = keyWindowRootViewController();

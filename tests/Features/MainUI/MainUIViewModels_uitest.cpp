@@ -69,9 +69,9 @@ TEST_F(DeviceCardViewModelTest, AppendMakesTheOnlyCurrentEntryAndDeleteRemovesBy
     card.deleteProfile(movieEntry);
     card.deleteProfile(movieEntry);  // already gone: nothing more happens
     EXPECT_EQ(card.profiles().size(), 4u);
-    EXPECT_EQ(std::count(profiles.log.begin(), profiles.log.end(),
-                         "type_headset_corvane remove Movie"),
-              1);
+    EXPECT_EQ(
+        std::count(profiles.log.begin(), profiles.log.end(), "type_headset_corvane remove Movie"),
+        1);
 }
 
 TEST_F(DeviceCardViewModelTest, NamesOfPresetsInAnyCaseOrLanguageAndTakenNamesAreRefused) {
@@ -81,12 +81,18 @@ TEST_F(DeviceCardViewModelTest, NamesOfPresetsInAnyCaseOrLanguageAndTakenNamesAr
         const char* name;
         ProfileNameProblem problem;
     } cases[] = {
-        {"", ProfileNameProblem::empty},          {"   ", ProfileNameProblem::empty},
-        {"gaming", ProfileNameProblem::preset},   {"GAMING", ProfileNameProblem::preset},
-        {"Default", ProfileNameProblem::preset},  {"Standard", ProfileNameProblem::preset},
-        {"par défaut", ProfileNameProblem::preset}, {"PRÁCE", ProfileNameProblem::preset},
-        {"Werk", ProfileNameProblem::preset},     {"Movie", ProfileNameProblem::taken},
-        {"movie", ProfileNameProblem::none},      {"Night", ProfileNameProblem::none},
+        {"", ProfileNameProblem::empty},
+        {"   ", ProfileNameProblem::empty},
+        {"gaming", ProfileNameProblem::preset},
+        {"GAMING", ProfileNameProblem::preset},
+        {"Default", ProfileNameProblem::preset},
+        {"Standard", ProfileNameProblem::preset},
+        {"par défaut", ProfileNameProblem::preset},
+        {"PRÁCE", ProfileNameProblem::preset},
+        {"Werk", ProfileNameProblem::preset},
+        {"Movie", ProfileNameProblem::taken},
+        {"movie", ProfileNameProblem::none},
+        {"Night", ProfileNameProblem::none},
         {"Default 2", ProfileNameProblem::none},
     };
     for (const auto& test : cases) {

@@ -13,6 +13,7 @@
 #include "Common/UIKit/NamedColors.h"
 #include "Common/UIKit/TapShieldView.h"
 #include "Common/UIKit/ViewHierarchy.h"
+#include "Features/Common/Core/NotificationCenter.h"
 #include "Features/MainUI/Controllers/AppDelegate.h"
 #include "Features/MainUI/Controllers/AppSettingsViewController.h"
 #include "Features/MainUI/Controllers/BlankViewController.h"
@@ -105,7 +106,8 @@ TEST_F(MainWindowTest, ShowsTheEmptyPageWhileNoHeadsetIsListed) {
     blank->onTapTipCloseBtn();
     EXPECT_FALSE(blank->tipView()->isVisible());
     click(blank->moreHelpBtn());
-    EXPECT_EQ(environment.openedURLs, std::vector<std::string>{"https://support.zentrik.com/quorvel"});
+    EXPECT_EQ(environment.openedURLs,
+              std::vector<std::string>{"https://support.zentrik.com/quorvel"});
 
     snapshot(window, QStringLiteral("empty_page_light"));
     setDark(true);
@@ -190,9 +192,9 @@ TEST_F(MainWindowTest, CreatesProfilesWithTrimmedNamesAndRefusesPresetAndTakenNa
     DeviceCardView* corvane = card(0);
 
     createProfile(corvane, QStringLiteral("  Movie night  "));
-    EXPECT_EQ(profiles.log, (std::vector<std::string>{
-                                "type_headset_corvane duplicate default as Movie night",
-                                "type_headset_corvane add Movie night"}));
+    EXPECT_EQ(profiles.log,
+              (std::vector<std::string>{"type_headset_corvane duplicate default as Movie night",
+                                        "type_headset_corvane add Movie night"}));
     EXPECT_EQ(corvane->currentProfileNameLabel()->text(), QStringLiteral("Movie night"));
     EXPECT_FALSE(corvane->model()->showProfiles);
     EXPECT_FALSE(corvane->model()->isCreateNewProfileMode);
@@ -200,8 +202,8 @@ TEST_F(MainWindowTest, CreatesProfilesWithTrimmedNamesAndRefusesPresetAndTakenNa
     EXPECT_TRUE(corvane->createProfileTextField()->text().isEmpty());
     EXPECT_FALSE(list()->shieldView()->enableShield());
 
-    for (const QString& refused : {QStringLiteral("WORK"), QStringLiteral("Arbeit"),
-                                   QStringLiteral("Movie night")}) {
+    for (const QString& refused :
+         {QStringLiteral("WORK"), QStringLiteral("Arbeit"), QStringLiteral("Movie night")}) {
         profiles.log.clear();
         createProfile(corvane, refused);
         AlertController* alert = topAlert(list());
@@ -294,15 +296,22 @@ TEST_F(MainWindowTest, DeletesOtherCustomProfilesAfterConfirmationButNeverTheCur
 }
 
 TEST_F(MainWindowTest, QuitIsGoneWhileAnUpgradeRunsAndBackAfter) {
-    EXPECT_EQ(menuTitles(),
-              (QStringList{QStringLiteral("Quorvel"), QStringLiteral("View"),
-                           QStringLiteral("Window"), QStringLiteral("Help")}));
+    EXPECT_EQ(menuTitles(), (QStringList{QStringLiteral("Quorvel"), QStringLiteral("View"),
+                                         QStringLiteral("Window"), QStringLiteral("Help")}));
     EXPECT_TRUE(hasQuit());
     EXPECT_NE(window->findChild<QAction*>(QStringLiteral("fullscreenCommand")), nullptr);
     EXPECT_EQ(window->findChild<QAction*>(QStringLiteral("toolbarCommand")), nullptr);
     EXPECT_EQ(environment.terminatePosts, 1);  // the launch told a running launcher to quit
 
-    root()->firmwareNoficationReceiver(true);
+    FakeFirmwareContext context{true};
+    int notAContext = 0;
+    NotificationCenter& center = NotificationCenter::defaultCenter();
+    center.post("mcv_firmwareUpgradeWillBegin", &context);  // mouse lines are not watched
+    center.post("hcv_firmwareUpgradeWillBegin", &notAContext);
+    EXPECT_TRUE(hasQuit());
+    EXPECT_EQ(root()->shieldView(), nullptr);
+
+    center.post("hcv_firmwareUpgradeWillBegin", &context);
     EXPECT_FALSE(hasQuit());
     EXPECT_FALSE(appDelegate.canQuitApp);
     ASSERT_NE(root()->shieldView(), nullptr);
@@ -310,7 +319,8 @@ TEST_F(MainWindowTest, QuitIsGoneWhileAnUpgradeRunsAndBackAfter) {
     EXPECT_EQ(root()->shieldView()->geometry(), window->rect());
 
     QWidget* shield = root()->shieldView();
-    root()->firmwareNoficationReceiver(false);
+    context.upgrading = false;
+    center.post("hcv_firmwareUpgradeDidEnd", &context);
     EXPECT_TRUE(hasQuit());
     EXPECT_FALSE(root()->shieldView()->isVisible());
     EXPECT_EQ(root()->shieldView(), shield);  // reused, not added again
@@ -323,9 +333,11 @@ TEST_F(MainWindowTest, SideMenuOpensLinksAndTheSettingsPage) {
     ASSERT_NE(menu, nullptr);
 
     // A click inside the panel between entries keeps the menu; one outside closes it.
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->menuView()->geometry().topLeft() + QPoint(4, 4));
+    QTest::mouseClick(menu, Qt::LeftButton, {},
+                      menu->menuView()->geometry().topLeft() + QPoint(4, 4));
     EXPECT_EQ(root()->presentedViewController(), menu);
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->menuView()->geometry().bottomRight() + QPoint(2, 2));
+    QTest::mouseClick(menu, Qt::LeftButton, {},
+                      menu->menuView()->geometry().bottomRight() + QPoint(2, 2));
     EXPECT_EQ(root()->presentedViewController(), nullptr);
 
     click(root()->hamburgerButton());

@@ -1,5 +1,3 @@
-#include "Platform/Qt/QtRunLoop.h"
-
 #include <gtest/gtest.h>
 
 #include <QTest>
@@ -7,6 +5,8 @@
 #include <chrono>
 #include <thread>
 #include <vector>
+
+#include "Platform/Qt/QtRunLoop.h"
 
 namespace quorvel {
 namespace {

@@ -16,7 +16,9 @@ AppDelegate::~AppDelegate() {
     }
 }
 
-AppDelegate* appDelegate() { return launchedDelegate; }
+AppDelegate* appDelegate() {
+    return launchedDelegate;
+}
 
 void AppDelegate::didFinishLaunching() {
     launchedDelegate = this;

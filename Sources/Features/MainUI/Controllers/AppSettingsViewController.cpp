@@ -132,11 +132,10 @@ AppSettingsViewController::AppSettingsViewController(QWidget* parent)
 
     autoLaunchBtn = segment(sheet_, "autoLaunchBtn", L("app_settings_on", "On"));
     notAutoLaunchBtn = segment(sheet_, "notAutoLaunchBtn", L("app_settings_off", "Off"));
-    auto [launchRow, launchGroup] =
-        makeRow("autoLaunchView", L("app_settings_launch_at_login", "Open at login"),
-                L("app_settings_launch_at_login_detail",
-                  "Start Quorvel when you log in to your desktop."),
-                {autoLaunchBtn, notAutoLaunchBtn}, 2);
+    auto [launchRow, launchGroup] = makeRow(
+        "autoLaunchView", L("app_settings_launch_at_login", "Open at login"),
+        L("app_settings_launch_at_login_detail", "Start Quorvel when you log in to your desktop."),
+        {autoLaunchBtn, notAutoLaunchBtn}, 2);
     autoLaunchView = launchRow;
     addRow(launchRow);
 
@@ -186,10 +185,12 @@ AppSettingsViewController::AppSettingsViewController(QWidget* parent)
 
     connect(closeBtn, &QPushButton::clicked, this, [this] { onTapCloseBtn(); });
     for (QPushButton* button : {autoLaunchBtn, notAutoLaunchBtn}) {
-        connect(button, &QPushButton::clicked, this, [this, button] { onTapAutoLaunchBtn(button); });
+        connect(button, &QPushButton::clicked, this,
+                [this, button] { onTapAutoLaunchBtn(button); });
     }
     for (QPushButton* button : {autoUpdateEnableBtn, autoUpdateDisableBtn}) {
-        connect(button, &QPushButton::clicked, this, [this, button] { onTapAutoUpdateBtn(button); });
+        connect(button, &QPushButton::clicked, this,
+                [this, button] { onTapAutoUpdateBtn(button); });
     }
     for (QPushButton* button : {systemUIStyleBtn, darkUIStyleBtn, lightUIStyleBtn}) {
         connect(button, &QPushButton::clicked, this, [this, button] { onTapUIStyleBtn(button); });
@@ -248,7 +249,9 @@ void AppSettingsViewController::updateUIStyleBtns() {
     setSelected(lightUIStyleBtn, mode == 1);
 }
 
-void AppSettingsViewController::updateLangBtns() { markLanguage(viewModel_.language()); }
+void AppSettingsViewController::updateLangBtns() {
+    markLanguage(viewModel_.language());
+}
 
 void AppSettingsViewController::markLanguage(AppLanguage marked) {
     markedLanguage_ = marked;
@@ -339,12 +342,12 @@ void AppSettingsViewController::confirmLanguageChange(AppLanguage language) {
                      "The language will be updated after application restarts! Do you want to "
                      "restart immediately?"));
     QPointer<AppSettingsViewController> guard(this);
-    alert->addAction({L("alert_change_language_btn_yes", "Yes"),
-                      AlertAction::Style::defaultStyle, [guard] {
-                          if (guard != nullptr) {
-                              guard->restartApp();
-                          }
-                      }});
+    alert->addAction(
+        {L("alert_change_language_btn_yes", "Yes"), AlertAction::Style::defaultStyle, [guard] {
+             if (guard != nullptr) {
+                 guard->restartApp();
+             }
+         }});
     alert->addAction({L("alert_change_language_btn_no", "No"), AlertAction::Style::cancel, {}});
     present(alert, true);
 }

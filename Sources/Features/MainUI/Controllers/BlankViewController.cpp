@@ -79,8 +79,8 @@ BlankViewController::BlankViewController(QWidget* parent) : BaseViewController(p
     tipLayout->setContentsMargins(24, 18, 16, 20);
     tipLayout->setSpacing(8);
     auto* tipHeader = new QHBoxLayout;
-    auto* tipTitle = new QLabel(L("blank_page_tip_title", "If your device does not appear"),
-                                tipView_);
+    auto* tipTitle =
+        new QLabel(L("blank_page_tip_title", "If your device does not appear"), tipView_);
     tipTitle->setObjectName(QStringLiteral("tipTitleLabel"));
     tipHeader->addWidget(tipTitle, 1);
     tipCloseBtn_ = new QPushButton(tipView_);
@@ -90,12 +90,11 @@ BlankViewController::BlankViewController(QWidget* parent) : BaseViewController(p
     tipCloseBtn_->setCursor(Qt::PointingHandCursor);
     tipHeader->addWidget(tipCloseBtn_, 0, Qt::AlignTop);
     tipLayout->addLayout(tipHeader);
-    auto* tipText = new QLabel(
-        L("blank_page_tip_text",
-          "• Use a USB port on the computer itself rather than a hub.\n"
-          "• Make sure the headset is charged and switched on.\n"
-          "• Unplug the dongle, wait a few seconds and plug it in again."),
-        tipView_);
+    auto* tipText = new QLabel(L("blank_page_tip_text",
+                                 "• Use a USB port on the computer itself rather than a hub.\n"
+                                 "• Make sure the headset is charged and switched on.\n"
+                                 "• Unplug the dongle, wait a few seconds and plug it in again."),
+                               tipView_);
     tipText->setObjectName(QStringLiteral("tipTextLabel"));
     tipText->setWordWrap(true);
     tipLayout->addWidget(tipText);
@@ -109,11 +108,17 @@ BlankViewController::BlankViewController(QWidget* parent) : BaseViewController(p
     applyTheme();
 }
 
-void BlankViewController::onTapTipBtn() { tipView_->show(); }
+void BlankViewController::onTapTipBtn() {
+    tipView_->show();
+}
 
-void BlankViewController::onTapTipCloseBtn() { tipView_->hide(); }
+void BlankViewController::onTapTipCloseBtn() {
+    tipView_->hide();
+}
 
-void BlankViewController::onTapMoreHelpBtn() { openAppLink(AppLinkKind::helpSite); }
+void BlankViewController::onTapMoreHelpBtn() {
+    openAppLink(AppLinkKind::helpSite);
+}
 
 void BlankViewController::changeEvent(QEvent* event) {
     BaseViewController::changeEvent(event);
@@ -126,8 +131,8 @@ void BlankViewController::applyTheme() {
     const bool dark = Appearance::shared().isDark();
     illustration_->setPixmap(pixmapNamed(dark ? "img_blank_devices_dark" : "img_blank_devices",
                                          illustration_->size(), devicePixelRatioF()));
-    tipCloseBtn_->setIcon(tintedIconNamed("icon_close", namedColor("c_text_secondary"),
-                                          QSize(14, 14)));
+    tipCloseBtn_->setIcon(
+        tintedIconNamed("icon_close", namedColor("c_text_secondary"), QSize(14, 14)));
 }
 
 }  // namespace quorvel

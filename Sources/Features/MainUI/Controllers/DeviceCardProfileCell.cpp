@@ -69,14 +69,14 @@ void DeviceCardProfileCell::refreshUI() {
 void DeviceCardProfileCell::applyIcons() {
     const QColor secondary = namedColor("c_text_secondary");
     editBtn_->setIcon(tintedIconNamed("icon_profile_edit", secondary, QSize(16, 16)));
-    delBtn_->setIcon(tintedIconNamed("icon_profile_delete", namedColor("c_destructive"),
-                                     QSize(16, 16)));
+    delBtn_->setIcon(
+        tintedIconNamed("icon_profile_delete", namedColor("c_destructive"), QSize(16, 16)));
     if (isCreateNew) {
-        profileBtn_->setIcon(tintedIconNamed("icon_profile_add", namedColor("c_accent"),
-                                             QSize(16, 16)));
+        profileBtn_->setIcon(
+            tintedIconNamed("icon_profile_add", namedColor("c_accent"), QSize(16, 16)));
     } else if (profile != nullptr && profile->isCurrent) {
-        profileBtn_->setIcon(tintedIconNamed("icon_checkmark", namedColor("c_accent"),
-                                             QSize(16, 16)));
+        profileBtn_->setIcon(
+            tintedIconNamed("icon_checkmark", namedColor("c_accent"), QSize(16, 16)));
     } else {
         // Keeps the names of every row aligned.
         QPixmap blank(QSize(16, 16));

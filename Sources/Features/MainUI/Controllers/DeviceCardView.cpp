@@ -74,8 +74,8 @@ DeviceCardView::DeviceCardView(QWidget* parent) : QWidget(parent) {
     auto* pill = new QHBoxLayout(currentProfileBtn_);
     pill->setContentsMargins(16, 0, 12, 0);
     pill->setSpacing(8);
-    currentProfilePrefixLabel_ = new QLabel(L("device_card_profile_prefix", "Profile"),
-                                            currentProfileBtn_);
+    currentProfilePrefixLabel_ =
+        new QLabel(L("device_card_profile_prefix", "Profile"), currentProfileBtn_);
     currentProfilePrefixLabel_->setObjectName(QStringLiteral("currentProfilePrefixLabel"));
     currentProfilePrefixLabel_->setAttribute(Qt::WA_TransparentForMouseEvents);
     pill->addWidget(currentProfilePrefixLabel_);
@@ -187,7 +187,9 @@ void DeviceCardView::setDeviceImage(const std::string& imageName) {
         pixmapNamed(imageName, QSize(kImageSide, kImageSide), devicePixelRatioF()));
 }
 
-BaseViewController* DeviceCardView::presenter() const { return parentViewController(this); }
+BaseViewController* DeviceCardView::presenter() const {
+    return parentViewController(this);
+}
 
 void DeviceCardView::setShowProfiles(bool show) {
     if (!model_) {
@@ -293,8 +295,8 @@ void DeviceCardView::reloadProfiles() {
 std::vector<DeviceCardProfileCell*> DeviceCardView::profileCells() const {
     std::vector<DeviceCardProfileCell*> cells;
     for (int index = 0; index < profilesLayout_->count(); ++index) {
-        if (auto* cell = qobject_cast<DeviceCardProfileCell*>(
-                profilesLayout_->itemAt(index)->widget())) {
+        if (auto* cell =
+                qobject_cast<DeviceCardProfileCell*>(profilesLayout_->itemAt(index)->widget())) {
             cells.push_back(cell);
         }
     }

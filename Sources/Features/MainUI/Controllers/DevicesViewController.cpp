@@ -75,9 +75,9 @@ void DevicesViewController::reloadDevices(const std::vector<DeviceMetadataPtr>& 
         card->setModel(cardModel);
         card->deviceNameLabel()->setText(cardModel->deviceName());
         const auto& customImage = cardModel->device()->customImage();
-        card->setDeviceImage(customImage ? *customImage
-                                         : DeviceCardViewModel::defaultImage(
-                                               cardModel->deviceType()));
+        card->setDeviceImage(customImage
+                                 ? *customImage
+                                 : DeviceCardViewModel::defaultImage(cardModel->deviceType()));
         card->refreshUI();
         card->reloadProfiles();
         cards.push_back(card);

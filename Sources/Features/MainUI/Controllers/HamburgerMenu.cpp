@@ -110,9 +110,8 @@ HamburgerMenuViewController::HamburgerMenuViewController(QWidget* parent)
         button->setIconSize(QSize(20, 20));
         button->setMinimumHeight(44);
         button->setCursor(Qt::PointingHandCursor);
-        connect(button, &QPushButton::clicked, this, [this, action = entry.action] {
-            (this->*action)();
-        });
+        connect(button, &QPushButton::clicked, this,
+                [this, action = entry.action] { (this->*action)(); });
         layout->addWidget(button);
         entries_.emplace_back(button, entry.icon);
     }
@@ -124,8 +123,8 @@ HamburgerMenuViewController::HamburgerMenuViewController(QWidget* parent)
 }
 
 void HamburgerMenuViewController::applyTheme() {
-    closeBtn_->setIcon(tintedIconNamed("icon_close", namedColor("c_text_secondary"),
-                                       QSize(14, 14)));
+    closeBtn_->setIcon(
+        tintedIconNamed("icon_close", namedColor("c_text_secondary"), QSize(14, 14)));
     for (const auto& [button, icon] : entries_) {
         button->setIcon(tintedIconNamed(icon, namedColor("c_text_primary"), QSize(20, 20)));
     }
@@ -139,9 +138,13 @@ void HamburgerMenuViewController::close() {
     presenter->dismiss(true, closeHandler);
 }
 
-void HamburgerMenuViewController::onTapCloseBtn() { close(); }
+void HamburgerMenuViewController::onTapCloseBtn() {
+    close();
+}
 
-void HamburgerMenuViewController::onTapHomeBtn() { close(); }
+void HamburgerMenuViewController::onTapHomeBtn() {
+    close();
+}
 
 void HamburgerMenuViewController::onTapSupportBtn() {
     openAppLink(AppLinkKind::helpSite);

@@ -70,6 +70,23 @@ MainViewController::MainViewController(QWidget* parent)
     layout->addWidget(devicesContainerView_, 1);
     devicesContainerView_->hide();
 
+    // The headset lines' firmware upgrades; the mouse lines' are not watched.
+    for (const char* name : {"hcv_firmwareUpgradeWillBegin", "hcv_firmwareUpgradeDidEnd",
+                             "hrd_firmwareUpgradeWillBegin", "hrd_firmwareUpgradeDidEnd",
+                             "hpx_firmwareUpgradeWillBegin", "hpx_firmwareUpgradeDidEnd",
+                             "htb_firmwareUpgradeWillBegin", "htb_firmwareUpgradeDidEnd"}) {
+        QPointer<MainViewController> guard(this);
+        firmwareObservers_.push_back(NotificationCenter::defaultCenter().addObserver(
+            name, [guard](const Notification& notification) {
+                const auto& stateOf = mainUIServices().firmwareUpgradeState;
+                const std::optional<bool> upgrading =
+                    stateOf ? stateOf(notification.object) : std::nullopt;
+                if (guard != nullptr && upgrading) {
+                    guard->firmwareNoficationReceiver(*upgrading);
+                }
+            }));
+    }
+
     HeadsetDevices& devices = *mainUIServices().devices;
     devices.startManagers();
     connectListener_ = std::make_shared<MainConnectListener<MainViewController>>(this);
@@ -99,7 +116,9 @@ std::string MainViewController::observerTag(HeadsetSubtype line) const {
     return {};
 }
 
-void MainViewController::viewDidAppear() { refreshContainers(); }
+void MainViewController::viewDidAppear() {
+    refreshContainers();
+}
 
 void MainViewController::refreshContainers() {
     const HeadsetDevices& devices = *mainUIServices().devices;

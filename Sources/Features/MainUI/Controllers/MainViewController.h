@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Common/Base/BaseViewController.h"
+#include "Features/Common/Core/NotificationCenter.h"
 #include "Features/MainUI/Services/HeadsetDevices.h"
 
 namespace quorvel {
@@ -45,6 +46,7 @@ class MainViewController final : public BaseViewController {
     std::string mHPX_ObserverUUID;
     std::string mHTB_ObserverUUID;
     std::shared_ptr<HeadsetConnectListener> connectListener_;
+    std::vector<NotificationToken> firmwareObservers_;
     QWidget* blankContainerView_ = nullptr;
     BlankViewController* blankVC_ = nullptr;
     QWidget* devicesContainerView_ = nullptr;

@@ -65,7 +65,9 @@ std::optional<MenuElement> MenuBuilder::menu(const QString& identifier) const {
     return std::nullopt;
 }
 
-void MenuBuilder::removeMenu(const QString& identifier) { removeAll(root_, identifier); }
+void MenuBuilder::removeMenu(const QString& identifier) {
+    removeAll(root_, identifier);
+}
 
 void MenuBuilder::replaceMenu(const QString& identifier, MenuElement replacement) {
     if (MenuElement* found = findMutable(root_, identifier)) {
@@ -97,12 +99,12 @@ MenuElement standardMainMenu(const StandardMenuActions& actions) {
                                             orNothing(actions.about))}),
                         M::menu(Id::hide, {},
                                 {M::command(QStringLiteral("hideCommand"),
-                                            L("menu_hide", "Hide Quorvel"),
-                                            orNothing(actions.hide), QKeySequence("Ctrl+H"))}),
+                                            L("menu_hide", "Hide Quorvel"), orNothing(actions.hide),
+                                            QKeySequence("Ctrl+H"))}),
                         M::menu(Id::quit, {},
                                 {M::command(QStringLiteral("quitCommand"),
-                                            L("menu_quit", "Quit Quorvel"),
-                                            orNothing(actions.quit), QKeySequence::Quit)}),
+                                            L("menu_quit", "Quit Quorvel"), orNothing(actions.quit),
+                                            QKeySequence::Quit)}),
                     }),
             M::menu(Id::file, L("menu_file", "File"),
                     {M::menu(Id::close, {},
@@ -147,9 +149,10 @@ MenuElement standardMainMenu(const StandardMenuActions& actions) {
                                             L("menu_bring_all_to_front", "Bring All to Front"),
                                             orNothing(actions.bringAllToFront))}),
                     }),
-            M::menu(Id::help, L("menu_help", "Help"),
-                    {M::command(QStringLiteral("helpCommand"), L("menu_quorvel_help", "Quorvel Help"),
-                                orNothing(actions.help), QKeySequence::HelpContents)}),
+            M::menu(
+                Id::help, L("menu_help", "Help"),
+                {M::command(QStringLiteral("helpCommand"), L("menu_quorvel_help", "Quorvel Help"),
+                            orNothing(actions.help), QKeySequence::HelpContents)}),
         });
 }
 

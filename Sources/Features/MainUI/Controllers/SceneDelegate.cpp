@@ -58,7 +58,9 @@ MainWindow::MainWindow(AppDelegate& appDelegate) : appDelegate_(appDelegate) {
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-MainWindow::~MainWindow() { appDelegate_.menuRebuildHandler = nullptr; }
+MainWindow::~MainWindow() {
+    appDelegate_.menuRebuildHandler = nullptr;
+}
 
 void MainWindow::rebuildMenus() {
     StandardMenuActions actions;
@@ -108,14 +110,6 @@ void MainWindow::toggleFullScreen() {
     }
 }
 
-void MainWindow::closeEvent(QCloseEvent* event) {
-    if (!closeEnabled_) {
-        event->ignore();
-        return;
-    }
-    QMainWindow::closeEvent(event);
-}
-
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (!painted_ && watched == root_ && event->type() == QEvent::Paint) {
         painted_ = true;
@@ -124,7 +118,9 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-SceneDelegate::SceneDelegate() { newestScene = this; }
+SceneDelegate::SceneDelegate() {
+    newestScene = this;
+}
 
 SceneDelegate::~SceneDelegate() {
     if (newestScene == this) {
@@ -132,7 +128,9 @@ SceneDelegate::~SceneDelegate() {
     }
 }
 
-SceneDelegate* SceneDelegate::shared() { return newestScene; }
+SceneDelegate* SceneDelegate::shared() {
+    return newestScene;
+}
 
 MainWindow* SceneDelegate::connectScene(AppDelegate& appDelegate) {
     applyAppearance();

@@ -23,14 +23,11 @@ class MainWindow final : public QMainWindow {
     MainViewController* rootViewController() const { return root_; }
     // Builds the menu bar again from the standard menus and the delegate's pruning.
     void rebuildMenus();
-    // Whether a close request is refused (while a firmware upgrade runs).
-    void setCloseEnabled(bool enabled) { closeEnabled_ = enabled; }
 
   signals:
     void firstPaint();
 
   protected:
-    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
@@ -38,7 +35,6 @@ class MainWindow final : public QMainWindow {
 
     AppDelegate& appDelegate_;
     MainViewController* root_ = nullptr;
-    bool closeEnabled_ = true;
     bool painted_ = false;
 };
 

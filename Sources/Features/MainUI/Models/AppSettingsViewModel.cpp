@@ -9,11 +9,17 @@ bool AppSettingsViewModel::launchAtLogin() const {
     return DefaultsKeys::app_launch_on_restart.read(store_);
 }
 
-bool AppSettingsViewModel::autoUpdate() const { return DefaultsKeys::app_auto_update.read(store_); }
+bool AppSettingsViewModel::autoUpdate() const {
+    return DefaultsKeys::app_auto_update.read(store_);
+}
 
-int AppSettingsViewModel::uiMode() const { return DefaultsKeys::app_ui_mode.read(store_); }
+int AppSettingsViewModel::uiMode() const {
+    return DefaultsKeys::app_ui_mode.read(store_);
+}
 
-AppLanguage AppSettingsViewModel::language() const { return currentLanguage(store_); }
+AppLanguage AppSettingsViewModel::language() const {
+    return currentLanguage(store_);
+}
 
 AppSettingsViewModel::LaunchAtLoginOutcome AppSettingsViewModel::setLaunchAtLogin(bool enabled) {
     if (enabled && !environment_.isInApplicationsFolder()) {

@@ -26,8 +26,12 @@ MainUIServices& installed() {
 
 }  // namespace
 
-const MainUIServices& mainUIServices() { return installed(); }
+const MainUIServices& mainUIServices() {
+    return installed();
+}
 
-void installMainUIServices(const MainUIServices& services) { installed() = withStandIns(services); }
+void installMainUIServices(const MainUIServices& services) {
+    installed() = withStandIns(services);
+}
 
 }  // namespace quorvel
