@@ -66,8 +66,12 @@ void QtRunLoop::scheduleTimer(Duration interval, bool repeats, std::shared_ptr<T
     timer->start();
 }
 
-RunLoop::TimePoint QtRunLoop::now() const { return Clock::now(); }
+RunLoop::TimePoint QtRunLoop::now() const {
+    return Clock::now();
+}
 
-bool QtRunLoop::isLoopThread() const { return std::this_thread::get_id() == loopThread_; }
+bool QtRunLoop::isLoopThread() const {
+    return std::this_thread::get_id() == loopThread_;
+}
 
 }  // namespace quorvel

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QTest>
 
 #include "Common/UIKit/AlertController.h"
@@ -246,6 +247,7 @@ TEST_F(MainWindowTest, RenamesOnlyCustomProfilesToFreeTrimmedNames) {
             return;
         }
         EXPECT_EQ(alert->textFields().front()->text(), QStringLiteral("Movie"));
+        snapshot(window, QStringLiteral("rename_alert_light"));
         alert->textFields().front()->setText(name);
         alert->trigger(0);
         settle();
@@ -356,6 +358,7 @@ TEST_F(MainWindowTest, SideMenuOpensLinksAndTheSettingsPage) {
     click(root()->hamburgerButton());
     menu = qobject_cast<HamburgerMenuViewController*>(root()->presentedViewController());
     ASSERT_NE(menu, nullptr);
+    snapshot(window, QStringLiteral("side_menu_light"));
     menu->onTapSettingsBtn();
     settle();
     EXPECT_NE(qobject_cast<AppSettingsViewController*>(root()->presentedViewController()), nullptr);
@@ -490,6 +493,34 @@ TEST_F(HudTest, AppearsInALaterTurnAndAMessageGoesAfterItsTime) {
     loop.advance(std::chrono::milliseconds(1500));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(loading, nullptr);
+}
+
+}  // namespace
+}  // namespace quorvel::testing
+
+namespace quorvel::testing {
+namespace {
+
+using HoverTest = UiFixture;
+
+TEST_F(HoverTest, ReportsEnteringOnceAndLeavingOnce) {
+    QWidget view;
+    std::vector<bool> reports;
+    addMouseoverHandler(&view, [&](bool inside) { reports.push_back(inside); });
+    QEvent enter(QEvent::Enter);
+    QEvent leave(QEvent::Leave);
+    QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), QPointF(3, 3), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(&view, &enter);
+    QCoreApplication::sendEvent(&view, &move);
+    QCoreApplication::sendEvent(&view, &leave);
+    EXPECT_EQ(reports, (std::vector<bool>{true, false}));
+
+    HamburgerMenuButton button;
+    QCoreApplication::sendEvent(&button, &enter);
+    EXPECT_TRUE(button.property("hovered").toBool());
+    QCoreApplication::sendEvent(&button, &leave);
+    EXPECT_FALSE(button.property("hovered").toBool());
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ HamburgerMenuButton::HamburgerMenuButton(QWidget* parent) : QPushButton(parent) 
             onTouchUpInside(this);
         }
     });
-    addMouseoverHandler(this, [this](bool inside) { setProperty("hovered", inside); });
+    addMouseoverHandler(this, [this](bool inside) { setStyleProperty(this, "hovered", inside); });
     connect(&Appearance::shared(), &Appearance::changed, this, [this] { applyTheme(); });
     applyTheme();
 }
@@ -47,6 +47,7 @@ void HamburgerMenuButton::openSideMenu(HamburgerMenuButton* button) {
     auto* menu = ScreenFactory::shared().instantiate<HamburgerMenuViewController>(
         QStringLiteral("Main"), QStringLiteral("HamburgerMenuViewController"));
     if (menu != nullptr) {
+        menu->setAnchor(button->mapTo(button->window(), QPoint(0, button->height() + 8)));
         presenter->present(menu, true);
     }
 }
@@ -104,7 +105,9 @@ HamburgerMenuViewController::HamburgerMenuViewController(QWidget* parent)
          &HamburgerMenuViewController::onTapMoreBtn},
     };
     for (const Entry& entry : entries) {
-        auto* button = new QPushButton(L(entry.key, entry.fallback), menuView_);
+        // The leading blanks set the title off from its icon.
+        auto* button =
+            new QPushButton(QStringLiteral("  ") + L(entry.key, entry.fallback), menuView_);
         button->setObjectName(QString::fromLatin1(entry.name));
         button->setProperty("role", QStringLiteral("menuItem"));
         button->setIconSize(QSize(20, 20));
@@ -120,6 +123,10 @@ HamburgerMenuViewController::HamburgerMenuViewController(QWidget* parent)
     menuView_->setFixedSize(260, menuView_->sizeHint().height());
     connect(&Appearance::shared(), &Appearance::changed, this, [this] { applyTheme(); });
     applyTheme();
+}
+
+void HamburgerMenuViewController::setAnchor(QPoint topLeft) {
+    menuView_->move(topLeft);
 }
 
 void HamburgerMenuViewController::applyTheme() {
