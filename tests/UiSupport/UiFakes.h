@@ -9,6 +9,7 @@
 #include "Features/MainUI/Services/AppEnvironment.h"
 #include "Features/MainUI/Services/HeadsetDevices.h"
 #include "Features/MainUI/Services/ProfileDirectory.h"
+#include "Firmware/FirmwareUpdateContext.h"
 
 namespace quorvel::testing {
 
@@ -81,9 +82,15 @@ class FakeProfileDirectory final : public ProfileDirectory {
     std::map<std::string, std::unique_ptr<FakeProfileManager>> managers_;
 };
 
-// Stands for a firmware update context as the object of a firmware-upgrade notification.
-struct FakeFirmwareContext {
-    bool upgrading = false;
+// A firmware update context whose upgrading state the test sets.
+class FakeFirmwareContext final : public FirmwareUpdateContext {
+  public:
+    explicit FakeFirmwareContext(bool upgrading) : upgrading_(upgrading) {}
+    bool isUpgrading() const override { return upgrading_; }
+    void setUpgrading(bool upgrading) { upgrading_ = upgrading; }
+
+  private:
+    bool upgrading_;
 };
 
 class FakeAppEnvironment final : public AppEnvironment {

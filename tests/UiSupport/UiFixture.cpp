@@ -21,12 +21,6 @@ void UiFixture::SetUp() {
     services.devices = &devices;
     services.profiles = &profiles;
     services.environment = &environment;
-    services.firmwareUpgradeState = [](const NotificationObject& object) -> std::optional<bool> {
-        if (const auto* context = object.pointer<FakeFirmwareContext>()) {
-            return context->upgrading;
-        }
-        return std::nullopt;
-    };
     installMainUIServices(services);
     Appearance::shared().apply(UIStyle::light);
 }

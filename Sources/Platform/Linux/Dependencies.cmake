@@ -12,3 +12,7 @@ target_link_libraries(quorvel_linux PRIVATE PkgConfig::PULSE)
 # libcurl for the update server and firmware downloads.
 pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
 target_link_libraries(quorvel_linux PRIVATE PkgConfig::CURL)
+
+# libusb-1.0 for the raw USB of the dongles in their firmware update mode.
+pkg_check_modules(LIBUSB REQUIRED IMPORTED_TARGET libusb-1.0)
+target_link_libraries(quorvel_linux PRIVATE PkgConfig::LIBUSB)

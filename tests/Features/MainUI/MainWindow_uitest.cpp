@@ -305,15 +305,16 @@ TEST_F(MainWindowTest, QuitIsGoneWhileAnUpgradeRunsAndBackAfter) {
     EXPECT_EQ(window->findChild<QAction*>(QStringLiteral("toolbarCommand")), nullptr);
     EXPECT_EQ(environment.terminatePosts, 1);  // the launch told a running launcher to quit
 
-    FakeFirmwareContext context{true};
+    FakeFirmwareContext fake(true);
+    FirmwareUpdateContext* context = &fake;  // contexts post themselves through their base
     int notAContext = 0;
     NotificationCenter& center = NotificationCenter::defaultCenter();
-    center.post("mcv_firmwareUpgradeWillBegin", &context);  // mouse lines are not watched
+    center.post("mcv_firmwareUpgradeWillBegin", context);  // mouse lines are not watched
     center.post("hcv_firmwareUpgradeWillBegin", &notAContext);
     EXPECT_TRUE(hasQuit());
     EXPECT_EQ(root()->shieldView(), nullptr);
 
-    center.post("hcv_firmwareUpgradeWillBegin", &context);
+    center.post("hrd_firmwareUpgradeWillBegin", context);
     EXPECT_FALSE(hasQuit());
     EXPECT_FALSE(appDelegate.canQuitApp);
     ASSERT_NE(root()->shieldView(), nullptr);
@@ -321,8 +322,8 @@ TEST_F(MainWindowTest, QuitIsGoneWhileAnUpgradeRunsAndBackAfter) {
     EXPECT_EQ(root()->shieldView()->geometry(), window->rect());
 
     QWidget* shield = root()->shieldView();
-    context.upgrading = false;
-    center.post("hcv_firmwareUpgradeDidEnd", &context);
+    fake.setUpgrading(false);
+    center.post("hrd_firmwareUpgradeDidEnd", context);
     EXPECT_TRUE(hasQuit());
     EXPECT_FALSE(root()->shieldView()->isVisible());
     EXPECT_EQ(root()->shieldView(), shield);  // reused, not added again

@@ -12,6 +12,7 @@
 #include "Features/MainUI/Controllers/MainConnectListener.h"
 #include "Features/MainUI/Services/AppEnvironment.h"
 #include "Features/MainUI/Services/MainUIServices.h"
+#include "Firmware/FirmwareUpdateContext.h"
 #include "Utils/Uuid.h"
 
 namespace quorvel {
@@ -71,18 +72,17 @@ MainViewController::MainViewController(QWidget* parent)
     devicesContainerView_->hide();
 
     // The headset lines' firmware upgrades; the mouse lines' are not watched.
-    for (const char* name : {"hcv_firmwareUpgradeWillBegin", "hcv_firmwareUpgradeDidEnd",
-                             "hrd_firmwareUpgradeWillBegin", "hrd_firmwareUpgradeDidEnd",
-                             "hpx_firmwareUpgradeWillBegin", "hpx_firmwareUpgradeDidEnd",
-                             "htb_firmwareUpgradeWillBegin", "htb_firmwareUpgradeDidEnd"}) {
+    namespace Names = FirmwareUpgradeNotification;
+    for (const std::string_view name :
+         {Names::hcvWillBegin, Names::hcvDidEnd, Names::hrdWillBegin, Names::hrdDidEnd,
+          Names::hpxWillBegin, Names::hpxDidEnd, Names::htbWillBegin, Names::htbDidEnd}) {
         QPointer<MainViewController> guard(this);
         firmwareObservers_.push_back(NotificationCenter::defaultCenter().addObserver(
-            name, [guard](const Notification& notification) {
-                const auto& stateOf = mainUIServices().firmwareUpgradeState;
-                const std::optional<bool> upgrading =
-                    stateOf ? stateOf(notification.object) : std::nullopt;
-                if (guard != nullptr && upgrading) {
-                    guard->firmwareNoficationReceiver(*upgrading);
+            std::string(name), [guard](const Notification& notification) {
+                // What to do is decided by the context's state at delivery, not by the name.
+                const auto* context = notification.object.pointer<FirmwareUpdateContext>();
+                if (guard != nullptr && context != nullptr) {
+                    guard->firmwareNoficationReceiver(context->isUpgrading());
                 }
             }));
     }

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <type_traits>
+
+namespace quorvel {
+
+// The course of an upgrade as the upgrade managers report it, each status with a percentage. The
+// headset cases follow the dongle cases in the same order, with the dongle reboot after a headset
+// upgrade inserted after the headset reboot.
+#define QUORVEL_FW_UPGRADE_STATUS_CASES(X)        \
+    X(invalid, 0)                                 \
+    X(dongleUpgradeStart, 1)                      \
+    X(dongleUpgradeFileError, 2)                  \
+    X(dongleUpgradeEntryModeFailed, 3)            \
+    X(dongleUpgradeNoSuchFile, 4)                 \
+    X(dongleUpgradeGetSoftwareVersionFailed, 5)   \
+    X(dongleUpgradeGetHardwareVersionFailed, 6)   \
+    X(dongleUpgradeWriteData, 7)                  \
+    X(dongleUpgradeWriteDataError, 8)             \
+    X(dongleUpgradeChecksumError, 9)              \
+    X(dongleUpgradeRebootError, 10)               \
+    X(dongleUpgradeDataMigration, 11)             \
+    X(dongleUpgradeSuccess, 12)                   \
+    X(dongleUpgradeFinish, 13)                    \
+    X(headsetUpgradeStart, 14)                    \
+    X(headsetUpgradeFileError, 15)                \
+    X(headsetUpgradeEntryModeFailed, 16)          \
+    X(headsetUpgradeNoSuchFile, 17)               \
+    X(headsetUpgradeGetSoftwareVersionFailed, 18) \
+    X(headsetUpgradeGetHardwareVersionFailed, 19) \
+    X(headsetUpgradeWriteData, 20)                \
+    X(headsetUpgradeWriteDataError, 21)           \
+    X(headsetUpgradeChecksumError, 22)            \
+    X(headsetUpgradeRebootError, 23)              \
+    X(headsetUpgradeDongleRebootError, 24)        \
+    X(headsetUpgradeDataMigration, 25)            \
+    X(headsetUpgradeSuccess, 26)                  \
+    X(headsetUpgradeFinish, 27)
+
+#define QUORVEL_FW_UPGRADE_STATUS_ENUMERATOR(caseName, raw) caseName = raw,
+
+// The upgrade engine's own statuses; each line reports them as its own enumeration below.
+enum class FWUpgradeStatus : int {
+    QUORVEL_FW_UPGRADE_STATUS_CASES(QUORVEL_FW_UPGRADE_STATUS_ENUMERATOR)
+};
+enum class HeadsetRondel3UpgradeStatusEnum : int {
+    QUORVEL_FW_UPGRADE_STATUS_CASES(QUORVEL_FW_UPGRADE_STATUS_ENUMERATOR)
+};
+enum class HeadsetCorvaneUpgradeStatusEnum : int {
+    QUORVEL_FW_UPGRADE_STATUS_CASES(QUORVEL_FW_UPGRADE_STATUS_ENUMERATOR)
+};
+enum class HeadsetTamberUpgradeStatusEnum : int {
+    QUORVEL_FW_UPGRADE_STATUS_CASES(QUORVEL_FW_UPGRADE_STATUS_ENUMERATOR)
+};
+enum class HeadsetPallixUpgradeStatusEnum : int {
+    QUORVEL_FW_UPGRADE_STATUS_CASES(QUORVEL_FW_UPGRADE_STATUS_ENUMERATOR)
+};
+
+#undef QUORVEL_FW_UPGRADE_STATUS_ENUMERATOR
+
+template <typename E>
+concept UpgradeStatusEnumeration =
+    std::is_same_v<E, FWUpgradeStatus> || std::is_same_v<E, HeadsetRondel3UpgradeStatusEnum> ||
+    std::is_same_v<E, HeadsetCorvaneUpgradeStatusEnum> ||
+    std::is_same_v<E, HeadsetTamberUpgradeStatusEnum> ||
+    std::is_same_v<E, HeadsetPallixUpgradeStatusEnum>;
+
+inline constexpr int upgradeStatusCount = 28;
+
+// The case of a raw value, none outside 0...27.
+template <UpgradeStatusEnumeration E>
+constexpr std::optional<E> upgradeStatusFromRawValue(int raw) {
+    if (raw < 0 || raw >= upgradeStatusCount) {
+        return std::nullopt;
+    }
+    return static_cast<E>(raw);
+}
+
+template <UpgradeStatusEnumeration E>
+constexpr int rawValue(E status) {
+    return static_cast<int>(status);
+}
+
+// The same case in another line's enumeration.
+template <UpgradeStatusEnumeration To, UpgradeStatusEnumeration From>
+constexpr To upgradeStatusCast(From status) {
+    return static_cast<To>(static_cast<int>(status));
+}
+
+std::string_view upgradeStatusName(int raw);
+
+template <UpgradeStatusEnumeration E>
+std::string_view name(E status) {
+    return upgradeStatusName(static_cast<int>(status));
+}
+
+}  // namespace quorvel

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string_view>
+
+#include "Firmware/FWUpgradeManager.h"
+
+namespace quorvel {
+
+// The Tamber line's upgrade: the Rondel 3 procedure on the Tamber dongle's update-mode device
+// (0x38C2, 0x1007) and the Tamber device manager. The line's file-name model code is not known,
+// so it accepts no local file; it takes images verified against the server's record.
+class HeadsetTamberFWUpgradeManager final
+    : public FWUpgradeManagerOf<HeadsetTamberUpgradeStatusEnum> {
+  public:
+    static constexpr std::string_view TAG = "HeadsetTamberFWUpgradeManager";
+    static constexpr std::int32_t VID = 0x38C2;
+    static constexpr std::int32_t PID_DFU = 0x1007;
+    static constexpr std::int32_t PID_HID = 0x1002;
+
+    static FWUpgradeLineParameters defaultParameters();
+    static HeadsetTamberFWUpgradeManager& shared();
+
+    HeadsetTamberFWUpgradeManager(FirmwareDeviceManagerHooks& hooks, USBDFUProvider& usb,
+                                  Clock& clock,
+                                  FWUpgradeLineParameters parameters = defaultParameters());
+};
+
+// The Pallix line has no update-mode device: every upgrade asked of it ends at once with the
+// entry-mode status, without touching the device manager.
+class HeadsetPallixFWUpgradeManager final
+    : public FWUpgradeManagerOf<HeadsetPallixUpgradeStatusEnum> {
+  public:
+    static constexpr std::string_view TAG = "HeadsetPallixFWUpgradeManager";
+    static constexpr std::int32_t VID = 0x38C2;
+    static constexpr std::int32_t PID_DFU = 0;
+    static constexpr std::int32_t PID_HID = 0x1001;
+
+    static FWUpgradeLineParameters defaultParameters();
+    static HeadsetPallixFWUpgradeManager& shared();
+
+    HeadsetPallixFWUpgradeManager(FirmwareDeviceManagerHooks& hooks, USBDFUProvider& usb,
+                                  Clock& clock,
+                                  FWUpgradeLineParameters parameters = defaultParameters());
+};
+
+}  // namespace quorvel
