@@ -139,6 +139,23 @@ TEST_F(MainWindowTest, ListsCorvaneThenRondelCardsAsTheyConnect) {
     snapshot(window, QStringLiteral("device_list_dark"));
 }
 
+TEST_F(MainWindowTest, ACardWithoutACurrentProfileShowsNoneAndCannotCopyOne) {
+    profiles.manager(kRondel).clearProfiles();
+    connectBoth();
+    DeviceCardView* rondel = card(1);
+    ASSERT_NE(rondel, nullptr);
+    EXPECT_TRUE(rondel->currentProfileNameLabel()->text().isEmpty());
+    rondel->toggleProfiles();
+    ASSERT_EQ(rondel->profileCells().size(), 1u);  // only Create New, and it is off
+    EXPECT_FALSE(rondel->profileCells().front()->profileBtn()->isEnabled());
+    rondel->createNewProfile(QStringLiteral("Night"));
+    EXPECT_EQ(std::count_if(profiles.log.begin(), profiles.log.end(),
+                            [](const std::string& line) {
+                                return line.find("rondel3") != std::string::npos;
+                            }),
+              0);
+}
+
 TEST_F(MainWindowTest, ADisconnectDismissesEveryScreenPresentedOverTheList) {
     connectBoth();
     showOKAlert(QStringLiteral("first"), list());
