@@ -1,0 +1,209 @@
+#pragma once
+
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <exception>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "Device/Headset/Common/HeadsetCMDHandler.h"
+#include "Device/Headset/Corvane/HeadsetCorvaneCMDHandler.h"
+#include "Device/Headset/Corvane/HeadsetCorvaneCMDUtils.h"
+#include "Device/Headset/Pallix/HeadsetPallixCMDHandler.h"
+#include "Device/Headset/Rondel3/HeadsetRondel3CMDHandler.h"
+#include "Device/Headset/Tamber/HeadsetTamberCMDHandler.h"
+#include "Device/Managers/HeadsetDeviceManagerBase.h"
+#include "Device/Managers/NeverDestroyed.h"
+#include "Utils/Log.h"
+#include "Utils/VersionUtils.h"
+
+namespace quorvel {
+
+// The identity of each line's manager.
+template <HeadsetSubtype Line>
+struct HeadsetDeviceManagerTraits;
+
+template <>
+struct HeadsetDeviceManagerTraits<HeadsetSubtype::corvane> {
+    static constexpr std::string_view TAG = "HeadsetCorvaneDeviceManager";
+    static constexpr std::int32_t VID = 0x248a;
+    static constexpr std::int32_t PID_HID = 0x9268;
+    static constexpr std::int32_t PID_DFU = 0x90db;
+    static constexpr bool exchangesReports = true;
+};
+
+// The Pallix dongle takes its commands on other reports (0x80 out, 0x81 in), which nothing here
+// speaks: its writer answers every command `invalid` and its reader never reads.
+template <>
+struct HeadsetDeviceManagerTraits<HeadsetSubtype::pallix> {
+    static constexpr std::string_view TAG = "HeadsetPallixDeviceManager";
+    static constexpr std::int32_t VID = 0x38c2;
+    static constexpr std::int32_t PID_HID = 0x1001;
+    static constexpr std::int32_t PID_DFU = 0;
+    static constexpr bool exchangesReports = false;
+    static constexpr int WRITE_REPORT_ID = 0x80;
+    static constexpr int READ_REPORT_ID = 0x81;
+};
+
+template <>
+struct HeadsetDeviceManagerTraits<HeadsetSubtype::tamber> {
+    static constexpr std::string_view TAG = "HeadsetTamberDeviceManager";
+    static constexpr std::int32_t VID = 0x38c2;
+    static constexpr std::int32_t PID_HID = 0x1002;
+    static constexpr std::int32_t PID_DFU = 0x1007;
+    static constexpr bool exchangesReports = true;
+};
+
+template <>
+struct HeadsetDeviceManagerTraits<HeadsetSubtype::rondel3> {
+    static constexpr std::string_view TAG = "HeadsetRondel3DeviceManager";
+    static constexpr std::int32_t VID = 0x38C2;
+    static constexpr std::int32_t PID_HID = 0x1003;
+    static constexpr std::int32_t PID_DFU = 0x1005;
+    static constexpr bool exchangesReports = true;
+};
+
+// The device manager of one headset line: the shared machinery of HeadsetDeviceManagerBase with the
+// line's data model, response handler and listener protocols. `shared()` is the process's instance,
+// created on first use and never released; creating it starts nothing. `create()` makes an
+// independent instance on a given HID manager, run loop and pacing, for tests and benchmarks.
+template <HeadsetSubtype Line>
+class HeadsetDeviceManager final : public HeadsetDeviceManagerBase,
+                                   public HeadsetDeviceDataDelegateOf<Line> {
+    struct Passkey {};
+
+  public:
+    using Traits = HeadsetDeviceManagerTraits<Line>;
+    using DeviceDataModel = typename HeadsetLineDataModel<Line>::type;
+    using Handler = HeadsetCMDHandler<Line>;
+    using Parser = HeadsetCMDParser<Line>;
+    using DataTypeEnum = typename HeadsetDeviceDataType<Line>::Enum;
+    using DataDelegate = HeadsetDeviceDataDelegateOf<Line>;
+    using ConnectDelegate = HeadsetDeviceConnectDelegateOf<Line>;
+
+    static constexpr std::string_view TAG = Traits::TAG;
+    static constexpr std::int32_t VID = Traits::VID;
+    static constexpr std::int32_t PID_HID = Traits::PID_HID;
+    static constexpr std::int32_t PID_DFU = Traits::PID_DFU;
+    static constexpr HeadsetSubtype line = Line;
+
+    // Also installs itself as its line's firmware-update hooks.
+    static HeadsetDeviceManager& shared() {
+        static NeverDestroyed<std::shared_ptr<HeadsetDeviceManager>> instance{[] {
+            auto manager = create();
+            setFirmwareDeviceManagerHooks(Line, manager.get());
+            return manager;
+        }()};
+        return *instance.get();
+    }
+
+    static std::shared_ptr<HeadsetDeviceManager> create(
+        HeadsetDeviceManagerEnvironment environment = {}) {
+        return std::make_shared<HeadsetDeviceManager>(Passkey{}, environment);
+    }
+
+    HeadsetDeviceManager(Passkey, HeadsetDeviceManagerEnvironment environment)
+        : HeadsetDeviceManagerBase(identity(), environment),
+          deviceDataModel_(std::make_shared<DeviceDataModel>()),
+          handler_(deviceDataModel_, this) {}
+
+    ~HeadsetDeviceManager() override { shutdown(); }
+
+    // The line's data model, present for the manager's whole life.
+    const std::shared_ptr<DeviceDataModel>& deviceDataModel() const { return deviceDataModel_; }
+
+    void addDeviceConnectStatusDelegate(const std::string& tag,
+                                        const std::shared_ptr<ConnectDelegate>& listener) {
+        connectStatusListeners().add(tag, listener);
+    }
+
+    void addDeviceDataUpdatedDelegate(const std::string& tag,
+                                      const std::shared_ptr<DataDelegate>& listener) {
+        dataUpdatedListeners().add(tag, listener);
+    }
+
+    // The handler's report of a stored record: told to every data listener on this thread.
+    void deviceDataUpdated(DataTypeEnum dataType) override {
+        for (const auto& listener : dataUpdatedListeners().template live<DataDelegate>()) {
+            try {
+                listener->deviceDataUpdated(dataType);
+            } catch (const std::exception& error) {
+                logError(std::string("Data listener failed: ") + error.what(), TAG);
+            }
+        }
+    }
+
+    // Single, double and triple tap, raw values of HCV_CMDTouchControlKeyEnum.
+    void SendTouchControlSetCMD(std::uint8_t clickKey, std::uint8_t doubleClickKey,
+                                std::uint8_t tripleClickKey) requires(Line ==
+                                                                      HeadsetSubtype::corvane) {
+        enqueueSendCMD(HeadsetCorvaneCMDBuilderUtil::touchControlButtonMultiFunctionSetCMDSend(
+            clickKey, doubleClickKey, tripleClickKey));
+    }
+
+    // Whether the headset runs firmware 1.0.2.2.
+    bool isDeviceVersion1022() const requires(Line == HeadsetSubtype::corvane) {
+        const auto record = deviceDataModel_->deviceVersionData();
+        if (!record) {
+            return false;
+        }
+        const std::optional<std::string> version =
+            HeadsetCMDDataConversions::versionString(record->version);
+        const std::string_view expected = VersionUtils::version1022;
+        return version && std::equal(version->begin(), version->end(), expected.begin(),
+                                     expected.end(), [](char a, char b) {
+                                         return std::tolower(static_cast<unsigned char>(a)) ==
+                                                std::tolower(static_cast<unsigned char>(b));
+                                     });
+    }
+
+    std::optional<Bytes> headsetVersionBytes() const override {
+        const auto record = deviceDataModel_->deviceVersionData();
+        return record ? record->version : std::nullopt;
+    }
+
+  protected:
+    void handleReport(ByteView report) override {
+        if (const auto model = Parser::parseResourceModel(report)) {
+            handler_.handleResponse(model);
+        }
+    }
+
+    DeviceInfoPresence deviceInfoPresence() const override {
+        const auto fields = deviceDataModel_->snapshot();
+        return {fields.deviceProductData != nullptr, fields.deviceVersionData != nullptr,
+                fields.dongleVersionData != nullptr, fields.dongleProductData != nullptr,
+                fields.soundEQData != nullptr,       fields.micStatusData != nullptr};
+    }
+
+    void resetDeviceDataModel() override { deviceDataModel_->reset(); }
+
+    void tellConnectStatus(AnyDelegate& listener, DeviceConnectStatusEnum status) override {
+        if (auto* delegate = dynamic_cast<ConnectDelegate*>(&listener)) {
+            delegate->deviceConnectStatusChanged(status);
+        }
+    }
+
+  private:
+    static HeadsetDeviceManagerIdentity identity() {
+        return {Traits::TAG,
+                Traits::VID,
+                Traits::PID_HID,
+                Traits::PID_DFU,
+                DeviceType::headset(Line),
+                Traits::exchangesReports};
+    }
+
+    std::shared_ptr<DeviceDataModel> deviceDataModel_;
+    Handler handler_;
+};
+
+extern template class HeadsetDeviceManager<HeadsetSubtype::corvane>;
+extern template class HeadsetDeviceManager<HeadsetSubtype::pallix>;
+extern template class HeadsetDeviceManager<HeadsetSubtype::tamber>;
+extern template class HeadsetDeviceManager<HeadsetSubtype::rondel3>;
+
+}  // namespace quorvel

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "Device/Headset/Tamber/HTB_DataModel.h"
+#include "Device/Headset/Tamber/HeadsetTamberCMDEnums.h"
+#include "Device/Managers/HeadsetDeviceManager.h"
+
+namespace quorvel {
+
+using HeadsetTamberDeviceManager = HeadsetDeviceManager<HeadsetSubtype::tamber>;
+
+}  // namespace quorvel

@@ -1,0 +1,165 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "Device/Managers/HeadsetDeviceManager.h"
+#include "Platform/Simulated/SimulatedHeadset.h"
+#include "Platform/Simulated/SimulatedHeadsetHidPeer.h"
+#include "Platform/Simulated/SimulatedHidManager.h"
+#include "Platform/Testing/ManualRunLoop.h"
+
+namespace quorvel::test {
+
+using namespace std::chrono_literals;
+
+// No pacing, and a reader that polls once when it starts and then only when a test asks for it.
+inline HeadsetDeviceManagerTiming immediatePacing(
+    std::chrono::microseconds readPollInterval = std::chrono::hours(1)) {
+    return {std::chrono::microseconds::zero(), std::chrono::microseconds::zero(), readPollInterval};
+}
+
+// Waits for a worker thread to reach a state that it does not announce on the run loop.
+inline bool waitForThreads(const std::function<bool()>& done,
+                           std::chrono::milliseconds timeout = 5s) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
+        std::this_thread::yield();
+    }
+    return true;
+}
+
+// Told on the run loop's thread.
+template <HeadsetSubtype Line>
+struct ConnectRecorder : HeadsetDeviceConnectDelegateOf<Line> {
+    std::vector<DeviceConnectStatusEnum> statuses;
+    std::function<void()> onCall;
+
+    void deviceConnectStatusChanged(DeviceConnectStatusEnum status) override {
+        statuses.push_back(status);
+        if (onCall) {
+            onCall();
+        }
+    }
+};
+
+// Told on a worker thread; hands the code to the run loop, as a screen does.
+template <HeadsetSubtype Line>
+struct DataRecorder : HeadsetDeviceDataDelegateOf<Line> {
+    using Code = typename HeadsetDeviceDataType<Line>::Enum;
+
+    explicit DataRecorder(RunLoop& loop) : loop_(loop) {}
+
+    std::vector<Code> codes;
+
+    void deviceDataUpdated(Code code) override {
+        loop_.post([this, code] { codes.push_back(code); });
+    }
+
+    bool saw(Code code) const { return std::find(codes.begin(), codes.end(), code) != codes.end(); }
+
+  private:
+    RunLoop& loop_;
+};
+
+// A manager of one line on a manual run loop, with that line's simulated headset behind a
+// simulated dongle.
+template <HeadsetSubtype Line>
+class HeadsetManagerFixture {
+  public:
+    using Manager = HeadsetDeviceManager<Line>;
+    using Code = typename HeadsetDeviceDataType<Line>::Enum;
+    using Answers = std::vector<DeviceResponseCMDItem>;
+
+    explicit HeadsetManagerFixture(HeadsetDeviceManagerTiming timing = immediatePacing())
+        : headset(std::make_shared<SimulatedHeadset>(Line)),
+          dongle(std::make_shared<SimulatedHeadsetHidPeer>(headset)),
+          connectListener(std::make_shared<ConnectRecorder<Line>>()),
+          dataListener(std::make_shared<DataRecorder<Line>>(loop)),
+          manager(Manager::create({&hid, &loop, timing})) {
+        manager->addDeviceConnectStatusDelegate("connect-listener", connectListener);
+        manager->addDeviceDataUpdatedDelegate("data-listener", dataListener);
+    }
+
+    HeadsetManagerFixture(const HeadsetManagerFixture&) = delete;
+    HeadsetManagerFixture& operator=(const HeadsetManagerFixture&) = delete;
+
+    ~HeadsetManagerFixture() { manager.reset(); }
+
+    void tick(int count = 1) {
+        for (int i = 0; i < count; ++i) {
+            loop.advance(HeadsetDeviceManagerBase::CHECK_DEVICE_INTERVAL);
+        }
+    }
+
+    // Starts the manager and lets the reader finish its first poll, so that no late poll adds a
+    // clear report to what a test inspects.
+    void start() {
+        manager->startOnce();
+        ASSERT_TRUE(waitForThreads([this] { return manager->readerCycleCount() > 0; }));
+    }
+
+    // Plugged in and started: connected, queried and the listeners told.
+    void connect() {
+        hid.plug(dongle);
+        start();
+        tick(3);
+        drain();
+        tick();
+    }
+
+    // Returns once every command queued so far has had its callback.
+    void drain() {
+        auto done = std::make_shared<bool>(false);
+        DeviceSendCMDItem marker;
+        marker.responseCallback = [this, done](const DeviceResponseCMDItem&) {
+            loop.post([done] { *done = true; });
+        };
+        manager->enqueueSendCMDItem(std::move(marker));
+        ASSERT_TRUE(loop.runUntil([&] { return *done; }));
+    }
+
+    // Queues `cmd`; its outcomes are collected on the run loop.
+    std::shared_ptr<Answers> send(Bytes cmd) {
+        auto answers = std::make_shared<Answers>();
+        DeviceSendCMDItem item;
+        item.cmdData = std::move(cmd);
+        item.responseCallback = [this, answers](const DeviceResponseCMDItem& answer) {
+            loop.post([answers, answer] { answers->push_back(answer); });
+        };
+        manager->enqueueSendCMDItem(std::move(item));
+        return answers;
+    }
+
+    static Bytes clearReport() { return SimulatedHeadset::commandReport({}); }
+
+    // The command codes of the command reports written, clear reports left out.
+    std::vector<std::uint8_t> writtenCommandCodes() const {
+        std::vector<std::uint8_t> codes;
+        for (const Bytes& report : headset->receivedReports()) {
+            if (report != clearReport() && report.size() > 5) {
+                codes.push_back(report[5]);
+            }
+        }
+        return codes;
+    }
+
+    ManualRunLoop loop;
+    SimulatedHidManager hid;
+    std::shared_ptr<SimulatedHeadset> headset;
+    std::shared_ptr<SimulatedHeadsetHidPeer> dongle;
+    std::shared_ptr<ConnectRecorder<Line>> connectListener;
+    std::shared_ptr<DataRecorder<Line>> dataListener;
+    std::shared_ptr<Manager> manager;
+};
+
+}  // namespace quorvel::test
