@@ -20,6 +20,7 @@
 #include "Features/MainUI/Controllers/MainUIScreens.h"
 #include "Features/MainUI/Controllers/SceneDelegate.h"
 #include "Features/MainUI/Services/MainUIServices.h"
+#include "Features/MainUI/Services/ManagedHeadsetDevices.h"
 #include "Platform/Linux/LinuxHidManager.h"
 #include "Platform/Linux/PulseSystemVolume.h"
 #include "Platform/Linux/XdgAutostartLoginItems.h"
@@ -28,7 +29,7 @@
 #include "Platform/Qt/QtRunLoop.h"
 #include "Platform/QtBluetooth/QtBleCentral.h"
 #include "Platform/Simulated/SimulatedBleCentral.h"
-#include "Platform/Simulated/SimulatedHidManager.h"
+#include "Platform/Simulated/SimulatedDevices.h"
 #include "TransportKit/TransportKitLaunch.h"
 #include "Utils/AppLanguage.h"
 #include "Utils/JsonFileSettingsStore.h"
@@ -63,11 +64,6 @@ double millisecondsSinceProcessStart() {
     }
 }
 
-bool simulatedDevices() {
-    const char* devices = std::getenv("QUORVEL_DEVICES");
-    return devices != nullptr && std::string(devices) == "simulated";
-}
-
 std::unique_ptr<SettingsStore> makeSettingsStore() {
     if (const auto path = JsonFileSettingsStore::defaultFilePath()) {
         return std::make_unique<JsonFileSettingsStore>(*path);
@@ -76,10 +72,7 @@ std::unique_ptr<SettingsStore> makeSettingsStore() {
     return std::make_unique<InMemorySettingsStore>();
 }
 
-std::unique_ptr<HidManager> makeHidManager() {
-    if (simulatedDevices()) {
-        return std::make_unique<SimulatedHidManager>();
-    }
+std::unique_ptr<HidManager> makeLinuxHidManager() {
     try {
         return std::make_unique<LinuxHidManager>();
     } catch (const std::exception& error) {
@@ -89,7 +82,7 @@ std::unique_ptr<HidManager> makeHidManager() {
 }
 
 std::unique_ptr<BleCentral> makeBleCentral() {
-    if (simulatedDevices()) {
+    if (simulatedDevicesRequested()) {
         return std::make_unique<SimulatedBleCentral>();
     }
     return std::make_unique<QtBleCentral>();
@@ -117,8 +110,10 @@ int main(int argc, char** argv) {
     setStandardUserDefaults(settings.get());
     installInterfaceLanguage(currentLanguage());
 
-    const std::unique_ptr<HidManager> hid = makeHidManager();
-    setHidManager(hid.get());
+    // QUORVEL_DEVICES=simulated: a Corvane and a Rondel 3 headset answer instead of USB devices.
+    const std::unique_ptr<SimulatedDevices> simulated = makeSimulatedDevicesIfRequested();
+    const std::unique_ptr<HidManager> linuxHid = simulated ? nullptr : makeLinuxHidManager();
+    setHidManager(simulated ? simulated->hidManager.get() : linuxHid.get());
     const std::unique_ptr<BleCentral> ble = makeBleCentral();
     setBleCentral(ble.get());
 
@@ -132,9 +127,10 @@ int main(int argc, char** argv) {
         XdgAutostartLoginItems::forInstalledLauncher();
     DesktopAppEnvironment environment(loginItems.get(), notifications.get());
 
-    // The headset managers and the profiles join the services once they exist; until then the
-    // shell lists no device.
+    // The profiles join the services once they exist; until then the cards list no profile.
+    const std::unique_ptr<ManagedHeadsetDevices> headsets = ManagedHeadsetDevices::shared();
     MainUIServices services;
+    services.devices = headsets.get();
     services.environment = &environment;
     installMainUIServices(services);
     registerMainUIScreens();
