@@ -172,6 +172,9 @@ Bytes SimulatedHeadset::commandReport(ByteView item) {
 std::optional<Bytes> SimulatedHeadset::answer(ByteView requestReport) {
     std::scoped_lock lock(mutex_);
     received_.emplace_back(requestReport.begin(), requestReport.end());
+    if (received_.size() > kMaxReceivedReports) {
+        received_.pop_front();
+    }
     return answerLocked(requestReport);
 }
 
@@ -561,7 +564,7 @@ void SimulatedHeadset::modifyState(const std::function<void(SimulatedHeadsetStat
 
 std::vector<Bytes> SimulatedHeadset::receivedReports() const {
     std::scoped_lock lock(mutex_);
-    return received_;
+    return {received_.begin(), received_.end()};
 }
 
 void SimulatedHeadset::clearReceivedReports() {

@@ -121,7 +121,9 @@ class SimulatedHeadset {
     SimulatedHeadsetState state() const;
     void modifyState(const std::function<void(SimulatedHeadsetState&)>& change);
 
-    // Every report written to the device, byte for byte, oldest first.
+    // The reports written to the device, byte for byte, oldest first. Only the latest
+    // kMaxReceivedReports are kept, so a simulated headset can run for days.
+    static constexpr std::size_t kMaxReceivedReports = 4096;
     std::vector<Bytes> receivedReports() const;
     void clearReceivedReports();
 
@@ -136,7 +138,7 @@ class SimulatedHeadset {
     mutable std::mutex mutex_;
     SimulatedHeadsetState state_;
     std::deque<Bytes> pending_;
-    std::vector<Bytes> received_;
+    std::deque<Bytes> received_;
     SimulatedAnswerFault fault_ = SimulatedAnswerFault::none;
     int faultCount_ = 0;
     std::size_t corruptedByteOffset_ = 4;
