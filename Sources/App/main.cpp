@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDBusConnection>
+#include <QPointer>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -158,7 +159,10 @@ int main(int argc, char** argv) {
         });
     }
 
+    const QPointer<MainWindow> mainWindow(window);
     const int status = QApplication::exec();
+    // The window goes before the delegate, the services and the ports it uses.
+    delete mainWindow.data();
     SystemVolumeManager::shared().attach(nullptr);
     settings->synchronize();
     installMainUIServices({});
