@@ -83,7 +83,8 @@ void FakeProfileManager::setLastProfileId(const std::optional<std::string>& id) 
     log_.push_back(type_.description() + " last " + (id ? nameOf(*id) : "none"));
 }
 
-ProfileRecord FakeProfileManager::duplicate(const ProfileRecord& profile, const std::string& name) {
+std::optional<ProfileRecord> FakeProfileManager::duplicate(const ProfileRecord& profile,
+                                                           const std::string& name) {
     log_.push_back(type_.description() + " duplicate " + profile.nameVal + " as " + name);
     return {type_.description() + "-copy-" + std::to_string(nextId_++), name, type_};
 }

@@ -45,7 +45,8 @@ class FakeProfileManager final : public DeviceProfileManager {
     std::vector<ProfileRecord> profiles() const override { return profiles_; }
     std::optional<std::string> lastProfileId() const override { return lastId_; }
     void setLastProfileId(const std::optional<std::string>& id) override;
-    ProfileRecord duplicate(const ProfileRecord& profile, const std::string& name) override;
+    std::optional<ProfileRecord> duplicate(const ProfileRecord& profile,
+                                           const std::string& name) override;
     void add(const ProfileRecord& profile) override;
     void remove(const ProfileRecord& profile) override;
     void replace(const ProfileRecord& profile) override;

@@ -400,11 +400,18 @@ void DeviceCardView::createNewProfile(const QString& typed) {
         leaveNameEntry();
         return;
     }
+    // The copy is made first: a name the manager refuses leaves the card in name entry.
+    const std::optional<ProfileRecord> copy = manager->duplicate(*current, name.toStdString());
+    if (!copy) {
+        showOKAlert(L("alert_profile_name_reserved",
+                      "This name belongs to a preset profile. Please choose another name."),
+                    presenter());
+        return;
+    }
     setShowProfiles(false);
     createProfileTextField_->clearFocus();
     createProfileTextField_->clear();
-    const ProfileRecord copy = manager->duplicate(*current, name.toStdString());
-    const DeviceProfileEntry entry = model_->appendProfile(copy);
+    const DeviceProfileEntry entry = model_->appendProfile(*copy);
     if (DeviceCardViewDelegate* listener = delegate()) {
         listener->cardViewIsEditing(this, false);
         listener->cardViewWillChange(this, entry, true);

@@ -7,7 +7,7 @@ namespace quorvel {
 QString ProfileNames::displayName(const std::string& rawValue) const {
     for (const PresetName& preset : presets_) {
         if (preset.rawValue == rawValue) {
-            return L(preset.titleKey, preset.englishTitle);
+            return L(preset.titleKey.c_str(), preset.englishTitle.c_str());
         }
     }
     return QString::fromStdString(rawValue);
@@ -29,11 +29,11 @@ bool ProfileNames::isPresetName(const QString& name) const {
     };
     for (const PresetName& preset : presets_) {
         if (same(QString::fromStdString(preset.rawValue)) ||
-            same(L(preset.titleKey, preset.englishTitle))) {
+            same(L(preset.titleKey.c_str(), preset.englishTitle.c_str()))) {
             return true;
         }
         for (const AppLanguage language : allAppLanguages) {
-            if (same(translatedText(language, preset.titleKey, preset.englishTitle))) {
+            if (same(translatedText(language, preset.titleKey.c_str(), preset.englishTitle.c_str()))) {
                 return true;
             }
         }

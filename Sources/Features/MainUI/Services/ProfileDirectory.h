@@ -19,8 +19,8 @@ struct ProfileRecord {
 // A preset name of a line: its raw value and the key and English text of its title.
 struct PresetName {
     std::string rawValue;
-    const char* titleKey;
-    const char* englishTitle;
+    std::string titleKey;
+    std::string englishTitle;
 };
 
 // The profile manager of one device type, as the device cards use it.
@@ -38,8 +38,10 @@ class DeviceProfileManager {
     virtual std::optional<std::string> lastProfileId() const = 0;
     virtual void setLastProfileId(const std::optional<std::string>& id) = 0;
 
-    // A copy of `profile`'s settings under a new id and `name`, not yet stored.
-    virtual ProfileRecord duplicate(const ProfileRecord& profile, const std::string& name) = 0;
+    // A copy of `profile`'s settings under a new id and `name`, not yet stored; none when the
+    // manager refuses the name or no longer has the profile.
+    virtual std::optional<ProfileRecord> duplicate(const ProfileRecord& profile,
+                                                   const std::string& name) = 0;
     // Appends `profile`, makes it current, applies it to the device and stores the list.
     virtual void add(const ProfileRecord& profile) = 0;
     // Removes the profile of that id and stores the list; nothing when there is none.
