@@ -86,7 +86,7 @@ void FakeProfileManager::setLastProfileId(const std::optional<std::string>& id) 
 std::optional<ProfileRecord> FakeProfileManager::duplicate(const ProfileRecord& profile,
                                                            const std::string& name) {
     log_.push_back(type_.description() + " duplicate " + profile.nameVal + " as " + name);
-    return {type_.description() + "-copy-" + std::to_string(nextId_++), name, type_};
+    return ProfileRecord{type_.description() + "-copy-" + std::to_string(nextId_++), name, type_};
 }
 
 void FakeProfileManager::add(const ProfileRecord& profile) {
