@@ -115,7 +115,7 @@ AppSettingsViewController::AppSettingsViewController(QWidget* parent)
         auto* rowLayout = new QHBoxLayout(row);
         rowLayout->setContentsMargins(0, 18, 0, 18);
         rowLayout->setSpacing(24);
-        rowLayout->addWidget(rowTitle(row, title, detail), 1);
+        rowLayout->addWidget(rowTitle(row, title, detail), 1, Qt::AlignVCenter);
         auto* group = new QWidget(row);
         auto* grid = new QGridLayout(group);
         grid->setContentsMargins(0, 0, 0, 0);
