@@ -158,10 +158,16 @@ bool JsonFileSettingsStore::writeIfNeeded() {
         return false;
     }
     const std::lock_guard lock{mutex_};
+    ++fileWrites_;
     if (count > writtenCount_) {
         writtenCount_ = count;
     }
     return true;
+}
+
+std::uint64_t JsonFileSettingsStore::fileWriteCount() const {
+    const std::lock_guard lock{mutex_};
+    return fileWrites_;
 }
 
 void JsonFileSettingsStore::runWriter() {

@@ -38,6 +38,8 @@ class JsonFileSettingsStore final : public SettingsStore {
     const std::optional<std::string>& setAsidePath() const { return setAsidePath_; }
     // False when the file could neither be read nor set aside: changes then stay in memory.
     bool isPersistent() const { return persistent_; }
+    // How many times the file has been written, for measuring how writes coalesce.
+    std::uint64_t fileWriteCount() const;
 
   private:
     void load();
@@ -54,6 +56,7 @@ class JsonFileSettingsStore final : public SettingsStore {
     std::uint64_t changeCount_ = 0;
     std::uint64_t attemptedCount_ = 0;
     std::uint64_t writtenCount_ = 0;
+    std::uint64_t fileWrites_ = 0;
     bool stopping_ = false;
     std::condition_variable changedSignal_;
 

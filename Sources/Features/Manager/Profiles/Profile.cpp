@@ -1,0 +1,45 @@
+#include "Features/Manager/Profiles/Profile.h"
+
+#include "Features/Manager/Profiles/ProfileJson.h"
+#include "Utils/Log.h"
+#include "Utils/Uuid.h"
+
+namespace quorvel {
+
+namespace profile_json {
+void reportUnreadableValue(std::string_view key, const nlohmann::json& value) {
+    constexpr std::size_t shownLength = 120;
+    std::string shown = value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (shown.size() > shownLength) {
+        shown.resize(shownLength);
+        shown += "...";
+    }
+    logWarning("Stored profile value \"" + std::string(key) + "\" cannot be read (" + shown +
+               "); the default stays");
+}
+}  // namespace profile_json
+
+std::vector<ProfileName> ProfileClass::defaultNames() const {
+    std::vector<ProfileName> names;
+    for (const ProfileNamePreset& preset : namePresets()) {
+        names.push_back(makeName(std::string(preset.rawValue)));
+    }
+    return names;
+}
+
+Profile::Profile() : id(makeUuidString()) {}
+
+Profile::Profile(DeviceType type, const ProfileName& name)
+    : id(makeUuidString()), typeVal(type.description()) {
+    setName(name);
+}
+
+std::string Profile::description() const {
+    try {
+        return toJson().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+}  // namespace quorvel

@@ -1,0 +1,370 @@
+#include "Features/Manager/Profiles/ProfileManagerBase.h"
+
+#include <algorithm>
+#include <cctype>
+#include <stdexcept>
+
+#include "Utils/Log.h"
+#include "Utils/Uuid.h"
+
+namespace quorvel {
+namespace {
+
+std::string_view trimmed(std::string_view text) {
+    const auto isSpace = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+    while (!text.empty() && isSpace(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && isSpace(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+bool equalIgnoringCase(std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) ==
+               std::tolower(static_cast<unsigned char>(y));
+    });
+}
+
+std::string jsonText(const nlohmann::json& json) {
+    return json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+DeviceType requireKind(DeviceType type, DeviceKind kind) {
+    if (type.kind() != kind) {
+        throw std::invalid_argument("设备类型不匹配: " + type.description());
+    }
+    return type;
+}
+
+}  // namespace
+
+ProfileErrorText profileErrorText(ProfileError error) {
+    switch (error) {
+        case ProfileError::presetName:
+            return {"alert_profile_name_reserved",
+                    "This name belongs to a built-in profile. Please choose another name."};
+        case ProfileError::wrongRecordClass:
+            return {"alert_profile_wrong_device", "This profile belongs to another device."};
+        case ProfileError::notInList:
+            return {"alert_profile_not_found", "This profile no longer exists."};
+    }
+    return {"alert_profile_not_found", "This profile no longer exists."};
+}
+
+std::string ProfileManagerBase::profilesKey(DeviceType type) {
+    return "profiles_" + type.description() + "_v0";
+}
+
+std::string ProfileManagerBase::lastProfileIdKey(DeviceType type) {
+    return "last_profile_id_" + type.description() + "_v0";
+}
+
+ProfileManagerBase::ProfileManagerBase(DeviceType type, const ProfileClass& profileClass,
+                                       ProfileStore& store)
+    : type_(type), profileClass_(profileClass), store_(store) {
+    load();
+}
+
+std::optional<std::string> ProfileManagerBase::lastProfileId() const {
+    const std::optional<nlohmann::json> stored = store_.value(lastProfileIdKey(type_));
+    if (!stored || !stored->is_string()) {
+        return std::nullopt;
+    }
+    return stored->get<std::string>();
+}
+
+void ProfileManagerBase::setLastProfileId(const std::optional<std::string>& id) {
+    if (id) {
+        store_.setValueNow(lastProfileIdKey(type_), *id);
+    } else {
+        store_.removeValueNow(lastProfileIdKey(type_));
+    }
+}
+
+ProfilePtr ProfileManagerBase::currentProfile() const {
+    if (const std::optional<std::string> id = lastProfileId()) {
+        if (ProfilePtr found = profile(*id)) {
+            return found;
+        }
+    }
+    const auto preset = std::find_if(profiles_.begin(), profiles_.end(),
+                                     [](const ProfilePtr& p) { return p->name().isDefault(); });
+    if (preset != profiles_.end()) {
+        return *preset;
+    }
+    return profiles_.empty() ? nullptr : profiles_.front();
+}
+
+std::vector<ProfilePtr>::const_iterator ProfileManagerBase::find(std::string_view id) const {
+    return std::find_if(profiles_.begin(), profiles_.end(),
+                        [&](const ProfilePtr& p) { return p->id == id; });
+}
+
+ProfilePtr ProfileManagerBase::profile(std::string_view id) const {
+    const auto found = find(id);
+    return found != profiles_.end() ? *found : nullptr;
+}
+
+std::optional<ProfileError> ProfileManagerBase::checkNewName(std::string_view name) const {
+    const std::string_view wanted = trimmed(name);
+    for (const ProfileName& preset : profileClass_.defaultNames()) {
+        if (equalIgnoringCase(wanted, preset.rawValue()) ||
+            equalIgnoringCase(wanted, trimmed(preset.displayName()))) {
+            return ProfileError::presetName;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<ProfileError> ProfileManagerBase::nameProblem(const ProfilePtr& candidate) {
+    const auto stored = storedNames_.find(candidate->id);
+    if (stored != storedNames_.end() && stored->second == candidate->nameVal) {
+        return std::nullopt;
+    }
+    std::optional<ProfileError> problem = checkNewName(candidate->nameVal);
+    if (problem && stored != storedNames_.end()) {
+        // The screens rename the shared profile object before they save it; a refused name must
+        // not stay on it, or the next save of any change would store it after all.
+        candidate->nameVal = stored->second;
+    }
+    return problem;
+}
+
+bool ProfileManagerBase::acceptsRecord(const Profile& profile, std::string_view operation) const {
+    if (profileClass_.isClassOf(profile)) {
+        return true;
+    }
+    logError("❌" + std::string(operation) + ": a profile that is not a " +
+             std::string(profileClass_.className()) + " was given to the manager of " +
+             type_.description() + "❌");
+    return false;
+}
+
+std::optional<ProfileError> ProfileManagerBase::upsert(const ProfilePtr& profile) {
+    if (!profile || !acceptsRecord(*profile, "upsert")) {
+        return ProfileError::wrongRecordClass;
+    }
+    if (const std::optional<ProfileError> problem = nameProblem(profile)) {
+        return problem;
+    }
+    const auto found = find(profile->id);
+    if (found != profiles_.end()) {
+        profiles_[static_cast<std::size_t>(found - profiles_.begin())] = profile;
+    } else {
+        profiles_.push_back(profile);
+    }
+    storeProfiles();
+    return std::nullopt;
+}
+
+std::optional<ProfileError> ProfileManagerBase::add(const ProfilePtr& profile) {
+    if (!profile || !acceptsRecord(*profile, "add")) {
+        return ProfileError::wrongRecordClass;
+    }
+    if (const std::optional<ProfileError> problem = nameProblem(profile)) {
+        return problem;
+    }
+    profiles_.push_back(profile);
+    setLastProfileId(profile->id);
+    syncProfileToDevice(*profile);
+    storeProfiles();
+    return std::nullopt;
+}
+
+bool ProfileManagerBase::deleteProfile(const Profile& profile) {
+    const auto found = find(profile.id);
+    if (found == profiles_.end()) {
+        return false;
+    }
+    profiles_.erase(found);
+    storeProfiles();
+    return true;
+}
+
+std::optional<ProfileError> ProfileManagerBase::replace(const ProfilePtr& profile) {
+    if (!profile) {
+        return ProfileError::notInList;
+    }
+    const auto found = find(profile->id);
+    if (found == profiles_.end()) {
+        return ProfileError::notInList;
+    }
+    if (!acceptsRecord(*profile, "replace")) {
+        return ProfileError::wrongRecordClass;
+    }
+    if (const std::optional<ProfileError> problem = nameProblem(profile)) {
+        return problem;
+    }
+    profiles_[static_cast<std::size_t>(found - profiles_.begin())] = profile;
+    storeProfiles();
+    return std::nullopt;
+}
+
+std::optional<ProfileError> ProfileManagerBase::rename(const ProfilePtr& profile,
+                                                       std::string_view name) {
+    if (!profile || find(profile->id) == profiles_.end()) {
+        return ProfileError::notInList;
+    }
+    if (const std::optional<ProfileError> problem = checkNewName(name)) {
+        return problem;
+    }
+    profile->setName(profile->name().withRawValue(std::string(name)));
+    return replace(profile);
+}
+
+ProfileResult ProfileManagerBase::duplicate(const Profile& profile, std::string_view name) const {
+    if (!acceptsRecord(profile, "duplicate")) {
+        return {nullptr, ProfileError::wrongRecordClass};
+    }
+    if (const std::optional<ProfileError> problem = checkNewName(name)) {
+        return {nullptr, problem};
+    }
+    // A copy through the JSON form shares no nested record with the source.
+    ProfilePtr copy = profileClass_.decode(profile.toJson());
+    copy->setName(profile.name().withRawValue(std::string(name)));
+    copy->id = makeUuidString();
+    return {copy, std::nullopt};
+}
+
+void ProfileManagerBase::syncProfileToDevice(const Profile& profile) {
+    acceptsRecord(profile, "syncProfileToDevice");
+}
+
+nlohmann::json ProfileManagerBase::encodedProfiles() const {
+    nlohmann::json array = nlohmann::json::array();
+    for (const ProfilePtr& profile : profiles_) {
+        array.push_back(profile->toJson());
+    }
+    return array;
+}
+
+void ProfileManagerBase::logStoredNames() const {
+    std::string names;
+    for (const ProfilePtr& profile : profiles_) {
+        names += names.empty() ? "\"" : ", \"";
+        names += profile->name().displayName();
+        names += "\"";
+    }
+    logInfo("保存Profiles: [" + names + "]");
+}
+
+void ProfileManagerBase::rememberStoredNames() {
+    storedNames_.clear();
+    for (const ProfilePtr& profile : profiles_) {
+        storedNames_.emplace(profile->id, profile->nameVal);
+    }
+}
+
+void ProfileManagerBase::storeProfiles() {
+    rememberStoredNames();
+    logStoredNames();
+    store_.setValueLater(profilesKey(type_), jsonText(encodedProfiles()));
+    profilesDidUpdate();
+}
+
+std::vector<ProfilePtr> ProfileManagerBase::decodeStored(const nlohmann::json& stored) {
+    nlohmann::json array = stored;
+    if (stored.is_string()) {
+        array = nlohmann::json::parse(stored.get_ref<const std::string&>(), nullptr, false);
+    }
+    if (!array.is_array()) {
+        loadReport_.unreadable = true;
+        logError("❌Stored profiles of " + type_.description() +
+                 " cannot be read as a list of profiles❌");
+        return {};
+    }
+    const std::string ownType = type_.description();
+    std::vector<ProfilePtr> decoded;
+    for (const nlohmann::json& element : array) {
+        ProfilePtr record = profileClass_.decode(element);
+        if (!record) {
+            ++loadReport_.skippedRecords;
+            logWarning("A stored profile of " + ownType + " is not a record; left out");
+            continue;
+        }
+        if (!record->type()) {
+            ++loadReport_.skippedRecords;
+            logWarning("Stored profile " + record->id + " names no known device type (\"" +
+                       record->typeVal + "\"); left out");
+            continue;
+        }
+        if (record->typeVal != ownType) {
+            ++loadReport_.skippedRecords;
+            logWarning("Stored profile " + record->id + " belongs to " + record->typeVal +
+                       ", not " + ownType + "; left out");
+            continue;
+        }
+        decoded.push_back(std::move(record));
+    }
+    return decoded;
+}
+
+void ProfileManagerBase::setAside(const nlohmann::json& stored) {
+    const std::string base = profilesKey(type_) + "_corrupt";
+    std::string key = base;
+    for (int n = 2; store_.value(key); ++n) {
+        key = base + "_" + std::to_string(n);
+    }
+    store_.setValueNow(key, stored);
+    loadReport_.setAsideKey = key;
+    logError("❌Stored profiles of " + type_.description() + " were kept under \"" + key +
+             "\" before the list was stored again❌");
+}
+
+void ProfileManagerBase::load() {
+    const std::optional<nlohmann::json> stored = store_.value(profilesKey(type_));
+    std::vector<ProfilePtr> decoded = stored ? decodeStored(*stored) : std::vector<ProfilePtr>{};
+
+    std::vector<ProfilePtr> merged;
+    std::vector<bool> taken(decoded.size(), false);
+    for (const ProfileName& preset : profileClass_.defaultNames()) {
+        ProfilePtr chosen;
+        for (std::size_t i = 0; i < decoded.size(); ++i) {
+            if (!taken[i] && decoded[i]->nameVal == preset.rawValue()) {
+                chosen = decoded[i];
+                taken[i] = true;
+                break;
+            }
+        }
+        merged.push_back(chosen ? chosen : profileClass_.make(type_, preset));
+    }
+    for (std::size_t i = 0; i < decoded.size(); ++i) {
+        if (taken[i]) {
+            continue;
+        }
+        if (decoded[i]->name().isCustom()) {
+            merged.push_back(decoded[i]);
+        } else {
+            ++loadReport_.skippedRecords;
+            logWarning("Stored profile " + decoded[i]->id + " repeats the preset \"" +
+                       decoded[i]->nameVal + "\"; left out");
+        }
+    }
+    profiles_ = std::move(merged);
+
+    if (stored && (loadReport_.unreadable || loadReport_.skippedRecords > 0)) {
+        setAside(*stored);
+    }
+    rememberStoredNames();
+    logStoredNames();
+    store_.setValueNow(profilesKey(type_), jsonText(encodedProfiles()));
+}
+
+AnyHeadsetProfileManager::AnyHeadsetProfileManager(DeviceType type,
+                                                   const ProfileClass& profileClass,
+                                                   ProfileStore& store)
+    : ProfileManagerBase(requireKind(type, DeviceKind::headset), profileClass, store) {}
+
+AnyMouseProfileManager::AnyMouseProfileManager(DeviceType type, const ProfileClass& profileClass,
+                                               ProfileStore& store)
+    : ProfileManagerBase(requireKind(type, DeviceKind::mouse), profileClass, store) {}
+
+AnyKeyboardProfileManager::AnyKeyboardProfileManager(DeviceType type,
+                                                     const ProfileClass& profileClass,
+                                                     ProfileStore& store)
+    : ProfileManagerBase(requireKind(type, DeviceKind::keyboard), profileClass, store) {}
+
+}  // namespace quorvel

@@ -1,0 +1,71 @@
+#include "Features/Manager/Profiles/ProfileStore.h"
+
+#include <algorithm>
+
+#include "Utils/Log.h"
+
+namespace quorvel {
+
+ProfileStore::ProfileStore(SettingsStore& settings, RunLoop* runLoop, RunLoop::Duration quietPeriod,
+                           RunLoop::Duration maxDelay)
+    : settings_(settings), runLoop_(runLoop), quietPeriod_(quietPeriod), maxDelay_(maxDelay) {}
+
+std::optional<nlohmann::json> ProfileStore::value(std::string_view key) const {
+    const auto pending = pending_.find(key);
+    if (pending != pending_.end()) {
+        return pending->second;
+    }
+    return settings_.value(key);
+}
+
+void ProfileStore::setValueNow(std::string_view key, nlohmann::json value) {
+    pending_.erase(std::string(key));
+    settings_.setValue(key, std::move(value));
+    needsSynchronize_ = true;
+    scheduleFlush();
+}
+
+void ProfileStore::removeValueNow(std::string_view key) {
+    pending_.erase(std::string(key));
+    settings_.removeValue(key);
+    needsSynchronize_ = true;
+    scheduleFlush();
+}
+
+void ProfileStore::setValueLater(std::string_view key, nlohmann::json value) {
+    pending_.insert_or_assign(std::string(key), std::move(value));
+    scheduleFlush();
+}
+
+void ProfileStore::scheduleFlush() {
+    if (runLoop_ == nullptr) {
+        flush();
+        return;
+    }
+    const RunLoop::TimePoint now = runLoop_->now();
+    if (!firstUnwrittenAt_) {
+        firstUnwrittenAt_ = now;
+    }
+    const RunLoop::TimePoint due = std::min(now + quietPeriod_, *firstUnwrittenAt_ + maxDelay_);
+    const RunLoop::Duration wait = std::max(due - now, RunLoop::Duration::zero());
+    flushTimer_ = runLoop_->startTimer(wait, false, [this] { flush(); });
+}
+
+void ProfileStore::flush() {
+    flushTimer_.cancel();
+    firstUnwrittenAt_.reset();
+    if (pending_.empty() && !needsSynchronize_) {
+        return;
+    }
+    std::map<std::string, nlohmann::json, std::less<>> writes;
+    writes.swap(pending_);
+    for (auto& [key, value] : writes) {
+        settings_.setValue(key, std::move(value));
+    }
+    needsSynchronize_ = false;
+    if (!settings_.synchronize()) {
+        logError("❌Profiles could not be written to the settings file; they stay in memory❌");
+    }
+}
+
+}  // namespace quorvel

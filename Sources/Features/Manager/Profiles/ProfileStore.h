@@ -1,0 +1,61 @@
+#pragma once
+
+#include <chrono>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "Platform/Ports/RunLoop.h"
+#include "Platform/Ports/SettingsStore.h"
+
+namespace quorvel {
+
+// Where the profile managers keep their entries in the user defaults. Profile lists change
+// several times a second while a slider moves, so their writes are coalesced: a list is handed
+// to the settings store once the edits pause for `quietPeriod`, and at the latest `maxDelay` after
+// the first unwritten edit, then the store is synchronised once. Without a run loop every write
+// goes through at once. Pending writes are written by flush(); the application calls it before
+// the settings store goes away (ProfileManagersManager::flushPendingWrites).
+class ProfileStore {
+  public:
+    static constexpr std::chrono::milliseconds defaultQuietPeriod{500};
+    static constexpr std::chrono::milliseconds defaultMaxDelay{2000};
+
+    ProfileStore(SettingsStore& settings, RunLoop* runLoop,
+                 RunLoop::Duration quietPeriod = defaultQuietPeriod,
+                 RunLoop::Duration maxDelay = defaultMaxDelay);
+    ProfileStore(const ProfileStore&) = delete;
+    ProfileStore& operator=(const ProfileStore&) = delete;
+
+    // The stored value; a pending write of the key counts as stored.
+    std::optional<nlohmann::json> value(std::string_view key) const;
+    // Writes at once (values that other readers take straight from the user defaults), then
+    // synchronises with the next coalesced write.
+    void setValueNow(std::string_view key, nlohmann::json value);
+    void removeValueNow(std::string_view key);
+    // Writes with the next coalesced write; a later value for the same key replaces this one.
+    void setValueLater(std::string_view key, nlohmann::json value);
+
+    // Writes every pending value and synchronises the settings store now.
+    void flush();
+    bool hasPendingWrites() const { return !pending_.empty() || needsSynchronize_; }
+
+    SettingsStore& settings() { return settings_; }
+
+  private:
+    void scheduleFlush();
+
+    SettingsStore& settings_;
+    RunLoop* runLoop_;
+    RunLoop::Duration quietPeriod_;
+    RunLoop::Duration maxDelay_;
+
+    std::map<std::string, nlohmann::json, std::less<>> pending_;
+    bool needsSynchronize_ = false;
+    std::optional<RunLoop::TimePoint> firstUnwrittenAt_;
+    TimerHandle flushTimer_;
+};
+
+}  // namespace quorvel
