@@ -22,6 +22,8 @@
 #include "Features/MainUI/Controllers/SceneDelegate.h"
 #include "Features/MainUI/Services/MainUIServices.h"
 #include "Features/MainUI/Services/ManagedHeadsetDevices.h"
+#include "Features/MainUI/Services/RegistryProfileDirectory.h"
+#include "Features/Manager/Profiles/ProfileManagersManager.h"
 #include "Platform/Linux/LinuxHidManager.h"
 #include "Platform/Linux/PulseSystemVolume.h"
 #include "Platform/Linux/XdgAutostartLoginItems.h"
@@ -128,10 +130,15 @@ int main(int argc, char** argv) {
         XdgAutostartLoginItems::forInstalledLauncher();
     DesktopAppEnvironment environment(loginItems.get(), notifications.get());
 
-    // The profiles join the services once they exist; until then the cards list no profile.
+    // Preset profile names show in the interface language.
+    setProfileTitleLocalizer([](std::string_view key, std::string_view fallback) {
+        return L(std::string(key).c_str(), std::string(fallback).c_str()).toStdString();
+    });
     const std::unique_ptr<ManagedHeadsetDevices> headsets = ManagedHeadsetDevices::shared();
+    RegistryProfileDirectory profiles(ProfileManagersManager::shared());
     MainUIServices services;
     services.devices = headsets.get();
+    services.profiles = &profiles;
     services.environment = &environment;
     installMainUIServices(services);
     registerMainUIScreens();
@@ -164,6 +171,7 @@ int main(int argc, char** argv) {
     // The window goes before the delegate, the services and the ports it uses.
     delete mainWindow.data();
     SystemVolumeManager::shared().attach(nullptr);
+    ProfileManagersManager::shared().flushPendingWrites();
     settings->synchronize();
     installMainUIServices({});
     setBleCentral(nullptr);

@@ -70,7 +70,7 @@ FakeProfileManager::FakeProfileManager(DeviceType type, std::vector<PresetName> 
 }
 
 std::string FakeProfileManager::nameOf(const std::string& id) const {
-    for (const ProfileRecord& profile : profiles_) {
+    for (const CardProfile& profile : profiles_) {
         if (profile.id == id) {
             return profile.nameVal;
         }
@@ -83,29 +83,29 @@ void FakeProfileManager::setLastProfileId(const std::optional<std::string>& id) 
     log_.push_back(type_.description() + " last " + (id ? nameOf(*id) : "none"));
 }
 
-std::optional<ProfileRecord> FakeProfileManager::duplicate(const ProfileRecord& profile,
-                                                           const std::string& name) {
+std::optional<CardProfile> FakeProfileManager::duplicate(const CardProfile& profile,
+                                                         const std::string& name) {
     log_.push_back(type_.description() + " duplicate " + profile.nameVal + " as " + name);
-    return ProfileRecord{type_.description() + "-copy-" + std::to_string(nextId_++), name, type_};
+    return CardProfile{type_.description() + "-copy-" + std::to_string(nextId_++), name, type_};
 }
 
-void FakeProfileManager::add(const ProfileRecord& profile) {
+void FakeProfileManager::add(const CardProfile& profile) {
     profiles_.push_back(profile);
     lastId_ = profile.id;
     log_.push_back(type_.description() + " add " + profile.nameVal);
 }
 
-void FakeProfileManager::remove(const ProfileRecord& profile) {
+void FakeProfileManager::remove(const CardProfile& profile) {
     const auto found = std::find_if(profiles_.begin(), profiles_.end(),
-                                    [&](const ProfileRecord& p) { return p.id == profile.id; });
+                                    [&](const CardProfile& p) { return p.id == profile.id; });
     if (found != profiles_.end()) {
         profiles_.erase(found);
         log_.push_back(type_.description() + " remove " + profile.nameVal);
     }
 }
 
-void FakeProfileManager::replace(const ProfileRecord& profile) {
-    for (ProfileRecord& stored : profiles_) {
+void FakeProfileManager::replace(const CardProfile& profile) {
+    for (CardProfile& stored : profiles_) {
         if (stored.id == profile.id) {
             stored = profile;
             log_.push_back(type_.description() + " replace " + profile.nameVal);
@@ -113,7 +113,7 @@ void FakeProfileManager::replace(const ProfileRecord& profile) {
     }
 }
 
-void FakeProfileManager::syncProfileToDevice(const ProfileRecord& profile) {
+void FakeProfileManager::syncProfileToDevice(const CardProfile& profile) {
     log_.push_back(type_.description() + " sync " + profile.nameVal);
 }
 
@@ -121,14 +121,14 @@ void FakeProfileManager::profilesDidUpdate() {
     log_.push_back(type_.description() + " updated");
 }
 
-ProfileRecord FakeProfileManager::addCustom(const std::string& name) {
-    ProfileRecord record{type_.description() + "-custom-" + std::to_string(nextId_++), name, type_};
+CardProfile FakeProfileManager::addCustom(const std::string& name) {
+    CardProfile record{type_.description() + "-custom-" + std::to_string(nextId_++), name, type_};
     profiles_.push_back(record);
     return record;
 }
 
-const ProfileRecord& FakeProfileManager::byName(const std::string& name) const {
-    for (const ProfileRecord& profile : profiles_) {
+const CardProfile& FakeProfileManager::byName(const std::string& name) const {
+    for (const CardProfile& profile : profiles_) {
         if (profile.nameVal == name) {
             return profile;
         }

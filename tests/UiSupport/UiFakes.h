@@ -42,20 +42,20 @@ class FakeProfileManager final : public DeviceProfileManager {
                        std::vector<std::string>& log);
 
     DeviceType type() const override { return type_; }
-    std::vector<ProfileRecord> profiles() const override { return profiles_; }
+    std::vector<CardProfile> profiles() const override { return profiles_; }
     std::optional<std::string> lastProfileId() const override { return lastId_; }
     void setLastProfileId(const std::optional<std::string>& id) override;
-    std::optional<ProfileRecord> duplicate(const ProfileRecord& profile,
-                                           const std::string& name) override;
-    void add(const ProfileRecord& profile) override;
-    void remove(const ProfileRecord& profile) override;
-    void replace(const ProfileRecord& profile) override;
-    void syncProfileToDevice(const ProfileRecord& profile) override;
+    std::optional<CardProfile> duplicate(const CardProfile& profile,
+                                         const std::string& name) override;
+    void add(const CardProfile& profile) override;
+    void remove(const CardProfile& profile) override;
+    void replace(const CardProfile& profile) override;
+    void syncProfileToDevice(const CardProfile& profile) override;
     void profilesDidUpdate() override;
     std::vector<PresetName> presetNames() const override { return presets_; }
 
-    ProfileRecord addCustom(const std::string& name);
-    const ProfileRecord& byName(const std::string& name) const;
+    CardProfile addCustom(const std::string& name);
+    const CardProfile& byName(const std::string& name) const;
     void clearProfiles() { profiles_.clear(); }
 
   private:
@@ -64,7 +64,7 @@ class FakeProfileManager final : public DeviceProfileManager {
     DeviceType type_;
     std::vector<PresetName> presets_;
     std::vector<std::string>& log_;
-    std::vector<ProfileRecord> profiles_;
+    std::vector<CardProfile> profiles_;
     std::optional<std::string> lastId_;
     int nextId_ = 1;
 };

@@ -55,7 +55,7 @@ TEST_F(DeviceCardViewModelTest, ADeviceWithoutProfilesHasNoCurrentProfileAndDoes
 
 TEST_F(DeviceCardViewModelTest, AppendMakesTheOnlyCurrentEntryAndDeleteRemovesByIdOnce) {
     FakeProfileManager& manager = profiles.manager(kCorvane);
-    const ProfileRecord movie = manager.addCustom("Movie");
+    const CardProfile movie = manager.addCustom("Movie");
     DeviceCardViewModel card(std::make_shared<DeviceMetadata>(kCorvane), &profiles);
     card.isCreateNewProfileMode = true;
 

@@ -237,7 +237,7 @@ void DeviceCardView::refreshUI() {
         return;
     }
     // A device without a current profile shows no name rather than a stale one.
-    const std::optional<ProfileRecord> current = model_->currentProfile();
+    const std::optional<CardProfile> current = model_->currentProfile();
     currentProfileNameLabel_->setText(current ? model_->displayName(*current) : QString());
     currentProfileNameLabel_->setHidden(model_->isCreateNewProfileMode);
     const bool highlighted = model_->showProfiles && !model_->isCreateNewProfileMode;
@@ -393,7 +393,7 @@ void DeviceCardView::createNewProfile(const QString& typed) {
         case ProfileNameProblem::none:
             break;
     }
-    const std::optional<ProfileRecord> current = model_->currentProfile();
+    const std::optional<CardProfile> current = model_->currentProfile();
     DeviceProfileManager* manager = model_->profileManager();
     if (!current || manager == nullptr) {
         logWarning("No current profile to copy for a new profile");
@@ -401,7 +401,7 @@ void DeviceCardView::createNewProfile(const QString& typed) {
         return;
     }
     // The copy is made first: a name the manager refuses leaves the card in name entry.
-    const std::optional<ProfileRecord> copy = manager->duplicate(*current, name.toStdString());
+    const std::optional<CardProfile> copy = manager->duplicate(*current, name.toStdString());
     if (!copy) {
         showOKAlert(L("alert_profile_name_reserved",
                       "This name belongs to a preset profile. Please choose another name."),
@@ -472,7 +472,7 @@ void DeviceCardView::showDeleteAlert(const DeviceProfileEntry& entry) {
     if (!entry) {
         return;
     }
-    const std::optional<ProfileRecord> current = model_->currentProfile();
+    const std::optional<CardProfile> current = model_->currentProfile();
     if (current && current->id == entry->profile.id) {
         showOKAlert(L("alert_profile_cannot_be_deleted", "The current Profile cannot be deleted."));
         return;

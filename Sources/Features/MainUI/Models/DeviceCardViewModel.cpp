@@ -32,7 +32,7 @@ void DeviceCardViewModel::makeProfiles() {
     }
     const std::optional<std::string> lastId = manager_->lastProfileId();
     bool anyCurrent = false;
-    for (const ProfileRecord& profile : manager_->profiles()) {
+    for (const CardProfile& profile : manager_->profiles()) {
         const bool current = lastId && *lastId == profile.id;
         anyCurrent = anyCurrent || current;
         profiles_->push_back(std::make_shared<DeviceProfileViewModel>(profile, current, false));
@@ -57,7 +57,7 @@ DeviceProfileEntry DeviceCardViewModel::currentEntry() {
     return nullptr;
 }
 
-std::optional<ProfileRecord> DeviceCardViewModel::currentProfile() {
+std::optional<CardProfile> DeviceCardViewModel::currentProfile() {
     if (DeviceProfileEntry entry = currentEntry()) {
         return entry->profile;
     }
@@ -83,7 +83,7 @@ ProfileNameProblem DeviceCardViewModel::checkName(const QString& name) {
     return ProfileNameProblem::none;
 }
 
-DeviceProfileEntry DeviceCardViewModel::appendProfile(const ProfileRecord& profile) {
+DeviceProfileEntry DeviceCardViewModel::appendProfile(const CardProfile& profile) {
     auto entry = std::make_shared<DeviceProfileViewModel>(profile, false, false);
     profiles();
     profiles_->push_back(entry);
@@ -115,11 +115,11 @@ void DeviceCardViewModel::markCurrent(const DeviceProfileEntry& entry) {
     }
 }
 
-QString DeviceCardViewModel::displayName(const ProfileRecord& profile) const {
+QString DeviceCardViewModel::displayName(const CardProfile& profile) const {
     return names_.displayName(profile.nameVal);
 }
 
-bool DeviceCardViewModel::isCustom(const ProfileRecord& profile) const {
+bool DeviceCardViewModel::isCustom(const CardProfile& profile) const {
     return names_.isCustom(profile.nameVal);
 }
 

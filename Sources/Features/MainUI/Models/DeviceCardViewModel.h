@@ -15,10 +15,10 @@ namespace quorvel {
 // One entry of a device card's profile list.
 class DeviceProfileViewModel {
   public:
-    DeviceProfileViewModel(ProfileRecord record, bool current, bool createNew)
+    DeviceProfileViewModel(CardProfile record, bool current, bool createNew)
         : profile(std::move(record)), isCurrent(current), isCreateNew(createNew) {}
 
-    ProfileRecord profile;
+    CardProfile profile;
     bool isCurrent = false;
     bool isCreateNew = false;
 
@@ -48,7 +48,7 @@ class DeviceCardViewModel {
     const std::vector<DeviceProfileEntry>& profiles();
     // The first current entry; none when the device has no current profile.
     DeviceProfileEntry currentEntry();
-    std::optional<ProfileRecord> currentProfile();
+    std::optional<CardProfile> currentProfile();
 
     // Whether some entry shows exactly `displayName`.
     bool hasProfile(const QString& displayName);
@@ -56,14 +56,14 @@ class DeviceCardViewModel {
     ProfileNameProblem checkName(const QString& name);
 
     // Appends an entry for a just-made profile, ends name entry and makes it the only current one.
-    DeviceProfileEntry appendProfile(const ProfileRecord& profile);
+    DeviceProfileEntry appendProfile(const CardProfile& profile);
     // Removes the entry of the same profile id and deletes that profile from its manager.
     void deleteProfile(const DeviceProfileEntry& entry);
     // Makes exactly `entry` (by identity) current.
     void markCurrent(const DeviceProfileEntry& entry);
 
-    QString displayName(const ProfileRecord& profile) const;
-    bool isCustom(const ProfileRecord& profile) const;
+    QString displayName(const CardProfile& profile) const;
+    bool isCustom(const CardProfile& profile) const;
     DeviceProfileManager* profileManager() const { return manager_; }
 
     // The localized default name and the card picture of a device type.

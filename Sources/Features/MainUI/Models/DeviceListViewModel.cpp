@@ -39,7 +39,7 @@ bool DeviceListViewModel::headsetConnected(HeadsetSubtype line) {
         if (!(card->deviceType() == wanted)) {
             continue;
         }
-        const std::optional<ProfileRecord> profile = card->currentProfile();
+        const std::optional<CardProfile> profile = card->currentProfile();
         DeviceProfileManager* manager =
             profile && directory_ != nullptr ? directory_->managerFor(profile->type) : nullptr;
         if (manager == nullptr) {

@@ -33,7 +33,8 @@ bool ProfileNames::isPresetName(const QString& name) const {
             return true;
         }
         for (const AppLanguage language : allAppLanguages) {
-            if (same(translatedText(language, preset.titleKey.c_str(), preset.englishTitle.c_str()))) {
+            if (same(translatedText(language, preset.titleKey.c_str(),
+                                    preset.englishTitle.c_str()))) {
                 return true;
             }
         }

@@ -10,7 +10,7 @@ namespace quorvel {
 
 // One stored profile as the device cards see it: its identity, its raw name (a preset's raw
 // value or the user's text) and its device type.
-struct ProfileRecord {
+struct CardProfile {
     std::string id;
     std::string nameVal;
     DeviceType type = DeviceType::headset(HeadsetSubtype::corvane);
@@ -33,23 +33,23 @@ class DeviceProfileManager {
 
     virtual DeviceType type() const = 0;
     // The device's profiles: the line's presets first, then the user's own.
-    virtual std::vector<ProfileRecord> profiles() const = 0;
+    virtual std::vector<CardProfile> profiles() const = 0;
     // The id of the current profile as stored; none when nothing is stored.
     virtual std::optional<std::string> lastProfileId() const = 0;
     virtual void setLastProfileId(const std::optional<std::string>& id) = 0;
 
     // A copy of `profile`'s settings under a new id and `name`, not yet stored; none when the
     // manager refuses the name or no longer has the profile.
-    virtual std::optional<ProfileRecord> duplicate(const ProfileRecord& profile,
-                                                   const std::string& name) = 0;
+    virtual std::optional<CardProfile> duplicate(const CardProfile& profile,
+                                                 const std::string& name) = 0;
     // Appends `profile`, makes it current, applies it to the device and stores the list.
-    virtual void add(const ProfileRecord& profile) = 0;
+    virtual void add(const CardProfile& profile) = 0;
     // Removes the profile of that id and stores the list; nothing when there is none.
-    virtual void remove(const ProfileRecord& profile) = 0;
+    virtual void remove(const CardProfile& profile) = 0;
     // Puts `profile` in the place of the one of the same id and stores; nothing when there is none.
-    virtual void replace(const ProfileRecord& profile) = 0;
+    virtual void replace(const CardProfile& profile) = 0;
     // Applies the profile's values to the device (headsets); nothing for mice and keyboards.
-    virtual void syncProfileToDevice(const ProfileRecord& profile) = 0;
+    virtual void syncProfileToDevice(const CardProfile& profile) = 0;
     virtual void profilesDidUpdate() = 0;
 
     // The line's preset names, in their order.
