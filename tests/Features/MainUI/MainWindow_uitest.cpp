@@ -11,6 +11,7 @@
 
 #include "Common/UIKit/AlertController.h"
 #include "Common/UIKit/HUD.h"
+#include "Common/UIKit/Localization.h"
 #include "Common/UIKit/NamedColors.h"
 #include "Common/UIKit/TapShieldView.h"
 #include "Common/UIKit/ViewHierarchy.h"
@@ -539,6 +540,30 @@ TEST_F(HoverTest, ReportsEnteringOnceAndLeavingOnce) {
     EXPECT_TRUE(button.property("hovered").toBool());
     QCoreApplication::sendEvent(&button, &leave);
     EXPECT_FALSE(button.property("hovered").toBool());
+}
+
+}  // namespace
+}  // namespace quorvel::testing
+
+namespace quorvel::testing {
+namespace {
+
+TEST_F(MainWindowTest, ScreensShowTheInstalledLanguage) {
+    ASSERT_TRUE(installInterfaceLanguage(AppLanguage::German));
+    delete window.data();
+    window = scene->connectScene(appDelegate);
+    settle();
+    auto* title = window->findChild<QLabel*>(QStringLiteral("blankTitleLabel"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->text(), QStringLiteral("Kein Gerät verbunden"));
+    EXPECT_EQ(menuTitles().back(), QStringLiteral("Hilfe"));
+    snapshot(window, QStringLiteral("empty_page_de"));
+    auto* page = new AppSettingsViewController;
+    root()->present(page, false);
+    settle();
+    EXPECT_EQ(page->appSettingTitle->text(), QStringLiteral("Einstellungen"));
+    snapshot(window, QStringLiteral("settings_de"));
+    ASSERT_TRUE(installInterfaceLanguage(AppLanguage::English));
 }
 
 }  // namespace
