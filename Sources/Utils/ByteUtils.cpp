@@ -60,7 +60,8 @@ void ByteUtils::putUInt32LE(std::span<std::uint8_t> bytes, std::ptrdiff_t at, st
     }
 }
 
-std::optional<Bytes> ByteUtils::subBytes(ByteView bytes, std::ptrdiff_t from, std::ptrdiff_t length) {
+std::optional<Bytes> ByteUtils::subBytes(ByteView bytes, std::ptrdiff_t from,
+                                         std::ptrdiff_t length) {
     if (!fits(bytes.size(), from, length)) {
         return std::nullopt;
     }

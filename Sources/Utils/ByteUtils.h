@@ -14,7 +14,7 @@ using ByteView = std::span<const std::uint8_t>;
 // Little-endian access inside byte arrays. A bad position or length never traps: reads give 0
 // (or no array), writes leave the array untouched. An absent array reads like an empty one.
 class ByteUtils {
-public:
+  public:
     ByteUtils() = delete;
 
     static std::uint8_t getUInt8(ByteView bytes, std::ptrdiff_t at);
@@ -25,13 +25,14 @@ public:
     static void putUInt16LE(std::span<std::uint8_t> bytes, std::ptrdiff_t at, std::uint16_t value);
     static void putUInt32LE(std::span<std::uint8_t> bytes, std::ptrdiff_t at, std::uint32_t value);
 
-    static std::optional<Bytes> subBytes(ByteView bytes, std::ptrdiff_t from, std::ptrdiff_t length);
+    static std::optional<Bytes> subBytes(ByteView bytes, std::ptrdiff_t from,
+                                         std::ptrdiff_t length);
     static std::optional<Bytes> subBytes(ByteView bytes, std::ptrdiff_t from);
 
     static void copyBytes(ByteView source, std::ptrdiff_t from, std::span<std::uint8_t> destination,
                           std::ptrdiff_t at, std::ptrdiff_t count);
 
-private:
+  private:
     static bool fits(std::size_t size, std::ptrdiff_t at, std::ptrdiff_t length);
 };
 

@@ -29,7 +29,8 @@ std::uint16_t CRC16Utils::crc16Modbus(ByteView bytes, std::ptrdiff_t offset, std
     const auto size = static_cast<std::ptrdiff_t>(bytes.size());
     const std::ptrdiff_t end = offset >= size ? offset : offset + std::min(count, size - offset);
     for (std::ptrdiff_t i = offset; i < end; ++i) {
-        crc = static_cast<std::uint16_t>((crc >> 8U) ^ kTable[(crc ^ bytes[static_cast<std::size_t>(i)]) & 0xFFU]);
+        crc = static_cast<std::uint16_t>(
+            (crc >> 8U) ^ kTable[(crc ^ bytes[static_cast<std::size_t>(i)]) & 0xFFU]);
     }
     return crc;
 }

@@ -8,10 +8,14 @@ namespace quorvel {
 
 std::string_view rawValue(HeadsetSubtype line) {
     switch (line) {
-        case HeadsetSubtype::corvane: return "corvane";
-        case HeadsetSubtype::pallix: return "pallix";
-        case HeadsetSubtype::rondel3: return "rondel3";
-        case HeadsetSubtype::tamber: return "tamber";
+        case HeadsetSubtype::corvane:
+            return "corvane";
+        case HeadsetSubtype::pallix:
+            return "pallix";
+        case HeadsetSubtype::rondel3:
+            return "rondel3";
+        case HeadsetSubtype::tamber:
+            return "tamber";
     }
     return "corvane";
 }
@@ -22,19 +26,26 @@ std::string_view rawValue(MouseSubtype line) {
 
 std::string_view rawValue(KeyboardSubtype line) {
     switch (line) {
-        case KeyboardSubtype::pallix: return "pallix";
-        case KeyboardSubtype::corvane: return "corvane";
-        case KeyboardSubtype::tamber: return "tamber";
+        case KeyboardSubtype::pallix:
+            return "pallix";
+        case KeyboardSubtype::corvane:
+            return "corvane";
+        case KeyboardSubtype::tamber:
+            return "tamber";
     }
     return "tamber";
 }
 
 HeadsetSubtype DeviceType::headsetSubtype() const {
     switch (byte_ & 0x3FU) {
-        case 1: return HeadsetSubtype::pallix;
-        case 2: return HeadsetSubtype::rondel3;
-        case 3: return HeadsetSubtype::tamber;
-        default: return HeadsetSubtype::corvane;
+        case 1:
+            return HeadsetSubtype::pallix;
+        case 2:
+            return HeadsetSubtype::rondel3;
+        case 3:
+            return HeadsetSubtype::tamber;
+        default:
+            return HeadsetSubtype::corvane;
     }
 }
 
@@ -44,17 +55,23 @@ MouseSubtype DeviceType::mouseSubtype() const {
 
 KeyboardSubtype DeviceType::keyboardSubtype() const {
     switch (byte_ & 0x3FU) {
-        case 0: return KeyboardSubtype::pallix;
-        case 1: return KeyboardSubtype::corvane;
-        default: return KeyboardSubtype::tamber;
+        case 0:
+            return KeyboardSubtype::pallix;
+        case 1:
+            return KeyboardSubtype::corvane;
+        default:
+            return KeyboardSubtype::tamber;
     }
 }
 
 std::string DeviceType::description() const {
     switch (kind()) {
-        case DeviceKind::headset: return "type_headset_" + std::string(quorvel::rawValue(headsetSubtype()));
-        case DeviceKind::keyboard: return "type_keyboard_" + std::string(quorvel::rawValue(keyboardSubtype()));
-        case DeviceKind::mouse: return "type_mouse_" + std::string(quorvel::rawValue(mouseSubtype()));
+        case DeviceKind::headset:
+            return "type_headset_" + std::string(quorvel::rawValue(headsetSubtype()));
+        case DeviceKind::keyboard:
+            return "type_keyboard_" + std::string(quorvel::rawValue(keyboardSubtype()));
+        case DeviceKind::mouse:
+            return "type_mouse_" + std::string(quorvel::rawValue(mouseSubtype()));
     }
     return {};
 }

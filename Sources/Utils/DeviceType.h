@@ -9,7 +9,8 @@
 
 namespace quorvel {
 
-// The model lines of each device kind. The case order is the line index stored in a DeviceType byte.
+// The model lines of each device kind. The case order is the line index stored in a DeviceType
+// byte.
 enum class HeadsetSubtype : std::uint8_t { corvane = 0, pallix = 1, rondel3 = 2, tamber = 3 };
 enum class MouseSubtype : std::uint8_t { corvane = 0, tamber = 1 };
 enum class KeyboardSubtype : std::uint8_t { pallix = 0, corvane = 1, tamber = 2 };
@@ -54,7 +55,7 @@ enum class DeviceKind : std::uint8_t { headset = 0, keyboard = 1, mouse = 2 };
 // One byte naming a device's kind (bits 7-6) and line (bits 5-0). Its text form keys the stored
 // profiles and decides equality.
 class DeviceType {
-public:
+  public:
     static constexpr DeviceType headset(HeadsetSubtype line) {
         return DeviceType(static_cast<std::uint8_t>(line));
     }
@@ -91,7 +92,7 @@ public:
         return a.description() == b.description();
     }
 
-private:
+  private:
     constexpr explicit DeviceType(std::uint8_t byte) : byte_(byte) {}
     std::uint8_t byte_;
 };
@@ -101,7 +102,7 @@ std::optional<DeviceType> deviceTypeByName(std::string_view name);
 
 // One connected or listed device. Shared by reference between the managers and the screens.
 class DeviceMetadata {
-public:
+  public:
     explicit DeviceMetadata(DeviceType type);
 
     const std::string& id() const { return id_; }
@@ -114,7 +115,7 @@ public:
     const std::optional<std::string>& customImage() const { return customImage_; }
     void setCustomImage(std::optional<std::string> image) { customImage_ = std::move(image); }
 
-private:
+  private:
     std::string id_;
     DeviceType type_;
     std::string model_;

@@ -26,7 +26,7 @@ void logMessage(std::string_view message, LogFlag level, std::string_view tag = 
                 std::source_location where = std::source_location::current());
 
 class LogUtil {
-public:
+  public:
     LogUtil() = delete;
     // One info line under `tag` ("Util" when absent); nothing when `message` is absent.
     static void save(std::optional<std::string_view> tag, std::optional<std::string_view> message);

@@ -11,7 +11,7 @@
 namespace quorvel {
 
 class StringUtils {
-public:
+  public:
     StringUtils() = delete;
 
     // "5a a5 05": lower-case pairs separated by one space; "" for no bytes.

@@ -60,13 +60,16 @@ VersionCompareResult VersionUtils::compare(std::optional<std::string_view> a,
     }
     for (std::size_t i = 0; i < left->size(); ++i) {
         if ((*left)[i] != (*right)[i]) {
-            return (*left)[i] < (*right)[i] ? VersionCompareResult::Low : VersionCompareResult::High;
+            return (*left)[i] < (*right)[i] ? VersionCompareResult::Low
+                                            : VersionCompareResult::High;
         }
     }
     return VersionCompareResult::Equal;
 }
 
-std::string VersionUtils::appVersion() { return QUORVEL_VERSION; }
+std::string VersionUtils::appVersion() {
+    return QUORVEL_VERSION;
+}
 
 VersionCompareResult VersionUtils::compareWithAppVersion(std::optional<std::string_view> version) {
     const std::string own = appVersion();

@@ -11,7 +11,7 @@ enum class VersionCompareResult : int { Invalid = 0, Equal = 1, Low = 2, High = 
 // Dotted four-part versions such as "1.0.2.2". A device's version compared with the server's gives
 // Low when the server has a newer one.
 class VersionUtils {
-public:
+  public:
     VersionUtils() = delete;
 
     static constexpr std::string_view version0015 = "0.0.1.5";

@@ -16,9 +16,9 @@ TEST(ByteUtilsTest, ReadsLittleEndianAndAbsorbsBadPositions) {
     struct BadRead {
         std::ptrdiff_t at;
     };
-    for (const std::ptrdiff_t at : {std::ptrdiff_t{-1}, std::ptrdiff_t{3}, std::ptrdiff_t{4},
-                                    std::numeric_limits<std::ptrdiff_t>::max(),
-                                    std::numeric_limits<std::ptrdiff_t>::min()}) {
+    for (const std::ptrdiff_t at :
+         {std::ptrdiff_t{-1}, std::ptrdiff_t{3}, std::ptrdiff_t{4},
+          std::numeric_limits<std::ptrdiff_t>::max(), std::numeric_limits<std::ptrdiff_t>::min()}) {
         EXPECT_EQ(ByteUtils::getUInt16LE(bytes, at), 0) << at;
         EXPECT_EQ(ByteUtils::getUInt32LE(bytes, at == 3 ? 1 : at), 0) << at;
     }

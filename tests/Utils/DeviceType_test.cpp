@@ -37,7 +37,8 @@ TEST(DeviceTypeTest, UnknownLinesAndTexts) {
     EXPECT_EQ(DeviceType::fromByte(0xC3).description(), "type_mouse_tamber");
     EXPECT_FALSE(deviceTypeByName("type_headset_Corvane"));
     EXPECT_FALSE(deviceTypeByName(""));
-    EXPECT_FALSE(DeviceType::headset(HeadsetSubtype::corvane) == DeviceType::mouse(MouseSubtype::corvane));
+    EXPECT_FALSE(DeviceType::headset(HeadsetSubtype::corvane) ==
+                 DeviceType::mouse(MouseSubtype::corvane));
     EXPECT_EQ(lineFromRawValue<HeadsetSubtype>("rondel3"), HeadsetSubtype::rondel3);
     EXPECT_FALSE(lineFromRawValue<MouseSubtype>("pallix"));
 }

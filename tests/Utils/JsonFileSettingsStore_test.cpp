@@ -1,5 +1,4 @@
 #include "Utils/JsonFileSettingsStore.h"
-#include "Utils/UserDefaults.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "Support/ScratchFolder.h"
+#include "Utils/UserDefaults.h"
 
 namespace quorvel {
 namespace {

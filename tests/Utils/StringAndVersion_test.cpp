@@ -30,8 +30,8 @@ TEST(StringUtilsTest, HexAndDecimalTexts) {
 
 TEST(StringUtilsTest, ToUInt8Table) {
     const std::vector<std::pair<std::optional<std::string>, int>> cases{
-        {"255", 255}, {"256", 0}, {"+7", 7}, {"-0", 0}, {"7a", 0}, {"", 0},
-        {"+", 0},     {"00012", 12}, {std::nullopt, 0}, {"99999999999999999999", 0}};
+        {"255", 255}, {"256", 0}, {"+7", 7},     {"-0", 0},         {"7a", 0},
+        {"", 0},      {"+", 0},   {"00012", 12}, {std::nullopt, 0}, {"99999999999999999999", 0}};
     for (const auto& [text, expected] : cases) {
         const auto view = text ? std::optional<std::string_view>(*text) : std::nullopt;
         EXPECT_EQ(StringUtils::toUInt8(view), expected) << text.value_or("<none>");
@@ -46,18 +46,12 @@ TEST(VersionUtilsTest, ComparisonTable) {
         R expected;
     };
     const std::vector<Case> cases{
-        {"1.0.2.2", "1.0.10.0", R::Low},
-        {"1.0.2.3", "1.0.2.2", R::High},
-        {"1.0.2.2", "1.0.2.2", R::Equal},
-        {"1.0.2", "1.0.2.2", R::Invalid},
-        {"1.0.2.2.", "1.0.2.2", R::Invalid},
-        {"1.0.0.x", "1.0.0.0", R::Equal},
-        {"1.0.0.01", "1.0.0.1", R::Equal},
-        {"1.0.0.99999999999999999999", "1.0.0.0", R::Equal},
-        {"-1.0.0.0", "0.0.0.0", R::Low},
-        {"1..0.0", "1.0.0.0", R::Equal},
-        {std::nullopt, "1.0.0.0", R::Invalid},
-        {"1.0.0.0", "", R::Invalid},
+        {"1.0.2.2", "1.0.10.0", R::Low},       {"1.0.2.3", "1.0.2.2", R::High},
+        {"1.0.2.2", "1.0.2.2", R::Equal},      {"1.0.2", "1.0.2.2", R::Invalid},
+        {"1.0.2.2.", "1.0.2.2", R::Invalid},   {"1.0.0.x", "1.0.0.0", R::Equal},
+        {"1.0.0.01", "1.0.0.1", R::Equal},     {"1.0.0.99999999999999999999", "1.0.0.0", R::Equal},
+        {"-1.0.0.0", "0.0.0.0", R::Low},       {"1..0.0", "1.0.0.0", R::Equal},
+        {std::nullopt, "1.0.0.0", R::Invalid}, {"1.0.0.0", "", R::Invalid},
     };
     for (const auto& c : cases) {
         const auto a = c.a ? std::optional<std::string_view>(*c.a) : std::nullopt;

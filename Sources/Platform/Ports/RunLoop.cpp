@@ -17,8 +17,12 @@ RunLoop& mainRunLoop() {
     return *loop;
 }
 
-void setMainRunLoop(RunLoop* loop) { installedMainRunLoop.store(loop); }
+void setMainRunLoop(RunLoop* loop) {
+    installedMainRunLoop.store(loop);
+}
 
-bool hasMainRunLoop() { return installedMainRunLoop.load() != nullptr; }
+bool hasMainRunLoop() {
+    return installedMainRunLoop.load() != nullptr;
+}
 
 }  // namespace quorvel

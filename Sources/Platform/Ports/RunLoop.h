@@ -7,7 +7,8 @@
 
 namespace quorvel {
 
-// Shared between a timer's handle and the run loop that fires it; lets either side outlive the other.
+// Shared between a timer's handle and the run loop that fires it; lets either side outlive the
+// other.
 struct TimerToken {
     std::atomic<bool> cancelled{false};
     std::atomic<bool> finished{false};
@@ -15,7 +16,7 @@ struct TimerToken {
 
 // Owns one scheduled timer: the timer stops when the handle is cancelled or destroyed.
 class TimerHandle {
-public:
+  public:
     TimerHandle() = default;
     explicit TimerHandle(std::shared_ptr<TimerToken> token) : token_(std::move(token)) {}
     TimerHandle(const TimerHandle&) = delete;
@@ -39,14 +40,14 @@ public:
     // True while the timer may still fire: not cancelled, and a one-shot timer not yet fired.
     bool isValid() const { return token_ && !token_->cancelled && !token_->finished; }
 
-private:
+  private:
     std::shared_ptr<TimerToken> token_;
 };
 
 // The main thread's executor: posted tasks and timers run on the loop's thread, in order.
 // The application runs it on the Qt event loop; tests drive a ManualRunLoop in virtual time.
 class RunLoop {
-public:
+  public:
     using Task = std::function<void()>;
     using Clock = std::chrono::steady_clock;
     using Duration = Clock::duration;

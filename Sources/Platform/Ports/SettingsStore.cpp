@@ -50,6 +50,8 @@ SettingsStore& standardUserDefaults() {
     return *store;
 }
 
-void setStandardUserDefaults(SettingsStore* store) { installedDefaults.store(store); }
+void setStandardUserDefaults(SettingsStore* store) {
+    installedDefaults.store(store);
+}
 
 }  // namespace quorvel

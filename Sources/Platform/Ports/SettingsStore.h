@@ -2,18 +2,17 @@
 
 #include <map>
 #include <mutex>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
 
 namespace quorvel {
 
 // The user defaults: one value per key, as JSON. Readable from any thread.
 // Data values (profile lists, macros) are stored as their JSON text.
 class SettingsStore {
-public:
+  public:
     SettingsStore() = default;
     SettingsStore(const SettingsStore&) = delete;
     SettingsStore& operator=(const SettingsStore&) = delete;
@@ -28,7 +27,7 @@ public:
 
 // A store that lives only in memory, for tests.
 class InMemorySettingsStore final : public SettingsStore {
-public:
+  public:
     std::optional<nlohmann::json> value(std::string_view key) const override;
     void setValue(std::string_view key, nlohmann::json value) override;
     void removeValue(std::string_view key) override;
@@ -36,7 +35,7 @@ public:
 
     int synchronizeCount() const;
 
-private:
+  private:
     mutable std::mutex mutex_;
     std::map<std::string, nlohmann::json, std::less<>> values_;
     int synchronizeCount_ = 0;

@@ -105,6 +105,12 @@ std::unique_ptr<DistributedObservation> DBusDistributedNotificationCenter::obser
     if (!observation->connect()) {
         return nullptr;
     }
+    // QtDBus sends the match rule without waiting for the daemon. A blocking call on the same
+    // connection is answered only after the daemon has taken the rule, so nothing posted after
+    // observe() returns can slip past it.
+    connection_.call(QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("GetId")));
     return observation;
 }
 

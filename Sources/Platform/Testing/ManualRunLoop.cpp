@@ -38,7 +38,9 @@ RunLoop::TimePoint ManualRunLoop::now() const {
     return now_;
 }
 
-bool ManualRunLoop::isLoopThread() const { return std::this_thread::get_id() == loopThread_; }
+bool ManualRunLoop::isLoopThread() const {
+    return std::this_thread::get_id() == loopThread_;
+}
 
 std::size_t ManualRunLoop::runPending() {
     std::size_t count = 0;
@@ -62,11 +64,10 @@ bool ManualRunLoop::fireNextTimerDueBy(TimePoint limit) {
     {
         const std::lock_guard lock{mutex_};
         std::erase_if(timers_, [](const Timer& timer) { return timer.token->cancelled.load(); });
-        const auto next = std::min_element(timers_.begin(), timers_.end(),
-                                           [](const Timer& a, const Timer& b) {
-                                               return a.due != b.due ? a.due < b.due
-                                                                     : a.sequence < b.sequence;
-                                           });
+        const auto next =
+            std::min_element(timers_.begin(), timers_.end(), [](const Timer& a, const Timer& b) {
+                return a.due != b.due ? a.due < b.due : a.sequence < b.sequence;
+            });
         if (next == timers_.end() || next->due > limit) {
             return false;
         }
@@ -101,7 +102,8 @@ void ManualRunLoop::advance(Duration duration) {
     runPending();
 }
 
-bool ManualRunLoop::runUntil(const std::function<bool()>& done, std::chrono::milliseconds realTimeout) {
+bool ManualRunLoop::runUntil(const std::function<bool()>& done,
+                             std::chrono::milliseconds realTimeout) {
     const auto deadline = std::chrono::steady_clock::now() + realTimeout;
     while (true) {
         runPending();
@@ -119,9 +121,8 @@ bool ManualRunLoop::runUntil(const std::function<bool()>& done, std::chrono::mil
 
 std::size_t ManualRunLoop::activeTimerCount() const {
     const std::lock_guard lock{mutex_};
-    return static_cast<std::size_t>(std::count_if(timers_.begin(), timers_.end(), [](const Timer& t) {
-        return !t.token->cancelled.load();
-    }));
+    return static_cast<std::size_t>(std::count_if(
+        timers_.begin(), timers_.end(), [](const Timer& t) { return !t.token->cancelled.load(); }));
 }
 
 }  // namespace quorvel

@@ -16,7 +16,7 @@ namespace quorvel {
 // an advance fire in order of their due time (ties in order of creation) on the calling thread.
 // Tasks posted from other threads wait until runPending(), advance() or runUntil().
 class ManualRunLoop final : public RunLoop {
-public:
+  public:
     ManualRunLoop();
     ~ManualRunLoop() override;
 
@@ -38,7 +38,7 @@ public:
     // Installs this loop as the process's main run loop for its lifetime.
     void makeMain();
 
-private:
+  private:
     struct Timer {
         TimePoint due;
         Duration interval;
