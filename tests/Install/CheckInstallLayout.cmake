@@ -9,9 +9,10 @@ if(NOT result EQUAL 0)
     message(FATAL_ERROR "cmake --install failed:\n${output}")
 endif()
 
-set(expected_executables "libexec/quorvel/quorvel-launcher")
+set(expected_executables "libexec/quorvel/quorvel-launcher" "bin/quorvel")
 set(expected_files "lib/quorvel/plugins/libquorvel-kit-bridge.so"
-    "lib/udev/rules.d/71-quorvel-update-mode.rules" ${expected_executables})
+    "lib/udev/rules.d/71-quorvel-update-mode.rules" "share/applications/quorvel.desktop"
+    ${expected_executables})
 foreach(file IN LISTS expected_files)
     if(NOT EXISTS "${PREFIX}/${file}")
         message(FATAL_ERROR "missing from the install: ${file}\n${output}")

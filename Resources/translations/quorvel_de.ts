@@ -1,0 +1,375 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name></name>
+    <message id="alert_app_no_in_applications_folder">
+        <source>In order to open App after device restart,the App needs to be placed in ~/Applications.</source>
+        <translation>Damit die App nach einem Neustart geöffnet werden kann, muss sie im Ordner ~/Applications liegen.</translation>
+    </message>
+    <message id="alert_before_change_language">
+        <source>The language will be updated after application restarts! Do you want to restart immediately?</source>
+        <translation>Die Sprache wird nach einem Neustart der Anwendung geändert. Möchtest du jetzt neu starten?</translation>
+    </message>
+    <message id="alert_button_cancel">
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message id="alert_button_done">
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message id="alert_button_ok">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="alert_change_language_btn_no">
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message id="alert_change_language_btn_yes">
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message id="alert_profile_cannot_be_deleted">
+        <source>The current Profile cannot be deleted.</source>
+        <translation>Das aktuelle Profil kann nicht gelöscht werden.</translation>
+    </message>
+    <message id="alert_profile_delete_message">
+        <source>Are you sure you want to delete this Profile? It cannot be restored after being deleted.</source>
+        <translation>Möchtest du dieses Profil wirklich löschen? Gelöschte Profile können nicht wiederhergestellt werden.</translation>
+    </message>
+    <message id="alert_profile_delete_title">
+        <source>Delete Profile</source>
+        <translation>Profil löschen</translation>
+    </message>
+    <message id="alert_profile_edit">
+        <source>Please specify a new name for the Profile.</source>
+        <translation>Bitte gib einen neuen Namen für das Profil ein.</translation>
+    </message>
+    <message id="alert_profile_edit_placeholder">
+        <source>Enter the new name here.</source>
+        <translation>Neuen Namen hier eingeben.</translation>
+    </message>
+    <message id="alert_profile_name_exists">
+        <source>This profile name already exists.</source>
+        <translation>Dieser Profilname ist bereits vorhanden.</translation>
+    </message>
+    <message id="alert_profile_name_reserved">
+        <source>This name belongs to a preset profile. Please choose another name.</source>
+        <translation>Dieser Name gehört zu einem voreingestellten Profil. Bitte wähle einen anderen Namen.</translation>
+    </message>
+    <message id="alert_relaunch_failed">
+        <source>Quorvel could not restart itself. Please quit and open it again to see the new language.</source>
+        <translation>Quorvel konnte sich nicht neu starten. Bitte beende Quorvel und öffne es erneut, um die neue Sprache zu sehen.</translation>
+    </message>
+    <message id="alert_set_open_app_on_restart_failed">
+        <source>Operation failed</source>
+        <translation>Vorgang fehlgeschlagen</translation>
+    </message>
+    <message id="app_settings_appearance">
+        <source>Appearance</source>
+        <translation>Erscheinungsbild</translation>
+    </message>
+    <message id="app_settings_appearance_dark">
+        <source>Dark</source>
+        <translation>Dunkel</translation>
+    </message>
+    <message id="app_settings_appearance_detail">
+        <source>Choose how Quorvel looks.</source>
+        <translation>Wähle das Aussehen von Quorvel.</translation>
+    </message>
+    <message id="app_settings_appearance_light">
+        <source>Light</source>
+        <translation>Hell</translation>
+    </message>
+    <message id="app_settings_appearance_system">
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message id="app_settings_auto_update">
+        <source>Automatic updates</source>
+        <translation>Automatische Updates</translation>
+    </message>
+    <message id="app_settings_auto_update_detail">
+        <source>Install new versions of Quorvel in the background.</source>
+        <translation>Neue Versionen von Quorvel im Hintergrund installieren.</translation>
+    </message>
+    <message id="app_settings_language">
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message id="app_settings_language_detail">
+        <source>Takes effect when Quorvel restarts.</source>
+        <translation>Wird nach einem Neustart von Quorvel wirksam.</translation>
+    </message>
+    <message id="app_settings_launch_at_login">
+        <source>Open at login</source>
+        <translation>Bei Anmeldung öffnen</translation>
+    </message>
+    <message id="app_settings_launch_at_login_detail">
+        <source>Start Quorvel when you log in to your desktop.</source>
+        <translation>Quorvel beim Anmelden am Desktop starten.</translation>
+    </message>
+    <message id="app_settings_off">
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message id="app_settings_on">
+        <source>On</source>
+        <translation>Ein</translation>
+    </message>
+    <message id="app_settings_title">
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message id="blank_page_message">
+        <source>Plug your headset's USB dongle into this computer and turn the headset on. It appears here as soon as it is found.</source>
+        <translation>Stecke den USB-Dongle deines Headsets in diesen Computer und schalte das Headset ein. Es erscheint hier, sobald es gefunden wird.</translation>
+    </message>
+    <message id="blank_page_more_help_button">
+        <source>More help</source>
+        <translation>Weitere Hilfe</translation>
+    </message>
+    <message id="blank_page_tip_button">
+        <source>Can't find your device?</source>
+        <translation>Gerät wird nicht gefunden?</translation>
+    </message>
+    <message id="blank_page_tip_text">
+        <source>• Use a USB port on the computer itself rather than a hub.
+• Make sure the headset is charged and switched on.
+• Unplug the dongle, wait a few seconds and plug it in again.</source>
+        <translation>• Verwende einen USB-Anschluss direkt am Computer statt eines Hubs.
+• Achte darauf, dass das Headset geladen und eingeschaltet ist.
+• Ziehe den Dongle ab, warte einige Sekunden und stecke ihn wieder ein.</translation>
+    </message>
+    <message id="blank_page_tip_title">
+        <source>If your device does not appear</source>
+        <translation>Wenn dein Gerät nicht erscheint</translation>
+    </message>
+    <message id="blank_page_title">
+        <source>No device connected</source>
+        <translation>Kein Gerät verbunden</translation>
+    </message>
+    <message id="default_name_headset_corvane">
+        <source>Corvane Wireless</source>
+        <translation>Corvane Wireless</translation>
+    </message>
+    <message id="default_name_headset_pallix">
+        <source>Pallix Wireless</source>
+        <translation>Pallix Wireless</translation>
+    </message>
+    <message id="default_name_headset_rondel3">
+        <source>Rondel 3</source>
+        <translation>Rondel 3</translation>
+    </message>
+    <message id="default_name_headset_tamber">
+        <source>Tamber</source>
+        <translation>Tamber</translation>
+    </message>
+    <message id="default_name_keyboard_corvane">
+        <source>Corvane Keyboard</source>
+        <translation>Corvane Tastatur</translation>
+    </message>
+    <message id="default_name_keyboard_pallix">
+        <source>Pallix Keyboard</source>
+        <translation>Pallix Tastatur</translation>
+    </message>
+    <message id="default_name_keyboard_tamber">
+        <source>Tamber Keyboard</source>
+        <translation>Tamber Tastatur</translation>
+    </message>
+    <message id="default_name_mouse_corvane">
+        <source>Corvane Mice</source>
+        <translation>Corvane Maus</translation>
+    </message>
+    <message id="default_name_mouse_tamber">
+        <source>Tamber Mice</source>
+        <translation>Tamber Maus</translation>
+    </message>
+    <message id="device_card_alert_open_headset">
+        <source>Please turn on the headset</source>
+        <translation>Bitte schalte das Headset ein</translation>
+    </message>
+    <message id="device_card_create_new_profile_btn_title">
+        <source>Create New</source>
+        <translation>Neu erstellen</translation>
+    </message>
+    <message id="device_card_create_profile_placeholder">
+        <source>New profile name</source>
+        <translation>Name des neuen Profils</translation>
+    </message>
+    <message id="device_card_profile_delete_tooltip">
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message id="device_card_profile_prefix">
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message id="device_card_profile_rename_tooltip">
+        <source>Rename</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message id="device_list_tips">
+        <source>Click a device to open its settings.</source>
+        <translation>Klicke auf ein Gerät, um seine Einstellungen zu öffnen.</translation>
+    </message>
+    <message id="dialog_confirm_text">
+        <source>Confirm</source>
+        <translation>Bestätigen</translation>
+    </message>
+    <message id="hamburger_menu_home">
+        <source>Home</source>
+        <translation>Startseite</translation>
+    </message>
+    <message id="hamburger_menu_more">
+        <source>More</source>
+        <translation>Mehr</translation>
+    </message>
+    <message id="hamburger_menu_settings">
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message id="hamburger_menu_support">
+        <source>Support</source>
+        <translation>Support</translation>
+    </message>
+    <message id="hamburger_menu_tooltip">
+        <source>Menu</source>
+        <translation>Menü</translation>
+    </message>
+    <message id="headset_eq_not_support_tips">
+        <source>The current version does not support EQ parameter adjustment. Please upgrade to the latest version.</source>
+        <translation>Die aktuelle Version unterstützt keine EQ-Einstellungen. Bitte aktualisiere auf die neueste Version.</translation>
+    </message>
+    <message id="headset_fw_version_invalid">
+        <source>This firmware file does not fit this device.</source>
+        <translation>Diese Firmware-Datei passt nicht zu diesem Gerät.</translation>
+    </message>
+    <message id="headset_mic_open_tips">
+        <source>Flip mic down to unmute.</source>
+        <translation>Klappe das Mikrofon herunter, um die Stummschaltung aufzuheben.</translation>
+    </message>
+    <message id="headset_offline_tips">
+        <source>Please turn on the headset</source>
+        <translation>Bitte schalte das Headset ein</translation>
+    </message>
+    <message id="headset_profile_name_default">
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message id="headset_profile_name_gaming">
+        <source>Gaming</source>
+        <translation>Gaming</translation>
+    </message>
+    <message id="headset_profile_name_work">
+        <source>Work</source>
+        <translation>Arbeit</translation>
+    </message>
+    <message id="kpx_profile_name_default">
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message id="kpx_profile_name_gaming">
+        <source>Gaming</source>
+        <translation>Gaming</translation>
+    </message>
+    <message id="mcv_profile_name_default">
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message id="mcv_profile_name_gaming">
+        <source>Gaming</source>
+        <translation>Gaming</translation>
+    </message>
+    <message id="menu_about">
+        <source>About Quorvel</source>
+        <translation>Über Quorvel</translation>
+    </message>
+    <message id="menu_bring_all_to_front">
+        <source>Bring All to Front</source>
+        <translation>Alle nach vorne bringen</translation>
+    </message>
+    <message id="menu_close_window">
+        <source>Close Window</source>
+        <translation>Fenster schließen</translation>
+    </message>
+    <message id="menu_copy">
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message id="menu_edit">
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message id="menu_enter_full_screen">
+        <source>Enter Full Screen</source>
+        <translation>Vollbildmodus aktivieren</translation>
+    </message>
+    <message id="menu_file">
+        <source>File</source>
+        <translation>Ablage</translation>
+    </message>
+    <message id="menu_format">
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message id="menu_help">
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message id="menu_hide">
+        <source>Hide Quorvel</source>
+        <translation>Quorvel ausblenden</translation>
+    </message>
+    <message id="menu_minimize">
+        <source>Minimize</source>
+        <translation>Im Dock ablegen</translation>
+    </message>
+    <message id="menu_quit">
+        <source>Quit Quorvel</source>
+        <translation>Quorvel beenden</translation>
+    </message>
+    <message id="menu_quorvel_help">
+        <source>Quorvel Help</source>
+        <translation>Quorvel-Hilfe</translation>
+    </message>
+    <message id="menu_show_fonts">
+        <source>Show Fonts</source>
+        <translation>Schriften einblenden</translation>
+    </message>
+    <message id="menu_show_sidebar">
+        <source>Show Sidebar</source>
+        <translation>Seitenleiste einblenden</translation>
+    </message>
+    <message id="menu_show_toolbar">
+        <source>Show Toolbar</source>
+        <translation>Symbolleiste einblenden</translation>
+    </message>
+    <message id="menu_undo">
+        <source>Undo</source>
+        <translation>Widerrufen</translation>
+    </message>
+    <message id="menu_view">
+        <source>View</source>
+        <translation>Darstellung</translation>
+    </message>
+    <message id="menu_window">
+        <source>Window</source>
+        <translation>Fenster</translation>
+    </message>
+    <message id="menu_zoom">
+        <source>Zoom</source>
+        <translation>Zoomen</translation>
+    </message>
+    <message id="mtb_profile_name_default">
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message id="mtb_profile_name_gaming">
+        <source>Gaming</source>
+        <translation>Gaming</translation>
+    </message>
+</context>
+</TS>

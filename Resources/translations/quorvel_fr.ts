@@ -1,0 +1,375 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name></name>
+    <message id="alert_app_no_in_applications_folder">
+        <source>In order to open App after device restart,the App needs to be placed in ~/Applications.</source>
+        <translation>Pour ouvrir l’app après un redémarrage, elle doit se trouver dans ~/Applications.</translation>
+    </message>
+    <message id="alert_before_change_language">
+        <source>The language will be updated after application restarts! Do you want to restart immediately?</source>
+        <translation>La langue sera modifiée au redémarrage de l’application. Voulez-vous redémarrer maintenant ?</translation>
+    </message>
+    <message id="alert_button_cancel">
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message id="alert_button_done">
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message id="alert_button_ok">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="alert_change_language_btn_no">
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message id="alert_change_language_btn_yes">
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message id="alert_profile_cannot_be_deleted">
+        <source>The current Profile cannot be deleted.</source>
+        <translation>Le profil actuel ne peut pas être supprimé.</translation>
+    </message>
+    <message id="alert_profile_delete_message">
+        <source>Are you sure you want to delete this Profile? It cannot be restored after being deleted.</source>
+        <translation>Voulez-vous vraiment supprimer ce profil ? Il ne pourra pas être restauré.</translation>
+    </message>
+    <message id="alert_profile_delete_title">
+        <source>Delete Profile</source>
+        <translation>Supprimer le profil</translation>
+    </message>
+    <message id="alert_profile_edit">
+        <source>Please specify a new name for the Profile.</source>
+        <translation>Veuillez indiquer un nouveau nom pour le profil.</translation>
+    </message>
+    <message id="alert_profile_edit_placeholder">
+        <source>Enter the new name here.</source>
+        <translation>Saisissez le nouveau nom ici.</translation>
+    </message>
+    <message id="alert_profile_name_exists">
+        <source>This profile name already exists.</source>
+        <translation>Ce nom de profil existe déjà.</translation>
+    </message>
+    <message id="alert_profile_name_reserved">
+        <source>This name belongs to a preset profile. Please choose another name.</source>
+        <translation>Ce nom appartient à un profil prédéfini. Veuillez choisir un autre nom.</translation>
+    </message>
+    <message id="alert_relaunch_failed">
+        <source>Quorvel could not restart itself. Please quit and open it again to see the new language.</source>
+        <translation>Quorvel n’a pas pu redémarrer. Quittez-le puis rouvrez-le pour afficher la nouvelle langue.</translation>
+    </message>
+    <message id="alert_set_open_app_on_restart_failed">
+        <source>Operation failed</source>
+        <translation>Échec de l’opération</translation>
+    </message>
+    <message id="app_settings_appearance">
+        <source>Appearance</source>
+        <translation>Apparence</translation>
+    </message>
+    <message id="app_settings_appearance_dark">
+        <source>Dark</source>
+        <translation>Sombre</translation>
+    </message>
+    <message id="app_settings_appearance_detail">
+        <source>Choose how Quorvel looks.</source>
+        <translation>Choisissez l’apparence de Quorvel.</translation>
+    </message>
+    <message id="app_settings_appearance_light">
+        <source>Light</source>
+        <translation>Clair</translation>
+    </message>
+    <message id="app_settings_appearance_system">
+        <source>System</source>
+        <translation>Système</translation>
+    </message>
+    <message id="app_settings_auto_update">
+        <source>Automatic updates</source>
+        <translation>Mises à jour automatiques</translation>
+    </message>
+    <message id="app_settings_auto_update_detail">
+        <source>Install new versions of Quorvel in the background.</source>
+        <translation>Installer les nouvelles versions de Quorvel en arrière-plan.</translation>
+    </message>
+    <message id="app_settings_language">
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message id="app_settings_language_detail">
+        <source>Takes effect when Quorvel restarts.</source>
+        <translation>Prend effet au redémarrage de Quorvel.</translation>
+    </message>
+    <message id="app_settings_launch_at_login">
+        <source>Open at login</source>
+        <translation>Ouvrir à la connexion</translation>
+    </message>
+    <message id="app_settings_launch_at_login_detail">
+        <source>Start Quorvel when you log in to your desktop.</source>
+        <translation>Lancer Quorvel lorsque vous vous connectez à votre bureau.</translation>
+    </message>
+    <message id="app_settings_off">
+        <source>Off</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message id="app_settings_on">
+        <source>On</source>
+        <translation>Activé</translation>
+    </message>
+    <message id="app_settings_title">
+        <source>Settings</source>
+        <translation>Réglages</translation>
+    </message>
+    <message id="blank_page_message">
+        <source>Plug your headset's USB dongle into this computer and turn the headset on. It appears here as soon as it is found.</source>
+        <translation>Branchez le dongle USB de votre casque sur cet ordinateur et allumez le casque. Il apparaîtra ici dès qu’il sera détecté.</translation>
+    </message>
+    <message id="blank_page_more_help_button">
+        <source>More help</source>
+        <translation>Plus d’aide</translation>
+    </message>
+    <message id="blank_page_tip_button">
+        <source>Can't find your device?</source>
+        <translation>Votre appareil est introuvable ?</translation>
+    </message>
+    <message id="blank_page_tip_text">
+        <source>• Use a USB port on the computer itself rather than a hub.
+• Make sure the headset is charged and switched on.
+• Unplug the dongle, wait a few seconds and plug it in again.</source>
+        <translation>• Utilisez un port USB de l’ordinateur plutôt qu’un concentrateur.
+• Vérifiez que le casque est chargé et allumé.
+• Débranchez le dongle, attendez quelques secondes et rebranchez-le.</translation>
+    </message>
+    <message id="blank_page_tip_title">
+        <source>If your device does not appear</source>
+        <translation>Si votre appareil n’apparaît pas</translation>
+    </message>
+    <message id="blank_page_title">
+        <source>No device connected</source>
+        <translation>Aucun appareil connecté</translation>
+    </message>
+    <message id="default_name_headset_corvane">
+        <source>Corvane Wireless</source>
+        <translation>Corvane Wireless</translation>
+    </message>
+    <message id="default_name_headset_pallix">
+        <source>Pallix Wireless</source>
+        <translation>Pallix Wireless</translation>
+    </message>
+    <message id="default_name_headset_rondel3">
+        <source>Rondel 3</source>
+        <translation>Rondel 3</translation>
+    </message>
+    <message id="default_name_headset_tamber">
+        <source>Tamber</source>
+        <translation>Tamber</translation>
+    </message>
+    <message id="default_name_keyboard_corvane">
+        <source>Corvane Keyboard</source>
+        <translation>Clavier Corvane</translation>
+    </message>
+    <message id="default_name_keyboard_pallix">
+        <source>Pallix Keyboard</source>
+        <translation>Clavier Pallix</translation>
+    </message>
+    <message id="default_name_keyboard_tamber">
+        <source>Tamber Keyboard</source>
+        <translation>Clavier Tamber</translation>
+    </message>
+    <message id="default_name_mouse_corvane">
+        <source>Corvane Mice</source>
+        <translation>Souris Corvane</translation>
+    </message>
+    <message id="default_name_mouse_tamber">
+        <source>Tamber Mice</source>
+        <translation>Souris Tamber</translation>
+    </message>
+    <message id="device_card_alert_open_headset">
+        <source>Please turn on the headset</source>
+        <translation>Veuillez allumer le casque</translation>
+    </message>
+    <message id="device_card_create_new_profile_btn_title">
+        <source>Create New</source>
+        <translation>Créer</translation>
+    </message>
+    <message id="device_card_create_profile_placeholder">
+        <source>New profile name</source>
+        <translation>Nom du nouveau profil</translation>
+    </message>
+    <message id="device_card_profile_delete_tooltip">
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message id="device_card_profile_prefix">
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message id="device_card_profile_rename_tooltip">
+        <source>Rename</source>
+        <translation>Renommer</translation>
+    </message>
+    <message id="device_list_tips">
+        <source>Click a device to open its settings.</source>
+        <translation>Cliquez sur un appareil pour ouvrir ses réglages.</translation>
+    </message>
+    <message id="dialog_confirm_text">
+        <source>Confirm</source>
+        <translation>Confirmer</translation>
+    </message>
+    <message id="hamburger_menu_home">
+        <source>Home</source>
+        <translation>Accueil</translation>
+    </message>
+    <message id="hamburger_menu_more">
+        <source>More</source>
+        <translation>Plus</translation>
+    </message>
+    <message id="hamburger_menu_settings">
+        <source>Settings</source>
+        <translation>Réglages</translation>
+    </message>
+    <message id="hamburger_menu_support">
+        <source>Support</source>
+        <translation>Assistance</translation>
+    </message>
+    <message id="hamburger_menu_tooltip">
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message id="headset_eq_not_support_tips">
+        <source>The current version does not support EQ parameter adjustment. Please upgrade to the latest version.</source>
+        <translation>La version actuelle ne permet pas de régler l’égaliseur. Veuillez installer la dernière version.</translation>
+    </message>
+    <message id="headset_fw_version_invalid">
+        <source>This firmware file does not fit this device.</source>
+        <translation>Ce fichier de micrologiciel ne correspond pas à cet appareil.</translation>
+    </message>
+    <message id="headset_mic_open_tips">
+        <source>Flip mic down to unmute.</source>
+        <translation>Abaissez le micro pour réactiver le son.</translation>
+    </message>
+    <message id="headset_offline_tips">
+        <source>Please turn on the headset</source>
+        <translation>Veuillez allumer le casque</translation>
+    </message>
+    <message id="headset_profile_name_default">
+        <source>Default</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message id="headset_profile_name_gaming">
+        <source>Gaming</source>
+        <translation>Jeu</translation>
+    </message>
+    <message id="headset_profile_name_work">
+        <source>Work</source>
+        <translation>Travail</translation>
+    </message>
+    <message id="kpx_profile_name_default">
+        <source>Default</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message id="kpx_profile_name_gaming">
+        <source>Gaming</source>
+        <translation>Jeu</translation>
+    </message>
+    <message id="mcv_profile_name_default">
+        <source>Default</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message id="mcv_profile_name_gaming">
+        <source>Gaming</source>
+        <translation>Jeu</translation>
+    </message>
+    <message id="menu_about">
+        <source>About Quorvel</source>
+        <translation>À propos de Quorvel</translation>
+    </message>
+    <message id="menu_bring_all_to_front">
+        <source>Bring All to Front</source>
+        <translation>Tout ramener au premier plan</translation>
+    </message>
+    <message id="menu_close_window">
+        <source>Close Window</source>
+        <translation>Fermer la fenêtre</translation>
+    </message>
+    <message id="menu_copy">
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message id="menu_edit">
+        <source>Edit</source>
+        <translation>Édition</translation>
+    </message>
+    <message id="menu_enter_full_screen">
+        <source>Enter Full Screen</source>
+        <translation>Passer en mode plein écran</translation>
+    </message>
+    <message id="menu_file">
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message id="menu_format">
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message id="menu_help">
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message id="menu_hide">
+        <source>Hide Quorvel</source>
+        <translation>Masquer Quorvel</translation>
+    </message>
+    <message id="menu_minimize">
+        <source>Minimize</source>
+        <translation>Réduire</translation>
+    </message>
+    <message id="menu_quit">
+        <source>Quit Quorvel</source>
+        <translation>Quitter Quorvel</translation>
+    </message>
+    <message id="menu_quorvel_help">
+        <source>Quorvel Help</source>
+        <translation>Aide Quorvel</translation>
+    </message>
+    <message id="menu_show_fonts">
+        <source>Show Fonts</source>
+        <translation>Afficher les polices</translation>
+    </message>
+    <message id="menu_show_sidebar">
+        <source>Show Sidebar</source>
+        <translation>Afficher la barre latérale</translation>
+    </message>
+    <message id="menu_show_toolbar">
+        <source>Show Toolbar</source>
+        <translation>Afficher la barre d’outils</translation>
+    </message>
+    <message id="menu_undo">
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message id="menu_view">
+        <source>View</source>
+        <translation>Présentation</translation>
+    </message>
+    <message id="menu_window">
+        <source>Window</source>
+        <translation>Fenêtre</translation>
+    </message>
+    <message id="menu_zoom">
+        <source>Zoom</source>
+        <translation>Réduire/agrandir</translation>
+    </message>
+    <message id="mtb_profile_name_default">
+        <source>Default</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message id="mtb_profile_name_gaming">
+        <source>Gaming</source>
+        <translation>Jeu</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,43 @@
+#include "DesktopAppEnvironment.h"
+
+#include "Platform/Ports/AppKitBridgeLoader.h"
+#include "Platform/Ports/DistributedNotificationCenter.h"
+#include "Platform/Ports/LoginItems.h"
+#include "Shared/SharedContents.h"
+
+namespace quorvel {
+
+bool DesktopAppEnvironment::openURL(const std::string& url) {
+    bool opened = false;
+    withAppKitSupport([&](ZentrikAppKitSupport& bridge) { opened = bridge.openURL(url); });
+    return opened;
+}
+
+bool DesktopAppEnvironment::launchMainApp() {
+    bool started = false;
+    withAppKitSupport([&](ZentrikAppKitSupport& bridge) { started = bridge.launchMainApp(); });
+    return started;
+}
+
+void DesktopAppEnvironment::setCloseButtonEnabled(bool enabled) {
+    withAppKitSupport(
+        [enabled](ZentrikAppKitSupport& bridge) { bridge.setCloseButtonWithEnabled(enabled); });
+}
+
+LoginItemOutcome DesktopAppEnvironment::setLoginItemEnabled(bool enabled) {
+    if (loginItems_ == nullptr) {
+        return {false, "the launcher is not installed beside the application"};
+    }
+    const LoginItemResult result =
+        loginItems_->setEnabled(SharedContents::launcherBundleIdentifier, enabled);
+    return {result.succeeded, result.error};
+}
+
+void DesktopAppEnvironment::postTerminateAppLauncher() {
+    if (notifications_ != nullptr) {
+        notifications_->post(SharedContents::terminateAppLauncherName,
+                             SharedContents::mainAppBundleIdentifier);
+    }
+}
+
+}  // namespace quorvel

@@ -1,0 +1,181 @@
+// The Quorvel application: chooses the adapters, starts the shell and runs the Qt event loop.
+
+#include <unistd.h>
+
+#include <QApplication>
+#include <QDBusConnection>
+#include <QPointer>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "Common/UIKit/Localization.h"
+#include "DesktopAppEnvironment.h"
+#include "Features/Common/Core/NotificationCenter.h"
+#include "Features/Common/Core/SystemVolumeManager.h"
+#include "Features/MainUI/Controllers/AppDelegate.h"
+#include "Features/MainUI/Controllers/MainUIScreens.h"
+#include "Features/MainUI/Controllers/SceneDelegate.h"
+#include "Features/MainUI/Services/MainUIServices.h"
+#include "Features/MainUI/Services/ManagedHeadsetDevices.h"
+#include "Features/MainUI/Services/RegistryProfileDirectory.h"
+#include "Features/Manager/Profiles/ProfileManagersManager.h"
+#include "Platform/Linux/LinuxHidManager.h"
+#include "Platform/Linux/PulseSystemVolume.h"
+#include "Platform/Linux/XdgAutostartLoginItems.h"
+#include "Platform/Ports/AppKitBridgeLoader.h"
+#include "Platform/Qt/DBusDistributedNotificationCenter.h"
+#include "Platform/Qt/QtRunLoop.h"
+#include "Platform/QtBluetooth/QtBleCentral.h"
+#include "Platform/Simulated/SimulatedBleCentral.h"
+#include "Platform/Simulated/SimulatedDevices.h"
+#include "TransportKit/TransportKitLaunch.h"
+#include "Utils/AppLanguage.h"
+#include "Utils/JsonFileSettingsStore.h"
+#include "Utils/Log.h"
+#include "Utils/LogSetup.h"
+
+namespace {
+
+using namespace quorvel;
+
+// Milliseconds since this process started, from the kernel's record of its start.
+double millisecondsSinceProcessStart() {
+    std::ifstream statFile("/proc/self/stat");
+    const std::string stat((std::istreambuf_iterator<char>(statFile)),
+                           std::istreambuf_iterator<char>());
+    std::ifstream uptimeFile("/proc/uptime");
+    double uptime = 0;
+    uptimeFile >> uptime;
+    const auto close = stat.rfind(')');
+    if (close == std::string::npos || uptime <= 0) {
+        return -1;
+    }
+    std::istringstream fields(stat.substr(close + 2));
+    std::string field;
+    // Field 22 (start time, in clock ticks after boot), counted from field 3 after the name.
+    for (int index = 3; index <= 22 && fields >> field; ++index) {
+    }
+    try {
+        return (uptime - std::stod(field) / static_cast<double>(sysconf(_SC_CLK_TCK))) * 1000.0;
+    } catch (const std::exception&) {
+        return -1;
+    }
+}
+
+std::unique_ptr<SettingsStore> makeSettingsStore() {
+    if (const auto path = JsonFileSettingsStore::defaultFilePath()) {
+        return std::make_unique<JsonFileSettingsStore>(*path);
+    }
+    logError("No home folder: settings are kept in memory only");
+    return std::make_unique<InMemorySettingsStore>();
+}
+
+std::unique_ptr<HidManager> makeLinuxHidManager() {
+    try {
+        return std::make_unique<LinuxHidManager>();
+    } catch (const std::exception& error) {
+        logError(std::string("USB HID is not available: ") + error.what());
+        return nullptr;
+    }
+}
+
+std::unique_ptr<BleCentral> makeBleCentral() {
+    if (simulatedDevicesRequested()) {
+        return std::make_unique<SimulatedBleCentral>();
+    }
+    return std::make_unique<QtBleCentral>();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Quorvel"));
+    QApplication::setApplicationVersion(QStringLiteral(QUORVEL_VERSION));
+    QApplication::setDesktopFileName(QStringLiteral("quorvel"));
+
+    // The log files go where the kit bridge says; without it, to the default folder.
+    LogSetup::setLogDirectoryProvider([]() -> std::optional<std::string> {
+        std::optional<std::string> folder;
+        withAppKitSupport(
+            [&](ZentrikAppKitSupport& bridge) { folder = bridge.logDirUsingAppName(false); });
+        return folder;
+    });
+
+    QtRunLoop runLoop;
+    runLoop.makeMain();
+    const std::unique_ptr<SettingsStore> settings = makeSettingsStore();
+    setStandardUserDefaults(settings.get());
+    installInterfaceLanguage(currentLanguage());
+
+    // QUORVEL_DEVICES=simulated: a Corvane and a Rondel 3 headset answer instead of USB devices.
+    const std::unique_ptr<SimulatedDevices> simulated = makeSimulatedDevicesIfRequested();
+    const std::unique_ptr<HidManager> linuxHid = simulated ? nullptr : makeLinuxHidManager();
+    setHidManager(simulated ? simulated->hidManager.get() : linuxHid.get());
+    const std::unique_ptr<BleCentral> ble = makeBleCentral();
+    setBleCentral(ble.get());
+
+    std::unique_ptr<DBusDistributedNotificationCenter> notifications;
+    if (QDBusConnection::sessionBus().isConnected()) {
+        notifications = std::make_unique<DBusDistributedNotificationCenter>();
+    } else {
+        logWarning("No session bus: the launcher cannot be told to quit");
+    }
+    const std::unique_ptr<XdgAutostartLoginItems> loginItems =
+        XdgAutostartLoginItems::forInstalledLauncher();
+    DesktopAppEnvironment environment(loginItems.get(), notifications.get());
+
+    // Preset profile names show in the interface language.
+    setProfileTitleLocalizer([](std::string_view key, std::string_view fallback) {
+        return L(std::string(key).c_str(), std::string(fallback).c_str()).toStdString();
+    });
+    const std::unique_ptr<ManagedHeadsetDevices> headsets = ManagedHeadsetDevices::shared();
+    RegistryProfileDirectory profiles(ProfileManagersManager::shared());
+    MainUIServices services;
+    services.devices = headsets.get();
+    services.profiles = &profiles;
+    services.environment = &environment;
+    installMainUIServices(services);
+    registerMainUIScreens();
+
+    PulseSystemVolume volume(runLoop);
+    AppDelegate appDelegate;
+    appDelegate.attachSystemVolume = [&volume] {
+        SystemVolumeManager& manager = SystemVolumeManager::shared();
+        manager.attach(&volume);
+        manager.setVolumeDidChange([](int level) {
+            std::cout << "System volume: " << level << std::endl;
+            NotificationCenter::defaultCenter().post(
+                std::string(systemVolumeDidChangedNotification), NotificationObject::value(level));
+        });
+    };
+    appDelegate.createTransportFramework = [] { launchTransportFramework(std::cout); };
+    appDelegate.didFinishLaunching();
+
+    SceneDelegate scene;
+    MainWindow* window = scene.connectScene(appDelegate);
+    if (std::getenv("QUORVEL_REPORT_STARTUP") != nullptr) {
+        QObject::connect(window, &MainWindow::firstPaint, window, [] {
+            std::fprintf(stderr, "quorvel: first window painted %.0f ms after process start\n",
+                         millisecondsSinceProcessStart());
+        });
+    }
+
+    const QPointer<MainWindow> mainWindow(window);
+    const int status = QApplication::exec();
+    // The window goes before the delegate, the services and the ports it uses.
+    delete mainWindow.data();
+    SystemVolumeManager::shared().attach(nullptr);
+    ProfileManagersManager::shared().flushPendingWrites();
+    settings->synchronize();
+    installMainUIServices({});
+    setBleCentral(nullptr);
+    setHidManager(nullptr);
+    setStandardUserDefaults(nullptr);
+    return status;
+}

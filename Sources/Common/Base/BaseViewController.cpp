@@ -1,0 +1,160 @@
+#include "Common/Base/BaseViewController.h"
+
+#include <QDateTime>
+#include <QEvent>
+#include <QMetaObject>
+#include <QResizeEvent>
+#include <algorithm>
+#include <iostream>
+
+#include "Utils/Log.h"
+
+namespace quorvel {
+
+BaseViewController::BaseViewController(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_StyledBackground, true);
+}
+
+BaseViewController::~BaseViewController() {
+    // The concrete class is already gone here; its name was noted while it lived.
+    logInfo((className_.isEmpty() ? QStringLiteral("BaseViewController") : className_)
+                .append(QStringLiteral(" deinit"))
+                .toStdString());
+}
+
+QString BaseViewController::screenClassName() const {
+    if (className_.isEmpty()) {
+        QString name = QString::fromLatin1(metaObject()->className());
+        const auto separator = name.lastIndexOf(QStringLiteral("::"));
+        className_ = separator >= 0 ? name.mid(separator + 2) : name;
+    }
+    return className_;
+}
+
+void BaseViewController::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    screenClassName();
+    appearTimestamp_ = static_cast<double>(QDateTime::currentMSecsSinceEpoch()) / 1000.0;
+    viewWillAppear();
+    std::cout << "navigationController: nil" << std::endl;
+    isAppeared_ = true;
+    viewDidAppear();
+}
+
+void BaseViewController::hideEvent(QHideEvent* event) {
+    isAppeared_ = false;
+    viewWillDisappear();
+    QWidget::hideEvent(event);
+    viewDidDisappear();
+}
+
+void BaseViewController::present(BaseViewController* controller, bool /*animated*/,
+                                 std::function<void()> completion) {
+    if (controller == nullptr) {
+        return;
+    }
+    QWidget* host = window();
+    if (presented_ != nullptr || host == nullptr) {
+        logWarning("Refused to present " + controller->screenClassName().toStdString() + " on " +
+                   screenClassName().toStdString() + ": it already presents a screen");
+        controller->deleteLater();
+        return;
+    }
+    controller->screenClassName();
+    presented_ = controller;
+    controller->presenting_ = this;
+    controller->setParent(host);
+    controller->setGeometry(host->rect());
+    host->installEventFilter(controller);
+    controller->show();
+    controller->raise();
+    controller->setFocus(Qt::OtherFocusReason);
+    if (completion) {
+        completion();
+    }
+}
+
+void BaseViewController::dismiss(bool /*animated*/, std::function<void()> completion) {
+    if (presented_ == nullptr) {
+        if (presenting_ != nullptr) {
+            presenting_->dismiss(false, std::move(completion));
+        } else if (completion) {
+            completion();
+        }
+        return;
+    }
+    // Topmost first, as the user would close them.
+    std::vector<BaseViewController*> chain = presentedChain();
+    std::reverse(chain.begin(), chain.end());
+    for (BaseViewController* controller : chain) {
+        controller->removeFromPresentation();
+    }
+    if (completion) {
+        completion();
+    }
+}
+
+void BaseViewController::removeFromPresentation() {
+    if (presenting_ != nullptr && presenting_->presented_ == this) {
+        presenting_->presented_ = nullptr;
+    }
+    presenting_ = nullptr;
+    if (QWidget* host = parentWidget()) {
+        host->removeEventFilter(this);
+    }
+    hide();
+    emit didDismiss();
+    deleteLater();
+}
+
+std::vector<BaseViewController*> BaseViewController::presentedChain() const {
+    std::vector<BaseViewController*> chain;
+    for (BaseViewController* next = presented_.data(); next != nullptr;
+         next = next->presented_.data()) {
+        chain.push_back(next);
+    }
+    return chain;
+}
+
+void BaseViewController::addChildViewController(BaseViewController* child) {
+    if (child != nullptr) {
+        children_.emplace_back(child);
+    }
+}
+
+std::vector<BaseViewController*> BaseViewController::childViewControllers() const {
+    std::vector<BaseViewController*> children;
+    for (const auto& child : children_) {
+        if (child != nullptr) {
+            children.push_back(child.data());
+        }
+    }
+    return children;
+}
+
+BaseViewController* BaseViewController::topVisibleViewController() {
+    if (presented_ != nullptr) {
+        return presented_->topVisibleViewController();
+    }
+    const auto children = childViewControllers();
+    if (!children.empty()) {
+        return children.back();
+    }
+    return this;
+}
+
+void BaseViewController::onTapNaviBackBtn() {
+    if (presenting_ != nullptr) {
+        presenting_->dismiss(true);
+    }
+}
+
+bool BaseViewController::eventFilter(QObject* watched, QEvent* event) {
+    // A presented screen covers its window whatever size the window takes.
+    if (event->type() == QEvent::Resize && watched == parentWidget() && presenting_ != nullptr) {
+        setGeometry(parentWidget()->rect());
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace quorvel

@@ -1,0 +1,215 @@
+#include "Common/UIKit/AlertController.h"
+
+#include <QGraphicsDropShadowEffect>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "Common/UIKit/Localization.h"
+#include "Common/UIKit/NamedColors.h"
+#include "Common/UIKit/ViewHierarchy.h"
+
+namespace quorvel {
+namespace {
+// Alerts go over whatever is already shown on top of the screen they are meant for.
+BaseViewController* topOfChain(BaseViewController* controller) {
+    while (controller != nullptr && controller->presentedViewController() != nullptr) {
+        controller = controller->presentedViewController();
+    }
+    return controller;
+}
+}  // namespace
+
+AlertController::AlertController(const QString& title, const QString& message)
+    : title_(title), message_(message) {
+    setObjectName(QStringLiteral("alertController"));
+    setFocusPolicy(Qt::StrongFocus);
+
+    card_ = new QWidget(this);
+    card_->setObjectName(QStringLiteral("alertCard"));
+    card_->setAttribute(Qt::WA_StyledBackground, true);
+    card_->setFixedWidth(400);
+    auto* shadow = new QGraphicsDropShadowEffect(card_);
+    shadow->setBlurRadius(40);
+    shadow->setOffset(0, 12);
+    shadow->setColor(QColor(0, 0, 0, 70));
+    card_->setGraphicsEffect(shadow);
+
+    auto* cardLayout = new QVBoxLayout(card_);
+    cardLayout->setContentsMargins(28, 26, 28, 22);
+    cardLayout->setSpacing(10);
+    auto* titleLabel = new QLabel(title_, card_);
+    titleLabel->setObjectName(QStringLiteral("alertTitleLabel"));
+    titleLabel->setWordWrap(true);
+    titleLabel->setAlignment(Qt::AlignHCenter);
+    titleLabel->setVisible(!title_.isEmpty());
+    cardLayout->addWidget(titleLabel);
+    auto* messageLabel = new QLabel(message_, card_);
+    messageLabel->setObjectName(QStringLiteral("alertMessageLabel"));
+    messageLabel->setWordWrap(true);
+    messageLabel->setAlignment(Qt::AlignHCenter);
+    messageLabel->setVisible(!message_.isEmpty());
+    cardLayout->addWidget(messageLabel);
+    fieldsLayout_ = new QVBoxLayout;
+    fieldsLayout_->setContentsMargins(0, 6, 0, 0);
+    cardLayout->addLayout(fieldsLayout_);
+    cardLayout->addSpacing(10);
+    buttonRow_ = new QWidget(card_);
+    cardLayout->addWidget(buttonRow_);
+
+    auto* outer = new QGridLayout(this);
+    outer->addWidget(card_, 0, 0, Qt::AlignCenter);
+}
+
+void AlertController::addAction(AlertAction action) {
+    actions_.push_back(std::move(action));
+    rebuildButtons();
+}
+
+QLineEdit* AlertController::addTextField(const std::function<void(QLineEdit*)>& configure) {
+    auto* field = new QLineEdit(card_);
+    field->setObjectName(QStringLiteral("alertTextField"));
+    field->setMinimumHeight(38);
+    if (configure) {
+        configure(field);
+    }
+    fieldsLayout_->addWidget(field);
+    textFields_.push_back(field);
+    return field;
+}
+
+QPushButton* AlertController::buttonAt(std::size_t index) const {
+    return index < buttons_.size() ? buttons_[index] : nullptr;
+}
+
+void AlertController::rebuildButtons() {
+    delete buttonRow_->layout();
+    for (QPushButton* button : buttons_) {
+        delete button;
+    }
+    buttons_.clear();
+    // Two buttons sit side by side; more stack up, as they would not fit.
+    QBoxLayout* layout = actions_.size() <= 2
+                             ? static_cast<QBoxLayout*>(new QHBoxLayout(buttonRow_))
+                             : new QVBoxLayout(buttonRow_);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(10);
+    for (std::size_t index = 0; index < actions_.size(); ++index) {
+        const AlertAction& action = actions_[index];
+        auto* button = new QPushButton(action.title, buttonRow_);
+        button->setObjectName(QStringLiteral("alertButton%1").arg(index));
+        button->setProperty("role", QStringLiteral("alertButton"));
+        button->setProperty("alertStyle", action.style == AlertAction::Style::destructive
+                                              ? QStringLiteral("destructive")
+                                          : action.style == AlertAction::Style::cancel
+                                              ? QStringLiteral("cancel")
+                                              : QStringLiteral("default"));
+        button->setMinimumHeight(38);
+        button->setCursor(Qt::PointingHandCursor);
+        connect(button, &QPushButton::clicked, this, [this, index] { trigger(index); });
+        layout->addWidget(button);
+        buttons_.push_back(button);
+    }
+}
+
+void AlertController::trigger(std::size_t index) {
+    if (index >= actions_.size() || triggered_) {
+        return;
+    }
+    triggered_ = true;
+    std::function<void()> handler = actions_[index].handler;
+    dismiss(true);
+    if (handler) {
+        handler();
+    }
+}
+
+void AlertController::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        for (std::size_t index = 0; index < actions_.size(); ++index) {
+            if (actions_[index].style == AlertAction::Style::cancel) {
+                trigger(index);
+                return;
+            }
+        }
+        return;
+    }
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        for (std::size_t index = 0; index < actions_.size(); ++index) {
+            if (actions_[index].style != AlertAction::Style::cancel) {
+                trigger(index);
+                return;
+            }
+        }
+        return;
+    }
+    BaseViewController::keyPressEvent(event);
+}
+
+void AlertController::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    painter.fillRect(rect(), namedColor("c_dim_overlay"));
+}
+
+void AlertController::viewDidAppear() {
+    if (!textFields_.empty()) {
+        textFields_.front()->setFocus();
+        textFields_.front()->selectAll();
+    } else {
+        setFocus();
+    }
+}
+
+AlertController* showOKAlert(const QString& title, BaseViewController* presenter,
+                             std::function<void()> handler) {
+    auto* alert = new AlertController(title, QString());
+    alert->addAction(
+        {L("alert_button_ok", "OK"), AlertAction::Style::defaultStyle, std::move(handler)});
+    BaseViewController* target = presenter;
+    if (target == nullptr) {
+        if (BaseViewController* root = keyWindowRootViewController()) {
+            target = root->topVisibleViewController();
+        }
+    }
+    if (target != nullptr) {
+        topOfChain(target)->present(alert, true);
+    }
+    return alert;
+}
+
+namespace {
+AlertController* showMessage(BaseViewController* presenter, const QString& message) {
+    if (presenter == nullptr) {
+        return nullptr;
+    }
+    auto* alert = new AlertController(QString(), message);
+    alert->addAction({L("dialog_confirm_text", "Confirm"), AlertAction::Style::defaultStyle, {}});
+    topOfChain(presenter)->present(alert, false);
+    return alert;
+}
+}  // namespace
+
+AlertController* MessageBoxUtils::showFirmwareVersionInvalid(BaseViewController* presenter) {
+    return showMessage(presenter, L("headset_fw_version_invalid", "headset_fw_version_invalid"));
+}
+
+AlertController* MessageBoxUtils::showMicOpenTips(BaseViewController* presenter) {
+    return showMessage(presenter, L("headset_mic_open_tips", "Flip mic down to unmute."));
+}
+
+AlertController* MessageBoxUtils::showOpenHeadsetTips(BaseViewController* presenter) {
+    return showMessage(presenter, L("headset_offline_tips", "Please turn on the headset"));
+}
+
+AlertController* MessageBoxUtils::showEQNotSupportTips(BaseViewController* presenter) {
+    return showMessage(presenter, L("headset_eq_not_support_tips",
+                                    "The current version does not support EQ parameter "
+                                    "adjustment. Please upgrade to the latest version."));
+}
+
+}  // namespace quorvel

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+#include "Common/Base/BaseViewController.h"
+
+class QLineEdit;
+class QPushButton;
+class QLabel;
+class QVBoxLayout;
+class QHBoxLayout;
+
+namespace quorvel {
+
+// One button of an alert.
+struct AlertAction {
+    enum class Style { defaultStyle, cancel, destructive };
+    QString title;
+    Style style = Style::defaultStyle;
+    std::function<void()> handler;
+};
+
+// A window-modal alert: a card with a title, a message, optional text fields and its buttons,
+// over a dimmed window. A button dismisses the alert, then runs its handler. Return presses the
+// first button that is not a cancel button, Escape the cancel button.
+class AlertController final : public BaseViewController {
+    Q_OBJECT
+  public:
+    AlertController(const QString& title, const QString& message);
+
+    void addAction(AlertAction action);
+    // Adds a text field; `configure` sets it up (placeholder, text).
+    QLineEdit* addTextField(const std::function<void(QLineEdit*)>& configure = {});
+
+    QString title() const { return title_; }
+    QString message() const { return message_; }
+    const std::vector<AlertAction>& actions() const { return actions_; }
+    std::vector<QLineEdit*> textFields() const { return textFields_; }
+    QPushButton* buttonAt(std::size_t index) const;
+
+    // Presses the button of that index, as a click would.
+    void trigger(std::size_t index);
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void viewDidAppear() override;
+
+  private:
+    void rebuildButtons();
+
+    QString title_;
+    QString message_;
+    std::vector<AlertAction> actions_;
+    std::vector<QLineEdit*> textFields_;
+    std::vector<QPushButton*> buttons_;
+    QWidget* card_ = nullptr;
+    QVBoxLayout* fieldsLayout_ = nullptr;
+    QWidget* buttonRow_ = nullptr;
+    bool triggered_ = false;
+};
+
+// An alert with a title, no message and one "OK" button that calls `handler`; presented on
+// `presenter`, else on the top visible screen of the key window (not at all when there is none).
+// Returned in every case.
+AlertController* showOKAlert(const QString& title, BaseViewController* presenter = nullptr,
+                             std::function<void()> handler = {});
+
+// The application's fixed message alerts. Each does nothing without a presenting screen.
+class MessageBoxUtils {
+  public:
+    MessageBoxUtils() = delete;
+    static AlertController* showFirmwareVersionInvalid(BaseViewController* presenter);
+    static AlertController* showMicOpenTips(BaseViewController* presenter);
+    static AlertController* showOpenHeadsetTips(BaseViewController* presenter);
+    static AlertController* showEQNotSupportTips(BaseViewController* presenter);
+};
+
+}  // namespace quorvel

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QIcon>
+#include <QPixmap>
+#include <QSize>
+#include <string_view>
+
+namespace quorvel {
+
+// Whether the image resource `name` (an SVG under Resources/images) exists.
+bool hasImageNamed(std::string_view name);
+
+// The image `name` drawn at `size` (logical pixels) for the screen's device-pixel ratio; a null
+// pixmap when there is no such image.
+QPixmap pixmapNamed(std::string_view name, QSize size, qreal devicePixelRatio = 1.0);
+
+// The image `name` as an icon that scales cleanly; a null icon when there is no such image.
+QIcon iconNamed(std::string_view name);
+
+// An icon drawn from the image `name` with every opaque pixel in `color`: the monochrome icons
+// take the text colour of the appearance in force.
+QIcon tintedIconNamed(std::string_view name, const QColor& color, QSize size);
+
+}  // namespace quorvel

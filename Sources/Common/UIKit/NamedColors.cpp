@@ -1,0 +1,169 @@
+#include "Common/UIKit/NamedColors.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <QStyle>
+#include <QWidget>
+#include <array>
+#include <cassert>
+#include <string>
+
+#include "Common/UIKit/Theme.h"
+#include "Utils/Log.h"
+
+namespace quorvel {
+namespace {
+
+constexpr QRgb rgb(unsigned value) {
+    return 0xFF000000U | value;
+}
+constexpr QRgb rgba(unsigned value, unsigned alpha) {
+    return (alpha << 24U) | value;
+}
+
+// clang-format off
+constexpr std::array kNamedColors{
+    NamedColorEntry{"c_window_background",           rgb(0xF3F4F6),        rgb(0x16171A)},
+    NamedColorEntry{"c_card_background",             rgb(0xFFFFFF),        rgb(0x212328)},
+    NamedColorEntry{"c_device_card_border",          rgb(0xDCDFE4),        rgb(0x363941)},
+    NamedColorEntry{"c_device_card_image_background",rgb(0xF3F5F8),        rgb(0x2A2D34)},
+    NamedColorEntry{"c_text_primary",                rgb(0x1B1C20),        rgb(0xF1F2F4)},
+    NamedColorEntry{"c_text_secondary",              rgb(0x676C75),        rgb(0x9DA2AB)},
+    NamedColorEntry{"c_text_tertiary",               rgb(0x9A9FA8),        rgb(0x6A6F78)},
+    NamedColorEntry{"c_accent",                      rgb(0x2D6BE4),        rgb(0x5C8FF6)},
+    NamedColorEntry{"c_accent_pressed",              rgb(0x2158C4),        rgb(0x4A7BE0)},
+    NamedColorEntry{"c_on_accent",                   rgb(0xFFFFFF),        rgb(0xFFFFFF)},
+    NamedColorEntry{"c_destructive",                 rgb(0xD43C3C),        rgb(0xFF6A6A)},
+    NamedColorEntry{"c_control_background",          rgb(0xEDEFF2),        rgb(0x2B2E34)},
+    NamedColorEntry{"c_control_background_hover",    rgb(0xE2E5EA),        rgb(0x343840)},
+    NamedColorEntry{"c_control_border",              rgb(0xD5D9DF),        rgb(0x3B3F47)},
+    NamedColorEntry{"c_control_selected_background", rgb(0x1B1C20),        rgb(0xF1F2F4)},
+    NamedColorEntry{"c_control_selected_text",       rgb(0xFFFFFF),        rgb(0x16171A)},
+    NamedColorEntry{"c_profile_list_background",     rgb(0xFFFFFF),        rgb(0x2A2D33)},
+    NamedColorEntry{"c_profile_list_border",         rgb(0xD9DDE3),        rgb(0x3D414A)},
+    NamedColorEntry{"c_profile_row_hover",           rgb(0xF0F2F5),        rgb(0x343840)},
+    NamedColorEntry{"c_text_field_underline",        rgb(0x2D6BE4),        rgb(0x5C8FF6)},
+    NamedColorEntry{"c_hamburger_menu_background",   rgb(0xFFFFFF),        rgb(0x24262B)},
+    NamedColorEntry{"c_hamburger_menu_list_border",  rgb(0xDCDFE4),        rgb(0x3D414A)},
+    NamedColorEntry{"c_separator",                   rgb(0xE6E8EC),        rgb(0x32353C)},
+    NamedColorEntry{"c_dim_overlay",                 rgba(0x101216, 0x59), rgba(0x000000, 0x8C)},
+    NamedColorEntry{"c_alert_background",            rgb(0xFFFFFF),        rgb(0x2A2D33)},
+    NamedColorEntry{"c_hud_background",              rgba(0x1B1C20, 0xE6), rgba(0x3A3D44, 0xF0)},
+    NamedColorEntry{"c_hud_text",                    rgb(0xFFFFFF),        rgb(0xFFFFFF)},
+    NamedColorEntry{"c_feature_card_title",          rgb(0x1B1C20),        rgb(0xF1F2F4)},
+    NamedColorEntry{"c_feature_card_title_gray",     rgb(0xA3A8B0),        rgb(0x5E636B)},
+};
+// clang-format on
+
+const NamedColorEntry* findEntry(std::string_view name) {
+    for (const auto& entry : kNamedColors) {
+        if (entry.name == name) {
+            return &entry;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+std::span<const NamedColorEntry> namedColorTable() {
+    return kNamedColors;
+}
+
+QColor namedColor(std::string_view name, bool dark) {
+    const NamedColorEntry* entry = findEntry(name);
+    if (entry == nullptr) {
+        logError("Unknown colour name: " + std::string(name));
+        assert(false && "unknown colour name");
+        return QColor(Qt::magenta);
+    }
+    return QColor::fromRgba(dark ? entry->dark : entry->light);
+}
+
+QColor namedColor(std::string_view name) {
+    return namedColor(name, Appearance::shared().isDark());
+}
+
+QString namedColorCss(std::string_view name) {
+    const QColor color = namedColor(name);
+    if (color.alpha() == 255) {
+        return color.name(QColor::HexRgb);
+    }
+    return QStringLiteral("rgba(%1,%2,%3,%4)")
+        .arg(color.red())
+        .arg(color.green())
+        .arg(color.blue())
+        .arg(color.alpha());
+}
+
+Appearance& Appearance::shared() {
+    static Appearance* appearance = new Appearance;  // lives for the process, like qApp's style
+    return *appearance;
+}
+
+bool Appearance::desktopPrefersDark() {
+    static const bool prefersDark = [] {
+        const QByteArray gtkTheme = qgetenv("GTK_THEME");
+        if (gtkTheme.endsWith(":dark")) {
+            return true;
+        }
+        // The palette the platform theme gave before we set ours.
+        const QPalette palette = QGuiApplication::palette();
+        return palette.color(QPalette::Window).lightness() < 128;
+    }();
+    return prefersDark;
+}
+
+void Appearance::apply(int uiMode) {
+    if (uiMode == static_cast<int>(UIStyle::system)) {
+        apply(UIStyle::system);
+    } else if (uiMode == static_cast<int>(UIStyle::dark)) {
+        apply(UIStyle::dark);
+    } else {
+        apply(UIStyle::light);
+    }
+}
+
+void Appearance::apply(UIStyle style) {
+    // Read the desktop's preference before our palette replaces the platform's.
+    const bool systemDark = desktopPrefersDark();
+    style_ = style;
+    dark_ = style == UIStyle::dark || (style == UIStyle::system && systemDark);
+    install();
+    emit changed(dark_);
+}
+
+void Appearance::install() {
+    auto* application = qobject_cast<QApplication*>(QCoreApplication::instance());
+    if (application == nullptr) {
+        return;
+    }
+    QPalette palette;
+    palette.setColor(QPalette::Window, namedColor("c_window_background"));
+    palette.setColor(QPalette::WindowText, namedColor("c_text_primary"));
+    palette.setColor(QPalette::Base, namedColor("c_card_background"));
+    palette.setColor(QPalette::AlternateBase, namedColor("c_control_background"));
+    palette.setColor(QPalette::Text, namedColor("c_text_primary"));
+    palette.setColor(QPalette::PlaceholderText, namedColor("c_text_tertiary"));
+    palette.setColor(QPalette::Button, namedColor("c_control_background"));
+    palette.setColor(QPalette::ButtonText, namedColor("c_text_primary"));
+    palette.setColor(QPalette::Highlight, namedColor("c_accent"));
+    palette.setColor(QPalette::HighlightedText, namedColor("c_on_accent"));
+    palette.setColor(QPalette::ToolTipBase, namedColor("c_alert_background"));
+    palette.setColor(QPalette::ToolTipText, namedColor("c_text_primary"));
+    palette.setColor(QPalette::Link, namedColor("c_accent"));
+    QApplication::setPalette(palette);
+    application->setStyleSheet(applicationStyleSheet());
+}
+
+void setStyleProperty(QWidget* widget, const char* name, const QVariant& value) {
+    if (widget == nullptr || widget->property(name) == value) {
+        return;
+    }
+    widget->setProperty(name, value);
+    widget->style()->unpolish(widget);
+    widget->style()->polish(widget);
+    widget->update();
+}
+
+}  // namespace quorvel

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QColor>
+#include <QObject>
+#include <QString>
+#include <span>
+#include <string_view>
+
+class QWidget;
+
+namespace quorvel {
+
+// The window's appearance as the user chose it in the settings (`app_ui_mode`).
+enum class UIStyle : int { system = 0, light = 1, dark = 2 };
+
+// One named colour of the application, with its light and dark values.
+struct NamedColorEntry {
+    std::string_view name;
+    QRgb light;
+    QRgb dark;
+};
+
+// The table of named colours.
+std::span<const NamedColorEntry> namedColorTable();
+
+// The colour of `name` in the appearance in force. An unknown name is a programming error: it
+// asserts in debug builds, is logged and gives magenta in release builds, so it shows.
+QColor namedColor(std::string_view name);
+QColor namedColor(std::string_view name, bool dark);
+// "#rrggbb" or "rgba(r,g,b,a)" for style sheets.
+QString namedColorCss(std::string_view name);
+
+// The application's appearance: which half of the colour table is in force. Switching it sets the
+// application palette and style sheet at once, so every widget repaints in the new colours.
+class Appearance final : public QObject {
+    Q_OBJECT
+  public:
+    static Appearance& shared();
+
+    bool isDark() const { return dark_; }
+    UIStyle style() const { return style_; }
+
+    // Applies a stored `app_ui_mode` value; anything but 0 and 2 counts as light.
+    void apply(int uiMode);
+    void apply(UIStyle style);
+
+    // Whether the desktop asks for a dark scheme, judged once from what Qt and the environment
+    // tell at start-up (the platform theme's palette, GTK_THEME); false when nothing tells.
+    static bool desktopPrefersDark();
+
+  signals:
+    void changed(bool dark);
+
+  private:
+    Appearance() = default;
+    void install();
+
+    UIStyle style_ = UIStyle::light;
+    bool dark_ = false;
+};
+
+// Sets a style-sheet property of a widget and re-polishes it so that selectors on the property
+// take effect.
+void setStyleProperty(QWidget* widget, const char* name, const QVariant& value);
+
+}  // namespace quorvel

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QMargins>
+#include <QPointer>
+
+class QWidget;
+class QScrollArea;
+
+namespace quorvel {
+
+class BaseViewController;
+
+// The application's key window and its root screen. The main window registers itself; tests
+// register the screen they drive. None when nothing is registered (a late callback after the
+// window closed): callers then skip what they meant to show.
+void setKeyWindowRootViewController(BaseViewController* root);
+BaseViewController* keyWindowRootViewController();
+QWidget* keyWindow();
+
+// The first screen met walking up from the view's parent (not the view itself); none when the
+// view is not inside a screen.
+BaseViewController* parentViewController(const QWidget* view);
+
+// The first scroll area among the screen's direct children, in child order; none when it has none.
+QScrollArea* firstScrollView(const QWidget* screen);
+
+// Adds `child` to `parent` with its edges pinned to the parent's, inset by `insets`.
+void addSubview(QWidget* parent, QWidget* child, QMargins insets = {});
+
+}  // namespace quorvel

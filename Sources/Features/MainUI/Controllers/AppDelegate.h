@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "Features/MainUI/Controllers/MenuSystem.h"
+
+namespace quorvel {
+
+// The application's delegate: runs the launch steps and prunes the main menu, whose Quit item
+// goes away while a firmware upgrade runs.
+class AppDelegate {
+  public:
+    AppDelegate();
+    AppDelegate(const AppDelegate&) = delete;
+    AppDelegate& operator=(const AppDelegate&) = delete;
+    ~AppDelegate();
+
+    // The Quit menu as the first build saw it, put back whenever quitting is allowed again.
+    std::optional<MenuElement> quitMenu;
+    // Whether the main menu offers Quit.
+    bool canQuitApp = true;
+
+    // The launch steps, on the main thread once the application has started.
+    void didFinishLaunching();
+    // Prunes a menu system as it is built.
+    void buildMenu(MenuBuilder& builder);
+
+    // Asks the main window to build its menus again (set by the window).
+    std::function<void()> menuRebuildHandler;
+    void setNeedsRebuildMenu();
+
+    // Launch steps that reach outside the shell, each set by main where it exists.
+    std::function<void()> attachSystemVolume;
+    std::function<void()> startUpdater;
+    std::function<void()> createTransportFramework;
+};
+
+// The application delegate once launching has finished; none before and after its life.
+AppDelegate* appDelegate();
+
+}  // namespace quorvel

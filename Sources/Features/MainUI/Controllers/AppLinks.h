@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace quorvel {
+
+// The application's fixed links, by kind.
+enum class AppLinkKind : int {
+    apiBase = 0,
+    website = 1,
+    helpSite = 2,
+    microphonePrivacy = 3,
+    appcast = 4,
+};
+
+// The address of a kind; none when this desktop has no address for it (the microphone privacy
+// settings have no address on Linux desktops).
+std::optional<std::string> appLinkAddress(AppLinkKind kind);
+
+// Opens a link in the default browser through the kit bridge; nothing happens when the address
+// cannot be formed or the bridge is missing. Returns whether the link was handed over.
+bool openAppLink(AppLinkKind kind, bool inApp = false);
+
+}  // namespace quorvel

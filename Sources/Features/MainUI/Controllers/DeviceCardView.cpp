@@ -1,0 +1,549 @@
+#include "Features/MainUI/Controllers/DeviceCardView.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QGraphicsDropShadowEffect>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+#include <iostream>
+
+#include "Common/Base/BaseViewController.h"
+#include "Common/UIKit/AlertController.h"
+#include "Common/UIKit/Images.h"
+#include "Common/UIKit/Localization.h"
+#include "Common/UIKit/NamedColors.h"
+#include "Common/UIKit/ViewHierarchy.h"
+#include "Utils/Log.h"
+
+namespace quorvel {
+namespace {
+
+constexpr int kCardHeight = 560;
+constexpr int kRowHeight = 40;
+constexpr int kMaxVisibleRows = 8;
+constexpr int kImageSide = 248;
+
+int cardWidth(DeviceKind kind) {
+    switch (kind) {
+        case DeviceKind::headset:
+            return 332;
+        case DeviceKind::keyboard:
+            return 697;
+        case DeviceKind::mouse:
+            return 251;
+    }
+    return 332;
+}
+
+}  // namespace
+
+DeviceCardView::DeviceCardView(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("DeviceCardView"));
+    setFixedHeight(kCardHeight);
+
+    contentView_ = new QFrame(this);
+    contentView_->setObjectName(QStringLiteral("contentView"));
+    auto* shadow = new QGraphicsDropShadowEffect(contentView_);
+    shadow->setBlurRadius(28);
+    shadow->setOffset(0, 6);
+    shadow->setColor(QColor(0, 0, 0, 22));
+    contentView_->setGraphicsEffect(shadow);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(contentView_);
+
+    auto* layout = new QVBoxLayout(contentView_);
+    layout->setContentsMargins(24, 28, 24, 28);
+    layout->setSpacing(0);
+
+    deviceNameLabel_ = new QLabel(contentView_);
+    deviceNameLabel_->setObjectName(QStringLiteral("deviceNameLabel"));
+    deviceNameLabel_->setAlignment(Qt::AlignCenter);
+    layout->addWidget(deviceNameLabel_);
+    layout->addSpacing(16);
+
+    currentProfileBtn_ = new QPushButton(contentView_);
+    currentProfileBtn_->setObjectName(QStringLiteral("currentProfileBtn"));
+    currentProfileBtn_->setCursor(Qt::PointingHandCursor);
+    currentProfileBtn_->setFixedHeight(44);
+    auto* pill = new QHBoxLayout(currentProfileBtn_);
+    pill->setContentsMargins(16, 0, 12, 0);
+    pill->setSpacing(8);
+    currentProfilePrefixLabel_ =
+        new QLabel(L("device_card_profile_prefix", "Profile"), currentProfileBtn_);
+    currentProfilePrefixLabel_->setObjectName(QStringLiteral("currentProfilePrefixLabel"));
+    currentProfilePrefixLabel_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    pill->addWidget(currentProfilePrefixLabel_);
+    currentProfileNameLabel_ = new QLabel(currentProfileBtn_);
+    currentProfileNameLabel_->setObjectName(QStringLiteral("currentProfileNameLabel"));
+    currentProfileNameLabel_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    currentProfileNameLabel_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    pill->addWidget(currentProfileNameLabel_, 1);
+
+    auto* fieldBox = new QWidget(currentProfileBtn_);
+    auto* fieldLayout = new QVBoxLayout(fieldBox);
+    fieldLayout->setContentsMargins(0, 8, 0, 6);
+    fieldLayout->setSpacing(2);
+    createProfileTextField_ = new QLineEdit(fieldBox);
+    createProfileTextField_->setObjectName(QStringLiteral("createProfileTextField"));
+    createProfileTextField_->setPlaceholderText(
+        L("device_card_create_profile_placeholder", "New profile name"));
+    createProfileTextField_->setMaxLength(40);
+    createProfileTextField_->installEventFilter(this);
+    fieldLayout->addWidget(createProfileTextField_);
+    textFieldUnderline_ = new QWidget(fieldBox);
+    textFieldUnderline_->setObjectName(QStringLiteral("textFieldUnderline"));
+    textFieldUnderline_->setAttribute(Qt::WA_StyledBackground, true);
+    textFieldUnderline_->setFixedHeight(2);
+    fieldLayout->addWidget(textFieldUnderline_);
+    pill->addWidget(fieldBox, 1);
+
+    profileLoadingView_ = new QWidget(currentProfileBtn_);
+    profileLoadingView_->setObjectName(QStringLiteral("profileLoadingView"));
+    profileLoadingView_->setFixedSize(16, 16);
+    profileLoadingView_->hide();
+    pill->addWidget(profileLoadingView_);
+    chevron_ = new QLabel(currentProfileBtn_);
+    chevron_->setObjectName(QStringLiteral("profileChevron"));
+    chevron_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    chevron_->setFixedSize(16, 16);
+    pill->addWidget(chevron_);
+    layout->addWidget(currentProfileBtn_);
+    connect(currentProfileBtn_, &QPushButton::clicked, this, [this] { toggleProfiles(); });
+    connect(createProfileTextField_, &QLineEdit::returnPressed, this,
+            [this] { finishNameEntry(); });
+
+    layout->addStretch(1);
+    deviceView_ = new QWidget(contentView_);
+    deviceView_->setObjectName(QStringLiteral("deviceView"));
+    auto* deviceLayout = new QHBoxLayout(deviceView_);
+    deviceLayout->setContentsMargins(0, 0, 0, 0);
+    deviceImageView_ = new QLabel(deviceView_);
+    deviceImageView_->setObjectName(QStringLiteral("deviceImageView"));
+    deviceImageView_->setAlignment(Qt::AlignCenter);
+    deviceImageView_->setFixedSize(kImageSide, kImageSide);
+    deviceImageView_->setCursor(Qt::PointingHandCursor);
+    deviceImageView_->installEventFilter(this);
+    deviceLayout->addWidget(deviceImageView_, 0, Qt::AlignCenter);
+    layout->addWidget(deviceView_);
+    layout->addStretch(1);
+
+    profilesView_ = new QFrame(contentView_);
+    profilesView_->setObjectName(QStringLiteral("profilesView"));
+    auto* listShadow = new QGraphicsDropShadowEffect(profilesView_);
+    listShadow->setBlurRadius(24);
+    listShadow->setOffset(0, 8);
+    listShadow->setColor(QColor(0, 0, 0, 45));
+    profilesView_->setGraphicsEffect(listShadow);
+    auto* listLayout = new QVBoxLayout(profilesView_);
+    listLayout->setContentsMargins(0, 6, 0, 6);
+    profilesScroll_ = new QScrollArea(profilesView_);
+    profilesScroll_->setObjectName(QStringLiteral("profilesScroll"));
+    profilesScroll_->setWidgetResizable(true);
+    profilesScroll_->setFrameShape(QFrame::NoFrame);
+    profilesScroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    profilesStackView_ = new QWidget;
+    profilesStackView_->setObjectName(QStringLiteral("profilesStackView"));
+    profilesLayout_ = new QVBoxLayout(profilesStackView_);
+    profilesLayout_->setContentsMargins(6, 0, 6, 0);
+    profilesLayout_->setSpacing(0);
+    profilesScroll_->setWidget(profilesStackView_);
+    listLayout->addWidget(profilesScroll_);
+    profilesView_->hide();
+
+    applyTheme();
+}
+
+void DeviceCardView::setDelegate(DeviceCardViewDelegate* delegate, QObject* lifetime) {
+    delegate_ = delegate;
+    delegateLifetime_ = lifetime;
+}
+
+DeviceCardViewDelegate* DeviceCardView::delegate() const {
+    return delegateLifetime_ != nullptr ? delegate_ : nullptr;
+}
+
+void DeviceCardView::setModel(std::shared_ptr<DeviceCardViewModel> model) {
+    model_ = std::move(model);
+    if (model_) {
+        setFixedWidth(cardWidth(model_->deviceType().kind()));
+    }
+    updateGeometry();
+}
+
+QSize DeviceCardView::sizeHint() const {
+    const DeviceKind kind = model_ ? model_->deviceType().kind() : DeviceKind::headset;
+    return {cardWidth(kind), kCardHeight};
+}
+
+void DeviceCardView::setDeviceImage(const std::string& imageName) {
+    imageName_ = imageName;
+    deviceImageView_->setPixmap(
+        pixmapNamed(imageName, QSize(kImageSide, kImageSide), devicePixelRatioF()));
+}
+
+BaseViewController* DeviceCardView::presenter() const {
+    return parentViewController(this);
+}
+
+void DeviceCardView::setShowProfiles(bool show) {
+    if (!model_) {
+        return;
+    }
+    model_->showProfiles = show;
+    if (show) {
+        layoutProfilesView();
+        profilesView_->raise();
+    }
+    profilesView_->setVisible(show);
+    if (DeviceCardViewDelegate* listener = delegate()) {
+        listener->cardViewShowProfiles(this, show);
+    }
+    refreshUI();
+}
+
+void DeviceCardView::toggleProfiles() {
+    if (!model_) {
+        return;
+    }
+    reloadProfiles();
+    setShowProfiles(!model_->showProfiles);
+    if (model_->isCreateNewProfileMode) {
+        leaveNameEntry();
+    }
+}
+
+void DeviceCardView::leaveNameEntry() {
+    if (!model_) {
+        return;
+    }
+    setShowProfiles(false);
+    model_->isCreateNewProfileMode = false;
+    createProfileTextField_->clearFocus();
+    if (DeviceCardViewDelegate* listener = delegate()) {
+        listener->cardViewIsEditing(this, false);
+    }
+    refreshUI();
+}
+
+void DeviceCardView::refreshUI() {
+    profileLoadingView_->hide();
+    if (!model_) {
+        return;
+    }
+    // A device without a current profile shows no name rather than a stale one.
+    const std::optional<CardProfile> current = model_->currentProfile();
+    currentProfileNameLabel_->setText(current ? model_->displayName(*current) : QString());
+    currentProfileNameLabel_->setHidden(model_->isCreateNewProfileMode);
+    const bool highlighted = model_->showProfiles && !model_->isCreateNewProfileMode;
+    setStyleProperty(currentProfileNameLabel_, "highlighted", highlighted);
+    setStyleProperty(currentProfilePrefixLabel_, "highlighted", highlighted);
+    setStyleProperty(currentProfileBtn_, "open", model_->showProfiles);
+    createProfileTextField_->parentWidget()->setHidden(!model_->isCreateNewProfileMode);
+    createProfileTextField_->setHidden(!model_->isCreateNewProfileMode);
+    textFieldUnderline_->setHidden(createProfileTextField_->isHidden());
+    applyTheme();
+}
+
+void DeviceCardView::reloadProfiles() {
+    if (!model_) {
+        return;
+    }
+    std::vector<DeviceCardProfileCell*> rows;
+    for (const DeviceProfileEntry& entry : model_->profiles()) {
+        auto* row = new DeviceCardProfileCell(profilesStackView_);
+        row->profile = entry;
+        row->title = model_->displayName(entry->profile);
+        const bool custom = model_->isCustom(entry->profile);
+        row->showEditBtn = !entry->isCreateNew && custom;
+        row->showDelBtn = !entry->isCreateNew && !entry->isCurrent && custom;
+        row->refreshUI();
+        rows.push_back(row);
+    }
+    auto* createRow = DeviceCardProfileCell::createNewCell(profilesStackView_);
+    // A new profile is a copy of the current one: without one there is nothing to copy.
+    createRow->profileBtn()->setEnabled(model_->currentEntry() != nullptr);
+    rows.push_back(createRow);
+
+    QPointer<DeviceCardView> guard(this);
+    for (DeviceCardProfileCell* row : rows) {
+        row->actionHandler = [guard](DeviceCardProfileCell*,
+                                     const DeviceCardProfileCell::Action& action) {
+            if (guard != nullptr) {
+                guard->handleRowAction(action);
+            }
+        };
+    }
+    // The old rows may be in the middle of delivering their own click: they go later.
+    for (DeviceCardProfileCell* old : profileCells()) {
+        profilesLayout_->removeWidget(old);
+        old->hide();
+        old->setParent(nullptr);
+        old->deleteLater();
+    }
+    for (DeviceCardProfileCell* row : rows) {
+        profilesLayout_->addWidget(row);
+    }
+    layoutProfilesView();
+}
+
+std::vector<DeviceCardProfileCell*> DeviceCardView::profileCells() const {
+    std::vector<DeviceCardProfileCell*> cells;
+    for (int index = 0; index < profilesLayout_->count(); ++index) {
+        if (auto* cell =
+                qobject_cast<DeviceCardProfileCell*>(profilesLayout_->itemAt(index)->widget())) {
+            cells.push_back(cell);
+        }
+    }
+    return cells;
+}
+
+void DeviceCardView::layoutProfilesView() {
+    const int rows = std::max(1, profilesLayout_->count());
+    // Rows, the list's inner margins and its border.
+    const int height = std::min(rows, kMaxVisibleRows) * kRowHeight + 12 + 4;
+    const QRect button = currentProfileBtn_->geometry();
+    profilesView_->setGeometry(button.left(), button.bottom() + 8, button.width(), height);
+}
+
+void DeviceCardView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    layoutProfilesView();
+}
+
+void DeviceCardView::handleRowAction(const DeviceCardProfileCell::Action& action) {
+    if (!model_) {
+        return;
+    }
+    switch (action.kind) {
+        case DeviceCardProfileCell::ActionKind::selected:
+            selectProfile(action.entry);
+            break;
+        case DeviceCardProfileCell::ActionKind::edit:
+            showRenameAlert(action.entry);
+            break;
+        case DeviceCardProfileCell::ActionKind::del:
+            showDeleteAlert(action.entry);
+            break;
+        case DeviceCardProfileCell::ActionKind::createNew:
+            beginNameEntry();
+            break;
+    }
+}
+
+void DeviceCardView::selectProfile(const DeviceProfileEntry& entry) {
+    if (model_->isCreateNewProfileMode) {
+        leaveNameEntry();
+    }
+    model_->markCurrent(entry);
+    if (DeviceCardViewDelegate* listener = delegate()) {
+        listener->cardViewWillChange(this, entry, false);
+    }
+}
+
+void DeviceCardView::beginNameEntry() {
+    if (model_->currentEntry() == nullptr) {
+        return;
+    }
+    model_->isCreateNewProfileMode = true;
+    refreshUI();
+    createProfileTextField_->setFocus(Qt::OtherFocusReason);
+    if (DeviceCardViewDelegate* listener = delegate()) {
+        listener->cardViewIsEditing(this, true);
+    }
+}
+
+void DeviceCardView::finishNameEntry() {
+    if (!model_ || !model_->isCreateNewProfileMode) {
+        return;
+    }
+    const QString text = createProfileTextField_->text();
+    if (!text.trimmed().isEmpty()) {
+        createNewProfile(text);
+    } else {
+        leaveNameEntry();
+    }
+}
+
+void DeviceCardView::createNewProfile(const QString& typed) {
+    if (!model_) {
+        return;
+    }
+    std::cout << "准备创建新Profile, Name: " << typed.toStdString() << std::endl;
+    // Leading and trailing blanks never belong to a name; a blank name is no name.
+    const QString name = typed.trimmed();
+    switch (model_->checkName(name)) {
+        case ProfileNameProblem::empty:
+            leaveNameEntry();
+            return;
+        case ProfileNameProblem::preset:
+            showOKAlert(L("alert_profile_name_reserved",
+                          "This name belongs to a preset profile. Please choose another name."),
+                        presenter());
+            return;
+        case ProfileNameProblem::taken:
+            showOKAlert(L("alert_profile_name_exists", "This profile name already exists."),
+                        presenter());
+            return;
+        case ProfileNameProblem::none:
+            break;
+    }
+    const std::optional<CardProfile> current = model_->currentProfile();
+    DeviceProfileManager* manager = model_->profileManager();
+    if (!current || manager == nullptr) {
+        logWarning("No current profile to copy for a new profile");
+        leaveNameEntry();
+        return;
+    }
+    // The copy is made first: a name the manager refuses leaves the card in name entry.
+    const std::optional<CardProfile> copy = manager->duplicate(*current, name.toStdString());
+    if (!copy) {
+        showOKAlert(L("alert_profile_name_reserved",
+                      "This name belongs to a preset profile. Please choose another name."),
+                    presenter());
+        return;
+    }
+    setShowProfiles(false);
+    createProfileTextField_->clearFocus();
+    createProfileTextField_->clear();
+    const DeviceProfileEntry entry = model_->appendProfile(*copy);
+    if (DeviceCardViewDelegate* listener = delegate()) {
+        listener->cardViewIsEditing(this, false);
+        listener->cardViewWillChange(this, entry, true);
+    }
+    refreshUI();
+}
+
+void DeviceCardView::showRenameAlert(const DeviceProfileEntry& entry) {
+    BaseViewController* target = presenter();
+    if (target == nullptr || !entry) {
+        return;
+    }
+    auto* alert = new AlertController(
+        QString(), L("alert_profile_edit", "Please specify a new name for the Profile."));
+    QLineEdit* field = alert->addTextField([&](QLineEdit* edit) {
+        edit->setPlaceholderText(L("alert_profile_edit_placeholder", "Enter the new name here."));
+        edit->setText(model_->displayName(entry->profile));
+        edit->setMaxLength(40);
+    });
+    QPointer<DeviceCardView> guard(this);
+    QPointer<QLineEdit> fieldGuard(field);
+    alert->addAction({L("alert_button_done", "Done"), AlertAction::Style::destructive,
+                      [guard, entry, fieldGuard] {
+                          if (guard != nullptr) {
+                              guard->rename(entry, fieldGuard ? fieldGuard->text() : QString());
+                          }
+                      }});
+    alert->addAction({L("alert_button_cancel", "Cancel"), AlertAction::Style::cancel, {}});
+    target->present(alert, true);
+}
+
+void DeviceCardView::rename(const DeviceProfileEntry& entry, const QString& text) {
+    if (!model_ || !entry) {
+        return;
+    }
+    const QString name = text.trimmed();
+    if (name.isEmpty()) {
+        return;
+    }
+    if (model_->checkName(name) == ProfileNameProblem::preset) {
+        showOKAlert(L("alert_profile_name_reserved",
+                      "This name belongs to a preset profile. Please choose another name."),
+                    presenter());
+        return;
+    }
+    if (model_->hasProfile(name) || !model_->isCustom(entry->profile)) {
+        return;
+    }
+    entry->rename(name.toStdString());
+    if (DeviceProfileManager* manager = model_->profileManager()) {
+        manager->replace(entry->profile);
+    }
+    refreshUI();
+    reloadProfiles();
+}
+
+void DeviceCardView::showDeleteAlert(const DeviceProfileEntry& entry) {
+    if (!entry) {
+        return;
+    }
+    const std::optional<CardProfile> current = model_->currentProfile();
+    if (current && current->id == entry->profile.id) {
+        showOKAlert(L("alert_profile_cannot_be_deleted", "The current Profile cannot be deleted."));
+        return;
+    }
+    BaseViewController* target = presenter();
+    if (target == nullptr) {
+        if (BaseViewController* root = keyWindowRootViewController()) {
+            target = root->topVisibleViewController();
+        }
+    }
+    if (target == nullptr) {
+        return;
+    }
+    auto* alert = new AlertController(
+        L("alert_profile_delete_title", "Delete Profile"),
+        L("alert_profile_delete_message",
+          "Are you sure you want to delete this Profile? It cannot be restored after being "
+          "deleted."));
+    alert->addAction({L("alert_button_cancel", "Cancel"), AlertAction::Style::cancel, {}});
+    QPointer<DeviceCardView> guard(this);
+    alert->addAction({QStringLiteral("Delete"), AlertAction::Style::destructive, [guard, entry] {
+                          if (guard == nullptr || !guard->model_) {
+                              return;
+                          }
+                          guard->model_->deleteProfile(entry);
+                          guard->refreshUI();
+                          guard->reloadProfiles();
+                      }});
+    target->present(alert, true);
+}
+
+void DeviceCardView::onTapImageView() {
+    if (!model_) {
+        return;
+    }
+    // The detail screens of the device lines are not part of this build yet.
+    logInfo("Detail screen of " + model_->deviceType().description() + " is not available");
+}
+
+bool DeviceCardView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == deviceImageView_ && event->type() == QEvent::MouseButtonRelease) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton && deviceImageView_->rect().contains(mouse->pos())) {
+            onTapImageView();
+        }
+        return false;
+    }
+    if (watched == createProfileTextField_) {
+        if (event->type() == QEvent::FocusIn && model_ && model_->isCreateNewProfileMode) {
+            if (DeviceCardViewDelegate* listener = delegate()) {
+                listener->cardViewIsEditing(this, true);
+            }
+        } else if (event->type() == QEvent::FocusOut) {
+            createProfileTextField_->setText(createProfileTextField_->text().trimmed());
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void DeviceCardView::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) {
+        applyTheme();
+    }
+}
+
+void DeviceCardView::applyTheme() {
+    chevron_->setPixmap(
+        tintedIconNamed(model_ && model_->showProfiles ? "icon_chevron_up" : "icon_chevron_down",
+                        namedColor("c_text_secondary"), QSize(16, 16))
+            .pixmap(QSize(16, 16)));
+}
+
+}  // namespace quorvel

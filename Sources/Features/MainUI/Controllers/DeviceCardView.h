@@ -1,0 +1,113 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+#include <memory>
+
+#include "Features/MainUI/Controllers/DeviceCardProfileCell.h"
+#include "Features/MainUI/Models/DeviceCardViewModel.h"
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QVBoxLayout;
+class QScrollArea;
+
+namespace quorvel {
+
+class DeviceCardView;
+class BaseViewController;
+
+// The device list, told of what happens on its cards.
+class DeviceCardViewDelegate {
+  public:
+    virtual ~DeviceCardViewDelegate() = default;
+    virtual void cardViewShowProfiles(DeviceCardView* card, bool show) = 0;
+    virtual void cardViewIsEditing(DeviceCardView* card, bool editing) = 0;
+    virtual void cardViewWillChange(DeviceCardView* card, const DeviceProfileEntry& entry,
+                                    bool isCreateNew) = 0;
+};
+
+// One device in the device list: its picture and name, its current profile, and the list of its
+// profiles that opens under the current-profile button, where the user picks, creates, renames
+// and deletes profiles. A click on the picture opens the device's detail screen.
+class DeviceCardView final : public QWidget {
+    Q_OBJECT
+  public:
+    explicit DeviceCardView(QWidget* parent = nullptr);
+
+    void setDelegate(DeviceCardViewDelegate* delegate, QObject* lifetime);
+    void setModel(std::shared_ptr<DeviceCardViewModel> model);
+    const std::shared_ptr<DeviceCardViewModel>& model() const { return model_; }
+
+    void setShowProfiles(bool show);
+    void toggleProfiles();
+    void refreshUI();
+    void reloadProfiles();
+    // Creates a profile named `name` from the current one, unless the name is refused.
+    void createNewProfile(const QString& name);
+    // Ends name entry the way Return does: a typed name creates the profile, none leaves.
+    void finishNameEntry();
+    // Leaves name entry without creating anything, and closes the list.
+    void leaveNameEntry();
+
+    QSize sizeHint() const override;
+
+    // Outlets.
+    QFrame* contentView() const { return contentView_; }
+    QLabel* deviceNameLabel() const { return deviceNameLabel_; }
+    QLabel* deviceImageView() const { return deviceImageView_; }
+    QLabel* currentProfilePrefixLabel() const { return currentProfilePrefixLabel_; }
+    QLabel* currentProfileNameLabel() const { return currentProfileNameLabel_; }
+    QPushButton* currentProfileBtn() const { return currentProfileBtn_; }
+    QLineEdit* createProfileTextField() const { return createProfileTextField_; }
+    QWidget* textFieldUnderline() const { return textFieldUnderline_; }
+    QWidget* profilesView() const { return profilesView_; }
+    QWidget* profilesStackView() const { return profilesStackView_; }
+    QWidget* profileLoadingView() const { return profileLoadingView_; }
+    std::vector<DeviceCardProfileCell*> profileCells() const;
+
+    void setDeviceImage(const std::string& imageName);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+  private:
+    BaseViewController* presenter() const;
+    DeviceCardViewDelegate* delegate() const;
+    void handleRowAction(const DeviceCardProfileCell::Action& action);
+    void selectProfile(const DeviceProfileEntry& entry);
+    void beginNameEntry();
+    void showRenameAlert(const DeviceProfileEntry& entry);
+    void rename(const DeviceProfileEntry& entry, const QString& text);
+    void showDeleteAlert(const DeviceProfileEntry& entry);
+    void onTapImageView();
+    void layoutProfilesView();
+    void applyTheme();
+
+    DeviceCardViewDelegate* delegate_ = nullptr;
+    QPointer<QObject> delegateLifetime_;
+    std::shared_ptr<DeviceCardViewModel> model_;
+    std::string imageName_;
+
+    QFrame* contentView_ = nullptr;
+    QWidget* deviceView_ = nullptr;
+    QLabel* deviceNameLabel_ = nullptr;
+    QLabel* deviceImageView_ = nullptr;
+    QPushButton* currentProfileBtn_ = nullptr;
+    QLabel* currentProfilePrefixLabel_ = nullptr;
+    QLabel* currentProfileNameLabel_ = nullptr;
+    QLabel* chevron_ = nullptr;
+    QWidget* profileLoadingView_ = nullptr;
+    QLineEdit* createProfileTextField_ = nullptr;
+    QWidget* textFieldUnderline_ = nullptr;
+    QFrame* profilesView_ = nullptr;
+    QScrollArea* profilesScroll_ = nullptr;
+    QWidget* profilesStackView_ = nullptr;
+    QVBoxLayout* profilesLayout_ = nullptr;
+};
+
+}  // namespace quorvel

@@ -1,0 +1,172 @@
+#include "Features/MainUI/Controllers/DevicesViewController.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include "Common/UIKit/Localization.h"
+#include "Common/UIKit/TapShieldView.h"
+#include "Features/MainUI/Controllers/MainConnectListener.h"
+#include "Features/MainUI/Services/MainUIServices.h"
+#include "Platform/Ports/RunLoop.h"
+#include "Utils/Uuid.h"
+
+namespace quorvel {
+namespace {
+constexpr HeadsetSubtype kListedLines[] = {HeadsetSubtype::corvane, HeadsetSubtype::rondel3};
+}
+
+DevicesViewController::DevicesViewController(QWidget* parent)
+    : BaseViewController(parent),
+      viewModel_(mainUIServices().profiles),
+      callbackTag_(makeUuidString()) {
+    setObjectName(QStringLiteral("DevicesViewController"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(48, 0, 48, 40);
+    layout->setSpacing(0);
+    layout->addStretch(1);
+    stackView_ = new QWidget(this);
+    stackView_->setObjectName(QStringLiteral("stackView"));
+    stackLayout_ = new QHBoxLayout(stackView_);
+    stackLayout_->setContentsMargins(0, 0, 0, 0);
+    stackLayout_->setSpacing(36);
+    layout->addWidget(stackView_, 0, Qt::AlignHCenter);
+    layout->addSpacing(28);
+    tipsLabel_ = new QLabel(L("device_list_tips", "Click a device to open its settings."), this);
+    tipsLabel_->setObjectName(QStringLiteral("tipsLabel"));
+    tipsLabel_->setAlignment(Qt::AlignCenter);
+    layout->addWidget(tipsLabel_);
+    layout->addStretch(1);
+
+    shieldView_ = new TapShieldView(this);
+    QPointer<DevicesViewController> guard(this);
+    shieldView_->handleShieldedTap = [guard] {
+        if (guard != nullptr) {
+            guard->handleShieldedTap();
+        }
+    };
+
+    connectListener_ = std::make_shared<MainConnectListener<DevicesViewController>>(this);
+    HeadsetDevices& devices = *mainUIServices().devices;
+    for (const HeadsetSubtype line : kListedLines) {
+        devices.addConnectListener(line, callbackTag_, connectListener_);
+    }
+    std::vector<DeviceMetadataPtr> listed;
+    for (const HeadsetSubtype line : kListedLines) {
+        const auto lineDevices = devices.devices(line);
+        listed.insert(listed.end(), lineDevices.begin(), lineDevices.end());
+    }
+    reloadDevices(listed);
+}
+
+DevicesViewController::~DevicesViewController() {
+    for (const HeadsetSubtype line : kListedLines) {
+        mainUIServices().devices->removeConnectListener(line, callbackTag_);
+    }
+}
+
+void DevicesViewController::reloadDevices(const std::vector<DeviceMetadataPtr>& devices) {
+    viewModel_.reloadDevices(devices);
+    std::vector<DeviceCardView*> cards;
+    for (const auto& cardModel : viewModel_.cardViewModels()) {
+        auto* card = new DeviceCardView(stackView_);
+        card->setDelegate(this, this);
+        card->setModel(cardModel);
+        card->deviceNameLabel()->setText(cardModel->deviceName());
+        const auto& customImage = cardModel->device()->customImage();
+        card->setDeviceImage(customImage
+                                 ? *customImage
+                                 : DeviceCardViewModel::defaultImage(cardModel->deviceType()));
+        card->refreshUI();
+        card->reloadProfiles();
+        cards.push_back(card);
+    }
+    for (DeviceCardView* old : cardViews()) {
+        stackLayout_->removeWidget(old);
+        old->hide();
+        old->deleteLater();
+    }
+    for (DeviceCardView* card : cards) {
+        stackLayout_->addWidget(card);
+    }
+    refreshCards();
+    tipsLabel_->hide();
+    shieldView_->setEnableShield(false);
+    shieldView_->setExcludedView(nullptr);
+}
+
+std::vector<DeviceCardView*> DevicesViewController::cardViews() const {
+    std::vector<DeviceCardView*> cards;
+    for (int index = 0; index < stackLayout_->count(); ++index) {
+        if (auto* card = qobject_cast<DeviceCardView*>(stackLayout_->itemAt(index)->widget())) {
+            cards.push_back(card);
+        }
+    }
+    return cards;
+}
+
+void DevicesViewController::refreshCards() {
+    for (DeviceCardView* card : cardViews()) {
+        card->refreshUI();
+        card->reloadProfiles();
+    }
+}
+
+void DevicesViewController::dismissPresented() {
+    std::vector<BaseViewController*> chain = presentedChain();
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        (*it)->dismiss(false);
+    }
+}
+
+void DevicesViewController::cardViewShowProfiles(DeviceCardView* card, bool show) {
+    shieldView_->setEnableShield(show || (card->model() && card->model()->isCreateNewProfileMode));
+    shieldView_->setExcludedView(card);
+    tipsLabel_->hide();
+}
+
+void DevicesViewController::cardViewIsEditing(DeviceCardView* card, bool editing) {
+    shieldView_->setEnableShield(editing || (card->model() && card->model()->showProfiles));
+    shieldView_->setExcludedView(card);
+}
+
+void DevicesViewController::cardViewWillChange(DeviceCardView* card,
+                                               const DeviceProfileEntry& entry, bool isCreateNew) {
+    if (!card->model()) {
+        return;
+    }
+    viewModel_.profileWillChange(*card->model(), entry, isCreateNew);
+    refreshCards();
+}
+
+void DevicesViewController::handleShieldedTap() {
+    for (DeviceCardView* card : cardViews()) {
+        if (!card->model() || !card->model()->isCreateNewProfileMode) {
+            continue;
+        }
+        if (!card->createProfileTextField()->text().trimmed().isEmpty()) {
+            card->createNewProfile(card->createProfileTextField()->text());
+        } else {
+            card->leaveNameEntry();
+        }
+    }
+}
+
+void DevicesViewController::deviceConnectStatusChanged(HeadsetSubtype line,
+                                                       DeviceConnectStatus status) {
+    if (status != DeviceConnectStatus::connected) {
+        return;
+    }
+    // The main window rebuilds the list on the same change, in a task of its own whose order
+    // against this one is not known; one more turn of the loop lets that rebuild come first, so
+    // the card of a headset that just appeared is there to give its profile.
+    QPointer<DevicesViewController> guard(this);
+    mainRunLoop().post([guard, line] {
+        if (guard != nullptr) {
+            guard->viewModel_.headsetConnected(line);
+        }
+    });
+}
+
+}  // namespace quorvel

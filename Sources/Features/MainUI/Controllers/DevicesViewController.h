@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QPointer>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Common/Base/BaseViewController.h"
+#include "Features/MainUI/Controllers/DeviceCardView.h"
+#include "Features/MainUI/Models/DeviceListViewModel.h"
+#include "Features/MainUI/Services/HeadsetDevices.h"
+
+class QLabel;
+class QHBoxLayout;
+
+namespace quorvel {
+
+class TapShieldView;
+
+// The list of connected devices, one card each, side by side. It turns a card's choice or
+// creation of a profile into the profile managers' calls, shields the list while a card has its
+// profile list open or a name being typed, and gives a headset that connects its card's current
+// profile.
+class DevicesViewController final : public BaseViewController, public DeviceCardViewDelegate {
+    Q_OBJECT
+  public:
+    explicit DevicesViewController(QWidget* parent = nullptr);
+    ~DevicesViewController() override;
+
+    void reloadDevices(const std::vector<DeviceMetadataPtr>& devices);
+    void refreshCards();
+    // Dismisses every screen presented over the list, topmost first.
+    void dismissPresented();
+
+    std::vector<DeviceCardView*> cardViews() const;
+    const DeviceListViewModel& viewModel() const { return viewModel_; }
+    TapShieldView* shieldView() const { return shieldView_; }
+    QLabel* tipsLabel() const { return tipsLabel_; }
+    QWidget* stackView() const { return stackView_; }
+
+    // DeviceCardViewDelegate
+    void cardViewShowProfiles(DeviceCardView* card, bool show) override;
+    void cardViewIsEditing(DeviceCardView* card, bool editing) override;
+    void cardViewWillChange(DeviceCardView* card, const DeviceProfileEntry& entry,
+                            bool isCreateNew) override;
+
+    // A headset manager's connection changed (on the main run loop).
+    void deviceConnectStatusChanged(HeadsetSubtype line, DeviceConnectStatus status);
+
+  private:
+    void handleShieldedTap();
+
+    DeviceListViewModel viewModel_;
+    std::string callbackTag_;
+    std::shared_ptr<HeadsetConnectListener> connectListener_;
+    QWidget* stackView_ = nullptr;
+    QHBoxLayout* stackLayout_ = nullptr;
+    TapShieldView* shieldView_ = nullptr;
+    QLabel* tipsLabel_ = nullptr;
+};
+
+}  // namespace quorvel

@@ -1,0 +1,171 @@
+#include "Features/MainUI/Controllers/MainViewController.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "Common/UIKit/ViewHierarchy.h"
+#include "Features/MainUI/Controllers/AppDelegate.h"
+#include "Features/MainUI/Controllers/BlankViewController.h"
+#include "Features/MainUI/Controllers/DevicesViewController.h"
+#include "Features/MainUI/Controllers/HamburgerMenuButton.h"
+#include "Features/MainUI/Controllers/MainConnectListener.h"
+#include "Features/MainUI/Services/AppEnvironment.h"
+#include "Features/MainUI/Services/MainUIServices.h"
+#include "Firmware/FirmwareUpdateContext.h"
+#include "Utils/Uuid.h"
+
+namespace quorvel {
+namespace {
+
+std::vector<DeviceMetadataPtr> listedDevices(const HeadsetDevices& devices) {
+    std::vector<DeviceMetadataPtr> listed = devices.devices(HeadsetSubtype::corvane);
+    const auto rondel = devices.devices(HeadsetSubtype::rondel3);
+    listed.insert(listed.end(), rondel.begin(), rondel.end());
+    return listed;
+}
+
+QWidget* makeContainer(QWidget* parent, const char* name, BaseViewController* child) {
+    auto* container = new QWidget(parent);
+    container->setObjectName(QString::fromLatin1(name));
+    auto* layout = new QGridLayout(container);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(child, 0, 0);
+    return container;
+}
+
+}  // namespace
+
+MainViewController::MainViewController(QWidget* parent)
+    : BaseViewController(parent),
+      mHCV_ObserverUUID(makeUuidString()),
+      mHRD_ObserverUUID(makeUuidString()),
+      mHPX_ObserverUUID(makeUuidString()),
+      mHTB_ObserverUUID(makeUuidString()) {
+    setObjectName(QStringLiteral("MainViewController"));
+    setProperty("role", QStringLiteral("page"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto* topBar = new QWidget(this);
+    topBar->setObjectName(QStringLiteral("topBar"));
+    topBar->setFixedHeight(84);
+    auto* barLayout = new QGridLayout(topBar);
+    barLayout->setContentsMargins(28, 20, 28, 0);
+    hamburgerButton_ = new HamburgerMenuButton(topBar);
+    barLayout->addWidget(hamburgerButton_, 0, 0, Qt::AlignLeft | Qt::AlignVCenter);
+    auto* wordmark = new QLabel(QStringLiteral("QUORVEL"), topBar);
+    wordmark->setObjectName(QStringLiteral("wordmarkLabel"));
+    barLayout->addWidget(wordmark, 0, 0, Qt::AlignCenter);
+    layout->addWidget(topBar);
+
+    // The screens of both containers exist from the start, like embedded screens do.
+    blankVC_ = new BlankViewController;
+    devicesVC_ = new DevicesViewController;
+    blankContainerView_ = makeContainer(this, "blankContainerView", blankVC_);
+    devicesContainerView_ = makeContainer(this, "devicesContainerView", devicesVC_);
+    addChildViewController(blankVC_);
+    addChildViewController(devicesVC_);
+    layout->addWidget(blankContainerView_, 1);
+    layout->addWidget(devicesContainerView_, 1);
+    devicesContainerView_->hide();
+
+    // The headset lines' firmware upgrades; the mouse lines' are not watched.
+    namespace Names = FirmwareUpgradeNotification;
+    for (const std::string_view name :
+         {Names::hcvWillBegin, Names::hcvDidEnd, Names::hrdWillBegin, Names::hrdDidEnd,
+          Names::hpxWillBegin, Names::hpxDidEnd, Names::htbWillBegin, Names::htbDidEnd}) {
+        QPointer<MainViewController> guard(this);
+        firmwareObservers_.push_back(NotificationCenter::defaultCenter().addObserver(
+            std::string(name), [guard](const Notification& notification) {
+                // What to do is decided by the context's state at delivery, not by the name.
+                const auto* context = notification.object.pointer<FirmwareUpdateContext>();
+                if (guard != nullptr && context != nullptr) {
+                    guard->firmwareNoficationReceiver(context->isUpgrading());
+                }
+            }));
+    }
+
+    HeadsetDevices& devices = *mainUIServices().devices;
+    devices.startManagers();
+    connectListener_ = std::make_shared<MainConnectListener<MainViewController>>(this);
+    devices.addConnectListener(HeadsetSubtype::corvane, mHCV_ObserverUUID, connectListener_);
+    devices.addConnectListener(HeadsetSubtype::rondel3, mHRD_ObserverUUID, connectListener_);
+}
+
+MainViewController::~MainViewController() {
+    HeadsetDevices& devices = *mainUIServices().devices;
+    for (const HeadsetSubtype line : {HeadsetSubtype::corvane, HeadsetSubtype::rondel3,
+                                      HeadsetSubtype::pallix, HeadsetSubtype::tamber}) {
+        devices.removeConnectListener(line, observerTag(line));
+    }
+}
+
+std::string MainViewController::observerTag(HeadsetSubtype line) const {
+    switch (line) {
+        case HeadsetSubtype::corvane:
+            return mHCV_ObserverUUID;
+        case HeadsetSubtype::rondel3:
+            return mHRD_ObserverUUID;
+        case HeadsetSubtype::pallix:
+            return mHPX_ObserverUUID;
+        case HeadsetSubtype::tamber:
+            return mHTB_ObserverUUID;
+    }
+    return {};
+}
+
+void MainViewController::viewDidAppear() {
+    refreshContainers();
+}
+
+void MainViewController::refreshContainers() {
+    const HeadsetDevices& devices = *mainUIServices().devices;
+    const bool hasDevices = !devices.devices(HeadsetSubtype::corvane).empty() ||
+                            !devices.devices(HeadsetSubtype::rondel3).empty();
+    if (hasDevices) {
+        blankContainerView_->hide();
+        devicesContainerView_->show();
+    } else {
+        devicesContainerView_->hide();
+        blankContainerView_->show();
+    }
+    devicesVC_->reloadDevices(listedDevices(devices));
+}
+
+void MainViewController::deviceConnectStatusChanged(HeadsetSubtype /*line*/,
+                                                    DeviceConnectStatus status) {
+    refreshContainers();
+    if (status == DeviceConnectStatus::disconnected) {
+        devicesVC_->dismissPresented();
+    }
+}
+
+void MainViewController::firmwareNoficationReceiver(bool isUpgrading) {
+    QWidget* host = window();
+    if (host == nullptr) {
+        return;
+    }
+    if (shieldView_ == nullptr || shieldView_->parentWidget() != host) {
+        delete shieldView_.data();
+        shieldView_ = new QWidget(host);
+        shieldView_->setObjectName(QStringLiteral("upgradeShieldView"));
+        shieldView_->setGeometry(host->rect());
+        // Swallows every click on the window while it shows.
+        shieldView_->setAttribute(Qt::WA_NoSystemBackground);
+    }
+    shieldView_->setGeometry(host->rect());
+    shieldView_->raise();
+    shieldView_->setHidden(!isUpgrading);
+
+    AppDelegate* delegate = appDelegate();
+    if (delegate == nullptr) {
+        return;
+    }
+    delegate->canQuitApp = !isUpgrading;
+    mainUIServices().environment->setCloseButtonEnabled(delegate->canQuitApp);
+    delegate->setNeedsRebuildMenu();
+}
+
+}  // namespace quorvel

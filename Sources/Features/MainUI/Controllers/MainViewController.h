@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QPointer>
+#include <memory>
+#include <string>
+
+#include "Common/Base/BaseViewController.h"
+#include "Features/Common/Core/NotificationCenter.h"
+#include "Features/MainUI/Services/HeadsetDevices.h"
+
+namespace quorvel {
+
+class BlankViewController;
+class DevicesViewController;
+class HamburgerMenuButton;
+
+// The root screen of the window: the empty page while no headset is listed, the device list
+// otherwise, and the shield that covers the window while a firmware upgrade runs.
+class MainViewController final : public BaseViewController {
+    Q_OBJECT
+  public:
+    explicit MainViewController(QWidget* parent = nullptr);
+    ~MainViewController() override;
+
+    void refreshContainers();
+    // A headset manager's connection changed (on the main run loop).
+    void deviceConnectStatusChanged(HeadsetSubtype line, DeviceConnectStatus status);
+    // A firmware upgrade began or ended; `isUpgrading` is the context's state at that moment.
+    void firmwareNoficationReceiver(bool isUpgrading);
+
+    QWidget* blankContainerView() const { return blankContainerView_; }
+    QWidget* devicesContainerView() const { return devicesContainerView_; }
+    BlankViewController* blankVC() const { return blankVC_; }
+    DevicesViewController* devicesVC() const { return devicesVC_; }
+    QWidget* shieldView() const { return shieldView_.data(); }
+    HamburgerMenuButton* hamburgerButton() const { return hamburgerButton_; }
+
+  protected:
+    void viewDidAppear() override;
+
+  private:
+    std::string observerTag(HeadsetSubtype line) const;
+
+    std::string mHCV_ObserverUUID;
+    std::string mHRD_ObserverUUID;
+    std::string mHPX_ObserverUUID;
+    std::string mHTB_ObserverUUID;
+    std::shared_ptr<HeadsetConnectListener> connectListener_;
+    std::vector<NotificationToken> firmwareObservers_;
+    QWidget* blankContainerView_ = nullptr;
+    BlankViewController* blankVC_ = nullptr;
+    QWidget* devicesContainerView_ = nullptr;
+    DevicesViewController* devicesVC_ = nullptr;
+    HamburgerMenuButton* hamburgerButton_ = nullptr;
+    QPointer<QWidget> shieldView_;
+};
+
+}  // namespace quorvel

@@ -1,0 +1,153 @@
+#include "Features/MainUI/Controllers/SceneDelegate.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMenuBar>
+
+#include "Common/UIKit/AlertController.h"
+#include "Common/UIKit/Localization.h"
+#include "Common/UIKit/NamedColors.h"
+#include "Common/UIKit/ViewHierarchy.h"
+#include "Features/MainUI/Controllers/AppDelegate.h"
+#include "Features/MainUI/Controllers/AppLinks.h"
+#include "Features/MainUI/Controllers/MainViewController.h"
+#include "Utils/UserDefaults.h"
+
+namespace quorvel {
+namespace {
+SceneDelegate* newestScene = nullptr;
+
+void addMenuElement(QMenu* menu, const MenuElement& element, bool& needsSeparator) {
+    if (element.isCommand) {
+        if (needsSeparator && !menu->isEmpty()) {
+            menu->addSeparator();
+        }
+        needsSeparator = false;
+        QAction* action = menu->addAction(element.title);
+        action->setObjectName(element.identifier);
+        action->setShortcut(element.shortcut);
+        auto run = element.action;
+        QObject::connect(action, &QAction::triggered, menu, [run] {
+            if (run) {
+                run();
+            }
+        });
+        return;
+    }
+    // A group: its commands form one section of the menu.
+    needsSeparator = true;
+    for (const MenuElement& child : element.children) {
+        addMenuElement(menu, child, needsSeparator);
+    }
+    needsSeparator = true;
+}
+}  // namespace
+
+MainWindow::MainWindow(AppDelegate& appDelegate) : appDelegate_(appDelegate) {
+    setObjectName(QStringLiteral("mainWindow"));
+    setWindowTitle(QStringLiteral("Quorvel"));
+    root_ = new MainViewController;
+    root_->setFixedSize(contentWidth, contentHeight);
+    setCentralWidget(root_);
+    setKeyWindowRootViewController(root_);
+    root_->installEventFilter(this);
+    appDelegate_.menuRebuildHandler = [this] { rebuildMenus(); };
+    rebuildMenus();
+    // Neither larger nor smaller than its content.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+MainWindow::~MainWindow() {
+    appDelegate_.menuRebuildHandler = nullptr;
+}
+
+void MainWindow::rebuildMenus() {
+    StandardMenuActions actions;
+    actions.about = [] {
+        showOKAlert(QStringLiteral("Quorvel %1").arg(QStringLiteral(QUORVEL_VERSION)));
+    };
+    actions.hide = [this] { showMinimized(); };
+    actions.quit = [] { QApplication::closeAllWindows(); };
+    actions.closeWindow = [this] { close(); };
+    actions.toggleFullScreen = [this] { toggleFullScreen(); };
+    actions.minimize = [this] { showMinimized(); };
+    actions.zoom = [this] { showNormal(); };
+    actions.bringAllToFront = [this] {
+        raise();
+        activateWindow();
+    };
+    actions.help = [] { openAppLink(AppLinkKind::helpSite); };
+
+    MenuBuilder builder(standardMainMenu(actions), true);
+    appDelegate_.buildMenu(builder);
+
+    QMenuBar* bar = menuBar();
+    bar->clear();
+    // The old menus go with their actions; a rebuild may run while one of them is open.
+    for (QMenu* old : bar->findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly)) {
+        old->setParent(nullptr);
+        old->deleteLater();
+    }
+    for (const MenuElement& top : builder.root().children) {
+        if (top.isCommand) {
+            continue;
+        }
+        QMenu* menu = bar->addMenu(top.title);
+        menu->setObjectName(top.identifier);
+        bool needsSeparator = false;
+        for (const MenuElement& child : top.children) {
+            addMenuElement(menu, child, needsSeparator);
+        }
+    }
+}
+
+void MainWindow::toggleFullScreen() {
+    if (isFullScreen()) {
+        showNormal();
+    } else {
+        showFullScreen();
+    }
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (!painted_ && watched == root_ && event->type() == QEvent::Paint) {
+        painted_ = true;
+        QMetaObject::invokeMethod(this, &MainWindow::firstPaint, Qt::QueuedConnection);
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+SceneDelegate::SceneDelegate() {
+    newestScene = this;
+}
+
+SceneDelegate::~SceneDelegate() {
+    if (newestScene == this) {
+        newestScene = nullptr;
+    }
+}
+
+SceneDelegate* SceneDelegate::shared() {
+    return newestScene;
+}
+
+MainWindow* SceneDelegate::connectScene(AppDelegate& appDelegate) {
+    applyAppearance();
+    auto* mainWindow = new MainWindow(appDelegate);
+    mainWindow->setAttribute(Qt::WA_DeleteOnClose);
+    window = mainWindow;
+    applyAppearance();
+    mainWindow->show();
+    return mainWindow;
+}
+
+void SceneDelegate::applyAppearance() {
+    // The appearance is the application's: the window and everything presented in it follow it.
+    Appearance::shared().apply(DefaultsKeys::app_ui_mode.read());
+    if (window != nullptr) {
+        window->update();
+    }
+}
+
+}  // namespace quorvel

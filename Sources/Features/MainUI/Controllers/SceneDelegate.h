@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+#include <memory>
+
+namespace quorvel {
+
+class AppDelegate;
+class MainViewController;
+
+// The application's one window: a fixed 1440 by 900 content area holding the main screen, the
+// title in the title bar and the pruned main menu.
+class MainWindow final : public QMainWindow {
+    Q_OBJECT
+  public:
+    static constexpr int contentWidth = 1440;
+    static constexpr int contentHeight = 900;
+
+    explicit MainWindow(AppDelegate& appDelegate);
+    ~MainWindow() override;
+
+    MainViewController* rootViewController() const { return root_; }
+    // Builds the menu bar again from the standard menus and the delegate's pruning.
+    void rebuildMenus();
+
+  signals:
+    void firstPaint();
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void toggleFullScreen();
+
+    AppDelegate& appDelegate_;
+    MainViewController* root_ = nullptr;
+    bool painted_ = false;
+};
+
+// Connects the window: sizes it, titles it and gives it the appearance from the settings.
+class SceneDelegate {
+  public:
+    SceneDelegate();
+    SceneDelegate(const SceneDelegate&) = delete;
+    SceneDelegate& operator=(const SceneDelegate&) = delete;
+    ~SceneDelegate();
+
+    // The newest scene delegate; none before the first and after the last.
+    static SceneDelegate* shared();
+
+    // Makes the window (once) and shows it.
+    MainWindow* connectScene(AppDelegate& appDelegate);
+    // Sets the window's appearance from `app_ui_mode`; nothing without a window.
+    void applyAppearance();
+
+    QPointer<QWidget> window;
+};
+
+}  // namespace quorvel

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Utils/DeviceType.h"
+
+namespace quorvel {
+
+enum class DeviceConnectStatus : int { disconnected = 0, connected = 1 };
+
+// Told when a headset manager's connection changes, on whatever thread the manager reports
+// from; screens move to the main run loop themselves.
+class HeadsetConnectListener {
+  public:
+    virtual ~HeadsetConnectListener() = default;
+    virtual void headsetConnectStatusChanged(HeadsetSubtype line, DeviceConnectStatus status) = 0;
+};
+
+// What the shell needs of the headset device managers whose devices it lists (Corvane and
+// Rondel 3): starting them, their device lists and their connection changes.
+class HeadsetDevices {
+  public:
+    HeadsetDevices() = default;
+    HeadsetDevices(const HeadsetDevices&) = delete;
+    HeadsetDevices& operator=(const HeadsetDevices&) = delete;
+    virtual ~HeadsetDevices() = default;
+
+    // Starts the listed lines' managers (once per process) and lists the default mice.
+    virtual void startManagers() = 0;
+    // The devices a line's manager lists, in its order.
+    virtual std::vector<DeviceMetadataPtr> devices(HeadsetSubtype line) const = 0;
+    // Registers `listener` (held weakly) with a line's manager under `tag`, replacing an earlier
+    // registration under the same tag.
+    virtual void addConnectListener(HeadsetSubtype line, const std::string& tag,
+                                    const std::shared_ptr<HeadsetConnectListener>& listener) = 0;
+    virtual void removeConnectListener(HeadsetSubtype line, const std::string& tag) = 0;
+};
+
+// No managers: nothing is listed and nothing connects.
+class NoHeadsetDevices final : public HeadsetDevices {
+  public:
+    void startManagers() override {}
+    std::vector<DeviceMetadataPtr> devices(HeadsetSubtype) const override { return {}; }
+    void addConnectListener(HeadsetSubtype, const std::string&,
+                            const std::shared_ptr<HeadsetConnectListener>&) override {}
+    void removeConnectListener(HeadsetSubtype, const std::string&) override {}
+};
+
+}  // namespace quorvel

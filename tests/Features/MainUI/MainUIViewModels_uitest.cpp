@@ -1,0 +1,208 @@
+// The rules of the device cards, the device list and the settings page, without drawing.
+
+#include <gtest/gtest.h>
+
+#include "Features/MainUI/Models/AppSettingsViewModel.h"
+#include "Features/MainUI/Models/DeviceCardViewModel.h"
+#include "Features/MainUI/Models/DeviceListViewModel.h"
+#include "UiSupport/UiFixture.h"
+#include "Utils/UserDefaults.h"
+
+namespace quorvel::testing {
+namespace {
+
+const DeviceType kCorvane = DeviceType::headset(HeadsetSubtype::corvane);
+const DeviceType kRondel = DeviceType::headset(HeadsetSubtype::rondel3);
+
+std::vector<std::string> currentNames(DeviceCardViewModel& card) {
+    std::vector<std::string> names;
+    for (const auto& entry : card.profiles()) {
+        if (entry->isCurrent) {
+            names.push_back(entry->profile.nameVal);
+        }
+    }
+    return names;
+}
+
+using DeviceCardViewModelTest = UiFixture;
+
+TEST_F(DeviceCardViewModelTest, CurrentProfileIsTheStoredLastOneElseTheDefaultPreset) {
+    FakeProfileManager& manager = profiles.manager(kCorvane);
+    auto device = std::make_shared<DeviceMetadata>(kCorvane);
+
+    DeviceCardViewModel fresh(device, &profiles);
+    EXPECT_EQ(currentNames(fresh), std::vector<std::string>{"default"});
+
+    manager.setLastProfileId(manager.byName("work").id);
+    DeviceCardViewModel stored(device, &profiles);
+    EXPECT_EQ(currentNames(stored), std::vector<std::string>{"work"});
+
+    manager.setLastProfileId(std::string("no-such-id"));
+    DeviceCardViewModel stale(device, &profiles);
+    EXPECT_EQ(currentNames(stale), std::vector<std::string>{"default"});
+}
+
+TEST_F(DeviceCardViewModelTest, ADeviceWithoutProfilesHasNoCurrentProfileAndDoesNotStop) {
+    profiles.manager(kRondel).clearProfiles();
+    DeviceCardViewModel card(std::make_shared<DeviceMetadata>(kRondel), &profiles);
+    EXPECT_TRUE(card.profiles().empty());
+    EXPECT_EQ(card.currentEntry(), nullptr);
+    EXPECT_FALSE(card.currentProfile().has_value());
+
+    DeviceCardViewModel detached(std::make_shared<DeviceMetadata>(kRondel), nullptr);
+    EXPECT_FALSE(detached.currentProfile().has_value());
+}
+
+TEST_F(DeviceCardViewModelTest, AppendMakesTheOnlyCurrentEntryAndDeleteRemovesByIdOnce) {
+    FakeProfileManager& manager = profiles.manager(kCorvane);
+    const CardProfile movie = manager.addCustom("Movie");
+    DeviceCardViewModel card(std::make_shared<DeviceMetadata>(kCorvane), &profiles);
+    card.isCreateNewProfileMode = true;
+
+    const auto entry = card.appendProfile({"new-id", "Night", kCorvane});
+    EXPECT_FALSE(card.isCreateNewProfileMode);
+    EXPECT_EQ(currentNames(card), std::vector<std::string>{"Night"});
+    EXPECT_EQ(card.profiles().back(), entry);
+
+    auto movieEntry = card.profiles()[3];
+    ASSERT_EQ(movieEntry->profile.nameVal, "Movie");
+    card.deleteProfile(movieEntry);
+    card.deleteProfile(movieEntry);  // already gone: nothing more happens
+    EXPECT_EQ(card.profiles().size(), 4u);
+    EXPECT_EQ(
+        std::count(profiles.log.begin(), profiles.log.end(), "type_headset_corvane remove Movie"),
+        1);
+}
+
+TEST_F(DeviceCardViewModelTest, NamesOfPresetsInAnyCaseOrLanguageAndTakenNamesAreRefused) {
+    profiles.manager(kCorvane).addCustom("Movie");
+    DeviceCardViewModel card(std::make_shared<DeviceMetadata>(kCorvane), &profiles);
+    const struct {
+        const char* name;
+        ProfileNameProblem problem;
+    } cases[] = {
+        {"", ProfileNameProblem::empty},
+        {"   ", ProfileNameProblem::empty},
+        {"gaming", ProfileNameProblem::preset},
+        {"GAMING", ProfileNameProblem::preset},
+        {"Default", ProfileNameProblem::preset},
+        {"Standard", ProfileNameProblem::preset},
+        {"par défaut", ProfileNameProblem::preset},
+        {"PRÁCE", ProfileNameProblem::preset},
+        {"Werk", ProfileNameProblem::preset},
+        {"Movie", ProfileNameProblem::taken},
+        {"movie", ProfileNameProblem::none},
+        {"Night", ProfileNameProblem::none},
+        {"Default 2", ProfileNameProblem::none},
+    };
+    for (const auto& test : cases) {
+        EXPECT_EQ(card.checkName(QString::fromUtf8(test.name)), test.problem) << test.name;
+    }
+}
+
+TEST_F(DeviceCardViewModelTest, DefaultNamesAndPicturesFollowKindAndLine) {
+    EXPECT_EQ(DeviceCardViewModel::defaultName(kRondel), QStringLiteral("Rondel 3"));
+    EXPECT_EQ(DeviceCardViewModel::defaultName(DeviceType::mouse(MouseSubtype::tamber)),
+              QStringLiteral("Tamber Mice"));
+    EXPECT_EQ(DeviceCardViewModel::defaultImage(DeviceType::fromByte(0x45)),
+              "img_device_card_keyboard_tamber");
+    EXPECT_EQ(DeviceCardViewModel::defaultImage(kCorvane), "img_device_card_headset_corvane");
+
+    auto named = std::make_shared<DeviceMetadata>(kRondel);
+    named->setCustomName("Desk headset");
+    EXPECT_EQ(DeviceCardViewModel(named, &profiles).deviceName(), QStringLiteral("Desk headset"));
+}
+
+using DeviceListViewModelTest = UiFixture;
+
+TEST_F(DeviceListViewModelTest, ChoosingAnExistingProfileStoresAndAppliesItACreatedOneIsAdded) {
+    DeviceListViewModel list(&profiles);
+    list.reloadDevices({std::make_shared<DeviceMetadata>(kCorvane)});
+    DeviceCardViewModel& card = *list.cardViewModels().front();
+    const auto gaming = card.profiles()[1];
+
+    list.profileWillChange(card, gaming, false);
+    list.profileWillChange(card, gaming, false);  // the current one again: applied again
+    const auto created = card.appendProfile({"c1", "Night", kCorvane});
+    list.profileWillChange(card, created, true);
+
+    EXPECT_EQ(profiles.log, (std::vector<std::string>{
+                                "type_headset_corvane last gaming",
+                                "type_headset_corvane sync gaming",
+                                "type_headset_corvane updated",
+                                "type_headset_corvane last gaming",
+                                "type_headset_corvane sync gaming",
+                                "type_headset_corvane updated",
+                                "type_headset_corvane add Night",
+                            }));
+}
+
+TEST_F(DeviceListViewModelTest, AConnectingHeadsetGetsTheCurrentProfileOfItsOwnCard) {
+    profiles.manager(kRondel).setLastProfileId(profiles.manager(kRondel).byName("work").id);
+    profiles.log.clear();
+    DeviceListViewModel list(&profiles);
+    list.reloadDevices(
+        {std::make_shared<DeviceMetadata>(kCorvane), std::make_shared<DeviceMetadata>(kRondel)});
+
+    EXPECT_TRUE(list.headsetConnected(HeadsetSubtype::rondel3));
+    EXPECT_TRUE(list.headsetConnected(HeadsetSubtype::corvane));
+    EXPECT_FALSE(list.headsetConnected(HeadsetSubtype::pallix));  // no card of that line
+    EXPECT_EQ(profiles.log, (std::vector<std::string>{"type_headset_rondel3 sync work",
+                                                      "type_headset_corvane sync default"}));
+
+    profiles.manager(kCorvane).clearProfiles();
+    list.reloadDevices({std::make_shared<DeviceMetadata>(kCorvane)});
+    EXPECT_FALSE(list.headsetConnected(HeadsetSubtype::corvane));  // nothing to apply
+}
+
+using AppSettingsViewModelTest = UiFixture;
+
+TEST_F(AppSettingsViewModelTest, LaunchAtLoginFollowsOnlyASuccessfulLoginItemChange) {
+    AppSettingsViewModel model(environment, settings);
+    using Outcome = AppSettingsViewModel::LaunchAtLoginOutcome;
+
+    environment.inApplicationsFolder = false;
+    EXPECT_EQ(model.setLaunchAtLogin(true), Outcome::notInApplicationsFolder);
+    EXPECT_TRUE(environment.loginItemRequests.empty());
+
+    environment.inApplicationsFolder = true;
+    environment.loginItemSucceeds = false;
+    EXPECT_EQ(model.setLaunchAtLogin(true), Outcome::failed);
+    EXPECT_FALSE(model.launchAtLogin());
+    EXPECT_EQ(environment.terminatePosts, 0);
+
+    environment.loginItemSucceeds = true;
+    EXPECT_EQ(model.setLaunchAtLogin(true), Outcome::changed);
+    EXPECT_TRUE(model.launchAtLogin());
+    EXPECT_EQ(environment.terminatePosts, 1);
+
+    // Turning it off never asks where the application lies.
+    environment.inApplicationsFolder = false;
+    EXPECT_EQ(model.setLaunchAtLogin(false), Outcome::changed);
+    EXPECT_FALSE(model.launchAtLogin());
+    EXPECT_EQ(environment.loginItemRequests, (std::vector<bool>{true, true, false}));
+}
+
+TEST_F(AppSettingsViewModelTest, StoresUpdatesAppearanceAndLanguage) {
+    AppSettingsViewModel model(environment, settings);
+    EXPECT_EQ(model.uiMode(), 1);  // light while nothing is stored
+    model.setUIMode(0);
+    model.setAutoUpdate(true);
+    EXPECT_EQ(DefaultsKeys::app_ui_mode.read(settings), 0);
+    EXPECT_TRUE(DefaultsKeys::app_auto_update.read(settings));
+
+    const AppLanguage before = model.language();
+    EXPECT_EQ(model.chooseLanguage(before), AppSettingsViewModel::LanguageOutcome::unchanged);
+    const AppLanguage other =
+        before == AppLanguage::French ? AppLanguage::German : AppLanguage::French;
+    EXPECT_EQ(model.chooseLanguage(other), AppSettingsViewModel::LanguageOutcome::stored);
+    EXPECT_EQ(model.language(), other);
+
+    environment.launchSucceeds = false;
+    EXPECT_FALSE(model.relaunch());
+    environment.launchSucceeds = true;
+    EXPECT_TRUE(model.relaunch());
+}
+
+}  // namespace
+}  // namespace quorvel::testing

@@ -1,0 +1,570 @@
+// The shell's screens drawn offscreen: the empty page, the device list and its cards, the side
+// menu, the settings page, the menus and the upgrade shield.
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QTest>
+
+#include "Common/UIKit/AlertController.h"
+#include "Common/UIKit/HUD.h"
+#include "Common/UIKit/Localization.h"
+#include "Common/UIKit/NamedColors.h"
+#include "Common/UIKit/TapShieldView.h"
+#include "Common/UIKit/ViewHierarchy.h"
+#include "Features/Common/Core/NotificationCenter.h"
+#include "Features/MainUI/Controllers/AppDelegate.h"
+#include "Features/MainUI/Controllers/AppSettingsViewController.h"
+#include "Features/MainUI/Controllers/BlankViewController.h"
+#include "Features/MainUI/Controllers/DeviceCardView.h"
+#include "Features/MainUI/Controllers/DevicesViewController.h"
+#include "Features/MainUI/Controllers/HamburgerMenuButton.h"
+#include "Features/MainUI/Controllers/HamburgerMenuViewController.h"
+#include "Features/MainUI/Controllers/MainViewController.h"
+#include "Features/MainUI/Controllers/SceneDelegate.h"
+#include "UiSupport/UiFixture.h"
+#include "Utils/UserDefaults.h"
+
+namespace quorvel::testing {
+namespace {
+
+const DeviceType kCorvane = DeviceType::headset(HeadsetSubtype::corvane);
+const DeviceType kRondel = DeviceType::headset(HeadsetSubtype::rondel3);
+
+// The application's window as main makes it, on the fakes.
+class MainWindowTest : public UiFixture {
+  protected:
+    void SetUp() override {
+        UiFixture::SetUp();
+        scene = std::make_unique<SceneDelegate>();
+        window = scene->connectScene(appDelegate);
+        appDelegate.didFinishLaunching();
+        settle();
+    }
+    void TearDown() override {
+        delete window.data();
+        scene.reset();
+        UiFixture::TearDown();
+    }
+
+    MainViewController* root() const { return window->rootViewController(); }
+    DevicesViewController* list() const { return root()->devicesVC(); }
+    DeviceCardView* card(std::size_t index) const {
+        const auto cards = list()->cardViews();
+        return index < cards.size() ? cards[index] : nullptr;
+    }
+    DeviceCardProfileCell* row(DeviceCardView* card, const QString& title) const {
+        for (DeviceCardProfileCell* cell : card->profileCells()) {
+            if (cell->title == title) {
+                return cell;
+            }
+        }
+        return nullptr;
+    }
+    void connectBoth() {
+        devices.connect(HeadsetSubtype::corvane);
+        settle();
+        devices.connect(HeadsetSubtype::rondel3);
+        settle();
+    }
+    void createProfile(DeviceCardView* target, const QString& name) {
+        target->toggleProfiles();
+        click(row(target, QStringLiteral("Create New"))->profileBtn());
+        target->createProfileTextField()->setText(name);
+        QTest::keyClick(target->createProfileTextField(), Qt::Key_Return);
+        settle();
+    }
+    QStringList menuTitles() const {
+        QStringList titles;
+        for (QAction* action : window->menuBar()->actions()) {
+            titles << action->text();
+        }
+        return titles;
+    }
+    bool hasQuit() const {
+        return window->findChild<QAction*>(QStringLiteral("quitCommand")) != nullptr;
+    }
+
+    AppDelegate appDelegate;
+    std::unique_ptr<SceneDelegate> scene;
+    QPointer<MainWindow> window;
+};
+
+TEST_F(MainWindowTest, ShowsTheEmptyPageWhileNoHeadsetIsListed) {
+    EXPECT_EQ(devices.startCount, 1);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Quorvel"));
+    EXPECT_EQ(root()->size(), QSize(1440, 900));
+    EXPECT_TRUE(root()->blankContainerView()->isVisible());
+    EXPECT_FALSE(root()->devicesContainerView()->isVisible());
+    EXPECT_TRUE(list()->cardViews().empty());
+
+    BlankViewController* blank = root()->blankVC();
+    click(blank->tipBtn());
+    EXPECT_TRUE(blank->tipView()->isVisible());
+    blank->onTapTipCloseBtn();
+    blank->onTapTipCloseBtn();
+    EXPECT_FALSE(blank->tipView()->isVisible());
+    click(blank->moreHelpBtn());
+    EXPECT_EQ(environment.openedURLs,
+              std::vector<std::string>{"https://support.zentrik.com/quorvel"});
+
+    snapshot(window, QStringLiteral("empty_page_light"));
+    setDark(true);
+    snapshot(window, QStringLiteral("empty_page_dark"));
+}
+
+TEST_F(MainWindowTest, ListsCorvaneThenRondelCardsAsTheyConnect) {
+    devices.connect(HeadsetSubtype::corvane);
+    settle();
+    EXPECT_TRUE(root()->devicesContainerView()->isVisible());
+    ASSERT_EQ(list()->cardViews().size(), 1u);
+
+    devices.connect(HeadsetSubtype::rondel3);
+    settle();
+    ASSERT_EQ(list()->cardViews().size(), 2u);
+    EXPECT_EQ(card(0)->deviceNameLabel()->text(), QStringLiteral("Corvane Wireless"));
+    EXPECT_EQ(card(1)->deviceNameLabel()->text(), QStringLiteral("Rondel 3"));
+    EXPECT_EQ(card(0)->currentProfileNameLabel()->text(), QStringLiteral("Default"));
+    EXPECT_EQ(card(0)->width(), 332);
+    EXPECT_FALSE(card(0)->deviceImageView()->pixmap().isNull());
+
+    // Each connection gave the connecting headset its own card's profile.
+    EXPECT_EQ(profiles.log, (std::vector<std::string>{"type_headset_corvane sync default",
+                                                      "type_headset_rondel3 sync default"}));
+
+    snapshot(window, QStringLiteral("device_list_light"));
+    setDark(true);
+    snapshot(window, QStringLiteral("device_list_dark"));
+}
+
+TEST_F(MainWindowTest, ACardWithoutACurrentProfileShowsNoneAndCannotCopyOne) {
+    profiles.manager(kRondel).clearProfiles();
+    connectBoth();
+    DeviceCardView* rondel = card(1);
+    ASSERT_NE(rondel, nullptr);
+    EXPECT_TRUE(rondel->currentProfileNameLabel()->text().isEmpty());
+    rondel->toggleProfiles();
+    ASSERT_EQ(rondel->profileCells().size(), 1u);  // only Create New, and it is off
+    EXPECT_FALSE(rondel->profileCells().front()->profileBtn()->isEnabled());
+    rondel->createNewProfile(QStringLiteral("Night"));
+    EXPECT_EQ(std::count_if(profiles.log.begin(), profiles.log.end(),
+                            [](const std::string& line) {
+                                return line.find("rondel3") != std::string::npos;
+                            }),
+              0);
+}
+
+TEST_F(MainWindowTest, ADisconnectDismissesEveryScreenPresentedOverTheList) {
+    connectBoth();
+    showOKAlert(QStringLiteral("first"), list());
+    showOKAlert(QStringLiteral("second"), list());
+    ASSERT_EQ(list()->presentedChain().size(), 2u);
+
+    devices.connect(HeadsetSubtype::corvane);  // a connection only refreshes
+    settle();
+    EXPECT_EQ(list()->presentedChain().size(), 2u);
+
+    devices.disconnect(HeadsetSubtype::rondel3);
+    settle();
+    EXPECT_TRUE(list()->presentedChain().empty());
+    EXPECT_EQ(list()->cardViews().size(), 2u);  // the two Corvane headsets remain
+
+    devices.disconnect(HeadsetSubtype::corvane);
+    settle();
+    EXPECT_TRUE(root()->blankContainerView()->isVisible());
+}
+
+TEST_F(MainWindowTest, ChoosingAProfileOnACardMakesItCurrentAndAppliesIt) {
+    connectBoth();
+    profiles.log.clear();
+    DeviceCardView* corvane = card(0);
+    click(corvane->currentProfileBtn());
+    EXPECT_TRUE(corvane->profilesView()->isVisible());
+    EXPECT_TRUE(list()->shieldView()->enableShield());
+    // Presets can be neither renamed nor deleted.
+    EXPECT_FALSE(row(corvane, QStringLiteral("Gaming"))->editBtn()->isVisibleTo(corvane));
+
+    click(row(corvane, QStringLiteral("Gaming"))->profileBtn());
+    settle();
+    EXPECT_EQ(profiles.log, (std::vector<std::string>{"type_headset_corvane last gaming",
+                                                      "type_headset_corvane sync gaming",
+                                                      "type_headset_corvane updated"}));
+    EXPECT_EQ(corvane->currentProfileNameLabel()->text(), QStringLiteral("Gaming"));
+    EXPECT_TRUE(corvane->profilesView()->isVisible());  // the list stays open
+    snapshot(window, QStringLiteral("profile_list_light"));
+    setDark(true);
+    snapshot(window, QStringLiteral("profile_list_dark"));
+    setDark(false);
+
+    // A tap elsewhere in the list is swallowed; the open list stays.
+    QTest::mouseClick(card(1)->currentProfileBtn(), Qt::LeftButton);
+    EXPECT_FALSE(card(1)->model()->showProfiles);
+    EXPECT_TRUE(corvane->model()->showProfiles);
+}
+
+TEST_F(MainWindowTest, CreatesProfilesWithTrimmedNamesAndRefusesPresetAndTakenNames) {
+    connectBoth();
+    profiles.log.clear();
+    DeviceCardView* corvane = card(0);
+
+    createProfile(corvane, QStringLiteral("  Movie night  "));
+    EXPECT_EQ(profiles.log,
+              (std::vector<std::string>{"type_headset_corvane duplicate default as Movie night",
+                                        "type_headset_corvane add Movie night"}));
+    EXPECT_EQ(corvane->currentProfileNameLabel()->text(), QStringLiteral("Movie night"));
+    EXPECT_FALSE(corvane->model()->showProfiles);
+    EXPECT_FALSE(corvane->model()->isCreateNewProfileMode);
+    EXPECT_TRUE(corvane->createProfileTextField()->isHidden());
+    EXPECT_TRUE(corvane->createProfileTextField()->text().isEmpty());
+    EXPECT_FALSE(list()->shieldView()->enableShield());
+
+    for (const QString& refused :
+         {QStringLiteral("WORK"), QStringLiteral("Arbeit"), QStringLiteral("Movie night")}) {
+        profiles.log.clear();
+        createProfile(corvane, refused);
+        AlertController* alert = topAlert(list());
+        ASSERT_NE(alert, nullptr) << refused.toStdString();
+        EXPECT_TRUE(alert->title().contains(refused == QStringLiteral("Movie night")
+                                                ? QStringLiteral("already exists")
+                                                : QStringLiteral("preset")))
+            << alert->title().toStdString();
+        EXPECT_TRUE(profiles.log.empty());
+        EXPECT_TRUE(corvane->model()->isCreateNewProfileMode);  // the typed name stays
+        alert->trigger(0);
+        corvane->leaveNameEntry();
+        settle();
+    }
+
+    // An empty name leaves name entry and closes the list; the shield goes off.
+    createProfile(corvane, QStringLiteral("   "));
+    EXPECT_FALSE(corvane->model()->isCreateNewProfileMode);
+    EXPECT_FALSE(corvane->model()->showProfiles);
+    EXPECT_FALSE(list()->shieldView()->enableShield());
+}
+
+TEST_F(MainWindowTest, RenamesOnlyCustomProfilesToFreeTrimmedNames) {
+    profiles.manager(kCorvane).addCustom("Movie");
+    profiles.manager(kCorvane).addCustom("Music");
+    connectBoth();
+    profiles.log.clear();
+    DeviceCardView* corvane = card(0);
+    corvane->toggleProfiles();
+    DeviceCardProfileCell* movie = row(corvane, QStringLiteral("Movie"));
+    ASSERT_NE(movie, nullptr);
+    EXPECT_TRUE(movie->editBtn()->isVisibleTo(corvane));
+    EXPECT_TRUE(movie->delBtn()->isVisibleTo(corvane));
+
+    const auto renameTo = [&](const QString& name) {
+        click(row(corvane, QStringLiteral("Movie"))->editBtn());
+        AlertController* alert = topAlert(list());
+        EXPECT_NE(alert, nullptr);
+        if (alert == nullptr) {
+            return;
+        }
+        EXPECT_EQ(alert->textFields().front()->text(), QStringLiteral("Movie"));
+        snapshot(window, QStringLiteral("rename_alert_light"));
+        alert->textFields().front()->setText(name);
+        alert->trigger(0);
+        settle();
+    };
+
+    renameTo(QStringLiteral("Music"));  // taken: nothing, silently
+    EXPECT_TRUE(profiles.log.empty());
+    EXPECT_EQ(topAlert(list()), nullptr);
+
+    renameTo(QStringLiteral("gaming"));  // a preset's name: refused with a message
+    ASSERT_NE(topAlert(list()), nullptr);
+    EXPECT_TRUE(topAlert(list())->title().contains(QStringLiteral("preset")));
+    topAlert(list())->trigger(0);
+    settle();
+    EXPECT_TRUE(profiles.log.empty());
+
+    renameTo(QStringLiteral("  Cinema \n"));
+    EXPECT_EQ(profiles.log, std::vector<std::string>{"type_headset_corvane replace Cinema"});
+    EXPECT_NE(row(corvane, QStringLiteral("Cinema")), nullptr);
+    EXPECT_EQ(row(corvane, QStringLiteral("Movie")), nullptr);
+}
+
+TEST_F(MainWindowTest, DeletesOtherCustomProfilesAfterConfirmationButNeverTheCurrentOne) {
+    profiles.manager(kCorvane).addCustom("Movie");
+    connectBoth();
+    DeviceCardView* corvane = card(0);
+    createProfile(corvane, QStringLiteral("Night"));
+    corvane->toggleProfiles();
+    // The current custom profile can be renamed but has no delete button.
+    EXPECT_TRUE(row(corvane, QStringLiteral("Night"))->editBtn()->isVisibleTo(corvane));
+    EXPECT_FALSE(row(corvane, QStringLiteral("Night"))->delBtn()->isVisibleTo(corvane));
+    profiles.log.clear();
+
+    click(row(corvane, QStringLiteral("Movie"))->delBtn());
+    AlertController* confirm = topAlert(list());
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_EQ(confirm->title(), QStringLiteral("Delete Profile"));
+    confirm->trigger(0);  // Cancel
+    settle();
+    EXPECT_TRUE(profiles.log.empty());
+
+    click(row(corvane, QStringLiteral("Movie"))->delBtn());
+    ASSERT_NE(topAlert(list()), nullptr);
+    topAlert(list())->trigger(1);  // Delete
+    settle();
+    EXPECT_EQ(profiles.log, std::vector<std::string>{"type_headset_corvane remove Movie"});
+    EXPECT_EQ(row(corvane, QStringLiteral("Movie")), nullptr);
+}
+
+TEST_F(MainWindowTest, QuitIsGoneWhileAnUpgradeRunsAndBackAfter) {
+    EXPECT_EQ(menuTitles(), (QStringList{QStringLiteral("Quorvel"), QStringLiteral("View"),
+                                         QStringLiteral("Window"), QStringLiteral("Help")}));
+    EXPECT_TRUE(hasQuit());
+    EXPECT_NE(window->findChild<QAction*>(QStringLiteral("fullscreenCommand")), nullptr);
+    EXPECT_EQ(window->findChild<QAction*>(QStringLiteral("toolbarCommand")), nullptr);
+    EXPECT_EQ(environment.terminatePosts, 1);  // the launch told a running launcher to quit
+
+    FakeFirmwareContext fake(true);
+    FirmwareUpdateContext* context = &fake;  // contexts post themselves through their base
+    int notAContext = 0;
+    NotificationCenter& center = NotificationCenter::defaultCenter();
+    center.post("mcv_firmwareUpgradeWillBegin", context);  // mouse lines are not watched
+    center.post("hcv_firmwareUpgradeWillBegin", &notAContext);
+    EXPECT_TRUE(hasQuit());
+    EXPECT_EQ(root()->shieldView(), nullptr);
+
+    center.post("hrd_firmwareUpgradeWillBegin", context);
+    EXPECT_FALSE(hasQuit());
+    EXPECT_FALSE(appDelegate.canQuitApp);
+    ASSERT_NE(root()->shieldView(), nullptr);
+    EXPECT_TRUE(root()->shieldView()->isVisible());
+    EXPECT_EQ(root()->shieldView()->geometry(), window->rect());
+
+    QWidget* shield = root()->shieldView();
+    fake.setUpgrading(false);
+    center.post("hrd_firmwareUpgradeDidEnd", context);
+    EXPECT_TRUE(hasQuit());
+    EXPECT_FALSE(root()->shieldView()->isVisible());
+    EXPECT_EQ(root()->shieldView(), shield);  // reused, not added again
+    EXPECT_EQ(environment.closeButtonStates, (std::vector<bool>{false, true}));
+}
+
+TEST_F(MainWindowTest, SideMenuOpensLinksAndTheSettingsPage) {
+    click(root()->hamburgerButton());
+    auto* menu = qobject_cast<HamburgerMenuViewController*>(root()->presentedViewController());
+    ASSERT_NE(menu, nullptr);
+
+    // A click inside the panel between entries keeps the menu; one outside closes it.
+    QTest::mouseClick(menu, Qt::LeftButton, {},
+                      menu->menuView()->geometry().topLeft() + QPoint(4, 4));
+    EXPECT_EQ(root()->presentedViewController(), menu);
+    QTest::mouseClick(menu, Qt::LeftButton, {},
+                      menu->menuView()->geometry().bottomRight() + QPoint(2, 2));
+    EXPECT_EQ(root()->presentedViewController(), nullptr);
+
+    click(root()->hamburgerButton());
+    menu = qobject_cast<HamburgerMenuViewController*>(root()->presentedViewController());
+    ASSERT_NE(menu, nullptr);
+    menu->onTapSupportBtn();
+    EXPECT_EQ(root()->presentedViewController(), nullptr);
+    click(root()->hamburgerButton());
+    menu = qobject_cast<HamburgerMenuViewController*>(root()->presentedViewController());
+    ASSERT_NE(menu, nullptr);
+    menu->onTapMoreBtn();
+    EXPECT_EQ(environment.openedURLs,
+              (std::vector<std::string>{"https://support.zentrik.com/quorvel",
+                                        "https://www.zentrik.com/quorvel"}));
+
+    click(root()->hamburgerButton());
+    menu = qobject_cast<HamburgerMenuViewController*>(root()->presentedViewController());
+    ASSERT_NE(menu, nullptr);
+    snapshot(window, QStringLiteral("side_menu_light"));
+    menu->onTapSettingsBtn();
+    settle();
+    EXPECT_NE(qobject_cast<AppSettingsViewController*>(root()->presentedViewController()), nullptr);
+}
+
+class SettingsPageTest : public MainWindowTest {
+  protected:
+    AppSettingsViewController* open() {
+        auto* page = new AppSettingsViewController;
+        root()->present(page, false);
+        settle();
+        return page;
+    }
+};
+
+TEST_F(SettingsPageTest, ShowsTheStoredSettingsAndAppliesTheAppearanceAtOnce) {
+    AppSettingsViewController* page = open();
+    EXPECT_TRUE(page->lightUIStyleBtn->isChecked());  // nothing stored: light
+    EXPECT_TRUE(page->notAutoLaunchBtn->isChecked());
+    EXPECT_TRUE(page->autoUpdateDisableBtn->isChecked());
+    EXPECT_TRUE(page->lightUIStyleBtn->font().bold());
+    EXPECT_FALSE(page->darkUIStyleBtn->font().bold());
+    EXPECT_EQ(page->versionInfoView->text(), QStringLiteral("V1.0.0"));
+    snapshot(window, QStringLiteral("settings_light"));
+
+    click(page->darkUIStyleBtn);
+    EXPECT_EQ(DefaultsKeys::app_ui_mode.read(settings), 2);
+    EXPECT_TRUE(Appearance::shared().isDark());
+    EXPECT_TRUE(page->darkUIStyleBtn->isChecked());
+    EXPECT_FALSE(page->lightUIStyleBtn->isChecked());
+    snapshot(window, QStringLiteral("settings_dark"));
+
+    click(page->autoUpdateEnableBtn);
+    EXPECT_TRUE(DefaultsKeys::app_auto_update.read(settings));
+    EXPECT_TRUE(page->autoUpdateEnableBtn->isChecked());
+
+    click(page->lightUIStyleBtn);
+    EXPECT_FALSE(Appearance::shared().isDark());
+}
+
+TEST_F(SettingsPageTest, LaunchAtLoginShowsWhyItDidNotChange) {
+    AppSettingsViewController* page = open();
+    environment.inApplicationsFolder = false;
+    click(page->autoLaunchBtn);
+    ASSERT_NE(topAlert(page), nullptr);
+    EXPECT_TRUE(topAlert(page)->title().contains(QStringLiteral("Applications")));
+    EXPECT_FALSE(page->autoLaunchBtn->isChecked());
+    topAlert(page)->trigger(0);
+    settle();
+
+    environment.inApplicationsFolder = true;
+    environment.loginItemSucceeds = false;
+    click(page->autoLaunchBtn);
+    ASSERT_NE(topAlert(page), nullptr);
+    EXPECT_EQ(topAlert(page)->title(), QStringLiteral("Operation failed"));
+    EXPECT_FALSE(page->autoLaunchBtn->isChecked());
+    topAlert(page)->trigger(0);
+    settle();
+
+    environment.loginItemSucceeds = true;
+    click(page->autoLaunchBtn);
+    EXPECT_EQ(topAlert(page), nullptr);
+    EXPECT_TRUE(page->autoLaunchBtn->isChecked());
+    EXPECT_TRUE(DefaultsKeys::app_launch_on_restart.read(settings));
+    EXPECT_EQ(environment.terminatePosts, 2);  // one at launch, one after the change
+}
+
+TEST_F(SettingsPageTest, ALanguageChangeEndsTheAppOnlyOnceTheNewInstanceStarted) {
+    std::vector<int> exits;
+    setApplicationExitHandler([&](int code) { exits.push_back(code); });
+    setLanguage(settings, AppLanguage::English);
+    AppSettingsViewController* page = open();
+    EXPECT_TRUE(page->langEnBtn->isChecked());
+
+    click(page->langEnBtn);  // the language in force: nothing to ask
+    EXPECT_EQ(topAlert(page), nullptr);
+
+    click(page->langDeBtn);
+    EXPECT_EQ(currentLanguage(settings), AppLanguage::German);
+    EXPECT_TRUE(page->langEnBtn->isChecked());  // marks stay until the page opens again
+    ASSERT_NE(topAlert(page), nullptr);
+    topAlert(page)->trigger(1);  // No
+    settle();
+    EXPECT_EQ(environment.launchCount, 0);
+
+    environment.launchSucceeds = false;
+    click(page->langFrBtn);
+    ASSERT_NE(topAlert(page), nullptr);
+    topAlert(page)->trigger(0);  // Yes, but the new instance does not start
+    settle();
+    EXPECT_EQ(environment.launchCount, 1);
+    EXPECT_TRUE(exits.empty());
+    EXPECT_TRUE(window->isEnabled());
+    ASSERT_NE(topAlert(page), nullptr);
+    EXPECT_TRUE(topAlert(page)->title().contains(QStringLiteral("could not restart")));
+    topAlert(page)->trigger(0);
+    settle();
+
+    environment.launchSucceeds = true;
+    click(page->langNlBtn);
+    ASSERT_NE(topAlert(page), nullptr);
+    topAlert(page)->trigger(0);
+    EXPECT_EQ(exits, std::vector<int>{0});
+    setApplicationExitHandler([](int code) { QCoreApplication::exit(code); });
+}
+
+using HudTest = UiFixture;
+
+TEST_F(HudTest, AppearsInALaterTurnAndAMessageGoesAfterItsTime) {
+    QWidget host;
+    host.resize(400, 300);
+    host.show();
+    QPointer<HUD> message = HUD::showWithMsg(QStringLiteral("Saved"), -1, &host);
+    EXPECT_FALSE(message->isShown());
+    loop.runPending();
+    EXPECT_TRUE(message->isShown());
+    EXPECT_EQ(message->mode(), HUD::Mode::text);
+    loop.advance(std::chrono::milliseconds(1499));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_NE(message, nullptr);
+    loop.advance(std::chrono::milliseconds(1));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(message, nullptr);
+
+    // A loading HUD hidden right away still shows for its minimum time.
+    QPointer<HUD> loading = HUD::showLoading(QString(), QStringLiteral("<b>Busy</b>"), &host, 0.5);
+    loading->hideAnimated();
+    loop.advance(std::chrono::milliseconds(500));
+    ASSERT_NE(loading, nullptr);
+    EXPECT_TRUE(loading->isShown());
+    EXPECT_EQ(loading->labelText(), QStringLiteral("Busy"));
+    loop.advance(std::chrono::milliseconds(1500));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(loading, nullptr);
+}
+
+}  // namespace
+}  // namespace quorvel::testing
+
+namespace quorvel::testing {
+namespace {
+
+using HoverTest = UiFixture;
+
+TEST_F(HoverTest, ReportsEnteringOnceAndLeavingOnce) {
+    QWidget view;
+    std::vector<bool> reports;
+    addMouseoverHandler(&view, [&](bool inside) { reports.push_back(inside); });
+    QEvent enter(QEvent::Enter);
+    QEvent leave(QEvent::Leave);
+    QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), QPointF(3, 3), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(&view, &enter);
+    QCoreApplication::sendEvent(&view, &move);
+    QCoreApplication::sendEvent(&view, &leave);
+    EXPECT_EQ(reports, (std::vector<bool>{true, false}));
+
+    HamburgerMenuButton button;
+    QCoreApplication::sendEvent(&button, &enter);
+    EXPECT_TRUE(button.property("hovered").toBool());
+    QCoreApplication::sendEvent(&button, &leave);
+    EXPECT_FALSE(button.property("hovered").toBool());
+}
+
+}  // namespace
+}  // namespace quorvel::testing
+
+namespace quorvel::testing {
+namespace {
+
+TEST_F(MainWindowTest, ScreensShowTheInstalledLanguage) {
+    ASSERT_TRUE(installInterfaceLanguage(AppLanguage::German));
+    delete window.data();
+    window = scene->connectScene(appDelegate);
+    settle();
+    auto* title = window->findChild<QLabel*>(QStringLiteral("blankTitleLabel"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->text(), QStringLiteral("Kein Gerät verbunden"));
+    EXPECT_EQ(menuTitles().back(), QStringLiteral("Hilfe"));
+    snapshot(window, QStringLiteral("empty_page_de"));
+    auto* page = new AppSettingsViewController;
+    root()->present(page, false);
+    settle();
+    EXPECT_EQ(page->appSettingTitle->text(), QStringLiteral("Einstellungen"));
+    snapshot(window, QStringLiteral("settings_de"));
+    ASSERT_TRUE(installInterfaceLanguage(AppLanguage::English));
+}
+
+}  // namespace
+}  // namespace quorvel::testing

@@ -1,0 +1,223 @@
+// The window on the real headset device managers, with simulated headsets behind simulated
+// dongles instead of USB devices.
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+
+#include "Common/UIKit/AlertController.h"
+#include "Device/Managers/HeadsetManagerFixture.h"
+#include "Features/MainUI/Controllers/AppDelegate.h"
+#include "Features/MainUI/Controllers/DeviceCardView.h"
+#include "Features/MainUI/Controllers/DevicesViewController.h"
+#include "Features/MainUI/Controllers/MainViewController.h"
+#include "Features/MainUI/Controllers/SceneDelegate.h"
+#include "Features/MainUI/Services/MainUIServices.h"
+#include "Features/MainUI/Services/ManagedHeadsetDevices.h"
+#include "Features/MainUI/Services/RegistryProfileDirectory.h"
+#include "Features/Manager/Profiles/Headset/HeadsetDeviceManagerSenders.h"
+#include "Features/Manager/Profiles/ProfileManagersManager.h"
+#include "UiSupport/UiFixture.h"
+
+namespace quorvel::testing {
+namespace {
+
+class ManagedDevicesTest : public UiFixture {
+  protected:
+    void SetUp() override {
+        UiFixture::SetUp();
+        corvane = HeadsetCorvaneDeviceManager::create({&hid, &loop, test::immediatePacing()});
+        rondel3 = HeadsetRondel3DeviceManager::create({&hid, &loop, test::immediatePacing()});
+        managed = std::make_unique<ManagedHeadsetDevices>(*corvane, *rondel3, nullptr);
+        // The profile registry sends through these managers, not the process's shared ones.
+        registry = std::make_unique<ProfileManagersManager>(
+            settings, nullptr,
+            [this](HeadsetSubtype line) -> std::shared_ptr<HeadsetCommandSender> {
+                if (line == HeadsetSubtype::corvane) {
+                    return std::make_shared<
+                        DeviceManagerHeadsetCommandSender<HeadsetSubtype::corvane>>(corvane);
+                }
+                if (line == HeadsetSubtype::rondel3) {
+                    return std::make_shared<
+                        DeviceManagerHeadsetCommandSender<HeadsetSubtype::rondel3>>(rondel3);
+                }
+                return nullptr;
+            });
+        directory = std::make_unique<RegistryProfileDirectory>(*registry);
+        MainUIServices services;
+        services.devices = managed.get();
+        services.profiles = directory.get();
+        services.environment = &environment;
+        installMainUIServices(services);
+        scene = std::make_unique<SceneDelegate>();
+        window = scene->connectScene(appDelegate);
+        settle();
+    }
+    void TearDown() override {
+        delete window.data();
+        scene.reset();
+        settle();
+        installMainUIServices({});
+        directory.reset();
+        registry.reset();
+        managed.reset();
+        corvane.reset();
+        rondel3.reset();
+        UiFixture::TearDown();
+    }
+
+    // The managers' check timer: the second tick with a matched device connects it, the third
+    // tells the listeners.
+    void tick(int count) {
+        for (int index = 0; index < count; ++index) {
+            loop.advance(HeadsetDeviceManagerBase::CHECK_DEVICE_INTERVAL);
+            settle();
+        }
+    }
+    // Ticks until `done` holds, giving the managers' worker threads time to answer between ticks.
+    bool tickUntil(const std::function<bool()>& done, int maxTicks = 12) {
+        for (int index = 0; index < maxTicks && !done(); ++index) {
+            tick(1);
+            loop.runUntil(
+                [&] {
+                    return corvane->pendingCommandCount() == 0 &&
+                           rondel3->pendingCommandCount() == 0;
+                },
+                std::chrono::milliseconds(500));
+            settle();
+        }
+        return done();
+    }
+    // Returns once every command queued on `manager` so far has been exchanged.
+    template <typename Manager>
+    void drain(Manager& manager) {
+        auto done = std::make_shared<bool>(false);
+        DeviceSendCMDItem marker;
+        marker.responseCallback = [this, done](const DeviceResponseCMDItem&) {
+            loop.post([done] { *done = true; });
+        };
+        manager.enqueueSendCMDItem(std::move(marker));
+        ASSERT_TRUE(loop.runUntil([&] { return *done; }));
+    }
+    // The commands of the frames a headset received, in order (clear reports left out).
+    static std::vector<int> commandsReceived(const SimulatedHeadset& headset) {
+        std::vector<int> commands;
+        for (const Bytes& report : headset.receivedReports()) {
+            // Two report bytes, then the frame: two sync bytes, its length and its command.
+            if (report.size() > 5 && report[2] == 0x5A && report[3] == 0xA5) {
+                commands.push_back(report[5]);
+            }
+        }
+        return commands;
+    }
+    DevicesViewController* list() const { return window->rootViewController()->devicesVC(); }
+    QStringList cardNames() const {
+        QStringList names;
+        for (DeviceCardView* card : list()->cardViews()) {
+            names << card->deviceNameLabel()->text();
+        }
+        return names;
+    }
+
+    SimulatedHidManager hid;
+    std::shared_ptr<HeadsetCorvaneDeviceManager> corvane;
+    std::shared_ptr<HeadsetRondel3DeviceManager> rondel3;
+    std::unique_ptr<ManagedHeadsetDevices> managed;
+    std::unique_ptr<ProfileManagersManager> registry;
+    std::unique_ptr<RegistryProfileDirectory> directory;
+    AppDelegate appDelegate;
+    std::unique_ptr<SceneDelegate> scene;
+    QPointer<MainWindow> window;
+};
+
+TEST_F(ManagedDevicesTest, ListsTheSimulatedCorvaneThenRondelHeadsetAndDropsTheUnplugged) {
+    EXPECT_TRUE(corvane->initStatus());
+    EXPECT_TRUE(rondel3->initStatus());
+    EXPECT_TRUE(window->rootViewController()->blankContainerView()->isVisible());
+
+    auto corvaneDongle = std::make_shared<SimulatedHeadsetHidPeer>(
+        std::make_shared<SimulatedHeadset>(HeadsetSubtype::corvane));
+    auto rondelDongle = std::make_shared<SimulatedHeadsetHidPeer>(
+        std::make_shared<SimulatedHeadset>(HeadsetSubtype::rondel3));
+    hid.plug(corvaneDongle);
+    EXPECT_TRUE(tickUntil([&] { return !list()->cardViews().empty(); }));
+    EXPECT_EQ(cardNames(), QStringList{QStringLiteral("Corvane Wireless")});
+    hid.plug(rondelDongle);
+    EXPECT_TRUE(tickUntil([&] { return list()->cardViews().size() == 2; }));
+    EXPECT_EQ(cardNames(),
+              (QStringList{QStringLiteral("Corvane Wireless"), QStringLiteral("Rondel 3")}));
+    EXPECT_TRUE(window->rootViewController()->devicesContainerView()->isVisible());
+
+    showOKAlert(QStringLiteral("over the list"), list());
+    hid.unplug(rondelDongle);
+    EXPECT_TRUE(tickUntil([&] { return list()->cardViews().size() == 1; }));
+    EXPECT_TRUE(list()->presentedChain().empty());
+    EXPECT_EQ(cardNames(), QStringList{QStringLiteral("Corvane Wireless")});
+}
+
+}  // namespace
+}  // namespace quorvel::testing
+
+namespace quorvel::testing {
+namespace {
+
+TEST_F(ManagedDevicesTest, ProfilesReachTheHeadsetOfTheirOwnCardInOrder) {
+    auto corvaneHeadset = std::make_shared<SimulatedHeadset>(HeadsetSubtype::corvane);
+    auto rondelHeadset = std::make_shared<SimulatedHeadset>(HeadsetSubtype::rondel3);
+    hid.plug(std::make_shared<SimulatedHeadsetHidPeer>(corvaneHeadset));
+    ASSERT_TRUE(tickUntil([&] { return list()->cardViews().size() == 1; }));
+    drain(*corvane);
+    // The connection gave the Corvane headset its card's profile: the five values of a Corvane
+    // push, in order (hear-yourself, microphone, safe hearing, custom EQ, voice EQ).
+    const std::vector<int> push{0x52, 0x32, 0x22, 0x78, 0x42};
+    std::vector<int> received = commandsReceived(*corvaneHeadset);
+    ASSERT_GE(received.size(), push.size());
+    EXPECT_EQ(std::vector<int>(received.end() - 5, received.end()), push);
+
+    corvaneHeadset->clearReceivedReports();
+    hid.plug(std::make_shared<SimulatedHeadsetHidPeer>(rondelHeadset));
+    ASSERT_TRUE(tickUntil([&] { return list()->cardViews().size() == 2; }));
+    drain(*rondel3);
+    drain(*corvane);
+    // The Rondel 3 headset that connected got the Rondel card's profile; the Corvane one nothing.
+    EXPECT_TRUE(commandsReceived(*corvaneHeadset).empty());
+    received = commandsReceived(*rondelHeadset);
+    const std::vector<int> rondelPush{0x52, 0x32, 0x22, 0x78, 0x42, 0x6E, 0x62, 0x6A};
+    ASSERT_GE(received.size(), rondelPush.size());
+    EXPECT_EQ(std::vector<int>(received.end() - 8, received.end()), rondelPush);
+
+    // Choosing Gaming on the Corvane card makes it current and sends it to that headset only.
+    corvaneHeadset->clearReceivedReports();
+    rondelHeadset->clearReceivedReports();
+    DeviceCardView* card = list()->cardViews().front();
+    card->toggleProfiles();
+    DeviceCardProfileCell* gaming = nullptr;
+    for (DeviceCardProfileCell* cell : card->profileCells()) {
+        if (cell->title == QStringLiteral("Gaming")) {
+            gaming = cell;
+        }
+    }
+    ASSERT_NE(gaming, nullptr);
+    click(gaming->profileBtn());
+    settle();
+    drain(*corvane);
+    drain(*rondel3);
+    EXPECT_EQ(commandsReceived(*corvaneHeadset), push);
+    EXPECT_TRUE(commandsReceived(*rondelHeadset).empty());
+    ProfileManagerBase& corvaneProfiles = registry->headsetManager(HeadsetSubtype::corvane);
+    EXPECT_EQ(corvaneProfiles.currentProfile()->nameVal, "gaming");
+    EXPECT_EQ(card->currentProfileNameLabel()->text(), QStringLiteral("Gaming"));
+
+    // A new profile is a copy of the current one, added, made current and sent.
+    corvaneHeadset->clearReceivedReports();
+    card->toggleProfiles();
+    card->createNewProfile(QStringLiteral("Night"));
+    settle();
+    drain(*corvane);
+    EXPECT_EQ(commandsReceived(*corvaneHeadset), push);
+    EXPECT_EQ(corvaneProfiles.profiles().size(), 4u);
+    EXPECT_EQ(corvaneProfiles.currentProfile()->nameVal, "Night");
+}
+
+}  // namespace
+}  // namespace quorvel::testing

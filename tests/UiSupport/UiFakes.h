@@ -1,0 +1,126 @@
+#pragma once
+
+#include <QString>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Features/MainUI/Services/AppEnvironment.h"
+#include "Features/MainUI/Services/HeadsetDevices.h"
+#include "Features/MainUI/Services/ProfileDirectory.h"
+#include "Firmware/FirmwareUpdateContext.h"
+
+namespace quorvel::testing {
+
+// Headset managers in memory: devices come and go on demand and listeners hear about it.
+class FakeHeadsetDevices final : public HeadsetDevices {
+  public:
+    void startManagers() override { ++startCount; }
+    std::vector<DeviceMetadataPtr> devices(HeadsetSubtype line) const override;
+    void addConnectListener(HeadsetSubtype line, const std::string& tag,
+                            const std::shared_ptr<HeadsetConnectListener>& listener) override;
+    void removeConnectListener(HeadsetSubtype line, const std::string& tag) override;
+
+    DeviceMetadataPtr connect(HeadsetSubtype line);
+    void disconnect(HeadsetSubtype line);
+    std::size_t listenerCount(HeadsetSubtype line) const;
+
+    int startCount = 0;
+
+  private:
+    void notify(HeadsetSubtype line, DeviceConnectStatus status);
+    std::map<HeadsetSubtype, std::vector<DeviceMetadataPtr>> devices_;
+    std::map<HeadsetSubtype, std::map<std::string, std::weak_ptr<HeadsetConnectListener>>>
+        listeners_;
+};
+
+// A profile manager in memory that records every call as a line of text ("sync gaming", ...).
+class FakeProfileManager final : public DeviceProfileManager {
+  public:
+    FakeProfileManager(DeviceType type, std::vector<PresetName> presets,
+                       std::vector<std::string>& log);
+
+    DeviceType type() const override { return type_; }
+    std::vector<CardProfile> profiles() const override { return profiles_; }
+    std::optional<std::string> lastProfileId() const override { return lastId_; }
+    void setLastProfileId(const std::optional<std::string>& id) override;
+    std::optional<CardProfile> duplicate(const CardProfile& profile,
+                                         const std::string& name) override;
+    void add(const CardProfile& profile) override;
+    void remove(const CardProfile& profile) override;
+    void replace(const CardProfile& profile) override;
+    void syncProfileToDevice(const CardProfile& profile) override;
+    void profilesDidUpdate() override;
+    std::vector<PresetName> presetNames() const override { return presets_; }
+
+    CardProfile addCustom(const std::string& name);
+    const CardProfile& byName(const std::string& name) const;
+    void clearProfiles() { profiles_.clear(); }
+
+  private:
+    std::string nameOf(const std::string& id) const;
+
+    DeviceType type_;
+    std::vector<PresetName> presets_;
+    std::vector<std::string>& log_;
+    std::vector<CardProfile> profiles_;
+    std::optional<std::string> lastId_;
+    int nextId_ = 1;
+};
+
+class FakeProfileDirectory final : public ProfileDirectory {
+  public:
+    DeviceProfileManager* managerFor(DeviceType type) override;
+    FakeProfileManager& manager(DeviceType type) {
+        return *static_cast<FakeProfileManager*>(managerFor(type));
+    }
+
+    // Every call of every manager, in order, prefixed with the device type's text.
+    std::vector<std::string> log;
+
+  private:
+    std::map<std::string, std::unique_ptr<FakeProfileManager>> managers_;
+};
+
+// A firmware update context whose upgrading state the test sets.
+class FakeFirmwareContext final : public FirmwareUpdateContext {
+  public:
+    explicit FakeFirmwareContext(bool upgrading) : upgrading_(upgrading) {}
+    bool isUpgrading() const override { return upgrading_; }
+    void setUpgrading(bool upgrading) { upgrading_ = upgrading; }
+
+  private:
+    bool upgrading_;
+};
+
+class FakeAppEnvironment final : public AppEnvironment {
+  public:
+    bool openURL(const std::string& url) override {
+        openedURLs.push_back(url);
+        return bridgeAvailable;
+    }
+    bool launchMainApp() override {
+        ++launchCount;
+        return launchSucceeds;
+    }
+    void setCloseButtonEnabled(bool enabled) override { closeButtonStates.push_back(enabled); }
+    LoginItemOutcome setLoginItemEnabled(bool enabled) override {
+        loginItemRequests.push_back(enabled);
+        return {loginItemSucceeds, loginItemSucceeds ? "" : "refused"};
+    }
+    bool isInApplicationsFolder() const override { return inApplicationsFolder; }
+    void postTerminateAppLauncher() override { ++terminatePosts; }
+
+    bool bridgeAvailable = true;
+    bool launchSucceeds = true;
+    bool loginItemSucceeds = true;
+    bool inApplicationsFolder = true;
+    std::vector<std::string> openedURLs;
+    int launchCount = 0;
+    std::vector<bool> closeButtonStates;
+    std::vector<bool> loginItemRequests;
+    int terminatePosts = 0;
+};
+
+}  // namespace quorvel::testing

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+#include <QString>
+#include <QWidget>
+#include <memory>
+
+#include "Platform/Ports/SettingsStore.h"
+#include "Platform/Testing/ManualRunLoop.h"
+#include "UiSupport/UiFakes.h"
+
+namespace quorvel {
+class BaseViewController;
+class AlertController;
+}  // namespace quorvel
+
+namespace quorvel::testing {
+
+// Every screen test runs on a virtual-time main run loop, with settings in memory and the
+// shell's services replaced by fakes.
+class UiFixture : public ::testing::Test {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Runs posted tasks and Qt's pending events (deletions included) until both are idle.
+    void settle();
+    // Clicks a button as the user would.
+    static void click(QAbstractButton* button);
+    // The topmost alert presented over `screen`; none when no alert shows.
+    static AlertController* topAlert(BaseViewController* screen);
+
+    // Saves what `widget` shows as <QUORVEL_SNAPSHOT_DIR>/<name>.png when that variable is set.
+    static void snapshot(QWidget* widget, const QString& name);
+    // Switches the application between its light and dark appearance.
+    static void setDark(bool dark);
+
+    ManualRunLoop loop;
+    InMemorySettingsStore settings;
+    FakeHeadsetDevices devices;
+    FakeProfileDirectory profiles;
+    FakeAppEnvironment environment;
+};
+
+}  // namespace quorvel::testing

@@ -1,0 +1,18 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <cstdlib>
+
+#include "Features/MainUI/Controllers/MainUIScreens.h"
+
+int main(int argc, char** argv) {
+    // Widget tests draw offscreen: no display is needed, and none is touched.
+    if (std::getenv("QT_QPA_PLATFORM") == nullptr) {
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    }
+    QApplication application(argc, argv);
+    quorvel::registerMainUIScreens();
+    testing::InitGoogleMock(&argc, argv);
+    return RUN_ALL_TESTS();
+}
