@@ -15,6 +15,10 @@
 
 #include "Common/UIKit/Localization.h"
 #include "DesktopAppEnvironment.h"
+#include "Device/Managers/HeadsetCorvaneDeviceManager.h"
+#include "Device/Managers/HeadsetPallixDeviceManager.h"
+#include "Device/Managers/HeadsetRondel3DeviceManager.h"
+#include "Device/Managers/HeadsetTamberDeviceManager.h"
 #include "Features/Common/Core/NotificationCenter.h"
 #include "Features/Common/Core/SystemVolumeManager.h"
 #include "Features/MainUI/Controllers/AppDelegate.h"
@@ -24,6 +28,8 @@
 #include "Features/MainUI/Services/ManagedHeadsetDevices.h"
 #include "Features/MainUI/Services/RegistryProfileDirectory.h"
 #include "Features/Manager/Profiles/ProfileManagersManager.h"
+#include "Platform/Linux/CurlHttpClient.h"
+#include "Platform/Linux/LibusbDFUConnection.h"
 #include "Platform/Linux/LinuxHidManager.h"
 #include "Platform/Linux/PulseSystemVolume.h"
 #include "Platform/Linux/XdgAutostartLoginItems.h"
@@ -119,6 +125,19 @@ int main(int argc, char** argv) {
     setHidManager(simulated ? simulated->hidManager.get() : linuxHid.get());
     const std::unique_ptr<BleCentral> ble = makeBleCentral();
     setBleCentral(ble.get());
+    // Dongles and headsets in their update mode are reached over raw USB.
+    const std::unique_ptr<LibusbDFUProvider> updateModeUsb =
+        simulated ? nullptr : std::make_unique<LibusbDFUProvider>();
+    setUsbDfuProvider(updateModeUsb.get());
+    // The update server and firmware downloads.
+    CurlHttpClient http(runLoop);
+    setHttpClient(&http);
+    // Every headset line's manager exists from the start, so each line's firmware upgrade finds
+    // its device-manager hooks; creating them starts nothing.
+    (void)HeadsetCorvaneDeviceManager::shared();
+    (void)HeadsetRondel3DeviceManager::shared();
+    (void)HeadsetPallixDeviceManager::shared();
+    (void)HeadsetTamberDeviceManager::shared();
 
     std::unique_ptr<DBusDistributedNotificationCenter> notifications;
     if (QDBusConnection::sessionBus().isConnected()) {
@@ -149,7 +168,6 @@ int main(int argc, char** argv) {
         SystemVolumeManager& manager = SystemVolumeManager::shared();
         manager.attach(&volume);
         manager.setVolumeDidChange([](int level) {
-            std::cout << "System volume: " << level << std::endl;
             NotificationCenter::defaultCenter().post(
                 std::string(systemVolumeDidChangedNotification), NotificationObject::value(level));
         });
@@ -174,6 +192,8 @@ int main(int argc, char** argv) {
     ProfileManagersManager::shared().flushPendingWrites();
     settings->synchronize();
     installMainUIServices({});
+    setHttpClient(nullptr);
+    setUsbDfuProvider(nullptr);
     setBleCentral(nullptr);
     setHidManager(nullptr);
     setStandardUserDefaults(nullptr);
