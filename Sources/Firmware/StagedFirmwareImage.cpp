@@ -11,6 +11,8 @@
 #include <system_error>
 #include <vector>
 
+#include "Utils/SystemError.h"
+
 namespace quorvel {
 namespace {
 
@@ -38,7 +40,7 @@ class FileDescriptor {
 };
 
 std::string errnoText(const char* what) {
-    return std::string(what) + ": " + std::strerror(errno);
+    return std::string(what) + ": " + systemErrorText(errno);
 }
 
 bool writeAll(int fd, const std::uint8_t* data, std::size_t size) {
