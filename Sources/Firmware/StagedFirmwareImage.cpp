@@ -107,7 +107,7 @@ std::optional<StagedFirmwareImage> StagedFirmwareImage::stage(const std::string&
         error = errnoText("cannot create the private copy");
         return std::nullopt;
     }
-    std::array<std::uint8_t, 64 * 1024> buffer{};
+    std::array<std::uint8_t, std::size_t{64} * 1024> buffer{};
     std::int64_t copied = 0;
     for (;;) {
         const ssize_t count = ::read(input.get(), buffer.data(), buffer.size());
