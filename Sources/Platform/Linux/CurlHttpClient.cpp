@@ -448,7 +448,9 @@ std::optional<HttpError> CurlHttpClient::Worker::begin(Transfer& transfer) {
     // Without this curl would wait for a "100 Continue" before sending larger bodies.
     transfer.headerList.reset(curl_slist_append(nullptr, "Expect:"));
     for (const auto& [name, value] : headers) {
-        const std::string line = name + ": " + value;
+        std::string line = name;
+        line += ": ";
+        line += value;
         if (curl_slist* list = curl_slist_append(transfer.headerList.get(), line.c_str())) {
             (void)transfer.headerList.release();
             transfer.headerList.reset(list);

@@ -132,7 +132,9 @@ class InputReader {
   public:
     InputReader(hid_device* handle, HidDevicePtr device, Delivery delivery)
         : handle_(handle),
-          thread_([this, device = std::move(device), delivery] { run(device, delivery); }) {}
+          thread_([this, device = std::move(device), delivery = std::move(delivery)] {
+              run(device, delivery);
+          }) {}
     ~InputReader() {
         stop_ = true;
         thread_.join();
