@@ -82,6 +82,7 @@ void lock(QWindow* window) {
     }
     flags &= ~Qt::WindowCloseButtonHint;
     window->setFlags(flags);
+    // NOLINTNEXTLINE(cppcoreguidelines-owning-memory): the window, its Qt parent, owns it.
     window->installEventFilter(new CloseRequestRefusal(window));
 }
 
@@ -92,6 +93,7 @@ void unlock(QWindow* window) {
         return;
     }
     window->removeEventFilter(refusal);
+    // NOLINTNEXTLINE(cppcoreguidelines-owning-memory): a Qt child leaves its parent when deleted.
     delete refusal;
     const QVariant before = window->property(flagsBeforeLockProperty);
     if (before.isValid()) {

@@ -136,7 +136,8 @@ std::optional<ZentrikKeyboardMonitorToken> startModifiersMonitor(ZentrikModifier
     if (application == nullptr || !handler) {
         return std::nullopt;
     }
-    // Owned by the application object, so it goes with it.
+    // Owned by the application object, its Qt parent, so it goes with it.
+    // NOLINTNEXTLINE(cppcoreguidelines-owning-memory)
     return install(new ModifiersMonitor(application, std::move(handler)));
 }
 
@@ -145,6 +146,7 @@ std::optional<ZentrikKeyboardMonitorToken> startKeyUpDownMonitor(ZentrikKeyHandl
     if (application == nullptr || !handler) {
         return std::nullopt;
     }
+    // NOLINTNEXTLINE(cppcoreguidelines-owning-memory): the application, its Qt parent, owns it.
     return install(new KeyUpDownMonitor(application, std::move(handler)));
 }
 

@@ -19,8 +19,9 @@ namespace {
 
 // The system-defaults write of the desktop this bridge came from, as a fixed argument vector
 // (GNUstep's `defaults` keeps the same global domain on Linux).
-const QStringList scrollWheelScalingWrite{"write", "-g", "com.apple.scrollwheel.scaling", "-float",
-                                          "0.88"};
+QStringList scrollWheelScalingWrite() {
+    return {"write", "-g", "com.apple.scrollwheel.scaling", "-float", "0.88"};
+}
 constexpr char defaultsProgram[] = "defaults";
 
 // Starts the program at `path` as a new, independent process.
@@ -92,7 +93,7 @@ void ZentrikAppKitImpl::sysDefaultsWriteWithKey(const std::string& /*key*/,
                                                 const std::string& /*value*/) {
     QProcess process;
     process.setStandardOutputFile(QProcess::nullDevice());
-    process.start(QString::fromLatin1(defaultsProgram), scrollWheelScalingWrite);
+    process.start(QString::fromLatin1(defaultsProgram), scrollWheelScalingWrite());
     if (!process.waitForStarted()) {
         bridgeLog("❌Cannot start defaults: " + process.errorString().toStdString() + "❌");
         return;

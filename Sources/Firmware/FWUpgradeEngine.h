@@ -77,7 +77,7 @@ struct FWUpgradeLineParameters {
     // Bounds of our own: no wait lasts for ever, no image is larger than the device can hold.
     int ENTRY_MODE_REPLY_TIMEOUT = 5000;  // for the answer to one enter-update-mode command
     int USB_WRITE_TIMEOUT = 1000;         // for one bulk write
-    std::int64_t MAX_IMAGE_SIZE = 32 * 1024 * 1024;
+    std::int64_t MAX_IMAGE_SIZE = std::int64_t{32} * 1024 * 1024;
 };
 
 // How a run ended: whether it reached its success status, and which status ended it.

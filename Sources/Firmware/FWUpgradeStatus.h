@@ -39,7 +39,7 @@ namespace quorvel {
     X(headsetUpgradeSuccess, 26)                  \
     X(headsetUpgradeFinish, 27)
 
-#define QUORVEL_FW_UPGRADE_STATUS_ENUMERATOR(caseName, raw) caseName = raw,
+#define QUORVEL_FW_UPGRADE_STATUS_ENUMERATOR(caseName, raw) caseName = (raw),
 
 // The upgrade engine's own statuses; each line reports them as its own enumeration below.
 enum class FWUpgradeStatus : int {

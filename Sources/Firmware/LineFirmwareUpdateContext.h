@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 #include "Firmware/FWUpgradeManager.h"
 #include "Firmware/FWUpgradeStatus.h"
@@ -126,29 +127,50 @@ class LineFirmwareUpdateContext : public FirmwareUpdateContext,
 
     bool isUpgrading() const override { return state_ == State::upgrading; }
 
+    // The members constrained to some lines are defined here and only forward to unconstrained
+    // ones that compile for every line: Clang 14 (which the analysis tools use) instantiates
+    // constrained members too when a line's source instantiates the class, and cannot match their
+    // out-of-line definitions.
+
     // Asks the update server for the newest firmware of this target ("getProOta" for the headset,
     // "getDongleOta" for the dongle). A check still running is cancelled first and its completion
     // never comes. Gives the request, or none when none was started: while an upgrade runs (the
     // check is refused and nothing changes) or when the server's address is not usable (state
     // failed). The completion runs on the main run loop, only while the context exists.
-    std::optional<HttpTask> checkUpdate(CheckCompletion completion) requires checksWithParams;
+    std::optional<HttpTask> checkUpdate(CheckCompletion completion) requires checksWithParams {
+        return checkWithParams(std::move(completion));
+    }
     // The Rondel 3 form: the edition asked for follows the target's current version bytes.
     std::optional<HttpTask> checkUpdate(
         const std::optional<Bytes>& curVersion,
-        CheckCompletion completion) requires(serverCheck == FirmwareServerCheck::editionByVersion);
+        CheckCompletion completion) requires(serverCheck == FirmwareServerCheck::editionByVersion) {
+        return checkWithEdition(curVersion, std::move(completion));
+    }
     // Logs the outcome of the last check.
-    void printCheckResult() const requires(serverCheck != FirmwareServerCheck::none);
+    void printCheckResult() const requires(serverCheck != FirmwareServerCheck::none) {
+        logCheckResult();
+    }
 
     // The target's firmware version as the device reported it; none without a data model or a
     // version record.
-    std::optional<Bytes> currentVersionBytes() const requires readsDeviceVersion;
+    std::optional<Bytes> currentVersionBytes() const requires readsDeviceVersion {
+        return deviceVersion();
+    }
     // "%d.%d.%d.%d" of exactly four current version bytes, else the empty text.
-    std::string currentVersionText() const requires readsDeviceVersion;
+    std::string currentVersionText() const requires readsDeviceVersion {
+        return firmwareVersionText(deviceVersion());
+    }
     // Whether the last check's record names a newer version than the device has.
-    bool hasNewVersion() const requires readsDeviceVersion;
+    bool hasNewVersion() const requires readsDeviceVersion {
+        return firmwareHasNewVersion(info_, deviceVersion());
+    }
     // The data model of the line's shared device manager.
     static std::shared_ptr<const DeviceDataModel> deviceDataModel() requires readsDeviceVersion {
-        return Line::sharedDataModel();
+        if constexpr (readsDeviceVersion) {
+            return Line::sharedDataModel();
+        } else {
+            return nullptr;
+        }
     }
 
     // Upgrade from the server: downloads the image that the last check's record names, verifies
@@ -193,6 +215,12 @@ class LineFirmwareUpdateContext : public FirmwareUpdateContext,
     void cancelCheck();
     template <typename Request>
     std::optional<HttpTask> startCheck(CheckCompletion completion, Request request);
+    std::optional<HttpTask> checkWithParams(CheckCompletion completion);
+    std::optional<HttpTask> checkWithEdition(const std::optional<Bytes>& curVersion,
+                                             CheckCompletion completion);
+    void logCheckResult() const;
+    // None for a line without a data model.
+    std::optional<Bytes> deviceVersion() const;
     void announce(bool begin);
 
     std::optional<std::string> serverRecordError(const FirmwareInfoAPIData& record) const;

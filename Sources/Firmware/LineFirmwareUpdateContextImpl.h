@@ -127,8 +127,8 @@ std::optional<HttpTask> LineFirmwareUpdateContext<Derived>::startCheck(CheckComp
     state_ = State::checking;
     cancelCheck();
     log(LogFlag::info, "开始检查" + kindText() + "更新");
-    auto reply = [weak = this->weak_from_this(),
-                  completion = std::move(completion)](APIResult<FirmwareInfoAPIData> result) {
+    auto reply = [weak = this->weak_from_this(), completion = std::move(completion)](
+                     const APIResult<FirmwareInfoAPIData>& result) {
         const auto self = weak.lock();
         if (!self) {
             return;
@@ -140,7 +140,7 @@ std::optional<HttpTask> LineFirmwareUpdateContext<Derived>::startCheck(CheckComp
             self->lastError_ = result.errDesc();
             self->state_ = State::failed;
         }
-        self->printCheckResult();
+        self->logCheckResult();
         if (completion) {
             completion(self->state_ == State::checked, *self);
         }
@@ -149,14 +149,14 @@ std::optional<HttpTask> LineFirmwareUpdateContext<Derived>::startCheck(CheckComp
     if (!task_) {
         lastError_ = std::string(FirmwareUpdateError::checkNotStarted);
         state_ = State::failed;
-        printCheckResult();
+        logCheckResult();
     }
     return task_;
 }
 
 template <typename Derived>
-std::optional<HttpTask> LineFirmwareUpdateContext<Derived>::checkUpdate(
-    CheckCompletion completion) requires checksWithParams {
+std::optional<HttpTask> LineFirmwareUpdateContext<Derived>::checkWithParams(
+    CheckCompletion completion) {
     return startCheck(std::move(completion), [this](auto reply) {
         FirmwareAPIParams params;
         if constexpr (serverCheck == FirmwareServerCheck::usEdition) {
@@ -169,9 +169,8 @@ std::optional<HttpTask> LineFirmwareUpdateContext<Derived>::checkUpdate(
 }
 
 template <typename Derived>
-std::optional<HttpTask> LineFirmwareUpdateContext<Derived>::checkUpdate(
-    const std::optional<Bytes>& curVersion,
-    CheckCompletion completion) requires(serverCheck == FirmwareServerCheck::editionByVersion) {
+std::optional<HttpTask> LineFirmwareUpdateContext<Derived>::checkWithEdition(
+    const std::optional<Bytes>& curVersion, CheckCompletion completion) {
     const std::optional<bool> edition = firmwareEditionFromVersion(curVersion);
     return startCheck(std::move(completion), [this, edition](auto reply) {
         return isHeadset() ? api().getProOta(edition, std::move(reply))
@@ -180,8 +179,7 @@ std::optional<HttpTask> LineFirmwareUpdateContext<Derived>::checkUpdate(
 }
 
 template <typename Derived>
-void LineFirmwareUpdateContext<Derived>::printCheckResult() const
-    requires(serverCheck != FirmwareServerCheck::none) {
+void LineFirmwareUpdateContext<Derived>::logCheckResult() const {
     FirmwareCheckSummary summary;
     summary.failed = state_ == State::failed;
     summary.checked = state_ == State::checked;
@@ -202,29 +200,21 @@ void LineFirmwareUpdateContext<Derived>::printCheckResult() const
 // --- current version ---
 
 template <typename Derived>
-std::optional<Bytes> LineFirmwareUpdateContext<Derived>::currentVersionBytes() const requires
-    readsDeviceVersion {
-    const std::shared_ptr<const DeviceDataModel> model =
-        environment_.dataModel ? environment_.dataModel() : Line::sharedDataModel();
-    if (!model) {
+std::optional<Bytes> LineFirmwareUpdateContext<Derived>::deviceVersion() const {
+    if constexpr (readsDeviceVersion) {
+        const std::shared_ptr<const DeviceDataModel> model =
+            environment_.dataModel ? environment_.dataModel() : Line::sharedDataModel();
+        if (!model) {
+            return std::nullopt;
+        }
+        const auto record = isHeadset() ? model->deviceVersionData() : model->dongleVersionData();
+        if (!record) {
+            return std::nullopt;
+        }
+        return record->version;
+    } else {
         return std::nullopt;
     }
-    const auto record = isHeadset() ? model->deviceVersionData() : model->dongleVersionData();
-    if (!record) {
-        return std::nullopt;
-    }
-    return record->version;
-}
-
-template <typename Derived>
-std::string LineFirmwareUpdateContext<Derived>::currentVersionText() const requires
-    readsDeviceVersion {
-    return firmwareVersionText(currentVersionBytes());
-}
-
-template <typename Derived>
-bool LineFirmwareUpdateContext<Derived>::hasNewVersion() const requires readsDeviceVersion {
-    return firmwareHasNewVersion(info_, currentVersionBytes());
 }
 
 // --- announcements ---

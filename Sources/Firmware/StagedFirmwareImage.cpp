@@ -11,6 +11,8 @@
 #include <system_error>
 #include <vector>
 
+#include "Utils/SystemError.h"
+
 namespace quorvel {
 namespace {
 
@@ -38,7 +40,7 @@ class FileDescriptor {
 };
 
 std::string errnoText(const char* what) {
-    return std::string(what) + ": " + std::strerror(errno);
+    return std::string(what) + ": " + systemErrorText(errno);
 }
 
 bool writeAll(int fd, const std::uint8_t* data, std::size_t size) {
@@ -105,7 +107,7 @@ std::optional<StagedFirmwareImage> StagedFirmwareImage::stage(const std::string&
         error = errnoText("cannot create the private copy");
         return std::nullopt;
     }
-    std::array<std::uint8_t, 64 * 1024> buffer{};
+    std::array<std::uint8_t, std::size_t{64} * 1024> buffer{};
     std::int64_t copied = 0;
     for (;;) {
         const ssize_t count = ::read(input.get(), buffer.data(), buffer.size());

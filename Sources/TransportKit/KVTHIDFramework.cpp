@@ -360,7 +360,8 @@ int KVTHIDFramework::build(const std::optional<Record>& record, KVTHIDDeviceType
     if (!isDeviceConnected(type)) {
         return -2;
     }
-    sendDataToFirmware(frame(*record, type, deviceID), std::move(completion));
+    const Bytes bytes = frame(*record, type, deviceID);
+    sendDataToFirmware(bytes, std::move(completion));
     return 1;
 }
 

@@ -156,7 +156,7 @@ std::optional<std::string> FileUtils::readText(const std::string& path) {
         return std::nullopt;
     }
     std::string text;
-    std::array<char, 64 * 1024> buffer{};
+    std::array<char, std::size_t{64} * 1024> buffer{};
     for (;;) {
         const ssize_t count = ::read(file.get(), buffer.data(), buffer.size());
         if (count < 0) {
@@ -223,7 +223,7 @@ std::optional<std::string> FileUtils::md5OfFile(const std::string& path, std::er
         return std::nullopt;
     }
     Md5 md5;
-    std::vector<unsigned char> chunk(64 * 1024);
+    std::vector<unsigned char> chunk(std::size_t{64} * 1024);
     for (;;) {
         const ssize_t count = ::read(file.get(), chunk.data(), chunk.size());
         if (count < 0) {

@@ -21,6 +21,8 @@
 #include <variant>
 #include <vector>
 
+#include "Utils/SystemError.h"
+
 namespace quorvel {
 namespace {
 
@@ -146,17 +148,18 @@ bool isSuccessStatus(long status) {
 // tightened.
 std::optional<std::string> ensurePrivateDirectory(const std::filesystem::path& directory) {
     if (::mkdir(directory.c_str(), 0700) != 0 && errno != EEXIST) {
-        return "Cannot create the folder " + directory.string() + ": " + std::strerror(errno);
+        return "Cannot create the folder " + directory.string() + ": " + systemErrorText(errno);
     }
     struct stat info {};
     if (::lstat(directory.c_str(), &info) != 0) {
-        return "Cannot read the folder " + directory.string() + ": " + std::strerror(errno);
+        return "Cannot read the folder " + directory.string() + ": " + systemErrorText(errno);
     }
     if (!S_ISDIR(info.st_mode) || info.st_uid != ::geteuid()) {
         return "The folder " + directory.string() + " is not a private folder of this user.";
     }
     if ((info.st_mode & 077) != 0 && ::chmod(directory.c_str(), 0700) != 0) {
-        return "Cannot make the folder " + directory.string() + " private: " + std::strerror(errno);
+        return "Cannot make the folder " + directory.string() +
+               " private: " + systemErrorText(errno);
     }
     return std::nullopt;
 }
@@ -445,7 +448,9 @@ std::optional<HttpError> CurlHttpClient::Worker::begin(Transfer& transfer) {
     // Without this curl would wait for a "100 Continue" before sending larger bodies.
     transfer.headerList.reset(curl_slist_append(nullptr, "Expect:"));
     for (const auto& [name, value] : headers) {
-        const std::string line = name + ": " + value;
+        std::string line = name;
+        line += ": ";
+        line += value;
         if (curl_slist* list = curl_slist_append(transfer.headerList.get(), line.c_str())) {
             (void)transfer.headerList.release();
             transfer.headerList.reset(list);
@@ -490,7 +495,7 @@ std::optional<HttpError> CurlHttpClient::Worker::prepareDownloadFile(Transfer& t
     transfer.fd = ::mkostemp(pattern.data(), O_CLOEXEC);
     if (transfer.fd < 0) {
         return HttpError{HttpErrorKind::fileWriteFailed,
-                         "Cannot create the download file: " + std::string(std::strerror(errno)),
+                         "Cannot create the download file: " + systemErrorText(errno),
                          std::nullopt};
     }
     transfer.partial = std::make_shared<PartialFile>(pattern);
@@ -517,7 +522,7 @@ std::size_t CurlHttpClient::Worker::onBody(char* data, std::size_t size, std::si
             if (errno == EINTR) {
                 continue;
             }
-            transfer.writeError = std::strerror(errno);
+            transfer.writeError = systemErrorText(errno);
             return 0;
         }
         written += static_cast<std::size_t>(result);
@@ -620,10 +625,10 @@ void CurlHttpClient::Worker::finish(std::unique_ptr<Transfer> transfer, CURLcode
     }
     if (transfer->kind == Transfer::Kind::download && !error) {
         if (::fsync(transfer->fd) != 0 || ::close(transfer->fd) != 0) {
-            error =
-                HttpError{HttpErrorKind::fileWriteFailed,
-                          std::string("Cannot write the downloaded file: ") + std::strerror(errno),
-                          statusCode};
+            error = HttpError{
+                HttpErrorKind::fileWriteFailed,
+                std::string("Cannot write the downloaded file: ") + systemErrorText(errno),
+                statusCode};
         }
         transfer->fd = -1;
     }
@@ -703,10 +708,10 @@ void CurlHttpClient::Worker::deliverDownload(std::unique_ptr<Transfer> transfer,
                 partial->path.clear();
                 response.file = finalPath;
             } else {
-                response.error = HttpError{HttpErrorKind::fileWriteFailed,
-                                           "Cannot move the downloaded file into place: " +
-                                               std::string(std::strerror(errno)),
-                                           response.statusCode};
+                response.error = HttpError{
+                    HttpErrorKind::fileWriteFailed,
+                    "Cannot move the downloaded file into place: " + systemErrorText(errno),
+                    response.statusCode};
             }
         }
         partial.reset();

@@ -21,6 +21,7 @@
 #include "Platform/Linux/HidrawSupport.h"
 #include "Platform/Ports/RunLoop.h"
 #include "Utils/Log.h"
+#include "Utils/SystemError.h"
 
 namespace quorvel {
 
@@ -131,7 +132,9 @@ class InputReader {
   public:
     InputReader(hid_device* handle, HidDevicePtr device, Delivery delivery)
         : handle_(handle),
-          thread_([this, device = std::move(device), delivery] { run(device, delivery); }) {}
+          thread_([this, device = std::move(device), delivery = std::move(delivery)] {
+              run(device, delivery);
+          }) {}
     ~InputReader() {
         stop_ = true;
         thread_.join();
@@ -306,7 +309,7 @@ class LinuxHidWatch final : public HidWatch {
             pollfd fds[2] = {{udev_monitor_get_fd(monitor_), POLLIN, 0}, {stopFd_, POLLIN, 0}};
             const int ready = ::poll(fds, 2, timeout);
             if (ready < 0 && errno != EINTR) {
-                logError(std::string("Polling the udev monitor failed: ") + std::strerror(errno),
+                logError(std::string("Polling the udev monitor failed: ") + systemErrorText(errno),
                          kTag);
                 return;
             }
@@ -403,7 +406,7 @@ class LinuxHidWatch final : public HidWatch {
                 hid_close(io);
             }
             group.failed = true;
-            logWarning("Cannot open " + path + " (" + std::strerror(errno) +
+            logWarning("Cannot open " + path + " (" + systemErrorText(errno) +
                            "); is the udev rule for this device installed?",
                        kTag);
             return;

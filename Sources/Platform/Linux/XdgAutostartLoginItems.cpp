@@ -14,12 +14,13 @@
 #include <vector>
 
 #include "Shared/SharedContents.h"
+#include "Utils/SystemError.h"
 
 namespace quorvel {
 namespace {
 
 std::string errnoText(std::string_view what) {
-    return std::string{what} + ": " + std::strerror(errno);
+    return std::string{what} + ": " + systemErrorText(errno);
 }
 
 bool isValidUtf8(std::string_view text) {

@@ -12,7 +12,7 @@ QString qString(std::string_view text) {
 
 }  // namespace
 
-BusNameClaim claimApplicationBusName(QDBusConnection connection,
+BusNameClaim claimApplicationBusName(const QDBusConnection& connection,
                                      std::string_view bundleIdentifier) {
     QDBusConnectionInterface* bus = connection.interface();
     if (!connection.isConnected() || bus == nullptr) {
@@ -34,7 +34,8 @@ BusNameClaim claimApplicationBusName(QDBusConnection connection,
     }
 }
 
-bool isApplicationBusNameOwned(QDBusConnection connection, std::string_view bundleIdentifier) {
+bool isApplicationBusNameOwned(const QDBusConnection& connection,
+                               std::string_view bundleIdentifier) {
     QDBusConnectionInterface* bus = connection.interface();
     if (!connection.isConnected() || bus == nullptr) {
         return false;

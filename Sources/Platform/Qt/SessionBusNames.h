@@ -11,9 +11,11 @@ enum class BusNameClaim { owned, queued, failed };
 
 // Claims the name; a second instance waits in the queue and takes the name over when the first
 // one ends.
-BusNameClaim claimApplicationBusName(QDBusConnection connection, std::string_view bundleIdentifier);
+BusNameClaim claimApplicationBusName(const QDBusConnection& connection,
+                                     std::string_view bundleIdentifier);
 
 // Whether some process owns the application's bus name.
-bool isApplicationBusNameOwned(QDBusConnection connection, std::string_view bundleIdentifier);
+bool isApplicationBusNameOwned(const QDBusConnection& connection,
+                               std::string_view bundleIdentifier);
 
 }  // namespace quorvel

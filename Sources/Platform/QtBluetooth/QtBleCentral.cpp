@@ -99,8 +99,10 @@ struct QtBleCentral::Impl {
     };
 
     explicit Impl(std::shared_ptr<Subscribers> s) : subscribers(std::move(s)) {
+        // NOLINTNEXTLINE(cppcoreguidelines-owning-memory): `context`, its Qt parent, owns it.
         agent = new QBluetoothDeviceDiscoveryAgent(&context);
         agent->setLowEnergyDiscoveryTimeout(0);  // scan until stopped
+        // NOLINTNEXTLINE(cppcoreguidelines-owning-memory): `context`, its Qt parent, owns it.
         local = new QBluetoothLocalDevice(&context);
         state = !local->isValid() ? BleCentralState::unsupported
                 : local->hostMode() == QBluetoothLocalDevice::HostPoweredOff

@@ -89,7 +89,7 @@ struct SimulatedBleCentral::State {
     std::map<std::string, Known> peripherals;
 
     // Queues `call` for every subscriber on its loop; the caller holds `mutex`.
-    void deliver(std::function<void(BleCentralCallbacks&)> call) {
+    void deliver(const std::function<void(BleCentralCallbacks&)>& call) {
         for (const auto& subscriber : subscribers) {
             subscriber.loop->post(
                 [callbacks = subscriber.callbacks, alive = subscriber.alive, call] {

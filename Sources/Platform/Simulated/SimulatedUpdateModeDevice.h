@@ -29,7 +29,7 @@ class SimulatedUpdateModeDevice {
     static constexpr std::uint8_t PIPE_IN = 0x81;
     static constexpr std::uint8_t PIPE_OUT = 0x01;
     static constexpr std::uint16_t MAX_PACKET_SIZE = 64;
-    static constexpr std::size_t MAX_IMAGE_SIZE = 64 * 1024 * 1024;
+    static constexpr std::size_t MAX_IMAGE_SIZE = std::size_t{64} * 1024 * 1024;
 
     SimulatedUpdateModeDevice(Clock& clock, std::int32_t vendorId, std::int32_t productId,
                               std::uint32_t locationID = 1);

@@ -201,6 +201,7 @@ class DeliveryCounter : public QObject {
 
 TEST_F(KeyboardMonitors, AKeyThatTravelsThroughWidgetsIsReportedOnce) {
     QWidget top;
+    // NOLINTNEXTLINE(cppcoreguidelines-owning-memory): `top`, its Qt parent, owns it.
     auto* layout = new QVBoxLayout(&top);
     auto* label = new QLabel(QStringLiteral("ignores keys"), &top);
     label->setFocusPolicy(Qt::StrongFocus);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QByteArray>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTest>
@@ -51,11 +52,12 @@ class FakeProgram {
         testing::writeTextFile(folder_ / name, "#!/bin/sh\nprintf '%s\\n' \"$@\" >> \"" +
                                                    (folder_ / "calls").string() + "\"\n");
         std::filesystem::permissions(folder_ / name, std::filesystem::perms::owner_all);
-        ::setenv("PATH", (folder_.string() + ":" + savedPath_).c_str(), 1);
+        // Qt's form, which takes the lock Qt's own readers of the environment take.
+        qputenv("PATH", QByteArray::fromStdString(folder_.string() + ":" + savedPath_));
     }
     FakeProgram(const FakeProgram&) = delete;
     FakeProgram& operator=(const FakeProgram&) = delete;
-    ~FakeProgram() { ::setenv("PATH", savedPath_.c_str(), 1); }
+    ~FakeProgram() { qputenv("PATH", QByteArray::fromStdString(savedPath_)); }
 
     std::string calls() const { return readTextFile(folder_ / "calls"); }
 

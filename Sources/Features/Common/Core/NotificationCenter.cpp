@@ -11,6 +11,15 @@ namespace quorvel {
 class NotificationRegistry {
   public:
     struct Entry {
+        // Spelled out for Clang 14 (the analysis tools), which cannot make an aggregate from
+        // make_shared's parenthesised arguments.
+        Entry(std::uint64_t entryId, std::string entryName, const void* entryObject,
+              NotificationCenter::Callback entryCallback)
+            : id(entryId),
+              name(std::move(entryName)),
+              object(entryObject),
+              callback(std::move(entryCallback)) {}
+
         std::uint64_t id;
         std::string name;
         const void* object;  // nullptr: any object

@@ -71,20 +71,20 @@ class APIManager {
                                  bool enablePresetParams, HttpHeaders headers,
                                  bool enablePresetHeaders,
                                  std::function<void(APIResult<T>)> completion) const {
-        return postRequest(
-            path, std::move(parameters), enablePresetParams, std::move(headers),
-            enablePresetHeaders,
-            [completion = std::move(completion)](HttpDataResponse response, bool logEnabled) {
-                auto data = response.data;
-                auto error = response.error;
-                APIResult<T> result(std::move(response), std::move(data), std::move(error));
-                if (logEnabled) {
-                    logResponse(*result.resp(), result);
-                }
-                if (completion) {
-                    completion(std::move(result));
-                }
-            });
+        ReplyHandler handler = [completion = std::move(completion)](HttpDataResponse response,
+                                                                    bool logEnabled) {
+            auto data = response.data;
+            auto error = response.error;
+            APIResult<T> result(std::move(response), std::move(data), std::move(error));
+            if (logEnabled) {
+                logResponse(*result.resp(), result);
+            }
+            if (completion) {
+                completion(std::move(result));
+            }
+        };
+        return postRequest(path, std::move(parameters), enablePresetParams, std::move(headers),
+                           enablePresetHeaders, std::move(handler));
     }
 
     // The newest headset (getProOta) or dongle (getDongleOta) firmware of the Rondel 3 line.
