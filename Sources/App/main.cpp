@@ -21,6 +21,7 @@
 #include "Device/Managers/HeadsetTamberDeviceManager.h"
 #include "Features/Common/Core/NotificationCenter.h"
 #include "Features/Common/Core/SystemVolumeManager.h"
+#include "Features/DeviceDetail/Base/DeviceDetailRoutes.h"
 #include "Features/MainUI/Controllers/AppDelegate.h"
 #include "Features/MainUI/Controllers/MainUIScreens.h"
 #include "Features/MainUI/Controllers/SceneDelegate.h"
@@ -161,6 +162,8 @@ int main(int argc, char** argv) {
     services.environment = &environment;
     installMainUIServices(services);
     registerMainUIScreens();
+    // Every line's own screens register before this; it fills in what is still missing.
+    registerDeviceDetailScreens();
 
     PulseSystemVolume volume(runLoop);
     AppDelegate appDelegate;

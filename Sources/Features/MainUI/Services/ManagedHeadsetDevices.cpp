@@ -38,13 +38,16 @@ void startOnce(Manager& manager) {
 
 ManagedHeadsetDevices::ManagedHeadsetDevices(HeadsetCorvaneDeviceManager& corvane,
                                              HeadsetRondel3DeviceManager& rondel3,
-                                             MouseCorvaneDeviceManager* mice)
-    : corvane_(corvane), rondel3_(rondel3), mice_(mice) {}
+                                             MouseCorvaneDeviceManager* mice,
+                                             HeadsetPallixDeviceManager* pallix,
+                                             HeadsetTamberDeviceManager* tamber)
+    : corvane_(corvane), rondel3_(rondel3), mice_(mice), pallix_(pallix), tamber_(tamber) {}
 
 std::unique_ptr<ManagedHeadsetDevices> ManagedHeadsetDevices::shared() {
-    return std::make_unique<ManagedHeadsetDevices>(HeadsetCorvaneDeviceManager::shared(),
-                                                   HeadsetRondel3DeviceManager::shared(),
-                                                   &MouseCorvaneDeviceManager::shared());
+    return std::make_unique<ManagedHeadsetDevices>(
+        HeadsetCorvaneDeviceManager::shared(), HeadsetRondel3DeviceManager::shared(),
+        &MouseCorvaneDeviceManager::shared(), &HeadsetPallixDeviceManager::shared(),
+        &HeadsetTamberDeviceManager::shared());
 }
 
 ManagedHeadsetDevices::~ManagedHeadsetDevices() {
@@ -101,6 +104,34 @@ void ManagedHeadsetDevices::removeConnectListener(HeadsetSubtype line, const std
     } else {
         rondel3_.removeDeviceConnectStatusDelegate(tag);
     }
+}
+
+std::shared_ptr<DataModel> ManagedHeadsetDevices::dataModel(HeadsetSubtype line) const {
+    switch (line) {
+        case HeadsetSubtype::corvane:
+            return corvane_.deviceDataModel();
+        case HeadsetSubtype::rondel3:
+            return rondel3_.deviceDataModel();
+        case HeadsetSubtype::pallix:
+            return pallix_ != nullptr ? pallix_->deviceDataModel() : nullptr;
+        case HeadsetSubtype::tamber:
+            return tamber_ != nullptr ? tamber_->deviceDataModel() : nullptr;
+    }
+    return nullptr;
+}
+
+bool ManagedHeadsetDevices::isOnline(HeadsetSubtype line) const {
+    switch (line) {
+        case HeadsetSubtype::corvane:
+            return corvane_.deviceDataModel()->isOnline();
+        case HeadsetSubtype::rondel3:
+            return rondel3_.deviceDataModel()->isOnline();
+        case HeadsetSubtype::pallix:
+            return pallix_ != nullptr && pallix_->deviceDataModel()->isOnline();
+        case HeadsetSubtype::tamber:
+            return tamber_ != nullptr && tamber_->deviceDataModel()->isOnline();
+    }
+    return false;
 }
 
 }  // namespace quorvel
