@@ -141,7 +141,7 @@ QWidget#commentsContainer { background: {c_card_background}; border: 1px solid {
 QLabel#commentsTitleLabel { font-size: 17px; font-weight: 600; }
 QLabel#commentsContentLabel { font-size: 14px; color: {c_text_secondary}; }
 QWidget#blurBgView { background: {c_pop_background_dim}; }
-QWidget#popView { background: {c_card_background}; border-radius: 32px; }
+*[role="popView"] { background: {c_card_background}; border-radius: 32px; }
 QWidget#navigationBar { background: transparent; }
 QLabel#navigationTitleLabel { color: {c_navigation_title}; font-size: 19px; font-weight: 500; }
 QPushButton[role="barButton"] { color: {c_navigation_bar_button}; font-size: 14px; padding: 0 8px;

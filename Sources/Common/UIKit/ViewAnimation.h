@@ -37,6 +37,8 @@ class ViewAnimation final : public QObject {
     std::function<void(double)> step_;
     std::function<void()> completion_;
     TimerHandle timer_;
+    TimerHandle end_;
+    bool finished_ = false;
 };
 
 // Animates a state value from `from` to `to`, handing each frame's state to `apply`. The state

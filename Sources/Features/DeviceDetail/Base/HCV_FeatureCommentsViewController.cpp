@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTransform>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "Common/UIKit/Images.h"
 #include "Common/UIKit/Localization.h"
@@ -17,7 +18,7 @@
 namespace quorvel {
 namespace {
 
-constexpr QSize kHudSize(560, 260);
+constexpr int kHudWidth = 560;
 constexpr int kHudInset = 6;
 constexpr int kArrowSide = 32;
 
@@ -153,8 +154,12 @@ void HCV_FeatureCommentsViewController::apply(const Look& look) {
 
 void HCV_FeatureCommentsViewController::layoutViews() {
     bgView_->setGeometry(rect());
-    const QRect hud(QPoint((width() - kHudSize.width()) / 2, (height() - kHudSize.height()) / 2),
-                    kHudSize);
+    // As tall as the text needs at the bubble's width.
+    const int innerWidth = kHudWidth - 2 * kHudInset;
+    const int innerHeight = commentsContainer_->layout()->heightForWidth(innerWidth);
+    const QSize hudSize(kHudWidth, std::max(innerHeight, 0) + 2 * kHudInset);
+    const QRect hud(QPoint((width() - hudSize.width()) / 2, (height() - hudSize.height()) / 2),
+                    hudSize);
     hudStyleView_->setGeometry(hud);
     cardViewContainer_->setGeometry(0, 0, 0, 0);
     const QRect inner = hud.adjusted(kHudInset, kHudInset, -kHudInset, -kHudInset);
