@@ -12,20 +12,6 @@ DMSelectView::DMSelectView(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);
 }
 
-DMSelectViewDelegate* DMSelectView::delegate() const {
-    if (delegateIsObject_ && delegateLifetime_ == nullptr) {
-        return nullptr;
-    }
-    return delegate_;
-}
-
-void DMSelectView::setDelegate(DMSelectViewDelegate* delegate) {
-    delegate_ = delegate;
-    auto* object = dynamic_cast<QObject*>(delegate);
-    delegateIsObject_ = object != nullptr;
-    delegateLifetime_ = object;
-}
-
 void DMSelectView::setBackgroundColor(std::optional<QColor> color) {
     background_ = color;
     update();

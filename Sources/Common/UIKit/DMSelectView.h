@@ -5,6 +5,8 @@
 #include <QWidget>
 #include <optional>
 
+#include "Common/UIKit/WeakDelegate.h"
+
 namespace quorvel {
 
 class DMSelectView;
@@ -25,8 +27,8 @@ class DMSelectView : public QWidget {
     explicit DMSelectView(QWidget* parent = nullptr);
 
     // Held weakly when it is a QObject.
-    DMSelectViewDelegate* delegate() const;
-    void setDelegate(DMSelectViewDelegate* delegate);
+    DMSelectViewDelegate* delegate() const { return delegate_.get(); }
+    void setDelegate(DMSelectViewDelegate* delegate) { delegate_.set(delegate); }
 
     // None: no background.
     std::optional<QColor> backgroundColor() const { return background_; }
@@ -48,9 +50,7 @@ class DMSelectView : public QWidget {
     bool event(QEvent* event) override;
 
   private:
-    DMSelectViewDelegate* delegate_ = nullptr;
-    QPointer<QObject> delegateLifetime_;
-    bool delegateIsObject_ = false;
+    WeakDelegate<DMSelectViewDelegate> delegate_;
     std::optional<QColor> background_;
     std::optional<QColor> backupColor_;
     std::optional<QColor> selected_;

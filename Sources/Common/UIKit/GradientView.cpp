@@ -81,63 +81,51 @@ void GradientView::paintEvent(QPaintEvent* /*event*/) {
     paintGradient(painter, QRectF(rect()));
 }
 
-GradientButton::GradientButton(QWidget* parent) : QPushButton(parent) {
+GradientButton::GradientButton(QWidget* parent)
+    : QPushButton(parent), gradientView_(new GradientView(this)) {
+    gradientView_->setObjectName(QStringLiteral("internalGradientView"));
+    // The button paints it itself, under its title.
+    gradientView_->hide();
     updateGradient();
 }
 
-GradientView* GradientButton::internalGradientView() {
-    if (gradientView_ == nullptr) {
-        gradientView_ = new GradientView(this);
-        gradientView_->setObjectName(QStringLiteral("internalGradientView"));
-        gradientView_->setGeometry(rect());
-        // The button paints it itself, under its title.
-        gradientView_->hide();
-    }
-    return gradientView_.data();
-}
-
 void GradientButton::setStartPoint(QPointF point) {
-    startPoint_ = point;
+    gradientView_->setStartPoint(point);
     updateGradient();
 }
 
 void GradientButton::setEndPoint(QPointF point) {
-    endPoint_ = point;
+    gradientView_->setEndPoint(point);
     updateGradient();
 }
 
 void GradientButton::setStartColor(std::optional<QColor> color) {
-    startColor_ = color;
+    gradientView_->setStartColor(color);
     updateGradient();
 }
 
 void GradientButton::setEndColor(std::optional<QColor> color) {
-    endColor_ = color;
+    gradientView_->setEndColor(color);
     updateGradient();
 }
 
 void GradientButton::updateGradient() {
-    GradientView* view = internalGradientView();
-    view->setGeometry(rect());
-    view->lower();
-    view->setStartPoint(startPoint_);
-    view->setEndPoint(endPoint_);
-    view->setStartColor(startColor_);
-    view->setEndColor(endColor_);
+    gradientView_->setGeometry(rect());
+    gradientView_->lower();
     update();
 }
 
 void GradientButton::paintEvent(QPaintEvent* event) {
     {
         QPainter painter(this);
-        internalGradientView()->paintGradient(painter, QRectF(rect()));
+        gradientView_->paintGradient(painter, QRectF(rect()));
     }
     QPushButton::paintEvent(event);
 }
 
 void GradientButton::resizeEvent(QResizeEvent* event) {
     QPushButton::resizeEvent(event);
-    internalGradientView()->setGeometry(rect());
+    gradientView_->setGeometry(rect());
 }
 
 }  // namespace quorvel

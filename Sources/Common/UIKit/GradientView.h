@@ -2,7 +2,6 @@
 
 #include <QColor>
 #include <QPointF>
-#include <QPointer>
 #include <QPushButton>
 
 class QPainter;
@@ -62,23 +61,23 @@ class GradientView : public HitTestView {
     GradientLayer layer_;
 };
 
-// A button with a gradient under its title: the start and end colours and points go to a
-// gradient view that fills the button; the button paints that view's gradient before its title.
+// A button with a gradient under its title: its start and end colours and points are those of
+// a gradient view that fills the button; the button paints that view's gradient before its title.
 class GradientButton : public QPushButton {
     Q_OBJECT
   public:
     explicit GradientButton(QWidget* parent = nullptr);
 
-    QPointF startPoint() const { return startPoint_; }
+    QPointF startPoint() const { return gradientView_->startPoint(); }
     void setStartPoint(QPointF point);
-    QPointF endPoint() const { return endPoint_; }
+    QPointF endPoint() const { return gradientView_->endPoint(); }
     void setEndPoint(QPointF point);
-    std::optional<QColor> startColor() const { return startColor_; }
+    std::optional<QColor> startColor() const { return gradientView_->startColor(); }
     void setStartColor(std::optional<QColor> color);
-    std::optional<QColor> endColor() const { return endColor_; }
+    std::optional<QColor> endColor() const { return gradientView_->endColor(); }
     void setEndColor(std::optional<QColor> color);
 
-    GradientView* internalGradientView();
+    GradientView* internalGradientView() const { return gradientView_; }
     virtual void updateGradient();
 
   protected:
@@ -86,11 +85,7 @@ class GradientButton : public QPushButton {
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    QPointer<GradientView> gradientView_;
-    QPointF startPoint_{0.5, 0};
-    QPointF endPoint_{0.5, 1};
-    std::optional<QColor> startColor_;
-    std::optional<QColor> endColor_;
+    GradientView* gradientView_;
 };
 
 }  // namespace quorvel

@@ -47,20 +47,6 @@ NestedScrollBinding::NestedScrollBinding(QAbstractScrollArea* view, Role role)
             [this] { last_ = offset(); });
 }
 
-NestedScrollContextProvider* NestedScrollBinding::provider() const {
-    if (providerIsObject_ && providerLifetime_ == nullptr) {
-        return nullptr;
-    }
-    return provider_;
-}
-
-void NestedScrollBinding::setProvider(NestedScrollContextProvider* provider) {
-    provider_ = provider;
-    auto* object = dynamic_cast<QObject*>(provider);
-    providerIsObject_ = object != nullptr;
-    providerLifetime_ = object;
-}
-
 QPointF NestedScrollBinding::offset() const {
     return {static_cast<double>(view_->horizontalScrollBar()->value()),
             static_cast<double>(view_->verticalScrollBar()->value())};

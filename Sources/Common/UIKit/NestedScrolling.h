@@ -9,6 +9,8 @@
 #include <memory>
 #include <optional>
 
+#include "Common/UIKit/WeakDelegate.h"
+
 namespace quorvel {
 
 // What an outer vertical scroll view and the lists inside it share: the outer view scrolls until
@@ -56,8 +58,8 @@ class NestedScrollBinding final : public QObject {
 
     NestedScrollBinding(QAbstractScrollArea* view, Role role);
 
-    NestedScrollContextProvider* provider() const;
-    void setProvider(NestedScrollContextProvider* provider);
+    NestedScrollContextProvider* provider() const { return provider_.get(); }
+    void setProvider(NestedScrollContextProvider* provider) { provider_.set(provider); }
 
   private:
     QPointF offset() const;
@@ -65,9 +67,7 @@ class NestedScrollBinding final : public QObject {
 
     QAbstractScrollArea* view_;
     Role role_;
-    NestedScrollContextProvider* provider_ = nullptr;
-    QPointer<QObject> providerLifetime_;
-    bool providerIsObject_ = false;
+    WeakDelegate<NestedScrollContextProvider> provider_;
     QPointF last_;
     bool pinning_ = false;
 };

@@ -138,8 +138,8 @@ QWidget#HCV_FeatureCommentsViewController QWidget#bgView { background: {c_dim_ov
 QWidget#hudStyleView { background: {c_feature_comments_hud}; border-radius: 16px; }
 QWidget#commentsContainer { background: {c_card_background}; border: 1px solid {c_card_comments_border};
                             border-radius: 13px; }
-QLabel#commentsTitleLabel { font-size: 17px; font-weight: 600; }
-QLabel#commentsContentLabel { font-size: 14px; color: {c_text_secondary}; }
+QWidget#commentsContainer QLabel#titleLabel { font-size: 17px; font-weight: 600; }
+QWidget#commentsContainer QLabel#contentLabel { font-size: 14px; color: {c_text_secondary}; }
 QWidget#blurBgView { background: {c_pop_background_dim}; }
 *[role="popView"] { background: {c_card_background}; border-radius: 32px; }
 QWidget#navigationBar { background: transparent; }

@@ -26,6 +26,7 @@
 #include "Common/UIKit/RestrictedTextField.h"
 #include "Common/UIKit/SingleWheelPicker.h"
 #include "Common/UIKit/ViewHierarchy.h"
+#include "Features/DeviceDetail/DetailTestSupport.h"
 #include "Features/MainUI/Controllers/Rotate.h"
 #include "UiSupport/UiFixture.h"
 
@@ -358,28 +359,15 @@ class TestPopUp final : public BasePopViewCtrl {
     }
 };
 
-class PopUpTest : public UiFixture {
-  protected:
-    void SetUp() override {
-        UiFixture::SetUp();
-        root = new BaseViewController;
-        root->resize(1000, 700);
-        root->show();
-    }
-    void TearDown() override {
-        delete root.data();
-        UiFixture::TearDown();
-    }
-    QPointer<BaseViewController> root;
-};
+using PopUpTest = RootScreenTest;
 
 TEST_F(PopUpTest, APopUpSlidesInAndATapOnTheBackgroundSlidesItOutAndClosesIt) {
     auto* popUp = new TestPopUp(true);
     root->present(popUp, true);
     settle();
-    EXPECT_EQ(popUp->popView->y(), 700);
+    EXPECT_EQ(popUp->popView->y(), 900);
     loop.advance(350ms);
-    EXPECT_EQ(popUp->popView->geometry(), QRect(300, 230, 400, 240));
+    EXPECT_EQ(popUp->popView->geometry(), QRect(520, 330, 400, 240));
     EXPECT_DOUBLE_EQ(popUp->presentation().background, 1);
     snapshot(root, QStringLiteral("pop_up_light"));
     setDark(true);
@@ -394,7 +382,7 @@ TEST_F(PopUpTest, APopUpSlidesInAndATapOnTheBackgroundSlidesItOutAndClosesIt) {
     popUp->enableTapToHide = true;
     QTest::mouseClick(popUp->blurBgView(), Qt::LeftButton, {}, QPoint(20, 20));
     loop.advance(100ms);
-    EXPECT_GT(popUp->popView->y(), 230);
+    EXPECT_GT(popUp->popView->y(), 330);
     EXPECT_EQ(root->presentedViewController(), popUp);
     loop.advance(100ms);
     settle();

@@ -70,7 +70,7 @@ HCV_FeatureCommentsViewController::HCV_FeatureCommentsViewController(QWidget* pa
     header->addWidget(arrowBtn_);
     titleLabel_ =
         new QLabel(L("feature_comments_title", "About these settings"), commentsContainer_);
-    titleLabel_->setObjectName(QStringLiteral("commentsTitleLabel"));
+    titleLabel_->setObjectName(QStringLiteral("titleLabel"));
     header->addWidget(titleLabel_, 1);
     layout->addLayout(header);
     contentLabel_ = new QLabel(
@@ -79,7 +79,7 @@ HCV_FeatureCommentsViewController::HCV_FeatureCommentsViewController(QWidget* pa
           "profile and sent to the device at once, so you hear it right away. Choose another "
           "profile on the device list to switch all settings together."),
         commentsContainer_);
-    contentLabel_->setObjectName(QStringLiteral("commentsContentLabel"));
+    contentLabel_->setObjectName(QStringLiteral("contentLabel"));
     contentLabel_->setWordWrap(true);
     contentLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     layout->addWidget(contentLabel_, 1);
