@@ -45,13 +45,14 @@ class ViewAnimation final : public QObject {
 // type offers `interpolate(from, to, progress)`, found by argument-dependent lookup.
 template <typename State>
 void animateState(QObject* owner, const QString& key, double seconds, State from, State to,
-                  std::function<void(const State&)> apply, std::function<void()> completion = {}) {
+                  std::function<void(const State&)> apply,
+                  const std::function<void()>& completion = {}) {
     ViewAnimation::start(
         owner, key, seconds,
         [from = std::move(from), to = std::move(to), apply = std::move(apply)](double progress) {
             apply(interpolate(from, to, progress));
         },
-        std::move(completion));
+        completion);
 }
 
 }  // namespace quorvel
