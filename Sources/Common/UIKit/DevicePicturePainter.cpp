@@ -14,24 +14,25 @@ namespace {
 
 // One box pass along a line of `count` values `stride` bytes apart; values beyond the ends
 // count as 0, so the glow fades out at the edges of the image.
-void boxPass(uchar* first, int count, int stride, int radius, std::vector<int>& line) {
-    line.resize(std::size_t(count));
-    for (int i = 0; i < count; ++i) {
-        line[std::size_t(i)] = first[std::ptrdiff_t(i) * stride];
+void boxPass(uchar* first, std::size_t count, std::size_t stride, std::size_t radius,
+             std::vector<int>& line) {
+    line.resize(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        line[i] = first[i * stride];
     }
-    const int window = 2 * radius + 1;
-    int sum = 0;
-    for (int i = 0; i < std::min(radius, count); ++i) {
-        sum += line[std::size_t(i)];
+    const std::size_t window = 2 * radius + 1;
+    std::size_t sum = 0;
+    for (std::size_t i = 0; i < std::min(radius, count); ++i) {
+        sum += std::size_t(line[i]);
     }
-    for (int i = 0; i < count; ++i) {
+    for (std::size_t i = 0; i < count; ++i) {
         if (i + radius < count) {
-            sum += line[std::size_t(i + radius)];
+            sum += std::size_t(line[i + radius]);
         }
-        if (i - radius - 1 >= 0) {
-            sum -= line[std::size_t(i - radius - 1)];
+        if (i >= radius + 1) {
+            sum -= std::size_t(line[i - radius - 1]);
         }
-        first[std::ptrdiff_t(i) * stride] = uchar((sum + window / 2) / window);
+        first[i * stride] = uchar((sum + window / 2) / window);
     }
 }
 
@@ -43,17 +44,17 @@ void blurAlpha(QImage& alphaImage, qreal radius) {
     }
     // Three box passes of half-width r spread like a Gaussian of sigma sqrt(r * (r + 1)); a
     // shadow's blur radius is about twice its sigma.
-    const int box = std::max(1, int(std::lround(radius / 2)));
-    const int width = alphaImage.width();
-    const int height = alphaImage.height();
-    const int stride = int(alphaImage.bytesPerLine());
+    const auto box = std::size_t(std::max(1L, std::lround(radius / 2)));
+    const auto width = std::size_t(alphaImage.width());
+    const auto height = std::size_t(alphaImage.height());
+    const auto stride = std::size_t(alphaImage.bytesPerLine());
     uchar* bits = alphaImage.bits();
     std::vector<int> line;
     for (int pass = 0; pass < 3; ++pass) {
-        for (int y = 0; y < height; ++y) {
-            boxPass(bits + std::ptrdiff_t(y) * stride, width, 1, box, line);
+        for (std::size_t y = 0; y < height; ++y) {
+            boxPass(bits + y * stride, width, 1, box, line);
         }
-        for (int x = 0; x < width; ++x) {
+        for (std::size_t x = 0; x < width; ++x) {
             boxPass(bits + x, height, stride, box, line);
         }
     }

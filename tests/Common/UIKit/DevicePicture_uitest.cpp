@@ -132,7 +132,7 @@ TEST_F(DevicePictureTest, SampleMouseLitInTheLightAndDarkAppearance) {
         card.setPalette(palette);
         return card.grab().toImage();
     };
-    const auto snapshotOnCard = [this, &card](const QString& name) {
+    const auto snapshotOnCard = [&card](const QString& name) {
         QPalette palette = card.palette();
         palette.setColor(QPalette::Window, namedColor("c_card_background"));
         card.setPalette(palette);

@@ -27,8 +27,13 @@
 namespace quorvel::testing {
 namespace {
 
-const FunctionDragChannel kChannel = FunctionDragChannel::forLine("hcv");
-const DraggedFunction kVolumeUp{"hcv", 7, QStringLiteral("Volume Up")};
+const FunctionDragChannel& channel() {
+    static const FunctionDragChannel hcv = FunctionDragChannel::forLine("hcv");
+    return hcv;
+}
+DraggedFunction volumeUp() {
+    return {"hcv", 7, QStringLiteral("Volume Up")};
+}
 
 bool knownToTheLine(std::int64_t code) {
     return code >= 0 && code <= 10;
@@ -49,10 +54,10 @@ QJsonObject ownPayload(const QString& line, const QJsonValue& code) {
 }
 
 TEST(FunctionDragDecisionTest, OnlyKnownFunctionsOfThisProcessAndLinePass) {
-    const auto own = makeFunctionDragData(kVolumeUp);
-    const DropDecision accepted = decideFunctionDrop(own.get(), kChannel, knownToTheLine);
+    const auto own = makeFunctionDragData(volumeUp());
+    const DropDecision accepted = decideFunctionDrop(own.get(), channel(), knownToTheLine);
     ASSERT_TRUE(accepted.accepted());
-    EXPECT_EQ(*accepted.function, kVolumeUp);
+    EXPECT_EQ(*accepted.function, volumeUp());
     // Our data offers nothing another application could take.
     EXPECT_FALSE(own->hasText());
     EXPECT_EQ(own->formats(), QStringList{QString::fromLatin1(kFunctionDragMimeType)});
@@ -88,13 +93,13 @@ TEST(FunctionDragDecisionTest, OnlyKnownFunctionsOfThisProcessAndLinePass) {
          DropRefusal::unknownFunction},
     };
     for (Case& c : cases) {
-        const DropDecision decision = decideFunctionDrop(c.data.get(), kChannel, knownToTheLine);
+        const DropDecision decision = decideFunctionDrop(c.data.get(), channel(), knownToTheLine);
         EXPECT_FALSE(decision.accepted()) << c.what;
         EXPECT_EQ(decision.refusal, c.refusal) << c.what;
     }
-    EXPECT_EQ(decideFunctionDrop(nullptr, kChannel, knownToTheLine).refusal,
+    EXPECT_EQ(decideFunctionDrop(nullptr, channel(), knownToTheLine).refusal,
               DropRefusal::notAFunction);
-    EXPECT_EQ(decideFunctionDrop(own.get(), kChannel, nullptr).refusal,
+    EXPECT_EQ(decideFunctionDrop(own.get(), channel(), nullptr).refusal,
               DropRefusal::unknownFunction);
 }
 
@@ -163,7 +168,7 @@ class FunctionDragTest : public UiFixture {
     void SetUp() override {
         UiFixture::SetUp();
         for (const std::string& name :
-             {kChannel.willBeginName, kChannel.movedName, kChannel.didEndName}) {
+             {channel().willBeginName, channel().movedName, channel().didEndName}) {
             tokens.push_back(center.addObserver(name, [this](const Notification& note) {
                 const auto* session = note.object.pointer<FunctionDragSession>();
                 log.push_back(note.name + (session != nullptr ? "" : " without session"));
@@ -174,12 +179,13 @@ class FunctionDragTest : public UiFixture {
         tile->setGeometry(10, 10, 160, 45);
         targetA = makeTarget("A", 200);
         targetB = makeTarget("B", 400);
-        source = new FunctionDragSource(tile, kChannel, kVolumeUp, center);  // NOLINT: tile owns it
+        // NOLINTNEXTLINE(cppcoreguidelines-owning-memory): the tile, its Qt parent, owns it.
+        source = new FunctionDragSource(tile, channel(), volumeUp(), center);
         QObject::connect(source, &FunctionDragSource::dragWillBegin,
                          [this] { log.push_back("title grey"); });
         QObject::connect(source, &FunctionDragSource::dragWillEnd,
                          [this](Qt::DropAction) { log.push_back("title normal"); });
-        target = std::make_unique<FunctionDropTarget>(kChannel, knownToTheLine, delegate, center);
+        target = std::make_unique<FunctionDropTarget>(channel(), knownToTheLine, delegate, center);
         target->attach(targetA);
         target->attach(targetB);
         window.show();
@@ -222,7 +228,7 @@ TEST_F(FunctionDragTest, ADropOnATargetTellsEveryStepInOrder) {
         ++runs;
         EXPECT_FALSE(drag.pixmap().isNull());
         EXPECT_EQ(drag.hotSpot(), QPoint(80, 23));  // the middle of the 160 x 45 tile
-        EXPECT_EQ(session.function(), kVolumeUp);
+        EXPECT_EQ(session.function(), volumeUp());
         DragEvents events(drag.mimeData());
         session.move({300, 40});
         EXPECT_TRUE(events.enter(targetA));
@@ -239,22 +245,22 @@ TEST_F(FunctionDragTest, ADropOnATargetTellsEveryStepInOrder) {
     EXPECT_EQ(runs, 1);
     EXPECT_EQ(log, (std::vector<std::string>{
                        "title grey",
-                       kChannel.willBeginName,
-                       kChannel.movedName,
+                       channel().willBeginName,
+                       channel().movedName,
                        "can handle A",
                        "enter A",
                        "update A",
                        "exit A",
-                       kChannel.movedName,
+                       channel().movedName,
                        "can handle B",
                        "enter B",
                        "update B",
                        "drop Volume Up (7) on B",
                        "title normal",
-                       kChannel.didEndName,
+                       channel().didEndName,
                        "session ended",
                    }));
-    EXPECT_EQ(kChannel.willBeginName, "hcv_touchControlsDragWillBegin");
+    EXPECT_EQ(channel().willBeginName, "hcv_touchControlsDragWillBegin");
     EXPECT_FALSE(target->isSessionActive());
     EXPECT_EQ(target->hoveredView(), nullptr);
 }
@@ -267,9 +273,10 @@ TEST_F(FunctionDragTest, ADragLetGoOutsideEveryTargetStillEnds) {
         return Qt::IgnoreAction;
     });
     EXPECT_EQ(source->startDrag(), Qt::IgnoreAction);
-    EXPECT_EQ(log, (std::vector<std::string>{
-                       "title grey", kChannel.willBeginName, kChannel.movedName, kChannel.movedName,
-                       kChannel.movedName, "title normal", kChannel.didEndName}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"title grey", channel().willBeginName, channel().movedName,
+                                        channel().movedName, channel().movedName, "title normal",
+                                        channel().didEndName}));
     // The targets saw nothing of it, so they hear no end either.
 }
 
@@ -290,7 +297,7 @@ TEST_F(FunctionDragTest, ForeignAndUnknownDataIsRefusedAtTheTargets) {
 
 TEST_F(FunctionDragTest, ACancelProposalKeepsTheFunctionFromBeingDropped) {
     delegate.cancelOver = targetA;
-    const auto data = makeFunctionDragData(kVolumeUp);
+    const auto data = makeFunctionDragData(volumeUp());
     DragEvents events(data.get());
     EXPECT_TRUE(events.enter(targetA));
     EXPECT_FALSE(events.move(targetA));
@@ -309,7 +316,7 @@ TEST_F(FunctionDragTest, ATileGoneDuringTheDragEndsItCleanly) {
     EXPECT_EQ(source->startDrag(), Qt::CopyAction);
     EXPECT_EQ(log.front(), "title grey");
     EXPECT_EQ(log.back(), "session ended");
-    EXPECT_NE(std::find(log.begin(), log.end(), kChannel.didEndName), log.end());
+    EXPECT_NE(std::find(log.begin(), log.end(), channel().didEndName), log.end());
     EXPECT_EQ(std::find(log.begin(), log.end(), "title normal"), log.end());
 }
 

@@ -16,10 +16,12 @@ namespace {
 
 using Ids = std::vector<std::string>;
 
-const Ids kButtons{"left",   "ring",  "filled_ring", "overlap", "circle",
-                   "nested", "empty", "notapath",    "absent"};
+Ids allButtons() {
+    return {"left",   "ring",  "filled_ring", "overlap", "circle",
+            "nested", "empty", "notapath",    "absent"};
+}
 
-OutlineSet buttons(const Ids& ids = kButtons) {
+OutlineSet buttons(const Ids& ids = allButtons()) {
     return OutlineSet::fromFile(testing::fixturePath("Outlines/buttons.svg"), ids);
 }
 
