@@ -70,66 +70,76 @@ void FunctionDropTarget::sessionDidEnd() {
     delegate_.dropSessionEnded();
 }
 
+std::optional<DraggedFunction> FunctionDropTarget::acceptedFunction(const QMimeData* data,
+                                                                    std::string_view step) const {
+    DropDecision decision = decideFunctionDrop(data, channel_, isKnownFunction_);
+    if (!decision.accepted()) {
+        logInfo(std::string(step) + " refused: " + std::string(describe(*decision.refusal)));
+    }
+    return std::move(decision.function);
+}
+
+void FunctionDropTarget::dragEntered(QWidget* view, QDragEnterEvent& event) {
+    if (!acceptedFunction(event.mimeData(), "Drag") || !delegate_.canHandleDrop(view)) {
+        event.ignore();
+        return;
+    }
+    event.setDropAction(Qt::CopyAction);
+    event.accept();
+    sessionActive_ = true;
+    lastEntered_ = view;
+    hovered_ = view;
+    delegate_.dropEntered(view);
+}
+
+void FunctionDropTarget::dragMoved(QWidget* view, QDragMoveEvent& event) {
+    if (delegate_.dropUpdated(view, event.position()) == DropProposal::copy) {
+        event.setDropAction(Qt::CopyAction);
+        event.accept();
+    } else {
+        event.ignore();
+    }
+}
+
+void FunctionDropTarget::dragLeft(QWidget* view) {
+    if (hovered_ == view) {
+        hovered_ = nullptr;
+    }
+    delegate_.dropExited(view);
+}
+
+void FunctionDropTarget::dropped(QWidget* view, QDropEvent& event) {
+    if (hovered_ == view) {
+        hovered_ = nullptr;
+    }
+    const auto function = acceptedFunction(event.mimeData(), "Drop");
+    if (!function) {
+        event.ignore();
+        return;
+    }
+    event.setDropAction(Qt::CopyAction);
+    event.accept();
+    delegate_.performDrop(view, *function);
+}
+
 bool FunctionDropTarget::eventFilter(QObject* watched, QEvent* event) {
     QWidget* view = attachedView(watched);
     if (view == nullptr) {
         return false;
     }
     switch (event->type()) {
-        case QEvent::DragEnter: {
-            auto* enter = static_cast<QDragEnterEvent*>(event);
-            const DropDecision decision =
-                decideFunctionDrop(enter->mimeData(), channel_, isKnownFunction_);
-            if (!decision.accepted()) {
-                logInfo("Drag refused: " + std::string(describe(*decision.refusal)));
-                enter->ignore();
-                return true;
-            }
-            if (!delegate_.canHandleDrop(view)) {
-                enter->ignore();
-                return true;
-            }
-            enter->setDropAction(Qt::CopyAction);
-            enter->accept();
-            sessionActive_ = true;
-            lastEntered_ = view;
-            hovered_ = view;
-            delegate_.dropEntered(view);
+        case QEvent::DragEnter:
+            dragEntered(view, *static_cast<QDragEnterEvent*>(event));
             return true;
-        }
-        case QEvent::DragMove: {
-            auto* move = static_cast<QDragMoveEvent*>(event);
-            if (delegate_.dropUpdated(view, move->position()) == DropProposal::copy) {
-                move->setDropAction(Qt::CopyAction);
-                move->accept();
-            } else {
-                move->ignore();
-            }
+        case QEvent::DragMove:
+            dragMoved(view, *static_cast<QDragMoveEvent*>(event));
             return true;
-        }
         case QEvent::DragLeave:
-            if (hovered_ == view) {
-                hovered_ = nullptr;
-            }
-            delegate_.dropExited(view);
+            dragLeft(view);
             return true;
-        case QEvent::Drop: {
-            auto* drop = static_cast<QDropEvent*>(event);
-            if (hovered_ == view) {
-                hovered_ = nullptr;
-            }
-            const DropDecision decision =
-                decideFunctionDrop(drop->mimeData(), channel_, isKnownFunction_);
-            if (!decision.accepted()) {
-                logInfo("Drop refused: " + std::string(describe(*decision.refusal)));
-                drop->ignore();
-                return true;
-            }
-            drop->setDropAction(Qt::CopyAction);
-            drop->accept();
-            delegate_.performDrop(view, *decision.function);
+        case QEvent::Drop:
+            dropped(view, *static_cast<QDropEvent*>(event));
             return true;
-        }
         default:
             return false;
     }

@@ -3,11 +3,17 @@
 #include <QObject>
 #include <QPointF>
 #include <QPointer>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "Common/UIKit/FunctionDrag.h"
 #include "Features/Common/Core/NotificationCenter.h"
 
+class QDragEnterEvent;
+class QDragMoveEvent;
+class QDropEvent;
+class QMimeData;
 class QWidget;
 
 namespace quorvel {
@@ -64,6 +70,13 @@ class FunctionDropTarget : public QObject {
 
   private:
     QWidget* attachedView(QObject* object) const;
+    // The function in dragged data, when the drop is one this target takes; logs a refusal.
+    std::optional<DraggedFunction> acceptedFunction(const QMimeData* data,
+                                                    std::string_view step) const;
+    void dragEntered(QWidget* view, QDragEnterEvent& event);
+    void dragMoved(QWidget* view, QDragMoveEvent& event);
+    void dragLeft(QWidget* view);
+    void dropped(QWidget* view, QDropEvent& event);
     void sessionDidEnd();
 
     FunctionDragChannel channel_;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <span>
 #include <sstream>
 #include <string>
 
@@ -60,11 +61,18 @@ std::string parsed(std::string_view data) {
     return describe(result.path);
 }
 
+struct Case {
+    std::string_view data;
+    std::string_view expected;
+};
+
+void expectParsed(std::span<const Case> cases) {
+    for (const Case& c : cases) {
+        EXPECT_EQ(parsed(c.data), c.expected) << c.data;
+    }
+}
+
 TEST(SvgPathDataTest, EveryCommandAbsoluteAndRelative) {
-    struct Case {
-        std::string_view data;
-        std::string_view expected;
-    };
     const Case cases[] = {
         {"M10 20 L30 40", "M10,20 L30,40"},
         {"m10 20 l30 40", "M10,20 L40,60"},
@@ -90,16 +98,10 @@ TEST(SvgPathDataTest, EveryCommandAbsoluteAndRelative) {
         {"M10 10 l10 0 z l5 5", "M10,10 L20,10 Z M10,10 L15,15"},
         {"M10 10 L20 20 z m5 5 l1 1", "M10,10 L20,20 Z M15,15 L16,16"},
     };
-    for (const Case& c : cases) {
-        EXPECT_EQ(parsed(c.data), c.expected) << c.data;
-    }
+    expectParsed(cases);
 }
 
 TEST(SvgPathDataTest, ImplicitRepeatsAndNumberSyntax) {
-    struct Case {
-        std::string_view data;
-        std::string_view expected;
-    };
     const Case cases[] = {
         // Further pairs after a move are lines, relative after a relative move.
         {"M0 0 10 0 10 10", "M0,0 L10,0 L10,10"},
@@ -113,9 +115,7 @@ TEST(SvgPathDataTest, ImplicitRepeatsAndNumberSyntax) {
         {"\t\nM1 2\r\nL3 4 ", "M1,2 L3,4"},
         {"M5. 5.", "M5,5"},
     };
-    for (const Case& c : cases) {
-        EXPECT_EQ(parsed(c.data), c.expected) << c.data;
-    }
+    expectParsed(cases);
 }
 
 TEST(SvgPathDataTest, EmptyDataIsAnEmptyPath) {
@@ -171,11 +171,11 @@ TEST(SvgPathDataTest, ArcsBecomeCurvesOnTheEllipse) {
 }
 
 TEST(SvgPathDataTest, MalformedDataIsRefusedWhole) {
-    struct Case {
+    struct Refusal {
         std::string_view data;
         std::size_t offset;
     };
-    const Case cases[] = {
+    const Refusal cases[] = {
         {"L10 10", 0},                    // no move first
         {"M10", 3},                       // a coordinate missing
         {"M10 10 L20", 10},               // the same in a later command
@@ -188,7 +188,7 @@ TEST(SvgPathDataTest, MalformedDataIsRefusedWhole) {
         {"M10 10 L20 20 -", 14},
         {"M10 10 L20 20 .", 14},
     };
-    for (const Case& c : cases) {
+    for (const Refusal& c : cases) {
         const SvgPathParseResult result = parseSvgPathData(c.data);
         ASSERT_FALSE(result.ok()) << c.data;
         EXPECT_EQ(result.error->offset, c.offset) << c.data << ": " << result.error->reason;
