@@ -23,7 +23,7 @@ class DragMoveTracker final : public QObject {
   protected:
     bool eventFilter(QObject* /*watched*/, QEvent* event) override {
         if (event->type() == QEvent::MouseMove) {
-            session_.move(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+            session_.move();
         }
         return false;
     }
@@ -57,7 +57,7 @@ void FunctionDragSession::begin() {
     center_.post(channel_.willBeginName, this);
 }
 
-void FunctionDragSession::move(const QPoint& /*globalPosition*/) {
+void FunctionDragSession::move() {
     if (phase_ == Phase::running) {
         center_.post(channel_.movedName, this);
     }

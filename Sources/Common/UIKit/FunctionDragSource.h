@@ -33,7 +33,7 @@ class FunctionDragSession {
     std::optional<Qt::DropAction> result() const { return result_; }
 
     void begin();
-    void move(const QPoint& globalPosition);
+    void move();
     void end(Qt::DropAction action);
 
   private:

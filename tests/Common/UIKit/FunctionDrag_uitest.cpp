@@ -230,12 +230,12 @@ TEST_F(FunctionDragTest, ADropOnATargetTellsEveryStepInOrder) {
         EXPECT_EQ(drag.hotSpot(), QPoint(80, 23));  // the middle of the 160 x 45 tile
         EXPECT_EQ(session.function(), volumeUp());
         DragEvents events(drag.mimeData());
-        session.move({300, 40});
+        session.move();
         EXPECT_TRUE(events.enter(targetA));
         EXPECT_TRUE(events.move(targetA));
         EXPECT_EQ(target->hoveredView(), targetA);
         events.leave(targetA);
-        session.move({450, 40});
+        session.move();
         EXPECT_TRUE(events.enter(targetB));
         EXPECT_TRUE(events.move(targetB));
         EXPECT_EQ(target->lastEnteredView(), targetB);
@@ -267,9 +267,9 @@ TEST_F(FunctionDragTest, ADropOnATargetTellsEveryStepInOrder) {
 
 TEST_F(FunctionDragTest, ADragLetGoOutsideEveryTargetStillEnds) {
     ScopedFunctionDragRunner runner([](QDrag& /*drag*/, FunctionDragSession& session) {
-        session.move({5, 5});
-        session.move({6, 6});
-        session.move({7, 7});
+        session.move();
+        session.move();
+        session.move();
         return Qt::IgnoreAction;
     });
     EXPECT_EQ(source->startDrag(), Qt::IgnoreAction);
