@@ -46,8 +46,8 @@ HeadsetDongleFirmware::HeadsetDongleFirmware(std::shared_ptr<SimulatedHeadsetHid
 int HeadsetDongleFirmware::setFeature(std::uint8_t, ByteView data) {
     // Without report ids the dongle reads the whole data stage as its report; wValue is not
     // looked at.
-    const int result =
-        peer_->onSetReport(HidReportType::feature, SimulatedHeadsetHidPeer::COMMAND_REPORT_ID, data);
+    const int result = peer_->onSetReport(HidReportType::feature,
+                                          SimulatedHeadsetHidPeer::COMMAND_REPORT_ID, data);
     return result < 0 ? -EPIPE : static_cast<int>(data.size());
 }
 
@@ -270,12 +270,12 @@ void EmulatedUsbHidDevice::plug() {
     plug->usbDevice = Testbed::nextDeviceNumber();
     const std::string port = "1-" + std::to_string(plug->usbDevice);
     plug->usbSyspath = "/sys/devices/pci0000:00/0000:00:14.0/usb1/" + port;
-    std::string description = "P: /devices/pci0000:00/0000:00:14.0/usb1/" + port +
-                              "\nE: SUBSYSTEM=usb\nE: DEVTYPE=usb_device\nA: idVendor=" +
-                              hex4Lower(identity_.vendorId) +
-                              "\nA: idProduct=" + hex4Lower(identity_.productId) +
-                              "\nA: busnum=1\nA: devnum=" + std::to_string(plug->usbDevice) +
-                              "\nA: product=" + identity_.name + "\n\n";
+    std::string description =
+        "P: /devices/pci0000:00/0000:00:14.0/usb1/" + port +
+        "\nE: SUBSYSTEM=usb\nE: DEVTYPE=usb_device\nA: idVendor=" + hex4Lower(identity_.vendorId) +
+        "\nA: idProduct=" + hex4Lower(identity_.productId) +
+        "\nA: busnum=1\nA: devnum=" + std::to_string(plug->usbDevice) +
+        "\nA: product=" + identity_.name + "\n\n";
     for (const auto& interface : interfaces_) {
         const std::string number = std::to_string(interface.number);
         const std::string interfacePath =
@@ -293,11 +293,12 @@ void EmulatedUsbHidDevice::plug() {
                        "\nE: SUBSYSTEM=hid\nE: DRIVER=hid-generic\nE: HID_ID=0003:0000" +
                        hex4(identity_.vendorId) + ":0000" + hex4(identity_.productId) +
                        "\nE: HID_NAME=" + identity_.name + "\nE: HID_PHYS=usb-0000:00:14.0-" +
-                       std::to_string(plug->usbDevice) + "/input" + number +
-                       "\nE: HID_UNIQ=EMU" + std::to_string(plug->usbDevice) +
+                       std::to_string(plug->usbDevice) + "/input" + number + "\nE: HID_UNIQ=EMU" +
+                       std::to_string(plug->usbDevice) +
                        "\nH: report_descriptor=" + hexAttribute(interface.reportDescriptor) +
                        "\n\n";
-        description += "P: " + hidrawPath + "\nN: " + node +
+        // The kernel links each hidraw node to its HID device before announcing it.
+        description += "P: " + hidrawPath + "\nN: " + node + "\nL: device=../.." +
                        "\nE: SUBSYSTEM=hidraw\nE: DEVNAME=/dev/" + node +
                        "\nE: MAJOR=247\nE: MINOR=" + std::to_string(minor) +
                        "\nA: dev=247:" + std::to_string(minor) + "\n\n";
@@ -349,15 +350,16 @@ std::string EmulatedUsbHidDevice::devnode(int interfaceNumber) const {
 
 void EmulatedUsbHidDevice::sendInputReport(int interfaceNumber, ByteView report) {
     const int fd = testbed_.deviceSideFd(devnode(interfaceNumber));
-    if (fd < 0 || ::write(fd, report.data(), report.size()) != static_cast<ssize_t>(report.size())) {
+    if (fd < 0 ||
+        ::write(fd, report.data(), report.size()) != static_cast<ssize_t>(report.size())) {
         throw std::runtime_error("cannot send an input report on " + devnode(interfaceNumber));
     }
 }
 
 Bytes dongleCommandDescriptor() {
-    return {0x06, 0x00, 0xFF,  // usage page (vendor defined)
-            0x09, 0x01,        // usage
-            0xA1, 0x01,        // collection (application)
+    return {0x06, 0x00, 0xFF,                          // usage page (vendor defined)
+            0x09, 0x01,                                // usage
+            0xA1, 0x01,                                // collection (application)
             0x15, 0x00, 0x26, 0xFF, 0x00, 0x75, 0x08,  // 0..255, 8 bits
             0x95, 0x1F, 0x09, 0x02, 0xB1, 0x02,        // 31 bytes: feature
             0x95, 0x40, 0x09, 0x03, 0x81, 0x02,        // 64 bytes: input
@@ -365,15 +367,15 @@ Bytes dongleCommandDescriptor() {
 }
 
 Bytes consumerControlDescriptor() {
-    return {0x05, 0x0C, 0x09, 0x01, 0xA1, 0x01, 0x85, 0x01, 0x15, 0x00, 0x25, 0x01, 0x75,
-            0x01, 0x95, 0x08, 0x09, 0xE9, 0x09, 0xEA, 0x09, 0xE2, 0x09, 0xCD, 0x09, 0xB5,
-            0x09, 0xB6, 0x09, 0xB7, 0x09, 0xB0, 0x81, 0x02, 0xC0};
+    return {0x05, 0x0C, 0x09, 0x01, 0xA1, 0x01, 0x85, 0x01, 0x15, 0x00, 0x25, 0x01,
+            0x75, 0x01, 0x95, 0x08, 0x09, 0xE9, 0x09, 0xEA, 0x09, 0xE2, 0x09, 0xCD,
+            0x09, 0xB5, 0x09, 0xB6, 0x09, 0xB7, 0x09, 0xB0, 0x81, 0x02, 0xC0};
 }
 
 Bytes numberedFeatureDescriptor() {
-    return {0x06, 0x01, 0xFF, 0x09, 0x01, 0xA1, 0x01, 0x15, 0x00, 0x26, 0xFF, 0x00,
-            0x75, 0x08, 0x95, 0x10, 0x85, 0x06, 0x09, 0x02, 0xB1, 0x02,  // report 6
-            0x85, 0x07, 0x09, 0x03, 0xB1, 0x02,                          // report 7
+    return {0x06, 0x01, 0xFF, 0x09, 0x01, 0xA1, 0x01, 0x15, 0x00, 0x26, 0xFF,
+            0x00, 0x75, 0x08, 0x95, 0x10, 0x85, 0x06, 0x09, 0x02, 0xB1, 0x02,  // report 6
+            0x85, 0x07, 0x09, 0x03, 0xB1, 0x02,                                // report 7
             0xC0};
 }
 

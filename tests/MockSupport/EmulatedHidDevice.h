@@ -167,7 +167,7 @@ std::unique_ptr<EmulatedUsbHidDevice> makeHeadsetDongle(Testbed& testbed,
 inline constexpr int kDongleCommandInterface = 1;
 
 // Report descriptors of the emulated interfaces.
-Bytes dongleCommandDescriptor();   // vendor page, no report ids: 31-byte feature, 64-byte input
+Bytes dongleCommandDescriptor();    // vendor page, no report ids: 31-byte feature, 64-byte input
 Bytes consumerControlDescriptor();  // report id 1, input only
 Bytes numberedFeatureDescriptor();  // vendor page, report ids 6 and 7, feature reports of 16 bytes
 

@@ -16,6 +16,7 @@ namespace quorvel::test {
 namespace {
 
 constexpr std::size_t kSetupLength = 8;
+constexpr std::uint8_t kDirectionIn = 0x80;
 
 void putLe16(Bytes& bytes, std::uint16_t value) {
     bytes.push_back(static_cast<std::uint8_t>(value & 0xFFU));
@@ -152,8 +153,10 @@ IoctlReply EmulatedUsbdevfsNode::handle(const IoctlCall& call) {
             }
             const bool claim = request != USBDEVFS_RELEASEINTERFACE;
             const std::lock_guard lock{mutex_};
-            traffic_.push_back({claim ? UsbWireTransfer::Kind::claim : UsbWireTransfer::Kind::release,
-                                static_cast<std::uint8_t>(interface), {}});
+            traffic_.push_back(
+                {claim ? UsbWireTransfer::Kind::claim : UsbWireTransfer::Kind::release,
+                 static_cast<std::uint8_t>(interface),
+                 {}});
             if (claim) {
                 if (std::find(claimed_.begin(), claimed_.end(), interface) != claimed_.end()) {
                     return IoctlReply::failure(EBUSY);
@@ -182,7 +185,7 @@ IoctlReply EmulatedUsbdevfsNode::submit(const IoctlCall& call) {
         return IoctlReply::failure(EFAULT);
     }
     usbdevfs_urb raw = readUrb(urb->memory);
-    urb->address = urb->memory.raw() != nullptr ? urb->memory.raw()->client_addr : 0;
+    urb->address = urb->memory.clientAddress();
     urb->endpoint = raw.endpoint;
     if (raw.buffer_length < 0) {
         return IoctlReply::failure(EINVAL);
@@ -202,8 +205,8 @@ IoctlReply EmulatedUsbdevfsNode::submit(const IoctlCall& call) {
             return IoctlReply::failure(EINVAL);
         }
         const ByteView stage = data.subspan(kSetupLength);
-        const int sent = device_->vendorRequest(data[1], static_cast<std::uint16_t>(data[2] | (data[3] << 8U)),
-                                                stage);
+        const int sent = device_->vendorRequest(
+            data[1], static_cast<std::uint16_t>(data[2] | (data[3] << 8U)), stage);
         raw.status = sent < 0 ? -EPIPE : 0;
         raw.actual_length = sent < 0 ? 0 : sent;
         const std::lock_guard lock{mutex_};
@@ -219,8 +222,9 @@ IoctlReply EmulatedUsbdevfsNode::submit(const IoctlCall& call) {
         return IoctlReply::failure(ENOENT);
     }
     const std::lock_guard lock{mutex_};
-    if ((raw.endpoint & USB_DIR_IN) == 0) {
-        traffic_.push_back({UsbWireTransfer::Kind::bulkOut, raw.endpoint, Bytes(data.begin(), data.end())});
+    if ((raw.endpoint & kDirectionIn) == 0) {
+        traffic_.push_back(
+            {UsbWireTransfer::Kind::bulkOut, raw.endpoint, Bytes(data.begin(), data.end())});
         if (raw.endpoint != commandOut_) {
             // The firmware does not read this pipe: the URB stays until it is discarded.
             inFlight_.push_back(urb);
@@ -306,10 +310,9 @@ IoctlReply EmulatedUsbdevfsNode::discard(const IoctlCall& call) {
     return IoctlReply::failure(EINVAL);
 }
 
-EmulatedUpdateModeDevice::EmulatedUpdateModeDevice(Testbed& testbed,
-                                                   std::shared_ptr<SimulatedUpdateModeDevice> device,
-                                                   std::vector<UsbInterface> interfaces,
-                                                   std::uint8_t commandOut, std::uint8_t replyIn)
+EmulatedUpdateModeDevice::EmulatedUpdateModeDevice(
+    Testbed& testbed, std::shared_ptr<SimulatedUpdateModeDevice> device,
+    std::vector<UsbInterface> interfaces, std::uint8_t commandOut, std::uint8_t replyIn)
     : testbed_(testbed),
       device_(std::move(device)),
       interfaces_(std::move(interfaces)),
@@ -341,9 +344,8 @@ void EmulatedUpdateModeDevice::plug() {
                  "\nA: idVendor=" + hex4Lower(vendor) + "\nA: idProduct=" + hex4Lower(product) +
                  "\nA: busnum=1\nA: devnum=" + std::to_string(number) +
                  "\nA: speed=480\nA: bConfigurationValue=1\nA: bNumConfigurations=1\nA: dev=189:" +
-                 std::to_string(number) +
-                 "\nH: descriptors=" + hexAttribute(usbDescriptors(vendor, product, interfaces_)) +
-                 "\n");
+                 std::to_string(number) + "\nH: descriptors=" +
+                 hexAttribute(usbDescriptors(vendor, product, interfaces_)) + "\n");
     plugged_ = true;
 }
 

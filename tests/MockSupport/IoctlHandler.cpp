@@ -51,6 +51,10 @@ ClientMemory ClientMemory::resolve(std::size_t offset, std::size_t length) const
     return adopt(resolved);
 }
 
+unsigned long ClientMemory::clientAddress() const {
+    return data_ != nullptr ? data_->client_addr : 0;
+}
+
 bool ClientMemory::pointAt(std::size_t offset, const ClientMemory& target) const {
     return data_ != nullptr && target.data_ != nullptr &&
            umockdev_ioctl_data_set_ptr(data_, offset, target.data_) != FALSE;

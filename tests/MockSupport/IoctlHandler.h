@@ -16,7 +16,7 @@ namespace quorvel::test {
 class ClientMemory {
   public:
     ClientMemory() = default;
-    explicit ClientMemory(UMockdevIoctlData* data);  // takes a new reference
+    explicit ClientMemory(UMockdevIoctlData* data);      // takes a new reference
     static ClientMemory adopt(UMockdevIoctlData* data);  // takes over the caller's reference
     ClientMemory(const ClientMemory& other);
     ClientMemory& operator=(const ClientMemory& other);
@@ -29,6 +29,8 @@ class ClientMemory {
     ClientMemory resolve(std::size_t offset, std::size_t length) const;
     // Makes the pointer at `offset` point to `target` (a block resolved earlier).
     bool pointAt(std::size_t offset, const ClientMemory& target) const;
+    // Where the block lies in the client's memory.
+    unsigned long clientAddress() const;
     UMockdevIoctlData* raw() const { return data_; }
 
   private:

@@ -37,7 +37,8 @@ std::string takeString(gchar* value) {
 bool Testbed::isEmulating() {
     // The preload library answers to its own name; nothing else in the process defines it.
     const char* preload = std::getenv("LD_PRELOAD");
-    return preload != nullptr && std::string(preload).find("libumockdev-preload") != std::string::npos;
+    return preload != nullptr &&
+           std::string(preload).find("libumockdev-preload") != std::string::npos;
 }
 
 Testbed::Testbed() : impl_(std::make_unique<Impl>()) {
@@ -63,6 +64,8 @@ void Testbed::add(const std::string& description) {
 }
 
 void Testbed::remove(const std::string& syspath) {
+    // umockdev takes the device away without telling the udev monitors.
+    umockdev_testbed_uevent(impl_->testbed, syspath.c_str(), "remove");
     umockdev_testbed_remove_device(impl_->testbed, syspath.c_str());
 }
 

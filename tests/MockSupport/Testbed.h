@@ -29,8 +29,9 @@ class Testbed {
     // Adds the devices of a description in umockdev's text form, parents first; each one is
     // announced with an "add" uevent. Throws std::runtime_error on a malformed description.
     void add(const std::string& description);
-    // Removes a device and everything below it; announces a "remove" uevent for `syspath` only,
-    // so callers remove children first where a listener must hear of them.
+    // Announces a "remove" uevent for `syspath`, then removes the device and everything below it
+    // (of which nothing is announced: callers remove children first where a listener must hear
+    // of them, as the kernel announces each device).
     void remove(const std::string& syspath);
     // Routes the ioctls of a device node ("/dev/...") to `handler`, which the testbed keeps until
     // it goes. A node is attached once: a device plugged in again gets a node of a new name, as

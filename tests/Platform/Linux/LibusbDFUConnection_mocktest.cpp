@@ -88,7 +88,8 @@ TEST_F(LibusbDFUConnectionMockTest, OpensTheBulkPipesOfTheFirstInterfaceThatHasB
           UsbInterface{{{0x84, 2, 512}, {0x05, 2, 64}, {0x06, 2, 256}}}},
          USBDFUOpenStatus::opened,
          {0x84, 0x06, 512, 256, 0, 1}},
-        {"interrupt pipes only", {UsbInterface{{{0x81, 3, 64}, {0x01, 3, 64}}}},
+        {"interrupt pipes only",
+         {UsbInterface{{{0x81, 3, 64}, {0x01, 3, 64}}}},
          USBDFUOpenStatus::noBulkInterface,
          {}},
     };

@@ -52,7 +52,9 @@ class LinuxHidManagerMockTest : public testing::Test {
     }
 
     // Time enough for the monitor to have told of anything it was going to tell.
-    void settle() { loop.runUntil([] { return false; }, 600ms); }
+    void settle() {
+        loop.runUntil([] { return false; }, 400ms);
+    }
 
     test::Testbed testbed;
     ManualRunLoop loop;
@@ -63,8 +65,8 @@ class LinuxHidManagerMockTest : public testing::Test {
 // identifiers, by its command interface, and by nothing else.
 TEST_F(LinuxHidManagerMockTest, FindsEachLinesDongleByVendorAndProduct) {
     std::map<HeadsetSubtype, std::unique_ptr<EmulatedUsbHidDevice>> dongles;
-    for (const auto line : {HeadsetSubtype::corvane, HeadsetSubtype::pallix,
-                            HeadsetSubtype::tamber, HeadsetSubtype::rondel3}) {
+    for (const auto line : {HeadsetSubtype::corvane, HeadsetSubtype::pallix, HeadsetSubtype::tamber,
+                            HeadsetSubtype::rondel3}) {
         dongles[line] = dongle(line);
         dongles[line]->plug();
     }
@@ -163,9 +165,9 @@ TEST_F(LinuxHidManagerMockTest, FeatureReportsTravelAsTheDeviceDeclaresThem) {
     EXPECT_EQ(headset->receivedReports(), std::vector<Bytes>{query});
 
     // The vendor interface with numbered reports, opened by path through a second watch's view.
-    EmulatedUsbHidDevice numbered(testbed, {0x1D57, 0xFA60, "Numbered"},
-                                  {{0, test::numberedFeatureDescriptor(),
-                                    std::make_shared<test::NumberedReportFirmware>()}});
+    EmulatedUsbHidDevice numbered(
+        testbed, {0x1D57, 0xFA60, "Numbered"},
+        {{0, test::numberedFeatureDescriptor(), std::make_shared<test::NumberedReportFirmware>()}});
     numbered.plug();
     WatchLog numberedLog;
     const auto numberedWatch = watch({0x1D57, 0xFA60}, numberedLog);
@@ -199,9 +201,9 @@ TEST_F(LinuxHidManagerMockTest, ShortAndFailedFeatureRequestsAreReportedAsSuch) 
         int error;
         int expected;
     };
-    for (const Case& c : {Case{"stalled", EPIPE, HidResult::ioError},
-                          Case{"I/O error", EIO, HidResult::ioError},
-                          Case{"gone", ENODEV, HidResult::noDevice}}) {
+    for (const Case& c :
+         {Case{"stalled", EPIPE, HidResult::ioError}, Case{"I/O error", EIO, HidResult::ioError},
+          Case{"gone", ENODEV, HidResult::noDevice}}) {
         SCOPED_TRACE(c.name);
         node.failFeatureRequests(c.error, 2);
         EXPECT_EQ(device.setReport(HidReportType::feature, 3, query), c.expected);
