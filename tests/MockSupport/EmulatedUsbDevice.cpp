@@ -113,20 +113,8 @@ bool EmulatedUsbdevfsNode::hasEndpoint(std::uint8_t address) const {
 IoctlReply EmulatedUsbdevfsNode::handle(const IoctlCall& call) {
     const unsigned long request = call.request();
     if (!device_->isPresent()) {
-        // The driver's URBs end when the device goes; the next reap tells the client.
-        const std::lock_guard lock{mutex_};
-        for (auto& urb : inFlight_) {
-            auto raw = readUrb(urb->memory);
-            raw.status = -ESHUTDOWN;
-            std::memcpy(urb->memory.bytes().data(), &raw, sizeof raw);
-            completed_.push_back(urb);
-        }
-        inFlight_.clear();
-        if ((request == USBDEVFS_REAPURBNDELAY || request == USBDEVFS_REAPURB) &&
-            !completed_.empty()) {
-            // falls through to reap below with the lock released
-        } else {
-            return IoctlReply::failure(ENODEV);
+        if (const auto reply = answerGone(call)) {
+            return *reply;
         }
     }
     switch (request) {
@@ -176,6 +164,28 @@ IoctlReply EmulatedUsbdevfsNode::handle(const IoctlCall& call) {
             return IoctlReply::failure(ENOTTY);
         }
     }
+}
+
+// The driver's URBs end when the device goes, and the next reaps hand them back; every other
+// call fails. A release is still recorded: the client did let go.
+std::optional<IoctlReply> EmulatedUsbdevfsNode::answerGone(const IoctlCall& call) {
+    const unsigned long request = call.request();
+    const std::lock_guard lock{mutex_};
+    for (auto& urb : inFlight_) {
+        auto raw = readUrb(urb->memory);
+        raw.status = -ESHUTDOWN;
+        std::memcpy(urb->memory.bytes().data(), &raw, sizeof raw);
+        completed_.push_back(urb);
+    }
+    inFlight_.clear();
+    if ((request == USBDEVFS_REAPURBNDELAY || request == USBDEVFS_REAPURB) && !completed_.empty()) {
+        return std::nullopt;
+    }
+    if (request == USBDEVFS_RELEASEINTERFACE) {
+        traffic_.push_back({UsbWireTransfer::Kind::release, 0, {}});
+        claimed_.clear();
+    }
+    return IoctlReply::failure(ENODEV);
 }
 
 IoctlReply EmulatedUsbdevfsNode::submit(const IoctlCall& call) {

@@ -4,6 +4,7 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,7 +60,8 @@ class EmulatedUsbdevfsNode final : public IoctlHandler {
 
     std::vector<UsbWireTransfer> wireTraffic() const;
     std::vector<unsigned long> unknownRequests() const;
-    // Whether some interface is claimed right now.
+    // Whether some interface is claimed right now (none once the device has gone and been
+    // released).
     bool isClaimed() const;
 
   protected:
@@ -70,6 +72,7 @@ class EmulatedUsbdevfsNode final : public IoctlHandler {
     IoctlReply submit(const IoctlCall& call);
     IoctlReply reap(const IoctlCall& call);
     IoctlReply discard(const IoctlCall& call);
+    std::optional<IoctlReply> answerGone(const IoctlCall& call);
     bool hasEndpoint(std::uint8_t address) const;
     void completeReadsLocked();
 

@@ -246,6 +246,9 @@ TEST_F(LibusbDFUConnectionMockTest, ADongleUpgradeRunsEndToEndOverLibusb) {
         EXPECT_EQ(transfer.endpoint, 0x01);
     }
     EXPECT_EQ(only(traffic, Kind::bulkIn).size(), out.size());
+    // The rebooted dongle has left; the connection let go of it all the same.
+    EXPECT_FALSE(device->isPresent());
+    EXPECT_EQ(only(traffic, Kind::release).size(), 1U);
     EXPECT_FALSE(emulated.node().isClaimed());
     EXPECT_TRUE(emulated.node().unknownRequests().empty());
     std::cout << "[ measured ] dongle upgrade of " << image.size() << " bytes over libusb: "
