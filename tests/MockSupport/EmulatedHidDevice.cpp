@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <stdexcept>
+#include <utility>
 
 #include "MockSupport/Testbed.h"
 #include "Platform/Simulated/SimulatedHeadset.h"
@@ -90,6 +91,11 @@ void EmulatedHidrawNode::failFeatureRequests(int error, int count) {
     const std::lock_guard lock{mutex_};
     failureError_ = error;
     failureCount_ = count;
+}
+
+void EmulatedHidrawNode::failNextFeatureRead(int error) {
+    const std::lock_guard lock{mutex_};
+    readFailureError_ = error;
 }
 
 void EmulatedHidrawNode::shortenFeatureReads(std::size_t bytes, int count) {
@@ -203,6 +209,12 @@ IoctlReply EmulatedHidrawNode::feature(const IoctlCall& call, bool set, std::siz
     }
     if (const auto error = takeFailure()) {
         return IoctlReply::failure(*error);
+    }
+    if (!set) {
+        const std::lock_guard lock{mutex_};
+        if (readFailureError_ != 0) {
+            return IoctlReply::failure(std::exchange(readFailureError_, 0));
+        }
     }
     if (!firmware_) {
         return IoctlReply::failure(EPIPE);
