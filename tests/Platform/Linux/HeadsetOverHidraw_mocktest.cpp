@@ -49,7 +49,9 @@ class HeadsetOverHidrawTest : public testing::Test {
         }
     }
 
-    bool matched() { return loop.runUntil([&] { return manager->usbDeviceId() != -1; }); }
+    bool matched() {
+        return loop.runUntil([&] { return manager->usbDeviceId() != -1; });
+    }
 
     // Matched, counted, connected and queried, and the listeners told.
     void connect() {
@@ -132,9 +134,9 @@ TEST_F(HeadsetOverHidrawTest, TheDeviceQueriesRunOverTheKernelInterface) {
     EXPECT_EQ(commands, (std::vector<std::uint8_t>{0x01, 0x03, 0x09, 0x05, 0x70, 0x80}));
 }
 
-// A failed write, a failed or empty read and a device that goes away between a command and its answer each
-// end that one command with its status; the removal is then seen, and the headset plugged back in
-// is connected and answers again.
+// A failed write, a failed or empty read and a device that goes away between a command and its
+// answer each end that one command with its status; the removal is then seen, and the headset
+// plugged back in is connected and answers again.
 TEST_F(HeadsetOverHidrawTest, AnInterruptedExchangeEndsThatCommandAndTheRemovalFollows) {
     dongle->plug();
     start();
@@ -165,8 +167,8 @@ TEST_F(HeadsetOverHidrawTest, AnInterruptedExchangeEndsThatCommandAndTheRemovalF
     ASSERT_TRUE(loop.runUntil([&] { return manager->usbDeviceId() == -1; }));
     EXPECT_TRUE(manager->deviceModelList().empty());
     tick();
-    EXPECT_EQ(connectListener->statuses,
-              (std::vector{DeviceConnectStatusEnum::connected, DeviceConnectStatusEnum::disconnected}));
+    EXPECT_EQ(connectListener->statuses, (std::vector{DeviceConnectStatusEnum::connected,
+                                                      DeviceConnectStatusEnum::disconnected}));
     EXPECT_EQ(exchange(0x80), Status::disconnected);
 
     dongle->plug();
