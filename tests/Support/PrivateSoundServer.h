@@ -1,11 +1,10 @@
 #pragma once
 
-#include <sys/types.h>
-
-#include <chrono>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "Support/ChildProcess.h"
 #include "Support/DesktopTestFiles.h"
 
 namespace quorvel::testing {
@@ -23,7 +22,7 @@ class PrivateSoundServer {
     PrivateSoundServer& operator=(const PrivateSoundServer&) = delete;
 
     // Whether it accepts clients; otherwise `error()` tells why not.
-    bool isRunning() const { return pid_ > 0 && error_.empty(); }
+    bool isRunning() const { return process_ && error_.empty(); }
     const std::string& error() const { return error_; }
     // The server string a client connects with ("unix:" and the socket's path).
     std::string address() const { return "unix:" + folder_ + "/native"; }
@@ -38,7 +37,7 @@ class PrivateSoundServer {
 
   private:
     std::string folder_;
-    pid_t pid_ = -1;
+    std::unique_ptr<ChildProcess> process_;
     std::string error_;
 };
 
