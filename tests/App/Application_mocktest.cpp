@@ -77,6 +77,9 @@ TEST(ApplicationMockTest, ACorvaneDongleGetsItsCardAndItsProfileOnEveryPlug) {
     if (!fs::exists(application)) {
         GTEST_SKIP() << "the application is not part of this build";
     }
+    if (const auto missing = test::Testbed::missingKernelFacility()) {
+        GTEST_SKIP() << *missing;
+    }
     test::Testbed testbed;
     testbed.makeFolder("dev/bus/usb");
     const auto headset = std::make_shared<SimulatedHeadset>(HeadsetSubtype::corvane);

@@ -27,18 +27,6 @@ constexpr std::size_t kDongleReportLength = SimulatedHeadset::REPORT_LENGTH;
 std::atomic<int> nextHidrawMinor{20};
 std::atomic<int> nextHidSequence{1};
 
-std::string hex4(unsigned value) {
-    char text[8];
-    std::snprintf(text, sizeof text, "%04X", value & 0xFFFFU);
-    return text;
-}
-
-std::string hex4Lower(unsigned value) {
-    char text[8];
-    std::snprintf(text, sizeof text, "%04x", value & 0xFFFFU);
-    return text;
-}
-
 }  // namespace
 
 HeadsetDongleFirmware::HeadsetDongleFirmware(std::shared_ptr<SimulatedHeadsetHidPeer> peer)
@@ -281,40 +269,51 @@ void EmulatedUsbHidDevice::plug() {
     auto plug = std::make_unique<Plug>();
     plug->usbDevice = Testbed::nextDeviceNumber();
     const std::string port = "1-" + std::to_string(plug->usbDevice);
+    const std::string number = std::to_string(plug->usbDevice);
+    const std::string vendor = hexId(identity_.vendorId, true);
+    const std::string product = hexId(identity_.productId, true);
     plug->usbSyspath = "/sys/devices/pci0000:00/0000:00:14.0/usb1/" + port;
-    std::string description =
-        "P: /devices/pci0000:00/0000:00:14.0/usb1/" + port +
-        "\nE: SUBSYSTEM=usb\nE: DEVTYPE=usb_device\nA: idVendor=" + hex4Lower(identity_.vendorId) +
-        "\nA: idProduct=" + hex4Lower(identity_.productId) +
-        "\nA: busnum=1\nA: devnum=" + std::to_string(plug->usbDevice) +
-        "\nA: product=" + identity_.name + "\n\n";
+    std::vector<DeviceDescription> devices;
+    devices.emplace_back(plug->usbSyspath)
+        .property("SUBSYSTEM", "usb")
+        .property("DEVTYPE", "usb_device")
+        .attribute("idVendor", hexId(identity_.vendorId))
+        .attribute("idProduct", hexId(identity_.productId))
+        .attribute("busnum", "1")
+        .attribute("devnum", number)
+        .attribute("product", identity_.name);
     for (const auto& interface : interfaces_) {
-        const std::string number = std::to_string(interface.number);
-        const std::string interfacePath =
-            "/devices/pci0000:00/0000:00:14.0/usb1/" + port + "/" + port + ":1." + number;
-        const std::string hidName = "0003:" + hex4(identity_.vendorId) + ":" +
-                                    hex4(identity_.productId) + "." + hex4(nextHidSequence++);
+        const std::string index = std::to_string(interface.number);
+        const std::string interfacePath = plug->usbSyspath + "/" + port + ":1." + index;
+        const std::string hidPath = interfacePath + "/0003:" + vendor + ":" + product + "." +
+                                    hexId(static_cast<std::uint16_t>(nextHidSequence++), true);
         const int minor = nextHidrawMinor++;
         const std::string node = "hidraw" + std::to_string(minor);
-        const std::string hidrawPath = interfacePath + "/" + hidName + "/hidraw/" + node;
-        description += "P: " + interfacePath +
-                       "\nE: SUBSYSTEM=usb\nE: DEVTYPE=usb_interface\nE: DRIVER=usbhid"
-                       "\nA: bInterfaceClass=03\nA: bInterfaceNumber=0" +
-                       number + "\n\n";
-        description += "P: " + interfacePath + "/" + hidName +
-                       "\nE: SUBSYSTEM=hid\nE: DRIVER=hid-generic\nE: HID_ID=0003:0000" +
-                       hex4(identity_.vendorId) + ":0000" + hex4(identity_.productId) +
-                       "\nE: HID_NAME=" + identity_.name + "\nE: HID_PHYS=usb-0000:00:14.0-" +
-                       std::to_string(plug->usbDevice) + "/input" + number + "\nE: HID_UNIQ=EMU" +
-                       std::to_string(plug->usbDevice) +
-                       "\nH: report_descriptor=" + hexAttribute(interface.reportDescriptor) +
-                       "\n\n";
+        const std::string hidrawPath = hidPath + "/hidraw/" + node;
+        devices.emplace_back(interfacePath)
+            .property("SUBSYSTEM", "usb")
+            .property("DEVTYPE", "usb_interface")
+            .property("DRIVER", "usbhid")
+            .attribute("bInterfaceClass", "03")
+            .attribute("bInterfaceNumber", "0" + index);
+        devices.emplace_back(hidPath)
+            .property("SUBSYSTEM", "hid")
+            .property("DRIVER", "hid-generic")
+            .property("HID_ID", "0003:0000" + vendor + ":0000" + product)
+            .property("HID_NAME", identity_.name)
+            .property("HID_PHYS", "usb-0000:00:14.0-" + number + "/input" + index)
+            .property("HID_UNIQ", "EMU" + number)
+            .binaryAttribute("report_descriptor", interface.reportDescriptor);
         // The kernel links each hidraw node to its HID device before announcing it.
-        description += "P: " + hidrawPath + "\nN: " + node + "\nL: device=../.." +
-                       "\nE: SUBSYSTEM=hidraw\nE: DEVNAME=/dev/" + node +
-                       "\nE: MAJOR=247\nE: MINOR=" + std::to_string(minor) +
-                       "\nA: dev=247:" + std::to_string(minor) + "\n\n";
-        plug->hidrawSyspaths.push_back("/sys" + hidrawPath);
+        devices.emplace_back(hidrawPath)
+            .node(node)
+            .link("device", "../..")
+            .property("SUBSYSTEM", "hidraw")
+            .property("DEVNAME", "/dev/" + node)
+            .property("MAJOR", "247")
+            .property("MINOR", std::to_string(minor))
+            .attribute("dev", "247:" + std::to_string(minor));
+        plug->hidrawSyspaths.push_back(hidrawPath);
         plug->devnodes.push_back("/dev/" + node);
         plug->nodes.push_back(std::make_shared<EmulatedHidrawNode>(
             identity_, interface.reportDescriptor, interface.firmware));
@@ -323,7 +322,7 @@ void EmulatedUsbHidDevice::plug() {
     for (std::size_t i = 0; i < plug->nodes.size(); ++i) {
         testbed_.attach(plug->devnodes[i], plug->nodes[i]);
     }
-    testbed_.add(description);
+    testbed_.add(describe(devices));
     plug_ = std::move(plug);
     plugged_ = true;
 }
@@ -391,8 +390,8 @@ Bytes numberedFeatureDescriptor() {
             0xC0};
 }
 
-std::unique_ptr<EmulatedUsbHidDevice> makeHeadsetDongle(Testbed& testbed,
-                                                        std::shared_ptr<SimulatedHeadset> headset) {
+std::unique_ptr<EmulatedUsbHidDevice> makeHeadsetDongle(
+    Testbed& testbed, const std::shared_ptr<SimulatedHeadset>& headset) {
     const auto peer = std::make_shared<SimulatedHeadsetHidPeer>(headset);
     EmulatedHidrawNode::Identity identity{headset->vendorId(), headset->productId(),
                                           "Headset Dongle"};

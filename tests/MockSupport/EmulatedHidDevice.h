@@ -165,8 +165,8 @@ class EmulatedUsbHidDevice {
 // A headset line's USB dongle: its command interface (1) answered by the simulated headset,
 // between a consumer-control interface (0) without feature reports and a vendor interface (2)
 // with numbered feature reports, so that the choice of interface matters.
-std::unique_ptr<EmulatedUsbHidDevice> makeHeadsetDongle(Testbed& testbed,
-                                                        std::shared_ptr<SimulatedHeadset> headset);
+std::unique_ptr<EmulatedUsbHidDevice> makeHeadsetDongle(
+    Testbed& testbed, const std::shared_ptr<SimulatedHeadset>& headset);
 inline constexpr int kDongleCommandInterface = 1;
 
 // Report descriptors of the emulated interfaces.

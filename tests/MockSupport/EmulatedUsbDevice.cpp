@@ -1,5 +1,9 @@
 #include "MockSupport/EmulatedUsbDevice.h"
 
+// The kernel's URB ends in a zero-length array of isochronous packets, which no URB here has.
+#if defined(__clang__)
+#pragma clang diagnostic ignored "-Wzero-length-array"
+#endif
 #include <linux/usbdevice_fs.h>
 #include <sys/ioctl.h>
 
@@ -26,12 +30,6 @@ void putLe16(Bytes& bytes, std::uint16_t value) {
 std::string threeDigits(int value) {
     char text[8];
     std::snprintf(text, sizeof text, "%03d", value);
-    return text;
-}
-
-std::string hex4Lower(unsigned value) {
-    char text[8];
-    std::snprintf(text, sizeof text, "%04x", value & 0xFFFFU);
     return text;
 }
 
@@ -348,14 +346,24 @@ void EmulatedUpdateModeDevice::plug() {
     testbed_.attach("/dev/" + node, node_);
     const auto vendor = static_cast<std::uint16_t>(device_->vendorId());
     const auto product = static_cast<std::uint16_t>(device_->productId());
-    testbed_.add("P: /devices/pci0000:00/0000:00:14.0/usb1/" + port + "\nN: " + node +
-                 "\nE: SUBSYSTEM=usb\nE: DEVTYPE=usb_device\nE: DEVNAME=/dev/" + node +
-                 "\nE: BUSNUM=001\nE: DEVNUM=" + threeDigits(number) +
-                 "\nA: idVendor=" + hex4Lower(vendor) + "\nA: idProduct=" + hex4Lower(product) +
-                 "\nA: busnum=1\nA: devnum=" + std::to_string(number) +
-                 "\nA: speed=480\nA: bConfigurationValue=1\nA: bNumConfigurations=1\nA: dev=189:" +
-                 std::to_string(number) + "\nH: descriptors=" +
-                 hexAttribute(usbDescriptors(vendor, product, interfaces_)) + "\n");
+    const std::string devnum = std::to_string(number);
+    testbed_.add(describe(
+        {DeviceDescription(syspath_)
+             .node(node)
+             .property("SUBSYSTEM", "usb")
+             .property("DEVTYPE", "usb_device")
+             .property("DEVNAME", "/dev/" + node)
+             .property("BUSNUM", "001")
+             .property("DEVNUM", threeDigits(number))
+             .attribute("idVendor", hexId(vendor))
+             .attribute("idProduct", hexId(product))
+             .attribute("busnum", "1")
+             .attribute("devnum", devnum)
+             .attribute("speed", "480")
+             .attribute("bConfigurationValue", "1")
+             .attribute("bNumConfigurations", "1")
+             .attribute("dev", "189:" + devnum)
+             .binaryAttribute("descriptors", usbDescriptors(vendor, product, interfaces_))}));
     plugged_ = true;
 }
 

@@ -1,8 +1,13 @@
 #include "MockSupport/Testbed.h"
 
+#include <fcntl.h>
 #include <umockdev.h>
+#include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <stdexcept>
 #include <vector>
@@ -39,6 +44,16 @@ bool Testbed::isEmulating() {
     const char* preload = std::getenv("LD_PRELOAD");
     return preload != nullptr &&
            std::string(preload).find("libumockdev-preload") != std::string::npos;
+}
+
+std::optional<std::string> Testbed::missingKernelFacility() {
+    const int terminal = ::posix_openpt(O_RDWR | O_NOCTTY);
+    if (terminal < 0) {
+        return "no pseudo-terminals (" + std::string(std::strerror(errno)) +
+               "): umockdev cannot emulate device nodes on this machine";
+    }
+    ::close(terminal);
+    return std::nullopt;
 }
 
 Testbed::Testbed() : impl_(std::make_unique<Impl>()) {
@@ -82,7 +97,7 @@ int Testbed::deviceSideFd(const std::string& devnode) {
 }
 
 std::filesystem::path Testbed::makeFolder(const std::string& relative) {
-    const std::filesystem::path folder =
+    std::filesystem::path folder =
         std::filesystem::path(takeString(umockdev_testbed_get_root_dir(impl_->testbed))) / relative;
     std::filesystem::create_directories(folder);
     return folder;
@@ -93,13 +108,53 @@ int Testbed::nextDeviceNumber() {
     return next++;
 }
 
-std::string hexAttribute(ByteView bytes) {
+DeviceDescription::DeviceDescription(const std::string& syspath) {
+    // umockdev names devices by their path below /sys.
+    line("P", syspath.substr(syspath.rfind("/sys", 0) == 0 ? 4 : 0));
+}
+
+DeviceDescription& DeviceDescription::line(const char* tag, const std::string& content) {
+    text_.append(tag).append(": ").append(content).push_back('\n');
+    return *this;
+}
+
+DeviceDescription& DeviceDescription::property(const std::string& name, const std::string& value) {
+    return line("E", name + "=" + value);
+}
+
+DeviceDescription& DeviceDescription::attribute(const std::string& name, const std::string& value) {
+    return line("A", name + "=" + value);
+}
+
+DeviceDescription& DeviceDescription::binaryAttribute(const std::string& name, ByteView value) {
     static constexpr char digits[] = "0123456789ABCDEF";
+    std::string hex;
+    hex.reserve(value.size() * 2);
+    for (const std::uint8_t byte : value) {
+        hex.push_back(digits[byte >> 4U]);
+        hex.push_back(digits[byte & 0x0FU]);
+    }
+    return line("H", name + "=" + hex);
+}
+
+DeviceDescription& DeviceDescription::link(const std::string& name, const std::string& target) {
+    return line("L", name + "=" + target);
+}
+
+DeviceDescription& DeviceDescription::node(const std::string& name) {
+    return line("N", name);
+}
+
+std::string hexId(std::uint16_t id, bool upperCase) {
+    char text[8];
+    std::snprintf(text, sizeof text, upperCase ? "%04X" : "%04x", static_cast<unsigned>(id));
+    return text;
+}
+
+std::string describe(const std::vector<DeviceDescription>& devices) {
     std::string text;
-    text.reserve(bytes.size() * 2);
-    for (const std::uint8_t byte : bytes) {
-        text.push_back(digits[byte >> 4U]);
-        text.push_back(digits[byte & 0x0FU]);
+    for (const auto& device : devices) {
+        text.append(device.text()).push_back('\n');
     }
     return text;
 }

@@ -4,7 +4,9 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "Utils/ByteUtils.h"
 
@@ -25,6 +27,9 @@ class Testbed {
 
     // Whether the preload library is active in this process.
     static bool isEmulating();
+    // What the kernel lacks for emulated device nodes (pseudo-terminals back them), if anything:
+    // tests skip with this message.
+    static std::optional<std::string> missingKernelFacility();
 
     // Adds the devices of a description in umockdev's text form, parents first; each one is
     // announced with an "add" uevent. Throws std::runtime_error on a malformed description.
@@ -51,7 +56,32 @@ class Testbed {
     std::unique_ptr<Impl> impl_;
 };
 
-// Umockdev's text form: hex of bytes, as its binary attributes ("H:") take them.
-std::string hexAttribute(ByteView bytes);
+// One device in umockdev's text form, line by line: its path below /sys, then its udev
+// properties, sysfs attributes, links and device node.
+class DeviceDescription {
+  public:
+    explicit DeviceDescription(const std::string& syspath);  // "/sys/devices/..."
+
+    DeviceDescription& property(const std::string& name, const std::string& value);
+    DeviceDescription& attribute(const std::string& name, const std::string& value);
+    DeviceDescription& binaryAttribute(const std::string& name, ByteView value);
+    DeviceDescription& link(const std::string& name, const std::string& target);
+    // A node below /dev, backed by a terminal whose other end the testbed keeps.
+    DeviceDescription& node(const std::string& name);
+
+    const std::string& text() const { return text_; }
+
+  private:
+    DeviceDescription& line(const char* tag, const std::string& content);
+
+    std::string text_;
+};
+
+// A USB identifier as sysfs writes it: four hex digits, lower case ("248a"); upper case as in the
+// names of HID devices ("0003:248A:9268.0001").
+std::string hexId(std::uint16_t id, bool upperCase = false);
+
+// Several devices, parents first.
+std::string describe(const std::vector<DeviceDescription>& devices);
 
 }  // namespace quorvel::test

@@ -17,6 +17,7 @@ using namespace std::chrono_literals;
 
 std::vector<char*> pointers(std::vector<std::string>& strings) {
     std::vector<char*> result;
+    result.reserve(strings.size() + 1);
     for (auto& s : strings) {
         result.push_back(s.data());
     }
@@ -43,7 +44,7 @@ std::vector<std::string> environmentWith(const std::vector<std::string>& overrid
 }  // namespace
 
 ChildProcess::ChildProcess(std::vector<std::string> arguments,
-                           std::vector<std::string> environment) {
+                           const std::vector<std::string>& environment) {
     int fds[2];
     if (::pipe2(fds, O_CLOEXEC) != 0) {
         return;

@@ -17,7 +17,7 @@ namespace quorvel::testing {
 // the test's. Stopped with SIGTERM (SIGKILL if it does not end) at the latest when the object goes.
 class ChildProcess {
   public:
-    ChildProcess(std::vector<std::string> arguments, std::vector<std::string> environment);
+    ChildProcess(std::vector<std::string> arguments, const std::vector<std::string>& environment);
     ~ChildProcess();
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;

@@ -23,82 +23,48 @@ using Status = SendCMDResponseStatus;
 // feature reports the simulated headset answers: the whole road of a real headset's commands.
 class HeadsetOverHidrawTest : public testing::Test {
   protected:
-    static constexpr auto Line = HeadsetSubtype::corvane;
-    using Manager = HeadsetDeviceManager<Line>;
-    using Answers = std::vector<DeviceResponseCMDItem>;
-
-    HeadsetOverHidrawTest()
-        : headset(std::make_shared<SimulatedHeadset>(Line)),
-          dongle(test::makeHeadsetDongle(testbed, headset)),
-          connectListener(std::make_shared<test::ConnectRecorder<Line>>()),
-          dataListener(std::make_shared<test::DataRecorder<Line>>(loop)),
-          manager(Manager::create({&hid, &loop, test::immediatePacing()})) {
-        headset->modifyState([](SimulatedHeadsetState& state) {
-            state.deviceVersion = {1, 0, 2, 2};
-            state.dongleVersion = {2, 1, 0, 7};
-        });
-        manager->addDeviceConnectStatusDelegate("connect-listener", connectListener);
-        manager->addDeviceDataUpdatedDelegate("data-listener", dataListener);
-    }
-
-    ~HeadsetOverHidrawTest() override { manager.reset(); }
-
-    void tick(int count = 1) {
-        for (int i = 0; i < count; ++i) {
-            loop.advance(HeadsetDeviceManagerBase::CHECK_DEVICE_INTERVAL);
+    void SetUp() override {
+        if (const auto missing = test::Testbed::missingKernelFacility()) {
+            GTEST_SKIP() << *missing;
         }
     }
 
-    bool matched() {
-        return loop.runUntil([&] { return manager->usbDeviceId() != -1; });
+    static constexpr auto Line = HeadsetSubtype::corvane;
+
+    HeadsetOverHidrawTest() : dongle(test::makeHeadsetDongle(testbed, road.headset)) {
+        road.headset->modifyState([](SimulatedHeadsetState& state) {
+            state.deviceVersion = {1, 0, 2, 2};
+            state.dongleVersion = {2, 1, 0, 7};
+        });
+    }
+
+    // Started, with the first tick that opens the connection.
+    void start() {
+        road.manager->startOnce();
+        ASSERT_TRUE(test::waitForThreads([this] { return road.manager->readerCycleCount() > 0; }));
+        road.tick();
     }
 
     // Matched, counted, connected and queried, and the listeners told.
     void connect() {
-        ASSERT_TRUE(matched());
-        tick(2);
-        drain();
-        tick();
-        ASSERT_EQ(manager->deviceConnectStatus(), DeviceConnectStatusEnum::connected);
-    }
-
-    void drain() {
-        const auto answers = send({});
-        ASSERT_TRUE(loop.runUntil([&] { return !answers->empty(); }));
-    }
-
-    std::shared_ptr<Answers> send(Bytes cmd) {
-        auto answers = std::make_shared<Answers>();
-        DeviceSendCMDItem item;
-        item.cmdData = std::move(cmd);
-        item.responseCallback = [this, answers](const DeviceResponseCMDItem& answer) {
-            loop.post([answers, answer] { answers->push_back(answer); });
-        };
-        manager->enqueueSendCMDItem(std::move(item));
-        return answers;
+        ASSERT_TRUE(road.loop.runUntil([&] { return road.manager->usbDeviceId() != -1; }));
+        road.tick(2);
+        road.drain();
+        road.tick();
+        ASSERT_EQ(road.manager->deviceConnectStatus(), DeviceConnectStatusEnum::connected);
     }
 
     Status exchange(std::uint8_t command) {
-        const auto answers = send(*HeadsetFrameCodec::buildCMD(command));
-        return loop.runUntil([&] { return !answers->empty(); })
+        const auto answers = road.send(*HeadsetFrameCodec::buildCMD(command));
+        return road.loop.runUntil([&] { return !answers->empty(); })
                    ? answers->front().status.value_or(Status::invalid)
                    : Status::invalid;
     }
 
-    void start() {
-        manager->startOnce();
-        ASSERT_TRUE(test::waitForThreads([this] { return manager->readerCycleCount() > 0; }));
-        tick();  // the first tick opens the connection
-    }
-
     test::Testbed testbed;
-    ManualRunLoop loop;
     LinuxHidManager hid;
-    std::shared_ptr<SimulatedHeadset> headset;
+    test::HeadsetManagerFixture<Line> road{test::immediatePacing(), &hid};
     std::unique_ptr<test::EmulatedUsbHidDevice> dongle;
-    std::shared_ptr<test::ConnectRecorder<Line>> connectListener;
-    std::shared_ptr<test::DataRecorder<Line>> dataListener;
-    std::shared_ptr<Manager> manager;
 };
 
 // Plugged in at launch: the six device queries go out as 31-byte feature reports without a report
@@ -108,13 +74,13 @@ TEST_F(HeadsetOverHidrawTest, TheDeviceQueriesRunOverTheKernelInterface) {
     start();
     connect();
 
-    EXPECT_EQ(connectListener->statuses, std::vector{DeviceConnectStatusEnum::connected});
-    EXPECT_EQ(manager->headsetVersionBytes(), (Bytes{1, 0, 2, 2}));
-    EXPECT_TRUE(manager->isDeviceVersion1022());
-    ASSERT_TRUE(manager->deviceDataModel()->dongleVersionData());
-    EXPECT_TRUE(manager->deviceDataModel()->deviceProductData());
-    EXPECT_TRUE(manager->deviceDataModel()->soundEQData());
-    EXPECT_TRUE(manager->deviceDataModel()->micStatusData());
+    EXPECT_EQ(road.connectListener->statuses, std::vector{DeviceConnectStatusEnum::connected});
+    EXPECT_EQ(road.manager->headsetVersionBytes(), (Bytes{1, 0, 2, 2}));
+    EXPECT_TRUE(road.manager->isDeviceVersion1022());
+    ASSERT_TRUE(road.manager->deviceDataModel()->dongleVersionData());
+    EXPECT_TRUE(road.manager->deviceDataModel()->deviceProductData());
+    EXPECT_TRUE(road.manager->deviceDataModel()->soundEQData());
+    EXPECT_TRUE(road.manager->deviceDataModel()->micStatusData());
 
     const auto traffic = dongle->node(kDongleCommandInterface).wireTraffic();
     std::vector<std::uint8_t> commands;
@@ -164,16 +130,16 @@ TEST_F(HeadsetOverHidrawTest, AnInterruptedExchangeEndsThatCommandAndTheRemovalF
     node.goneAfterNextWrite();
     EXPECT_EQ(exchange(0x80), Status::disconnected);
     dongle->unplug();
-    ASSERT_TRUE(loop.runUntil([&] { return manager->usbDeviceId() == -1; }));
-    EXPECT_TRUE(manager->deviceModelList().empty());
-    tick();
-    EXPECT_EQ(connectListener->statuses, (std::vector{DeviceConnectStatusEnum::connected,
-                                                      DeviceConnectStatusEnum::disconnected}));
+    ASSERT_TRUE(road.loop.runUntil([&] { return road.manager->usbDeviceId() == -1; }));
+    EXPECT_TRUE(road.manager->deviceModelList().empty());
+    road.tick();
+    EXPECT_EQ(road.connectListener->statuses, (std::vector{DeviceConnectStatusEnum::connected,
+                                                           DeviceConnectStatusEnum::disconnected}));
     EXPECT_EQ(exchange(0x80), Status::disconnected);
 
     dongle->plug();
     connect();
-    EXPECT_EQ(connectListener->statuses.back(), DeviceConnectStatusEnum::connected);
+    EXPECT_EQ(road.connectListener->statuses.back(), DeviceConnectStatusEnum::connected);
     EXPECT_EQ(exchange(0x80), Status::success);
 }
 

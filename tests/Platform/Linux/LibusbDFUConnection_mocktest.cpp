@@ -44,6 +44,12 @@ std::vector<UsbWireTransfer> only(const std::vector<UsbWireTransfer>& traffic, K
 
 class LibusbDFUConnectionMockTest : public testing::Test {
   protected:
+    void SetUp() override {
+        if (const auto missing = test::Testbed::missingKernelFacility()) {
+            GTEST_SKIP() << *missing;
+        }
+    }
+
     LibusbDFUConnectionMockTest() {
         // libusb looks for the usbfs folder once per process, when it starts.
         testbed.makeFolder("dev/bus/usb");

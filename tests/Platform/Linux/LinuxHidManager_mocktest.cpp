@@ -43,12 +43,29 @@ struct WatchLog {
 
 class LinuxHidManagerMockTest : public testing::Test {
   protected:
+    void SetUp() override {
+        if (const auto missing = test::Testbed::missingKernelFacility()) {
+            GTEST_SKIP() << *missing;
+        }
+    }
+
     std::unique_ptr<EmulatedUsbHidDevice> dongle(HeadsetSubtype line) {
         return test::makeHeadsetDongle(testbed, std::make_shared<SimulatedHeadset>(line));
     }
 
     std::unique_ptr<HidWatch> watch(HidMatch match, WatchLog& log) {
         return hid.watch(match, log.callbacks(), loop);
+    }
+
+    // Plugs `device` in and watches for it: its handle once matched, or none.
+    HidDevicePtr plugAndMatch(EmulatedUsbHidDevice& device, HidMatch match) {
+        device.plug();
+        auto& log = *logs_.emplace_back(std::make_unique<WatchLog>());
+        watches_.push_back(watch(match, log));
+        if (!loop.runUntil([&] { return !log.matched.empty(); })) {
+            return nullptr;
+        }
+        return log.matched.front();
     }
 
     // Time enough for the monitor to have told of anything it was going to tell.
@@ -59,6 +76,10 @@ class LinuxHidManagerMockTest : public testing::Test {
     test::Testbed testbed;
     ManualRunLoop loop;
     LinuxHidManager hid;
+
+  private:
+    std::vector<std::unique_ptr<WatchLog>> logs_;
+    std::vector<std::unique_ptr<HidWatch>> watches_;
 };
 
 // Every headset line's dongle is found among the devices present by its own vendor and product
@@ -143,11 +164,9 @@ TEST_F(LinuxHidManagerMockTest, FollowsADongleOfSeveralInterfacesInAndOut) {
 TEST_F(LinuxHidManagerMockTest, FeatureReportsTravelAsTheDeviceDeclaresThem) {
     const auto headset = std::make_shared<SimulatedHeadset>(HeadsetSubtype::corvane);
     const auto corvane = test::makeHeadsetDongle(testbed, headset);
-    corvane->plug();
-    WatchLog log;
-    const auto watching = watch({0x248A, 0x9268}, log);
-    ASSERT_TRUE(loop.runUntil([&] { return !log.matched.empty(); }));
-    HidDevice& device = *log.matched.front();
+    const auto matched = plugAndMatch(*corvane, {0x248A, 0x9268});
+    ASSERT_TRUE(matched);
+    HidDevice& device = *matched;
     auto& node = corvane->node(kDongleCommandInterface);
 
     const Bytes query = productQueryReport();
@@ -164,15 +183,13 @@ TEST_F(LinuxHidManagerMockTest, FeatureReportsTravelAsTheDeviceDeclaresThem) {
     EXPECT_EQ(Bytes(answer.begin(), answer.end()), traffic[1].data);
     EXPECT_EQ(headset->receivedReports(), std::vector<Bytes>{query});
 
-    // The vendor interface with numbered reports, opened by path through a second watch's view.
+    // A device of numbered reports only.
     EmulatedUsbHidDevice numbered(
         testbed, {0x1D57, 0xFA60, "Numbered"},
         {{0, test::numberedFeatureDescriptor(), std::make_shared<test::NumberedReportFirmware>()}});
-    numbered.plug();
-    WatchLog numberedLog;
-    const auto numberedWatch = watch({0x1D57, 0xFA60}, numberedLog);
-    ASSERT_TRUE(loop.runUntil([&] { return !numberedLog.matched.empty(); }));
-    HidDevice& vendor = *numberedLog.matched.front();
+    const auto numberedMatch = plugAndMatch(numbered, {0x1D57, 0xFA60});
+    ASSERT_TRUE(numberedMatch);
+    HidDevice& vendor = *numberedMatch;
     const Bytes payload{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
     ASSERT_EQ(vendor.setReport(HidReportType::feature, 6, payload), HidResult::success);
     std::array<std::uint8_t, 16> back{};
@@ -188,11 +205,9 @@ TEST_F(LinuxHidManagerMockTest, FeatureReportsTravelAsTheDeviceDeclaresThem) {
 // as bytes that were not sent.
 TEST_F(LinuxHidManagerMockTest, ShortAndFailedFeatureRequestsAreReportedAsSuch) {
     const auto corvane = dongle(HeadsetSubtype::corvane);
-    corvane->plug();
-    WatchLog log;
-    const auto watching = watch({0x248A, 0x9268}, log);
-    ASSERT_TRUE(loop.runUntil([&] { return !log.matched.empty(); }));
-    HidDevice& device = *log.matched.front();
+    const auto matched = plugAndMatch(*corvane, {0x248A, 0x9268});
+    ASSERT_TRUE(matched);
+    HidDevice& device = *matched;
     auto& node = corvane->node(kDongleCommandInterface);
     const Bytes query = productQueryReport();
 
