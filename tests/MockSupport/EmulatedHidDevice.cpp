@@ -268,11 +268,8 @@ void EmulatedUsbHidDevice::plug() {
     }
     auto plug = std::make_unique<Plug>();
     plug->usbDevice = Testbed::nextDeviceNumber();
-    const std::string port = "1-" + std::to_string(plug->usbDevice);
     const std::string number = std::to_string(plug->usbDevice);
-    const std::string vendor = hexId(identity_.vendorId, true);
-    const std::string product = hexId(identity_.productId, true);
-    plug->usbSyspath = "/sys/devices/pci0000:00/0000:00:14.0/usb1/" + port;
+    plug->usbSyspath = "/sys/devices/pci0000:00/0000:00:14.0/usb1/1-" + number;
     std::vector<DeviceDescription> devices;
     devices.emplace_back(plug->usbSyspath)
         .property("SUBSYSTEM", "usb")
@@ -283,40 +280,7 @@ void EmulatedUsbHidDevice::plug() {
         .attribute("devnum", number)
         .attribute("product", identity_.name);
     for (const auto& interface : interfaces_) {
-        const std::string index = std::to_string(interface.number);
-        const std::string interfacePath = plug->usbSyspath + "/" + port + ":1." + index;
-        const std::string hidPath = interfacePath + "/0003:" + vendor + ":" + product + "." +
-                                    hexId(static_cast<std::uint16_t>(nextHidSequence++), true);
-        const int minor = nextHidrawMinor++;
-        const std::string node = "hidraw" + std::to_string(minor);
-        const std::string hidrawPath = hidPath + "/hidraw/" + node;
-        devices.emplace_back(interfacePath)
-            .property("SUBSYSTEM", "usb")
-            .property("DEVTYPE", "usb_interface")
-            .property("DRIVER", "usbhid")
-            .attribute("bInterfaceClass", "03")
-            .attribute("bInterfaceNumber", "0" + index);
-        devices.emplace_back(hidPath)
-            .property("SUBSYSTEM", "hid")
-            .property("DRIVER", "hid-generic")
-            .property("HID_ID", "0003:0000" + vendor + ":0000" + product)
-            .property("HID_NAME", identity_.name)
-            .property("HID_PHYS", "usb-0000:00:14.0-" + number + "/input" + index)
-            .property("HID_UNIQ", "EMU" + number)
-            .binaryAttribute("report_descriptor", interface.reportDescriptor);
-        // The kernel links each hidraw node to its HID device before announcing it.
-        devices.emplace_back(hidrawPath)
-            .node(node)
-            .link("device", "../..")
-            .property("SUBSYSTEM", "hidraw")
-            .property("DEVNAME", "/dev/" + node)
-            .property("MAJOR", "247")
-            .property("MINOR", std::to_string(minor))
-            .attribute("dev", "247:" + std::to_string(minor));
-        plug->hidrawSyspaths.push_back(hidrawPath);
-        plug->devnodes.push_back("/dev/" + node);
-        plug->nodes.push_back(std::make_shared<EmulatedHidrawNode>(
-            identity_, interface.reportDescriptor, interface.firmware));
+        describeInterface(interface, *plug, devices);
     }
     // The handlers are in place before the nodes are announced, as the kernel's driver is.
     for (std::size_t i = 0; i < plug->nodes.size(); ++i) {
@@ -325,6 +289,48 @@ void EmulatedUsbHidDevice::plug() {
     testbed_.add(describe(devices));
     plug_ = std::move(plug);
     plugged_ = true;
+}
+
+// An interface, its HID device and that one's hidraw node, as the kernel shows them.
+void EmulatedUsbHidDevice::describeInterface(const EmulatedHidInterface& interface, Plug& plug,
+                                             std::vector<DeviceDescription>& devices) const {
+    const std::string number = std::to_string(plug.usbDevice);
+    const std::string index = std::to_string(interface.number);
+    const std::string vendor = hexId(identity_.vendorId, true);
+    const std::string product = hexId(identity_.productId, true);
+    const std::string interfacePath = plug.usbSyspath + "/1-" + number + ":1." + index;
+    const std::string hidPath = interfacePath + "/0003:" + vendor + ":" + product + "." +
+                                hexId(static_cast<std::uint16_t>(nextHidSequence++), true);
+    const int minor = nextHidrawMinor++;
+    const std::string node = "hidraw" + std::to_string(minor);
+    const std::string hidrawPath = hidPath + "/hidraw/" + node;
+    devices.emplace_back(interfacePath)
+        .property("SUBSYSTEM", "usb")
+        .property("DEVTYPE", "usb_interface")
+        .property("DRIVER", "usbhid")
+        .attribute("bInterfaceClass", "03")
+        .attribute("bInterfaceNumber", "0" + index);
+    devices.emplace_back(hidPath)
+        .property("SUBSYSTEM", "hid")
+        .property("DRIVER", "hid-generic")
+        .property("HID_ID", "0003:0000" + vendor + ":0000" + product)
+        .property("HID_NAME", identity_.name)
+        .property("HID_PHYS", "usb-0000:00:14.0-" + number + "/input" + index)
+        .property("HID_UNIQ", "EMU" + number)
+        .binaryAttribute("report_descriptor", interface.reportDescriptor);
+    // The kernel links each hidraw node to its HID device before announcing it.
+    devices.emplace_back(hidrawPath)
+        .node(node)
+        .link("device", "../..")
+        .property("SUBSYSTEM", "hidraw")
+        .property("DEVNAME", "/dev/" + node)
+        .property("MAJOR", "247")
+        .property("MINOR", std::to_string(minor))
+        .attribute("dev", "247:" + std::to_string(minor));
+    plug.hidrawSyspaths.push_back(hidrawPath);
+    plug.devnodes.push_back("/dev/" + node);
+    plug.nodes.push_back(std::make_shared<EmulatedHidrawNode>(identity_, interface.reportDescriptor,
+                                                              interface.firmware));
 }
 
 void EmulatedUsbHidDevice::unplug() {

@@ -18,6 +18,7 @@ class SimulatedHeadsetHidPeer;
 
 namespace quorvel::test {
 
+class DeviceDescription;
 class Testbed;
 
 // The firmware end of a HID interface's control pipe: what the device does with the SET_REPORT
@@ -154,6 +155,8 @@ class EmulatedUsbHidDevice {
 
   private:
     struct Plug;
+    void describeInterface(const EmulatedHidInterface& interface, Plug& plug,
+                           std::vector<DeviceDescription>& devices) const;
 
     Testbed& testbed_;
     const EmulatedHidrawNode::Identity identity_;

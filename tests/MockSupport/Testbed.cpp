@@ -7,12 +7,13 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <stdexcept>
 #include <vector>
 
 #include "MockSupport/IoctlHandler.h"
+#include "Utils/SystemError.h"
 
 namespace quorvel::test {
 
@@ -49,7 +50,7 @@ bool Testbed::isEmulating() {
 std::optional<std::string> Testbed::missingKernelFacility() {
     const int terminal = ::posix_openpt(O_RDWR | O_NOCTTY);
     if (terminal < 0) {
-        return "no pseudo-terminals (" + std::string(std::strerror(errno)) +
+        return "no pseudo-terminals (" + systemErrorText(errno) +
                "): umockdev cannot emulate device nodes on this machine";
     }
     ::close(terminal);

@@ -23,7 +23,6 @@ namespace {
 
 using namespace std::chrono_literals;
 using test::EmulatedUpdateModeDevice;
-using test::UsbEndpoint;
 using test::UsbInterface;
 using test::UsbWireTransfer;
 using Kind = UsbWireTransfer::Kind;
@@ -62,7 +61,7 @@ class LibusbDFUConnectionMockTest : public testing::Test {
 
     std::unique_ptr<EmulatedUpdateModeDevice> plugged(
         const std::shared_ptr<SimulatedUpdateModeDevice>& device,
-        std::vector<UsbInterface> interfaces = test::updateModeInterfaces(),
+        const std::vector<UsbInterface>& interfaces = test::updateModeInterfaces(),
         std::uint8_t commandOut = 0x01, std::uint8_t replyIn = 0x81) {
         auto emulated = std::make_unique<EmulatedUpdateModeDevice>(testbed, device, interfaces,
                                                                    commandOut, replyIn);
