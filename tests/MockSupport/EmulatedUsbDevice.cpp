@@ -96,6 +96,11 @@ std::vector<unsigned long> EmulatedUsbdevfsNode::unknownRequests() const {
     return unknown_;
 }
 
+std::size_t EmulatedUsbdevfsNode::inFlightCount() const {
+    const std::lock_guard lock{mutex_};
+    return inFlight_.size();
+}
+
 bool EmulatedUsbdevfsNode::isClaimed() const {
     const std::lock_guard lock{mutex_};
     return !claimed_.empty();

@@ -60,6 +60,8 @@ class EmulatedUsbdevfsNode final : public IoctlHandler {
 
     std::vector<UsbWireTransfer> wireTraffic() const;
     std::vector<unsigned long> unknownRequests() const;
+    // The URBs submitted and not yet completed.
+    std::size_t inFlightCount() const;
     // Whether some interface is claimed right now (none once the device has gone and been
     // released).
     bool isClaimed() const;

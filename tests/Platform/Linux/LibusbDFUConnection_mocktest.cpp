@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "Device/Managers/HeadsetManagerFixture.h"
 #include "Firmware/HeadsetCorvaneFWUpgradeManager.h"
 #include "MockSupport/EmulatedUsbDevice.h"
 #include "MockSupport/Testbed.h"
@@ -202,7 +203,7 @@ TEST_F(LibusbDFUConnectionMockTest, ADeviceThatVanishesMidTransferFailsEveryCall
         const int result = connection->read(buffer, 10s);
         return std::make_pair(result, std::chrono::steady_clock::now() - started);
     });
-    std::this_thread::sleep_for(200ms);  // the read is under way (a real device, real time)
+    ASSERT_TRUE(test::waitForThreads([&] { return emulated->node().inFlightCount() > 0; }));
     device->vanish();
     emulated->unplug();
     const auto [result, waited] = pending.get();
