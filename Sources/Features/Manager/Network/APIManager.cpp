@@ -65,6 +65,10 @@ APIManager& APIManager::shared() {
 }
 
 std::string APIManager::configuredAPIUrl(const SettingsStore* settings) {
+    return configuredServerAddress(settings) + std::string(apiPath);
+}
+
+std::string APIManager::configuredServerAddress(const SettingsStore* settings) {
     std::string server(defaultServerAddress);
     if (const char* environment =
             std::getenv(std::string(serverAddressEnvironmentVariable).c_str());
@@ -76,7 +80,7 @@ std::string APIManager::configuredAPIUrl(const SettingsStore* settings) {
             server = stored->get<std::string>();
         }
     }
-    return trimTrailingSlashes(std::move(server)) + std::string(apiPath);
+    return trimTrailingSlashes(std::move(server));
 }
 
 APIManager::APIManager(std::string apiUrl, HttpClient* client)
