@@ -129,7 +129,7 @@ void syncFolder(const fs::path& folder) {
 
 }  // namespace
 
-PrefixUpdateInstaller::PrefixUpdateInstaller(fs::path prefix, Limits limits)
+PrefixUpdateInstaller::PrefixUpdateInstaller(fs::path prefix, PrefixUpdateLimits limits)
     : prefix_(std::move(prefix)), limits_(limits) {}
 
 std::string PrefixUpdateInstaller::stagingPrefix() const {
@@ -211,7 +211,8 @@ std::optional<StagedUpdate> PrefixUpdateInstaller::stage(std::string_view archiv
                                                      ARCHIVE_EXTRACT_NO_OVERWRITE);
     if (archive_read_open_memory(reader.get(), archiveBytes.data(), archiveBytes.size()) !=
         ARCHIVE_OK) {
-        return fail("the update is not a tar archive: " + archiveErrorText(reader.get()));
+        return fail("the archive is damaged or not a tar archive: " +
+                    archiveErrorText(reader.get()));
     }
     std::uint64_t budget = limits_.maxUnpackedBytes;
     std::size_t entries = 0;
@@ -285,7 +286,8 @@ std::optional<StagedUpdate> PrefixUpdateInstaller::stage(std::string_view archiv
         for (const auto& child : fs::directory_iterator(update.tree, code)) {
             children.push_back(child.path());
         }
-        if (children.size() == 1 && fs::is_directory(fs::symlink_status(children.front()))) {
+        if (children.size() == 1 && fs::is_directory(fs::symlink_status(children.front())) &&
+            applicationTreeProblem(children.front()).empty()) {
             update.tree = children.front();
         }
     }

@@ -8,6 +8,12 @@
 
 namespace quorvel {
 
+// What an update archive may unpack to.
+struct PrefixUpdateLimits {
+    std::uint64_t maxUnpackedBytes = std::uint64_t{2} << 30;
+    std::size_t maxEntries = 100000;
+};
+
 // Installs updates of the relocatable install layout (<prefix>/bin/quorvel and its plug-ins,
 // launcher and resources below the same prefix). The archive is a tar file (plain, gzip, xz or
 // zstd) holding that layout, at its top or inside one folder. It is unpacked into a staging
@@ -20,12 +26,7 @@ class PrefixUpdateInstaller final : public UpdateInstaller {
   public:
     static constexpr std::string_view bundleIdentifierFile = "share/quorvel/bundle-identifier";
 
-    struct Limits {
-        std::uint64_t maxUnpackedBytes = std::uint64_t{2} << 30;
-        std::size_t maxEntries = 100000;
-    };
-
-    explicit PrefixUpdateInstaller(std::filesystem::path prefix, Limits limits = {});
+    explicit PrefixUpdateInstaller(std::filesystem::path prefix, PrefixUpdateLimits limits = {});
 
     InstallAccess installAccess() const override;
     std::filesystem::path applicationExecutable() const override;
@@ -45,7 +46,7 @@ class PrefixUpdateInstaller final : public UpdateInstaller {
                   std::string& error) const;
 
     std::filesystem::path prefix_;
-    Limits limits_;
+    PrefixUpdateLimits limits_;
 };
 
 }  // namespace quorvel
