@@ -34,6 +34,7 @@
 #include "Platform/Linux/CurlHttpClient.h"
 #include "Platform/Linux/LibusbDFUConnection.h"
 #include "Platform/Linux/LinuxHidManager.h"
+#include "Platform/Linux/NetlinkReachabilityWatcher.h"
 #include "Platform/Linux/PrefixUpdateInstaller.h"
 #include "Platform/Linux/PulseSystemVolume.h"
 #include "Platform/Linux/XdgAutostartLoginItems.h"
@@ -151,6 +152,8 @@ int main(int argc, char** argv) {
     // The update server and firmware downloads.
     CurlHttpClient http(runLoop);
     setHttpClient(&http);
+    NetlinkReachabilityWatcher network(runLoop);
+    setNetworkReachabilityWatcher(&network);
     // Every headset line's manager exists from the start, so each line's firmware upgrade finds
     // its device-manager hooks; creating them starts nothing.
     (void)HeadsetCorvaneDeviceManager::shared();
@@ -230,6 +233,7 @@ int main(int argc, char** argv) {
     ProfileManagersManager::shared().flushPendingWrites();
     settings->synchronize();
     installMainUIServices({});
+    setNetworkReachabilityWatcher(nullptr);
     setHttpClient(nullptr);
     setUsbDfuProvider(nullptr);
     setBleCentral(nullptr);

@@ -1,12 +1,11 @@
 #include "Platform/Linux/CurlHttpClient.h"
+#include "Platform/Linux/NetlinkReachabilityWatcher.h"
 
 #include "Features/Manager/Network/APIURL.h"
 
 #include <arpa/inet.h>
 #include <curl/curl.h>
 #include <fcntl.h>
-#include <ifaddrs.h>
-#include <net/if.h>
 #include <netinet/in.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -806,23 +805,7 @@ std::filesystem::path CurlHttpClient::downloadDirectory() const {
 }
 
 NetworkReachability CurlHttpClient::reachability() const {
-    ifaddrs* interfaces = nullptr;
-    if (::getifaddrs(&interfaces) != 0) {
-        return NetworkReachability::unknown;
-    }
-    bool reachable = false;
-    for (const ifaddrs* entry = interfaces; entry != nullptr && !reachable;
-         entry = entry->ifa_next) {
-        if (entry->ifa_addr == nullptr) {
-            continue;
-        }
-        const auto family = entry->ifa_addr->sa_family;
-        const unsigned flags = entry->ifa_flags;
-        reachable = (family == AF_INET || family == AF_INET6) && (flags & IFF_UP) != 0 &&
-                    (flags & IFF_RUNNING) != 0 && (flags & IFF_LOOPBACK) == 0;
-    }
-    ::freeifaddrs(interfaces);
-    return reachable ? NetworkReachability::reachable : NetworkReachability::notReachable;
+    return currentNetworkReachability();
 }
 
 std::filesystem::path CurlHttpClient::defaultDownloadDirectory() {

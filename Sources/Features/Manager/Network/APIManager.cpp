@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "Platform/Ports/NetworkReachabilityWatcher.h"
 #include "Platform/Ports/RunLoop.h"
 #include "Platform/Ports/SettingsStore.h"
 #include "Utils/Log.h"
@@ -84,9 +85,18 @@ std::string APIManager::configuredServerAddress(const SettingsStore* settings) {
 }
 
 APIManager::APIManager(std::string apiUrl, HttpClient* client)
-    : apiUrl_(std::move(apiUrl)), client_(client) {}
+    : apiUrl_(std::move(apiUrl)), client_(client) {
+    // The general network is watched from the start; nothing acts on its changes yet.
+    if (NetworkReachabilityWatcher* network = networkReachabilityWatcher()) {
+        network->start([](NetworkReachability) {});
+    }
+}
 
 NetworkReachability APIManager::reachability() const {
+    if (NetworkReachabilityWatcher* network = networkReachabilityWatcher();
+        network != nullptr && network->status() != NetworkReachability::unknown) {
+        return network->status();
+    }
     HttpClient* client = client_ != nullptr ? client_ : (hasHttpClient() ? &httpClient() : nullptr);
     return client != nullptr ? client->reachability() : NetworkReachability::unknown;
 }
