@@ -10,7 +10,8 @@ namespace {
 TEST(TextMetricsTest, WrappedTextGrowsDownwardsWithinItsWidth) {
     QFont font;
     font.setPixelSize(14);
-    const QString text = QStringLiteral("The update could not be installed. Quorvel was left as it was.");
+    const QString text =
+        QStringLiteral("The update could not be installed. Quorvel was left as it was.");
     const QSizeF line = textSizeOnOneLine(text, font);
     const QFontMetricsF metrics(font);
     EXPECT_EQ(line.width(), std::ceil(metrics.horizontalAdvance(text)));

@@ -59,8 +59,9 @@ std::string appcastFeed(const std::vector<FeedRelease>& releases) {
             xml += "<sparkle:releaseNotesLink>" + release.releaseNotesURL +
                    "</sparkle:releaseNotesLink>";
         }
-        xml += "<description><![CDATA[<h3>What is new</h3><ul><li>Faster start</li></ul>]]>"
-               "</description>";
+        xml +=
+            "<description><![CDATA[<h3>What is new</h3><ul><li>Faster start</li></ul>]]>"
+            "</description>";
         xml += "<enclosure url=\"" + release.url + "\"";
         if (release.length) {
             xml += " length=\"" + std::to_string(*release.length) + "\"";
@@ -101,7 +102,8 @@ void RecordingUserDriver::showDownloadInitiated(CancelHook cancel) {
     log_.cancel = std::move(cancel);
 }
 
-void RecordingUserDriver::showDownloadDidReceiveExpectedContentLength(std::uint64_t expectedLength) {
+void RecordingUserDriver::showDownloadDidReceiveExpectedContentLength(
+    std::uint64_t expectedLength) {
     log_.steps.push_back("expectedLength " + std::to_string(expectedLength));
 }
 

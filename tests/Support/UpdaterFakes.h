@@ -56,7 +56,8 @@ class RecordingUserDriver final : public UpdaterUserDriver {
     void showExtractionReceivedProgress(double progress) override;
     void showReadyToInstallAndRelaunch(ChoiceReply reply) override;
     void showInstallingUpdate() override;
-    void showUpdateInstalledAndRelaunched(bool relaunched, Acknowledgement acknowledgement) override;
+    void showUpdateInstalledAndRelaunched(bool relaunched,
+                                          Acknowledgement acknowledgement) override;
     void dismissUpdateInstallation() override;
 
   private:

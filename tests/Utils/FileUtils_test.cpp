@@ -134,7 +134,8 @@ TEST(FileUtilsTest, FolderTreesAreRemovedUpToTheirDepthLimitWithoutFollowingLink
 
     const auto documents = FileUtils::documentsDirectory();
     ASSERT_TRUE(documents);
-    EXPECT_EQ(FileUtils::applicationDataDirectory(), FileUtils::join(*documents, "ApplicationData"));
+    EXPECT_EQ(FileUtils::applicationDataDirectory(),
+              FileUtils::join(*documents, "ApplicationData"));
 }
 
 }  // namespace

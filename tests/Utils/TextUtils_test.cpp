@@ -1,8 +1,8 @@
+#include "Utils/TextUtils.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "Utils/TextUtils.h"
 
 namespace quorvel {
 namespace {
@@ -55,12 +55,8 @@ TEST(TextUtilsTest, MandarinInLatinLettersWholeAndByInitials) {
         std::string initials;
     };
     const std::vector<Case> cases{
-        {"中国", "zhongguo", "zg"},
-        {"耳机", "erji", "ej"},
-        {"你好 World", "nihaoWorld", "nhW"},
-        {"张三", "zhangsan", "zs"},
-        {"Café", "Cafe", "C"},
-        {"", "", ""},
+        {"中国", "zhongguo", "zg"}, {"耳机", "erji", "ej"}, {"你好 World", "nihaoWorld", "nhW"},
+        {"张三", "zhangsan", "zs"}, {"Café", "Cafe", "C"},  {"", "", ""},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(TextUtils::mandarinLatin(c.text), c.latin) << c.text;

@@ -1,7 +1,4 @@
 #include "Platform/Linux/CurlHttpClient.h"
-#include "Platform/Linux/NetlinkReachabilityWatcher.h"
-
-#include "Features/Manager/Network/APIURL.h"
 
 #include <arpa/inet.h>
 #include <curl/curl.h>
@@ -22,6 +19,8 @@
 #include <variant>
 #include <vector>
 
+#include "Features/Manager/Network/APIURL.h"
+#include "Platform/Linux/NetlinkReachabilityWatcher.h"
 #include "Utils/SystemError.h"
 
 namespace quorvel {

@@ -53,9 +53,8 @@ std::optional<fs::path> cleanEntryPath(std::string_view name) {
     std::size_t start = 0;
     while (start <= name.size()) {
         const auto slash = name.find('/', start);
-        const auto part =
-            name.substr(start, slash == std::string_view::npos ? std::string_view::npos
-                                                               : slash - start);
+        const auto part = name.substr(
+            start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
         if (part == "..") {
             return std::nullopt;
         }
@@ -142,8 +141,9 @@ std::string PrefixUpdateInstaller::applicationTreeProblem(const fs::path& tree) 
                                 std::string(SharedContents::mainAppExecutableName);
     if (::lstat(executable.c_str(), &info) != 0 || !S_ISREG(info.st_mode) ||
         (info.st_mode & S_IXUSR) == 0) {
-        return "it holds no application executable " + std::string(SharedContents::executableFolder) +
-               "/" + std::string(SharedContents::mainAppExecutableName);
+        return "it holds no application executable " +
+               std::string(SharedContents::executableFolder) + "/" +
+               std::string(SharedContents::mainAppExecutableName);
     }
     const fs::path marker = tree / std::string(bundleIdentifierFile);
     if (::lstat(marker.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
@@ -158,11 +158,13 @@ std::string PrefixUpdateInstaller::applicationTreeProblem(const fs::path& tree) 
 }
 
 InstallAccess PrefixUpdateInstaller::installAccess() const {
-    if (!prefix_.is_absolute() || isSystemPrefix(prefix_) || !applicationTreeProblem(prefix_).empty()) {
+    if (!prefix_.is_absolute() || isSystemPrefix(prefix_) ||
+        !applicationTreeProblem(prefix_).empty()) {
         return InstallAccess::notSelfUpdating;
     }
     // Renaming the prefix needs write access to its parent and, for a folder, to itself.
-    if (::access(prefix_.parent_path().c_str(), W_OK) != 0 || ::access(prefix_.c_str(), W_OK) != 0) {
+    if (::access(prefix_.parent_path().c_str(), W_OK) != 0 ||
+        ::access(prefix_.c_str(), W_OK) != 0) {
         return InstallAccess::notWritable;
     }
     return InstallAccess::installable;
@@ -237,7 +239,8 @@ std::optional<StagedUpdate> PrefixUpdateInstaller::stage(std::string_view archiv
             return fail(std::string("the archive holds an unsafe path \"") +
                         (rawName != nullptr ? rawName : "") + "\"");
         }
-        for (fs::path parent = path->parent_path(); !parent.empty(); parent = parent.parent_path()) {
+        for (fs::path parent = path->parent_path(); !parent.empty();
+             parent = parent.parent_path()) {
             if (links.contains(parent)) {
                 return fail("the archive writes \"" + path->string() + "\" through a link");
             }
@@ -260,15 +263,15 @@ std::optional<StagedUpdate> PrefixUpdateInstaller::stage(std::string_view archiv
         const fs::path destination = update.tree / *path;
         archive_entry_set_pathname(entry, destination.c_str());
         if (archive_write_header(writer.get(), entry) != ARCHIVE_OK) {
-            return fail("\"" + path->string() + "\" cannot be unpacked: " +
-                        archiveErrorText(writer.get()));
+            return fail("\"" + path->string() +
+                        "\" cannot be unpacked: " + archiveErrorText(writer.get()));
         }
         if (type == AE_IFREG && !copyData(reader.get(), writer.get(), budget, error)) {
             return fail("\"" + path->string() + "\" cannot be unpacked: " + error);
         }
         if (archive_write_finish_entry(writer.get()) != ARCHIVE_OK) {
-            return fail("\"" + path->string() + "\" cannot be unpacked: " +
-                        archiveErrorText(writer.get()));
+            return fail("\"" + path->string() +
+                        "\" cannot be unpacked: " + archiveErrorText(writer.get()));
         }
         if (progress && !archiveBytes.empty()) {
             const auto consumed = static_cast<double>(archive_filter_bytes(reader.get(), -1));

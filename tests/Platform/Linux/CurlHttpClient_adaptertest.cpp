@@ -552,7 +552,6 @@ TEST_F(CurlHttpClientTest, DestroyingTheClientDropsTransfersAndTheirFiles) {
     EXPECT_TRUE(filesIn(downloads).empty());
 }
 
-
 TEST_F(CurlHttpClientTest, UntrustedCertificatesAreRefused) {
     SelfSignedIdentity identity;
     LoopbackServer secure(std::make_unique<httplib::SSLServer>(identity.certificate, identity.key));

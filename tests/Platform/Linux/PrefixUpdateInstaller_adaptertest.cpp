@@ -34,7 +34,8 @@ std::vector<std::string> listing(const fs::path& folder) {
 // An install of the application in <scratch>/apps/quorvel, with the old executable.
 class PrefixUpdateInstallerTest : public ::testing::Test {
   protected:
-    PrefixUpdateInstallerTest() : apps(fs::path(scratch.path()) / "apps"), prefix(apps / "quorvel") {
+    PrefixUpdateInstallerTest()
+        : apps(fs::path(scratch.path()) / "apps"), prefix(apps / "quorvel") {
         fs::create_directories(prefix / "bin");
         fs::create_directories(prefix / "share/quorvel");
         std::ofstream(prefix / "bin/quorvel") << "old";
@@ -55,9 +56,10 @@ TEST_F(PrefixUpdateInstallerTest, AStagedTreeIsSwappedInWholeAndTheOldOneGoesAtT
     std::vector<double> progress;
     std::string error;
     // The layout may come inside one folder.
-    const auto staged = installer.stage(testing::tarArchive(testing::applicationTree("new", "quorvel-1.0.1/"),
-                                                testing::Compression::xz),
-                                        [&](double fraction) { progress.push_back(fraction); }, error);
+    const auto staged = installer.stage(
+        testing::tarArchive(testing::applicationTree("new", "quorvel-1.0.1/"),
+                            testing::Compression::xz),
+        [&](double fraction) { progress.push_back(fraction); }, error);
     ASSERT_TRUE(staged) << error;
     EXPECT_EQ(readFile(prefix / "bin/quorvel"), "old");
     EXPECT_EQ(progress.back(), 1.0);
@@ -81,7 +83,8 @@ TEST_F(PrefixUpdateInstallerTest, AStagedTreeIsSwappedInWholeAndTheOldOneGoesAtT
 TEST_F(PrefixUpdateInstallerTest, RollingBackPutsThePreviousTreeBack) {
     PrefixUpdateInstaller installer(prefix);
     std::string error;
-    const auto staged = installer.stage(testing::tarArchive(testing::applicationTree("new")), {}, error);
+    const auto staged =
+        installer.stage(testing::tarArchive(testing::applicationTree("new")), {}, error);
     ASSERT_TRUE(staged) << error;
     ASSERT_TRUE(installer.install(*staged, error));
     ASSERT_TRUE(installer.rollBack(*staged, error)) << error;
@@ -114,9 +117,10 @@ TEST_F(PrefixUpdateInstallerTest, ArchivesThatCouldReachOutsideOrAreNotTheApplic
         {with({{"bin/other", "bin/quorvel", Kind::hardLink, 0644}}), "neither a file"},
         {with({{"pipe", "", Kind::fifo, 0644}}), "neither a file"},
         {testing::tarArchive({testing::file("README", "no application")}), "holds no application"},
-        {testing::tarArchive({testing::file("bin/quorvel", "x", 0755)}), "not a self-updating install"},
+        {testing::tarArchive({testing::file("bin/quorvel", "x", 0755)}),
+         "not a self-updating install"},
         {testing::tarArchive({testing::file("bin/quorvel", "x", 0755),
-                         testing::file("share/quorvel/bundle-identifier", "com.other.App")}),
+                              testing::file("share/quorvel/bundle-identifier", "com.other.App")}),
          "another application"},
         {"not an archive at all", "damaged or not a tar archive"},
         {testing::tarArchive(app).substr(0, 200), "damaged"},

@@ -39,8 +39,8 @@ SoftwareUpdater& AppUpdater::controller() {
         }
         SoftwareUpdaterEnvironment environment = environment_;
         environment.publicKey = UpdaterConfiguration::publicKey(environment_.settings);
-        controller_ = std::make_unique<SoftwareUpdater>(std::move(environment), std::move(driver),
-                                                        *this);
+        controller_ =
+            std::make_unique<SoftwareUpdater>(std::move(environment), std::move(driver), *this);
     }
     return *controller_;
 }
@@ -85,8 +85,8 @@ void AppUpdater::updaterDidNotFindUpdate() {
 
 void AppUpdater::willDownloadUpdate(const AppcastItem& /*item*/,
                                     const std::optional<std::string>& requestURL) {
-    log_(LogFlag::info,
-         "将要下载更新. URL: " + (requestURL ? "Optional(" + *requestURL + ")" : std::string("nil")));
+    log_(LogFlag::info, "将要下载更新. URL: " +
+                            (requestURL ? "Optional(" + *requestURL + ")" : std::string("nil")));
 }
 
 void AppUpdater::didDownloadUpdate(const AppcastItem& /*item*/) {

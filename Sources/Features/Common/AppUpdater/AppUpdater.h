@@ -23,8 +23,8 @@ class AppUpdater final : public SoftwareUpdaterDelegate {
 
     // `environment.settings` holds the automatic-updates setting, the feed address and the public
     // key; the updater itself is made on the first call of controller().
-    AppUpdater(SoftwareUpdaterEnvironment environment, InteractiveDriverFactory makeInteractiveDriver,
-               LogWriter log = {});
+    AppUpdater(SoftwareUpdaterEnvironment environment,
+               InteractiveDriverFactory makeInteractiveDriver, LogWriter log = {});
     AppUpdater(const AppUpdater&) = delete;
     AppUpdater& operator=(const AppUpdater&) = delete;
     ~AppUpdater() override;

@@ -139,8 +139,8 @@ std::optional<AppcastCandidate> newestAppcastCandidate(const Appcast& appcast,
         if (enclosure == item.enclosures.end()) {
             continue;
         }
-        if (!newest ||
-            VersionUtils::compare(newest->item.version, item.version) == VersionCompareResult::Low) {
+        if (!newest || VersionUtils::compare(newest->item.version, item.version) ==
+                           VersionCompareResult::Low) {
             newest = AppcastCandidate{item, *enclosure};
         }
     }

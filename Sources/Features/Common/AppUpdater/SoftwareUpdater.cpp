@@ -158,7 +158,8 @@ std::optional<double> SoftwareUpdater::secondsSinceLastCheck() const {
     if (environment_.settings == nullptr) {
         return std::nullopt;
     }
-    const auto stored = environment_.settings->value(UpdaterConfiguration::lastCheckTimeSettingsKey);
+    const auto stored =
+        environment_.settings->value(UpdaterConfiguration::lastCheckTimeSettingsKey);
     if (!stored || !stored->is_number()) {
         return std::nullopt;
     }
@@ -192,8 +193,10 @@ void SoftwareUpdater::scheduleNextCheck() {
         delay = std::max(0.0, interval - *elapsed);
     }
     delegate_.willScheduleUpdateCheckAfterDelay(delay);
-    const auto due = std::chrono::duration_cast<RunLoop::Duration>(std::chrono::duration<double>(delay));
-    checkTimer_ = environment_.runLoop->startTimer(due, false, [this] { checkForUpdatesInBackground(); });
+    const auto due =
+        std::chrono::duration_cast<RunLoop::Duration>(std::chrono::duration<double>(delay));
+    checkTimer_ =
+        environment_.runLoop->startTimer(due, false, [this] { checkForUpdatesInBackground(); });
 }
 
 void SoftwareUpdater::checkForUpdatesInBackground() {
@@ -219,11 +222,11 @@ void SoftwareUpdater::checkForUpdatesInBackground() {
     request.timeout = kFeedTimeout;
     auto completion = std::make_shared<std::optional<HttpDataResponse>>();
     const auto arrived = guarded([this, completion] { feedArrived(std::move(**completion)); });
-    session_->task = environment_.http->send(
-        std::move(request), [completion, arrived](HttpDataResponse response) {
-            *completion = std::move(response);
-            arrived();
-        });
+    session_->task = environment_.http->send(std::move(request),
+                                             [completion, arrived](HttpDataResponse response) {
+                                                 *completion = std::move(response);
+                                                 arrived();
+                                             });
 }
 
 void SoftwareUpdater::feedArrived(HttpDataResponse response) {
@@ -286,16 +289,16 @@ void SoftwareUpdater::offer(const AppcastCandidate& candidate) {
     state.installable = environment_.installer->installAccess() == InstallAccess::installable;
     auto reply = std::make_shared<std::optional<UpdateChoice>>();
     const auto chosen = guarded([this, reply] { choiceMade(**reply); });
-    driver_->showUpdateFound(candidate.item, state,
-                             [this, reply, chosen, alive = std::weak_ptr<bool>(alive_)](
-                                 UpdateChoice choice) {
-                                 // Only the first reply counts; it continues on the run loop.
-                                 if (reply->has_value() || alive.expired()) {
-                                     return;
-                                 }
-                                 *reply = choice;
-                                 environment_.runLoop->post(chosen);
-                             });
+    driver_->showUpdateFound(
+        candidate.item, state,
+        [this, reply, chosen, alive = std::weak_ptr<bool>(alive_)](UpdateChoice choice) {
+            // Only the first reply counts; it continues on the run loop.
+            if (reply->has_value() || alive.expired()) {
+                return;
+            }
+            *reply = choice;
+            environment_.runLoop->post(chosen);
+        });
     if (session_ && !candidate.item.releaseNotesURL.empty()) {
         fetchReleaseNotes(candidate.item.releaseNotesURL);
     }
@@ -315,25 +318,22 @@ void SoftwareUpdater::fetchReleaseNotes(const std::string& url) {
         const HttpDataResponse& response = **holder;
         if (response.error) {
             driver_->showUpdateReleaseNotesFailedToDownload(
-                {UpdaterErrorCode::downloadFailed,
-                 "The release notes could not be loaded: " + httpFailureText(*response.error) +
-                     "."});
+                {UpdaterErrorCode::downloadFailed, "The release notes could not be loaded: " +
+                                                       httpFailureText(*response.error) + "."});
         } else {
             driver_->showUpdateReleaseNotes(response.data.value_or(""));
         }
     });
     // The notes are extra: the session does not wait for them, and a later task replaces none.
-    environment_.http->send(std::move(request),
-                            [holder, arrived](HttpDataResponse response) {
-                                *holder = std::move(response);
-                                arrived();
-                            });
+    environment_.http->send(std::move(request), [holder, arrived](HttpDataResponse response) {
+        *holder = std::move(response);
+        arrived();
+    });
 }
 
 void SoftwareUpdater::choiceMade(UpdateChoice choice) {
     const AppcastItem& item = session_->candidate.item;
-    const bool installable =
-        environment_.installer->installAccess() == InstallAccess::installable;
+    const bool installable = environment_.installer->installAccess() == InstallAccess::installable;
     switch (choice) {
         case UpdateChoice::skip:
             if (environment_.settings != nullptr) {
@@ -461,34 +461,34 @@ void SoftwareUpdater::verifyAndStage(std::filesystem::path archive) {
     const auto progressed =
         guarded([this, progressValue] { driver_->showExtractionReceivedProgress(*progressValue); });
     const auto done = guarded([this, result] { staged(std::move(*result)); });
-    worker_ = std::jthread([archive, enclosure, publicKey, installer, loop, result, progressValue,
-                            progressed, done] {
-        std::string error;
-        const auto bytes = readArchive(archive, *enclosure.length, error);
-        std::error_code ignored;
-        std::filesystem::remove(archive, ignored);
-        const auto key = UpdatePublicKey::fromBase64(publicKey);
-        if (!bytes) {
-            result->error = UpdaterError{UpdaterErrorCode::lengthMismatch, error};
-        } else if (!key || !key->verify(*bytes, enclosure.edSignature)) {
-            // Nothing of an archive that does not verify is ever unpacked.
-            result->error = UpdaterError{UpdaterErrorCode::signatureInvalid,
-                                         "The update's signature does not verify against the "
-                                         "application's public key; it was not installed."};
-        } else {
-            result->staged = installer->stage(
-                *bytes,
-                [loop, progressValue, progressed](double fraction) {
-                    progressValue->store(fraction);
-                    loop->post(progressed);
-                },
-                error);
-            if (!result->staged) {
-                result->error = UpdaterError{UpdaterErrorCode::unpackFailed, error};
+    worker_ = std::jthread(
+        [archive, enclosure, publicKey, installer, loop, result, progressValue, progressed, done] {
+            std::string error;
+            const auto bytes = readArchive(archive, *enclosure.length, error);
+            std::error_code ignored;
+            std::filesystem::remove(archive, ignored);
+            const auto key = UpdatePublicKey::fromBase64(publicKey);
+            if (!bytes) {
+                result->error = UpdaterError{UpdaterErrorCode::lengthMismatch, error};
+            } else if (!key || !key->verify(*bytes, enclosure.edSignature)) {
+                // Nothing of an archive that does not verify is ever unpacked.
+                result->error = UpdaterError{UpdaterErrorCode::signatureInvalid,
+                                             "The update's signature does not verify against the "
+                                             "application's public key; it was not installed."};
+            } else {
+                result->staged = installer->stage(
+                    *bytes,
+                    [loop, progressValue, progressed](double fraction) {
+                        progressValue->store(fraction);
+                        loop->post(progressed);
+                    },
+                    error);
+                if (!result->staged) {
+                    result->error = UpdaterError{UpdaterErrorCode::unpackFailed, error};
+                }
             }
-        }
-        loop->post(done);
-    });
+            loop->post(done);
+        });
 }
 
 void SoftwareUpdater::staged(StageResult result) {
@@ -545,9 +545,9 @@ void SoftwareUpdater::installAndRelaunch() {
         session_->staged.reset();
         abort({UpdaterErrorCode::relaunchFailed,
                "The updated application could not be started: " + error +
-                   (restored ? ". The running version was put back."
-                             : ". The running version could not be put back: " + rollBackError +
-                                   ".")});
+                   (restored
+                        ? ". The running version was put back."
+                        : ". The running version could not be put back: " + rollBackError + ".")});
         return;
     }
     session_->staged.reset();

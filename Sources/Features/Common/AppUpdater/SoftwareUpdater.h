@@ -51,8 +51,8 @@ struct SoftwareUpdaterEnvironment {
 // archives are verified and unpacked on a worker thread of its own.
 class SoftwareUpdater {
   public:
-    SoftwareUpdater(SoftwareUpdaterEnvironment environment, std::unique_ptr<UpdaterUserDriver> driver,
-                    SoftwareUpdaterDelegate& delegate);
+    SoftwareUpdater(SoftwareUpdaterEnvironment environment,
+                    std::unique_ptr<UpdaterUserDriver> driver, SoftwareUpdaterDelegate& delegate);
     SoftwareUpdater(const SoftwareUpdater&) = delete;
     SoftwareUpdater& operator=(const SoftwareUpdater&) = delete;
     ~SoftwareUpdater();

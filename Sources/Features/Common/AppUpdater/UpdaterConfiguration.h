@@ -18,7 +18,8 @@ class UpdaterConfiguration {
   public:
     UpdaterConfiguration() = delete;
 
-    static constexpr std::string_view feedPath = "/files/zkUP/Zentrik-App-MacOS-Version-Release.xml";
+    static constexpr std::string_view feedPath =
+        "/files/zkUP/Zentrik-App-MacOS-Version-Release.xml";
     static constexpr std::string_view feedAddressSettingsKey = "_app_update_feed_address_key";
     static constexpr std::string_view feedAddressEnvironmentVariable = "QUORVEL_APPCAST_URL";
     static constexpr std::string_view publicKeySettingsKey = "_app_update_public_ed_key_key";

@@ -60,10 +60,11 @@ class AppUpdaterRoadTest : public ::testing::Test {
         server->Get("/appcast.xml", [this](const httplib::Request&, httplib::Response& response) {
             response.set_content(feed, "application/rss+xml");
         });
-        server->Get("/quorvel.tar.gz", [this](const httplib::Request&, httplib::Response& response) {
-            ++archiveRequests;
-            response.set_content(archive, "application/gzip");
-        });
+        server->Get("/quorvel.tar.gz",
+                    [this](const httplib::Request&, httplib::Response& response) {
+                        ++archiveRequests;
+                        response.set_content(archive, "application/gzip");
+                    });
     }
     ~AppUpdaterRoadTest() override {
         updater.reset();
@@ -83,7 +84,9 @@ class AppUpdaterRoadTest : public ::testing::Test {
         environment.terminateApplication = [this] { ++terminated; };
         updater = std::make_unique<AppUpdater>(
             environment, [this] { return std::make_unique<testing::RecordingUserDriver>(driver); },
-            [this](LogFlag level, const std::string& message) { logs.emplace_back(level, message); });
+            [this](LogFlag level, const std::string& message) {
+                logs.emplace_back(level, message);
+            });
         updater->setupUpdater();
         return *updater;
     }
@@ -96,10 +99,12 @@ class AppUpdaterRoadTest : public ::testing::Test {
         return std::find(logs.begin(), logs.end(), std::make_pair(level, text)) != logs.end();
     }
     FeedRelease release(const std::string& version = "1.0.1.0") const {
-        return testing::signedRelease(version, server.url("/quorvel.tar.gz", "https"), archive, key);
+        return testing::signedRelease(version, server.url("/quorvel.tar.gz", "https"), archive,
+                                      key);
     }
     bool installUntouched() const {
-        return readFile(prefix / "bin/quorvel") == "old" && fs::directory_iterator(apps) != fs::directory_iterator() &&
+        return readFile(prefix / "bin/quorvel") == "old" &&
+               fs::directory_iterator(apps) != fs::directory_iterator() &&
                std::distance(fs::directory_iterator(apps), fs::directory_iterator()) == 1;
     }
 
@@ -181,8 +186,10 @@ TEST_F(AppUpdaterRoadTest, UpdatesThatCannotBeTrustedAreRefusedWithTheirLogLine)
                               " bytes where the feed says " + std::to_string(archive.size() + 100) +
                               "."},
          1},
-        {"older version", [&] { feed = testing::appcastFeed({release("1.0.0.0")}); },
-         {LogFlag::info, "没有更新"}, 0},
+        {"older version",
+         [&] { feed = testing::appcastFeed({release("1.0.0.0")}); },
+         {LogFlag::info, "没有更新"},
+         0},
         {"not https",
          [&] {
              FeedRelease plain = release();
@@ -203,8 +210,10 @@ TEST_F(AppUpdaterRoadTest, UpdatesThatCannotBeTrustedAreRefusedWithTheirLogLine)
           "未找有效更新。Error: Version 1.0.1.0 in the feed has no archive length or no "
           "signature; it is not offered."},
          0},
-        {"not a feed", [&] { feed = "<html>maintenance</html>"; },
-         {LogFlag::error, "未找有效更新。Error: The feed is not an RSS channel."}, 0},
+        {"not a feed",
+         [&] { feed = "<html>maintenance</html>"; },
+         {LogFlag::error, "未找有效更新。Error: The feed is not an RSS channel."},
+         0},
     };
     for (const Case& c : cases) {
         logs.clear();

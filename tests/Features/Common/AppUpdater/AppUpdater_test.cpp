@@ -1,10 +1,11 @@
+#include "Features/Common/AppUpdater/AppUpdater.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
 #include <memory>
 
-#include "Features/Common/AppUpdater/AppUpdater.h"
 #include "Features/Common/AppUpdater/UpdaterConfiguration.h"
 #include "Platform/Ports/SettingsStore.h"
 #include "Platform/Testing/ManualRunLoop.h"
@@ -52,7 +53,9 @@ class AppUpdaterTest : public ::testing::Test {
         environment.terminateApplication = [this] { ++terminated; };
         updater = std::make_unique<AppUpdater>(
             environment, [this] { return std::make_unique<RecordingUserDriver>(driver); },
-            [this](LogFlag level, const std::string& message) { logs.emplace_back(level, message); });
+            [this](LogFlag level, const std::string& message) {
+                logs.emplace_back(level, message);
+            });
         return *updater;
     }
 
@@ -318,7 +321,8 @@ TEST_F(AppUpdaterTest, EveryDelegateCallbackLogsItsText) {
          {LogFlag::info, "将在86400.0 秒后再次检查更新"}},
         {[&] { delegate.willScheduleUpdateCheckAfterDelay(0.25); },
          {LogFlag::info, "将在0.25 秒后再次检查更新"}},
-        {[&] { delegate.updaterWillNotScheduleUpdateCheck(); }, {LogFlag::info, "不再安排检查更新"}},
+        {[&] { delegate.updaterWillNotScheduleUpdateCheck(); },
+         {LogFlag::info, "不再安排检查更新"}},
         {[&] { delegate.didAbortWithError(error); },
          {LogFlag::error, "即将退出。Error: The network is down."}},
     };

@@ -1,8 +1,9 @@
+#include "Features/Common/AppUpdater/Appcast.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "Features/Common/AppUpdater/Appcast.h"
 #include "Features/Common/AppUpdater/UpdateSignature.h"
 #include "Support/UpdaterFakes.h"
 

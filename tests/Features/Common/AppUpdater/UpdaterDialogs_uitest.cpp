@@ -154,7 +154,8 @@ TEST_F(UpdaterDialogsTest, TheNewVersionShowsWithItsReleaseNotesAndInstallNowIns
     snapshot(window, "updater_progress");
 
     http->completeDownload(0, kArchive);
-    ASSERT_TRUE(loop.runUntil([&] { return alert("updateReadyAlert") != nullptr || (settle(), false); }));
+    ASSERT_TRUE(
+        loop.runUntil([&] { return alert("updateReadyAlert") != nullptr || (settle(), false); }));
     press(alert("updateReadyAlert"), "Install and Relaunch");
     EXPECT_EQ(installer->calls, (std::vector<std::string>{"cleanUp", "stage", "install"}));
     EXPECT_EQ(workspace.launched.size(), 1U);

@@ -36,7 +36,6 @@ StandardUpdaterDriver::~StandardUpdaterDriver() {
     closeProgress();
 }
 
-
 void StandardUpdaterDriver::showUpdateFound(const AppcastItem& item, const UpdateFoundState& state,
                                             ChoiceReply reply) {
     offer_ = std::make_unique<UpdateOfferViewModel>(item, state, runningVersion_);
@@ -95,10 +94,11 @@ void StandardUpdaterDriver::showUpdateReleaseNotesFailedToDownload(const Updater
 void StandardUpdaterDriver::showUpdaterError(const UpdaterError& error,
                                              Acknowledgement acknowledgement) {
     closeProgress();
-    auto* alert = new AlertController(L("updater_error_title", "Update Error!"),
-                                      updateErrorMessage(error));
+    auto* alert =
+        new AlertController(L("updater_error_title", "Update Error!"), updateErrorMessage(error));
     alert->setObjectName(QStringLiteral("updateErrorAlert"));
-    alert->addAction({L("alert_button_ok", "OK"), AlertAction::Style::defaultStyle, acknowledgement});
+    alert->addAction(
+        {L("alert_button_ok", "OK"), AlertAction::Style::defaultStyle, acknowledgement});
     if (!quorvel::presentAlert(alert)) {
         acknowledgement();
     }
@@ -122,7 +122,8 @@ void StandardUpdaterDriver::showDownloadInitiated(CancelHook cancel) {
     quorvel::presentAlert(alert);
 }
 
-void StandardUpdaterDriver::showDownloadDidReceiveExpectedContentLength(std::uint64_t expectedLength) {
+void StandardUpdaterDriver::showDownloadDidReceiveExpectedContentLength(
+    std::uint64_t expectedLength) {
     progress_.setExpectedLength(expectedLength);
     refreshProgress();
 }
@@ -149,8 +150,7 @@ void StandardUpdaterDriver::showReadyToInstallAndRelaunch(ChoiceReply reply) {
         L("updater_ready_message", "Quorvel will quit, install the update and open again."));
     alert->setObjectName(QStringLiteral("updateReadyAlert"));
     alert->addAction({L("updater_button_install_relaunch", "Install and Relaunch"),
-                      AlertAction::Style::defaultStyle,
-                      [reply] { reply(UpdateChoice::install); }});
+                      AlertAction::Style::defaultStyle, [reply] { reply(UpdateChoice::install); }});
     alert->addAction({L("updater_button_later", "Remind Me Later"), AlertAction::Style::cancel,
                       [reply] { reply(UpdateChoice::dismiss); }});
     if (!quorvel::presentAlert(alert)) {

@@ -42,7 +42,8 @@ class StandardUpdaterDriver : public QObject, public UpdaterUserDriver {
     void showExtractionReceivedProgress(double progress) override;
     void showReadyToInstallAndRelaunch(ChoiceReply reply) override;
     void showInstallingUpdate() override;
-    void showUpdateInstalledAndRelaunched(bool relaunched, Acknowledgement acknowledgement) override;
+    void showUpdateInstalledAndRelaunched(bool relaunched,
+                                          Acknowledgement acknowledgement) override;
     void dismissUpdateInstallation() override;
 
   private:

@@ -86,10 +86,10 @@ QString UpdateProgressViewModel::status() const {
     }
     const QLocale locale;
     return L("updater_download_progress", "%1 of %2")
-        .arg(locale.formattedDataSize(static_cast<qint64>(std::min(received_, expected_)), 1,
-                                      QLocale::DataSizeSIFormat),
-             locale.formattedDataSize(static_cast<qint64>(expected_), 1,
-                                      QLocale::DataSizeSIFormat));
+        .arg(
+            locale.formattedDataSize(static_cast<qint64>(std::min(received_, expected_)), 1,
+                                     QLocale::DataSizeSIFormat),
+            locale.formattedDataSize(static_cast<qint64>(expected_), 1, QLocale::DataSizeSIFormat));
 }
 
 std::optional<int> UpdateProgressViewModel::percent() const {

@@ -50,7 +50,10 @@ class UpdateProgressViewModel {
 
     void setExpectedLength(std::uint64_t bytes) { expected_ = bytes; }
     void addReceived(std::uint64_t bytes) { received_ += bytes; }
-    void startExtracting() { phase_ = Phase::extracting; fraction_ = 0; }
+    void startExtracting() {
+        phase_ = Phase::extracting;
+        fraction_ = 0;
+    }
     void setExtractionProgress(double fraction) { fraction_ = fraction; }
     void startInstalling() { phase_ = Phase::installing; }
 
