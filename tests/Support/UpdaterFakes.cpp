@@ -35,6 +35,21 @@ std::string TestSigningKey::signatureBase64(std::string_view data) const {
     return base64(signature, sizeof signature);
 }
 
+SoftwareUpdaterEnvironment testUpdaterEnvironment(RunLoop& loop, HttpClient& http,
+                                                  UpdateInstaller& installer, Workspace& workspace,
+                                                  SettingsStore& settings, int& terminated) {
+    SoftwareUpdaterEnvironment environment;
+    environment.runLoop = &loop;
+    environment.http = &http;
+    environment.installer = &installer;
+    environment.workspace = &workspace;
+    environment.settings = &settings;
+    environment.runningVersion = "1.0.0.0";
+    environment.platform = {"linux", "x86_64"};
+    environment.terminateApplication = [&terminated] { ++terminated; };
+    return environment;
+}
+
 FeedRelease signedRelease(std::string version, std::string url, std::string_view archive,
                           const TestSigningKey& key) {
     FeedRelease release;

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "Features/Common/AppUpdater/SoftwareUpdater.h"
 #include "Features/Common/AppUpdater/UpdaterUserDriver.h"
 #include "Platform/Ports/UpdateInstaller.h"
 #include "Platform/Ports/Workspace.h"
@@ -114,6 +115,12 @@ FeedRelease signedRelease(std::string version, std::string url, std::string_view
                           const TestSigningKey& key);
 // An appcast of these releases.
 std::string appcastFeed(const std::vector<FeedRelease>& releases);
+
+// The updater's environment of a test: version 1.0.0.0 running on linux-x86_64; every end of
+// the application it asks for counts in `terminated`.
+SoftwareUpdaterEnvironment testUpdaterEnvironment(RunLoop& loop, HttpClient& http,
+                                                  UpdateInstaller& installer, Workspace& workspace,
+                                                  SettingsStore& settings, int& terminated);
 
 // The updater's log lines, as written (before the front end frames errors).
 using UpdaterLogLines = std::vector<std::pair<LogFlag, std::string>>;

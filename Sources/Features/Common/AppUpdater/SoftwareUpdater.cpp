@@ -216,17 +216,8 @@ void SoftwareUpdater::checkForUpdatesInBackground() {
         finishSession();
         return;
     }
-    HttpRequest request;
-    request.method = "GET";
-    request.url = feed;
-    request.timeout = kFeedTimeout;
-    auto completion = std::make_shared<std::optional<HttpDataResponse>>();
-    const auto arrived = guarded([this, completion] { feedArrived(std::move(**completion)); });
-    session_->task = environment_.http->send(std::move(request),
-                                             [completion, arrived](HttpDataResponse response) {
-                                                 *completion = std::move(response);
-                                                 arrived();
-                                             });
+    session_->task =
+        fetch(feed, [this](HttpDataResponse response) { feedArrived(std::move(response)); });
 }
 
 void SoftwareUpdater::feedArrived(HttpDataResponse response) {
@@ -309,13 +300,8 @@ void SoftwareUpdater::fetchReleaseNotes(const std::string& url) {
         driver_->showUpdateReleaseNotesFailedToDownload(*error);
         return;
     }
-    HttpRequest request;
-    request.method = "GET";
-    request.url = url;
-    request.timeout = kFeedTimeout;
-    auto holder = std::make_shared<std::optional<HttpDataResponse>>();
-    const auto arrived = guarded([this, holder] {
-        const HttpDataResponse& response = **holder;
+    // The notes are extra: the session does not wait for them.
+    fetch(url, [this](HttpDataResponse response) {
         if (response.error) {
             driver_->showUpdateReleaseNotesFailedToDownload(
                 {UpdaterErrorCode::downloadFailed, "The release notes could not be loaded: " +
@@ -324,11 +310,22 @@ void SoftwareUpdater::fetchReleaseNotes(const std::string& url) {
             driver_->showUpdateReleaseNotes(response.data.value_or(""));
         }
     });
-    // The notes are extra: the session does not wait for them, and a later task replaces none.
-    environment_.http->send(std::move(request), [holder, arrived](HttpDataResponse response) {
-        *holder = std::move(response);
-        arrived();
-    });
+}
+
+HttpTask SoftwareUpdater::fetch(const std::string& url,
+                                std::function<void(HttpDataResponse)> arrived) {
+    HttpRequest request;
+    request.method = "GET";
+    request.url = url;
+    request.timeout = kFeedTimeout;
+    auto holder = std::make_shared<std::optional<HttpDataResponse>>();
+    const auto deliver =
+        guarded([holder, arrived = std::move(arrived)] { arrived(std::move(**holder)); });
+    return environment_.http->send(std::move(request),
+                                   [holder, deliver](HttpDataResponse response) {
+                                       *holder = std::move(response);
+                                       deliver();
+                                   });
 }
 
 void SoftwareUpdater::choiceMade(UpdateChoice choice) {

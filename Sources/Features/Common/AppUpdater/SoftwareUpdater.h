@@ -16,6 +16,7 @@
 namespace quorvel {
 
 class HttpClient;
+class HttpTask;
 class SettingsStore;
 class SoftwareUpdaterDelegate;
 class UpdateInstaller;
@@ -85,6 +86,8 @@ class SoftwareUpdater {
     void feedArrived(HttpDataResponse response);
     void offer(const AppcastCandidate& candidate);
     void fetchReleaseNotes(const std::string& url);
+    // GETs `url`; `arrived` runs on the run loop while the session that asked still exists.
+    HttpTask fetch(const std::string& url, std::function<void(HttpDataResponse)> arrived);
     void choiceMade(UpdateChoice choice);
     void startDownload();
     void downloadProgressed(const HttpDownloadProgress& progress);

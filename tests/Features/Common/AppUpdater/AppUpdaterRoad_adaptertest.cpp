@@ -73,15 +73,8 @@ class AppUpdaterRoadTest : public ::testing::Test {
 
     AppUpdater& start(bool automaticUpdates) {
         DefaultsKeys::app_auto_update.write(settings, automaticUpdates);
-        SoftwareUpdaterEnvironment environment;
-        environment.runLoop = &loop;
-        environment.http = http.get();
-        environment.installer = installer.get();
-        environment.workspace = &workspace;
-        environment.settings = &settings;
-        environment.runningVersion = "1.0.0.0";
-        environment.platform = {"linux", "x86_64"};
-        environment.terminateApplication = [this] { ++terminated; };
+        const SoftwareUpdaterEnvironment environment = testing::testUpdaterEnvironment(
+            loop, *http, *installer, workspace, settings, terminated);
         updater = std::make_unique<AppUpdater>(
             environment, [this] { return std::make_unique<testing::RecordingUserDriver>(driver); },
             [this](LogFlag level, const std::string& message) {

@@ -41,16 +41,9 @@ class AppUpdaterTest : public ::testing::Test {
 
     AppUpdater& make(bool automaticUpdates) {
         DefaultsKeys::app_auto_update.write(settings, automaticUpdates);
-        SoftwareUpdaterEnvironment environment;
-        environment.runLoop = &loop;
-        environment.http = &http;
-        environment.installer = &installer;
-        environment.workspace = &workspace;
-        environment.settings = &settings;
-        environment.runningVersion = "1.0.0.0";
-        environment.platform = {"linux", "x86_64"};
+        SoftwareUpdaterEnvironment environment =
+            testing::testUpdaterEnvironment(loop, http, installer, workspace, settings, terminated);
         environment.wallClock = [this] { return wallNow; };
-        environment.terminateApplication = [this] { ++terminated; };
         updater = std::make_unique<AppUpdater>(
             environment, [this] { return std::make_unique<RecordingUserDriver>(driver); },
             [this](LogFlag level, const std::string& message) {

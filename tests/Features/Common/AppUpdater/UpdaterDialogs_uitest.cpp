@@ -54,15 +54,8 @@ class UpdaterDialogsTest : public UiFixture {
     // Starts the updater as the application does and lets its check find version 1.0.1.
     void checkAndFind(bool automaticUpdates) {
         DefaultsKeys::app_auto_update.write(settings, automaticUpdates);
-        SoftwareUpdaterEnvironment updaterEnvironment;
-        updaterEnvironment.runLoop = &loop;
-        updaterEnvironment.http = http.get();
-        updaterEnvironment.installer = installer.get();
-        updaterEnvironment.workspace = &workspace;
-        updaterEnvironment.settings = &settings;
-        updaterEnvironment.runningVersion = "1.0.0.0";
-        updaterEnvironment.platform = {"linux", "x86_64"};
-        updaterEnvironment.terminateApplication = [this] { ++terminated; };
+        const SoftwareUpdaterEnvironment updaterEnvironment =
+            testUpdaterEnvironment(loop, *http, *installer, workspace, settings, terminated);
         updater = std::make_unique<AppUpdater>(
             updaterEnvironment, [] { return std::make_unique<CustomizedUpdaterDriver>("1.0.0"); },
             [](LogFlag, const std::string&) {});
