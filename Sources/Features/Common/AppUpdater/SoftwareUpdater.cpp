@@ -168,7 +168,7 @@ std::optional<double> SoftwareUpdater::secondsSinceLastCheck() const {
     return now - stored->get<double>();
 }
 
-void SoftwareUpdater::recordCheckTime() {
+void SoftwareUpdater::recordCheckTime() const {
     if (environment_.settings != nullptr) {
         const double now =
             std::chrono::duration<double>(environment_.wallClock().time_since_epoch()).count();
@@ -445,7 +445,7 @@ void SoftwareUpdater::downloadFinished(HttpDownloadResponse response) {
     verifyAndStage(*response.file);
 }
 
-void SoftwareUpdater::verifyAndStage(std::filesystem::path archive) {
+void SoftwareUpdater::verifyAndStage(const std::filesystem::path& archive) {
     if (worker_.joinable()) {
         worker_.join();
     }
@@ -490,7 +490,7 @@ void SoftwareUpdater::verifyAndStage(std::filesystem::path archive) {
 
 void SoftwareUpdater::staged(StageResult result) {
     if (!result.staged) {
-        abort(std::move(*result.error));
+        abort(*result.error);
         return;
     }
     session_->staged = std::move(result.staged);
@@ -556,14 +556,14 @@ void SoftwareUpdater::installAndRelaunch() {
         });
 }
 
-void SoftwareUpdater::failDownload(UpdaterError error) {
+void SoftwareUpdater::failDownload(const UpdaterError& error) {
     delegate_.failedToDownloadUpdate(session_->candidate.item, error);
     const auto acknowledged = guarded([this] { finishSession(); });
     driver_->showUpdaterError(
         error, [loop = environment_.runLoop, acknowledged] { loop->post(acknowledged); });
 }
 
-void SoftwareUpdater::abort(UpdaterError error) {
+void SoftwareUpdater::abort(const UpdaterError& error) {
     delegate_.didAbortWithError(error);
     const auto acknowledged = guarded([this] { finishSession(); });
     driver_->showUpdaterError(

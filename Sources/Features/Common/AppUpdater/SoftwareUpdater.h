@@ -81,7 +81,7 @@ class SoftwareUpdater {
 
     void scheduleNextCheck();
     std::optional<double> secondsSinceLastCheck() const;
-    void recordCheckTime();
+    void recordCheckTime() const;
 
     void feedArrived(HttpDataResponse response);
     void offer(const AppcastCandidate& candidate);
@@ -92,13 +92,13 @@ class SoftwareUpdater {
     void startDownload();
     void downloadProgressed(const HttpDownloadProgress& progress);
     void downloadFinished(HttpDownloadResponse response);
-    void verifyAndStage(std::filesystem::path archive);
+    void verifyAndStage(const std::filesystem::path& archive);
     void staged(StageResult result);
     void installChoiceMade(UpdateChoice choice);
     void installAndRelaunch();
 
-    void failDownload(UpdaterError error);
-    void abort(UpdaterError error);
+    void failDownload(const UpdaterError& error);
+    void abort(const UpdaterError& error);
     void finishSession();
 
     // A reply or completion that runs later on the run loop, only while this updater and the
