@@ -391,7 +391,9 @@ void SoftwareUpdater::downloadProgressed(const HttpDownloadProgress& progress) {
             "The server sends " +
                 std::to_string(progress.expectedBytes.value_or(progress.receivedBytes)) +
                 " bytes where the feed says " + std::to_string(length) + "."};
-        session_->task->cancel();
+        if (session_->task) {
+            session_->task->cancel();
+        }
         return;
     }
     if (!session_->expectedLengthShown) {
