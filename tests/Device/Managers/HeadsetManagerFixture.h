@@ -80,12 +80,13 @@ class HeadsetManagerFixture {
     using Code = typename HeadsetDeviceDataType<Line>::Enum;
     using Answers = std::vector<DeviceResponseCMDItem>;
 
-    explicit HeadsetManagerFixture(HeadsetDeviceManagerTiming timing = immediatePacing())
+    explicit HeadsetManagerFixture(HeadsetDeviceManagerTiming timing = immediatePacing(),
+                                   Clock* clock = nullptr)
         : headset(std::make_shared<SimulatedHeadset>(Line)),
           dongle(std::make_shared<SimulatedHeadsetHidPeer>(headset)),
           connectListener(std::make_shared<ConnectRecorder<Line>>()),
           dataListener(std::make_shared<DataRecorder<Line>>(loop)),
-          manager(Manager::create({&hid, &loop, timing})) {
+          manager(Manager::create({&hid, &loop, timing, clock})) {
         manager->addDeviceConnectStatusDelegate("connect-listener", connectListener);
         manager->addDeviceDataUpdatedDelegate("data-listener", dataListener);
     }
