@@ -650,9 +650,9 @@ bool FWUpgradeEngine::sendStep(std::uint8_t code, const Bytes& packet, int tries
         if (isAnswerTo(code, response->cmdRes)) {
             return true;
         }
-        if (attempt + 1 < tries) {
-            mClock.sleepMilliseconds(retryDelay);
-        }
+        // Also after the last wrong reply: the target gets the same time to settle before the
+        // reboot that follows a failed step.
+        mClock.sleepMilliseconds(retryDelay);
     }
     return false;
 }

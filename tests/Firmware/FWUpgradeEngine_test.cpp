@@ -456,6 +456,24 @@ TEST_F(FWUpgradeTest, SeveralUpdateModeDevicesLeaveTheHeadsetConnected) {
     EXPECT_EQ(headset.manager->readThreadStatus(), HeadsetOpenStatusEnum::open);
 }
 
+// Every wrong reply is followed by the step's wait, the last one too, before the step fails and
+// the target is rebooted.
+TEST_F(FWUpgradeTest, AStepWaitsAfterEveryWrongReplyItsLastIncluded) {
+    rondel3Dongle->refuseItem(0x4A);
+    hooks.plugOnAcknowledge(usb, rondel3Dongle);
+    HeadsetRondel3FWUpgradeManager manager(hooks, usb, clock);
+    const auto path =
+        folder.write("QW5283_Dongle_V0.1.2.3_A_B.bin", FirmwareTestFolder::pattern(4096));
+    UpgradeRecorder<R3> recorder(clock);
+
+    manager.upgradeDongle(path, recorder.callback(), recorder.outcomeCallback());
+    ASSERT_TRUE(recorder.waitForOutcome());
+
+    // Ten tries of the checksum, each the reply delay (100 ms) and the step's wait (300 ms).
+    EXPECT_EQ(timeBetween(recorder, R3::dongleUpgradeWriteData, R3::dongleUpgradeChecksumError),
+              10 * (100ms + 300ms));
+}
+
 TEST_F(FWUpgradeTest, AnUpdateModeDeviceThatNeverAppearsEndsTheRunAfterTwentyAttempts) {
     // Acknowledged, but the update-mode device never shows up.
     HeadsetRondel3FWUpgradeManager manager(hooks, usb, clock);
