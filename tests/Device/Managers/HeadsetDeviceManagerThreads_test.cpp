@@ -12,6 +12,7 @@
 #include "Device/Managers/HeadsetManagerFixture.h"
 #include "Device/Managers/HeadsetRondel3DeviceManager.h"
 #include "Platform/Testing/VirtualClock.h"
+#include "Utils/Log.h"
 
 namespace quorvel {
 namespace {
@@ -230,6 +231,9 @@ TEST(HeadsetDeviceManagerThreadsTest, TeardownIsPromptAndAnswersWhatIsStillQueue
             item.responseCallback = [&calls](const DeviceResponseCMDItem&) { ++calls; };
             f.manager->enqueueSendCMDItem(std::move(item));
         }
+        // The process's first log line sets the loggers up, which can take longer than the whole
+        // teardown under a sanitizer; it must not fall inside the measured span.
+        logDebug("Loggers set up before the teardown is timed");
         const auto start = std::chrono::steady_clock::now();
         f.manager.reset();
         teardown = std::chrono::steady_clock::now() - start;
