@@ -65,6 +65,32 @@ bool writeAll(int fd, std::string_view bytes) {
     return true;
 }
 
+// Reads until the end of the file; none with `error` set when a read fails or more than `limit`
+// bytes come (a file may grow while it is read).
+std::optional<std::string> readToEnd(int fd, std::optional<std::uint64_t> limit,
+                                     std::error_code& error) {
+    std::string text;
+    std::array<char, std::size_t{64} * 1024> buffer{};
+    for (;;) {
+        const ssize_t count = ::read(fd, buffer.data(), buffer.size());
+        if (count < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            error = lastError();
+            return std::nullopt;
+        }
+        if (count == 0) {
+            return text;
+        }
+        if (limit && text.size() + static_cast<std::size_t>(count) > *limit) {
+            error = std::make_error_code(std::errc::file_too_large);
+            return std::nullopt;
+        }
+        text.append(buffer.data(), static_cast<std::size_t>(count));
+    }
+}
+
 std::string parentFolder(const std::string& path) {
     const auto slash = path.find_last_of('/');
     if (slash == std::string::npos) {
@@ -155,21 +181,35 @@ std::optional<std::string> FileUtils::readText(const std::string& path) {
     if (!file.valid()) {
         return std::nullopt;
     }
-    std::string text;
-    std::array<char, std::size_t{64} * 1024> buffer{};
-    for (;;) {
-        const ssize_t count = ::read(file.get(), buffer.data(), buffer.size());
-        if (count < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return std::nullopt;
-        }
-        if (count == 0) {
-            return text;
-        }
-        text.append(buffer.data(), static_cast<std::size_t>(count));
+    std::error_code ignored;
+    return readToEnd(file.get(), std::nullopt, ignored);
+}
+
+std::optional<std::string> FileUtils::readRegularFile(const std::string& path,
+                                                      std::uint64_t maxBytes,
+                                                      std::error_code& error) {
+    error.clear();
+    // Non-blocking, so that opening a FIFO does not wait for a writer that may never come.
+    FileDescriptor file{openRetrying(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY)};
+    if (!file.valid()) {
+        error = lastError();
+        return std::nullopt;
     }
+    struct stat info {};
+    if (::fstat(file.get(), &info) != 0) {
+        error = lastError();
+        return std::nullopt;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        error = std::make_error_code(S_ISDIR(info.st_mode) ? std::errc::is_a_directory
+                                                           : std::errc::invalid_argument);
+        return std::nullopt;
+    }
+    if (static_cast<std::uint64_t>(info.st_size) > maxBytes) {
+        error = std::make_error_code(std::errc::file_too_large);
+        return std::nullopt;
+    }
+    return readToEnd(file.get(), maxBytes, error);
 }
 
 bool FileUtils::writeFileAtomically(const std::string& path, std::string_view contents,
