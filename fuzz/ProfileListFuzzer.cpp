@@ -1,6 +1,7 @@
 // Feeds arbitrary text to a profile manager as its stored profile list. Whatever the text, the
 // manager must load, keep every record it cannot write back unchanged under the list's "_corrupt"
 // key, and store a list that a second manager reads back as it is, with nothing left to repair.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -13,24 +14,12 @@ namespace {
 
 using namespace quorvel;
 
-DeviceType deviceTypeFor(std::uint8_t selector) {
-    switch (selector % 7U) {
-        case 0:
-            return DeviceType::headset(HeadsetSubtype::corvane);
-        case 1:
-            return DeviceType::headset(HeadsetSubtype::pallix);
-        case 2:
-            return DeviceType::headset(HeadsetSubtype::rondel3);
-        case 3:
-            return DeviceType::headset(HeadsetSubtype::tamber);
-        case 4:
-            return DeviceType::mouse(MouseSubtype::corvane);
-        case 5:
-            return DeviceType::mouse(MouseSubtype::tamber);
-        default:
-            return DeviceType::keyboard(KeyboardSubtype::pallix);
-    }
-}
+// Every device type that has a profile manager.
+constexpr std::array<DeviceType, 7> profileDeviceTypes{
+    DeviceType::headset(HeadsetSubtype::corvane), DeviceType::headset(HeadsetSubtype::pallix),
+    DeviceType::headset(HeadsetSubtype::rondel3), DeviceType::headset(HeadsetSubtype::tamber),
+    DeviceType::mouse(MouseSubtype::corvane),     DeviceType::mouse(MouseSubtype::tamber),
+    DeviceType::keyboard(KeyboardSubtype::pallix)};
 
 void require(bool condition) {
     if (!condition) {
@@ -52,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0) {
         return 0;
     }
-    const DeviceType type = deviceTypeFor(data[0]);
+    const DeviceType type = profileDeviceTypes[data[0] % profileDeviceTypes.size()];
     const std::string key = ProfileManagerBase::profilesKey(type);
     const std::string stored(reinterpret_cast<const char*>(data) + 1, size - 1);
     const auto noSender = [](HeadsetSubtype) { return std::shared_ptr<HeadsetCommandSender>(); };
