@@ -4,7 +4,9 @@
 
 #include <QApplication>
 #include <QDBusConnection>
+#include <QLabel>
 #include <QPointer>
+#include <QStringList>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -22,6 +24,8 @@
 #include "Features/Common/Core/NotificationCenter.h"
 #include "Features/Common/Core/SystemVolumeManager.h"
 #include "Features/MainUI/Controllers/AppDelegate.h"
+#include "Features/MainUI/Controllers/DeviceCardView.h"
+#include "Features/MainUI/Controllers/DevicesViewController.h"
 #include "Features/MainUI/Controllers/MainUIScreens.h"
 #include "Features/MainUI/Controllers/SceneDelegate.h"
 #include "Features/MainUI/Services/MainUIServices.h"
@@ -95,6 +99,22 @@ std::unique_ptr<BleCentral> makeBleCentral() {
         return std::make_unique<SimulatedBleCentral>();
     }
     return std::make_unique<QtBleCentral>();
+}
+
+void reportDeviceCards(MainWindow& window) {
+    auto* devices = window.findChild<DevicesViewController*>();
+    if (devices == nullptr) {
+        std::fprintf(stderr, "quorvel: no device list to report\n");
+        return;
+    }
+    QObject::connect(devices, &DevicesViewController::devicesReloaded, devices, [devices] {
+        QStringList names;
+        for (const DeviceCardView* card : devices->cardViews()) {
+            names << card->deviceNameLabel()->text();
+        }
+        std::fprintf(stderr, "quorvel: device cards: %s\n",
+                     qPrintable(names.join(QStringLiteral(", "))));
+    });
 }
 
 }  // namespace
@@ -182,6 +202,12 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "quorvel: first window painted %.0f ms after process start\n",
                          millisecondsSinceProcessStart());
         });
+    }
+
+    // QUORVEL_REPORT_DEVICE_CARDS: tells on standard error which device cards show, whenever they
+    // change, for tests that run the application against emulated devices.
+    if (std::getenv("QUORVEL_REPORT_DEVICE_CARDS") != nullptr) {
+        reportDeviceCards(*window);
     }
 
     const QPointer<MainWindow> mainWindow(window);
