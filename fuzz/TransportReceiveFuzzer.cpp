@@ -41,7 +41,9 @@ void readBack(const std::optional<Record>& record) {
 
 template <typename Record>
 KVTHIDQueryCompletion<Record> readBackAnswer() {
-    return [](std::optional<Record> record, std::optional<KVTHIDError>) { readBack(record); };
+    return [](const std::optional<Record>& record, const std::optional<KVTHIDError>&) {
+        readBack(record);
+    };
 }
 
 void decodeEveryRecord(ByteView bytes) {
