@@ -21,6 +21,9 @@
 #include "Device/Managers/HeadsetPallixDeviceManager.h"
 #include "Device/Managers/HeadsetRondel3DeviceManager.h"
 #include "Device/Managers/HeadsetTamberDeviceManager.h"
+#include "Features/Common/AppUpdater/AppUpdater.h"
+#include "Features/Common/AppUpdater/UI/CustomizedUpdaterDriver.h"
+#include "Features/Common/Core/AppVersion.h"
 #include "Features/Common/Core/NotificationCenter.h"
 #include "Features/Common/Core/SystemVolumeManager.h"
 #include "Features/MainUI/Controllers/AppDelegate.h"
@@ -35,19 +38,24 @@
 #include "Platform/Linux/CurlHttpClient.h"
 #include "Platform/Linux/LibusbDFUConnection.h"
 #include "Platform/Linux/LinuxHidManager.h"
+#include "Platform/Linux/NetlinkReachabilityWatcher.h"
+#include "Platform/Linux/PrefixUpdateInstaller.h"
 #include "Platform/Linux/PulseSystemVolume.h"
 #include "Platform/Linux/XdgAutostartLoginItems.h"
 #include "Platform/Ports/AppKitBridgeLoader.h"
 #include "Platform/Qt/DBusDistributedNotificationCenter.h"
 #include "Platform/Qt/QtRunLoop.h"
+#include "Platform/Qt/QtWorkspace.h"
 #include "Platform/QtBluetooth/QtBleCentral.h"
 #include "Platform/Simulated/SimulatedBleCentral.h"
 #include "Platform/Simulated/SimulatedDevices.h"
+#include "Shared/SharedContents.h"
 #include "TransportKit/TransportKitLaunch.h"
 #include "Utils/AppLanguage.h"
 #include "Utils/JsonFileSettingsStore.h"
 #include "Utils/Log.h"
 #include "Utils/LogSetup.h"
+#include "Utils/VersionUtils.h"
 
 namespace {
 
@@ -91,6 +99,18 @@ std::unique_ptr<HidManager> makeLinuxHidManager() {
     } catch (const std::exception& error) {
         logError(std::string("USB HID is not available: ") + error.what());
         return nullptr;
+    }
+}
+
+// The install this process runs from; an empty path (which never updates itself) outside the
+// install layout.
+std::filesystem::path installPrefix() {
+    try {
+        return SharedContents::mainAppBundlePath();
+    } catch (const std::logic_error& error) {
+        logWarning(std::string("The application does not update itself: ") + error.what(),
+                   AppUpdater::logTag);
+        return {};
     }
 }
 
@@ -152,6 +172,8 @@ int main(int argc, char** argv) {
     // The update server and firmware downloads.
     CurlHttpClient http(runLoop);
     setHttpClient(&http);
+    NetlinkReachabilityWatcher network(runLoop);
+    setNetworkReachabilityWatcher(&network);
     // Every headset line's manager exists from the start, so each line's firmware upgrade finds
     // its device-manager hooks; creating them starts nothing.
     (void)HeadsetCorvaneDeviceManager::shared();
@@ -183,7 +205,26 @@ int main(int argc, char** argv) {
     registerMainUIScreens();
 
     PulseSystemVolume volume(runLoop);
+    // The application updates itself from the maker's feed; the updater starts with the launch
+    // steps and ends the application once an update has started.
+    PrefixUpdateInstaller updateInstaller(installPrefix());
+    QtWorkspace workspace;
+    SoftwareUpdaterEnvironment updaterEnvironment;
+    updaterEnvironment.runLoop = &runLoop;
+    updaterEnvironment.http = &http;
+    updaterEnvironment.installer = &updateInstaller;
+    updaterEnvironment.workspace = &workspace;
+    updaterEnvironment.settings = settings.get();
+    updaterEnvironment.runningVersion = VersionUtils::appVersion();
+    updaterEnvironment.platform = UpdatePlatform::current();
+    updaterEnvironment.terminateApplication = [] {
+        QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    };
+    AppUpdater appUpdater(updaterEnvironment, [] {
+        return std::make_unique<CustomizedUpdaterDriver>(QString::fromStdString(appShortVersion()));
+    });
     AppDelegate appDelegate;
+    appDelegate.startUpdater = [&appUpdater] { appUpdater.setupUpdater(); };
     appDelegate.attachSystemVolume = [&volume] {
         SystemVolumeManager& manager = SystemVolumeManager::shared();
         manager.attach(&volume);
@@ -218,6 +259,7 @@ int main(int argc, char** argv) {
     ProfileManagersManager::shared().flushPendingWrites();
     settings->synchronize();
     installMainUIServices({});
+    setNetworkReachabilityWatcher(nullptr);
     setHttpClient(nullptr);
     setUsbDfuProvider(nullptr);
     setBleCentral(nullptr);
