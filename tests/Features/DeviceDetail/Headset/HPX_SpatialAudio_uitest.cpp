@@ -178,6 +178,7 @@ TEST_F(HPX_SpatialAudioCardsTest, TheSwitchGatesTheChoicesAndTheLevels) {
 
     levels->contents[2]->value = 7;
     levelsBody->syncValuesToDevice();
+    levelsBody->reload();
     EXPECT_EQ(profile->dts.levels, (std::vector<std::int64_t>{0, 0, 7, 0, 0, 0, 0, 0, 0}));
     snapshots("on");
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDropEvent>
 #include <QLabel>
 #include <QMimeData>
@@ -23,6 +24,7 @@
 #include "Features/DeviceDetail/Headset/Pallix/Common/HPX_ButtonActions.h"
 #include "Features/DeviceDetail/Headset/Tamber/Common/HTB_ButtonActions.h"
 #include "UiSupport/UiFixture.h"
+#include "Utils/Outlines/OutlineSet.h"
 
 namespace quorvel::testing {
 namespace {
@@ -158,42 +160,42 @@ using Lines = ::testing::Types<HPX_TouchActionsViewModel, HTB_TouchActionsViewMo
 TYPED_TEST_SUITE(TwoButtonActionsCardTest, Lines);
 
 TYPED_TEST(TwoButtonActionsCardTest, ShowsTheProfilesAssignmentsOnTheTargets) {
-    TwoButtonActionsView& body = *this->body;
-    EXPECT_EQ(this->titles(body.volumeButtonTargetViews()),
+    TwoButtonActionsView& card = *this->body;
+    EXPECT_EQ(this->titles(card.volumeButtonTargetViews()),
               (QStringList{QString(), QStringLiteral("Next Track"),
                            QStringLiteral("Previous Track"), QString()}));
-    EXPECT_EQ(this->titles(body.mainButtonTargetViews()),
+    EXPECT_EQ(this->titles(card.mainButtonTargetViews()),
               (QStringList{QString(), QString(), QStringLiteral("Switch EQ")}));
-    EXPECT_TRUE(body.actionsView()->isVisible());
-    EXPECT_DOUBLE_EQ(body.actionsOpacity(), 1.0);
-    EXPECT_DOUBLE_EQ(body.normalImageView()->pictureOpacity(), 1.0);
-    EXPECT_TRUE(body.normalImageView()->litOutlines().empty());
-    EXPECT_FALSE(body.normalImageView()->outlines()->isEmpty());
-    ASSERT_EQ(body.actionLabels().size(), 7U);
-    EXPECT_EQ(body.actionLabels()[3]->text(), QStringLiteral("Press Hold"));
+    EXPECT_TRUE(card.actionsView()->isVisible());
+    EXPECT_DOUBLE_EQ(card.actionsOpacity(), 1.0);
+    EXPECT_DOUBLE_EQ(card.normalImageView()->pictureOpacity(), 1.0);
+    EXPECT_TRUE(card.normalImageView()->litOutlines().empty());
+    EXPECT_FALSE(card.normalImageView()->outlines()->isEmpty());
+    ASSERT_EQ(card.actionLabels().size(), 7U);
+    EXPECT_EQ(card.actionLabels()[3]->text(), QStringLiteral("Press Hold"));
     this->snapshots("rest");
 
     // Without a scene the action area fades out and keeps its titles.
     this->model->scene.reset();
-    body.reload();
+    card.reload();
     this->loop.advance(600ms);
     this->settle();
-    EXPECT_FALSE(body.actionsView()->isVisible());
-    EXPECT_EQ(this->titles(body.mainButtonTargetViews()).back(), QStringLiteral("Switch EQ"));
+    EXPECT_FALSE(card.actionsView()->isVisible());
+    EXPECT_EQ(this->titles(card.mainButtonTargetViews()).back(), QStringLiteral("Switch EQ"));
     this->model->scene = TypeParam::Scene::gaming;
-    body.reload();
+    card.reload();
     this->loop.advance(600ms);
-    EXPECT_TRUE(body.actionsView()->isVisible());
+    EXPECT_TRUE(card.actionsView()->isVisible());
 
     // The palette's reset dialog fades the area out.
     NotificationCenter::defaultCenter().post(
         this->model->traits().notificationName("ShowResetDialog"));
     this->loop.advance(600ms);
-    EXPECT_FALSE(body.actionsView()->isVisible());
+    EXPECT_FALSE(card.actionsView()->isVisible());
 }
 
 TYPED_TEST(TwoButtonActionsCardTest, ADropOnATargetStoresTheFunctionAndTellsThePage) {
-    TwoButtonActionsView& body = *this->body;
+    TwoButtonActionsView& card = *this->body;
     const FunctionDragChannel channel = FunctionDragChannel::forLine(this->lineName());
     const DraggedFunction volumeUp{this->lineName(), 7, QStringLiteral("Volume Up")};
     const auto data = makeFunctionDragData(volumeUp);
@@ -202,38 +204,41 @@ TYPED_TEST(TwoButtonActionsCardTest, ADropOnATargetStoresTheFunctionAndTellsTheP
 
     session.begin();
     this->loop.advance(400ms);
-    EXPECT_EQ(body.normalImageView()->litOutlines(),
+    EXPECT_EQ(card.normalImageView()->litOutlines(),
               (std::vector<std::string>{"vol", "multifunction"}));
-    EXPECT_DOUBLE_EQ(body.normalImageView()->pictureOpacity(),
+    EXPECT_DOUBLE_EQ(card.normalImageView()->pictureOpacity(),
                      TwoButtonActionsView::dimmedPictureOpacity);
 
-    TwoButtonDropTargetView* volume3x = body.volumeButtonTargetViews().at(2);
-    TwoButtonDropTargetView* main1x = body.mainButtonTargetViews().at(0);
+    TwoButtonDropTargetView* volume3x = card.volumeButtonTargetViews().at(2);
+    TwoButtonDropTargetView* main1x = card.mainButtonTargetViews().at(0);
     ASSERT_TRUE(events.enter(volume3x));
     EXPECT_TRUE(events.move(volume3x));
     this->loop.advance(400ms);
-    EXPECT_EQ(body.normalImageView()->litOutlines(), std::vector<std::string>{"vol"});
+    EXPECT_EQ(card.normalImageView()->litOutlines(), std::vector<std::string>{"vol"});
     EXPECT_EQ(this->states(),
               (std::vector<State>{State::normal, State::normal, State::selected, State::normal,
                                   State::normal, State::normal, State::normal}));
     this->snapshots("drag");
 
-    // On to the multifunction button: its entry comes before the exit from the volume target.
-    ASSERT_TRUE(events.enter(main1x));
+    // On to the multifunction button (Qt tells the exit from the volume target first).
     events.leave(volume3x);
-    EXPECT_EQ(body.normalImageView()->litOutlines(), std::vector<std::string>{"multifunction"});
+    EXPECT_EQ(card.normalImageView()->litOutlines(),
+              (std::vector<std::string>{"vol", "multifunction"}));
+    ASSERT_TRUE(events.enter(main1x));
+    EXPECT_EQ(card.normalImageView()->litOutlines(), std::vector<std::string>{"multifunction"});
     EXPECT_EQ(main1x->state(), State::selected);
     EXPECT_EQ(volume3x->state(), State::normal);
+    events.leave(main1x);
 
-    // The gaps between the targets are no place to drop.
-    QWidget* gap = body.volumeButtonTargetStackView();
+    // The gaps between the targets are no place to drop: the drag is cancelled there, and a
+    // drop records nothing.
+    QWidget* gap = card.volumeButtonTargetStackView();
     EXPECT_TRUE(events.enter(gap));
     EXPECT_FALSE(events.move(gap));
-    EXPECT_FALSE(events.drop(gap));
+    events.drop(gap);
     EXPECT_EQ(this->saves, 0);
-    events.leave(gap);
-    EXPECT_EQ(body.normalImageView()->litOutlines(),
-              (std::vector<std::string>{"vol", "multifunction"}));
+    EXPECT_EQ(this->page->touchControlChanges, 0);
+    EXPECT_EQ(this->states(), std::vector<State>(7, State::normal));
 
     ASSERT_TRUE(events.enter(volume3x));
     EXPECT_TRUE(events.drop(volume3x));
@@ -247,8 +252,8 @@ TYPED_TEST(TwoButtonActionsCardTest, ADropOnATargetStoresTheFunctionAndTellsTheP
 
     session.end(Qt::CopyAction);
     this->loop.advance(400ms);
-    EXPECT_TRUE(body.normalImageView()->litOutlines().empty());
-    EXPECT_DOUBLE_EQ(body.normalImageView()->pictureOpacity(), 1.0);
+    EXPECT_TRUE(card.normalImageView()->litOutlines().empty());
+    EXPECT_DOUBLE_EQ(card.normalImageView()->pictureOpacity(), 1.0);
     EXPECT_EQ(this->states(), std::vector<State>(7, State::normal));
 
     // "Disable Button" empties the title and stores 0.
@@ -262,26 +267,30 @@ TYPED_TEST(TwoButtonActionsCardTest, ADropOnATargetStoresTheFunctionAndTellsTheP
 }
 
 TYPED_TEST(TwoButtonActionsCardTest, RefusesWhatItMustNotTake) {
-    TwoButtonActionsView& body = *this->body;
-    TwoButtonDropTargetView* target = body.volumeButtonTargetViews().at(0);
+    TwoButtonActionsView& card = *this->body;
+    TwoButtonDropTargetView* target = card.volumeButtonTargetViews().at(0);
     // A function of the other line.
     const auto foreign =
         makeFunctionDragData({TestFixture::Line::otherLine, 7, QStringLiteral("Volume Up")});
     EXPECT_FALSE((DragEvents{foreign.get()}.enter(target)));
     EXPECT_FALSE((DragEvents{foreign.get()}.drop(target)));
-    // A disabled target takes no drop.
+    // A disabled target takes no drag: over it the drag is over the gap of its stack.
     const auto own = makeFunctionDragData({this->lineName(), 7, QStringLiteral("Volume Up")});
     target->setState(State::disabled);
     target->updateUI();
-    EXPECT_FALSE((DragEvents{own.get()}.enter(target)));
-    EXPECT_FALSE((DragEvents{own.get()}.drop(target)));
+    const DragEvents events{own.get()};
+    events.enter(target);
+    EXPECT_FALSE(events.move(target));
+    events.drop(target);
+    EXPECT_EQ(target->state(), State::disabled);
+    EXPECT_TRUE(target->titleLabel()->text().isEmpty());
     EXPECT_EQ(this->saves, 0);
     EXPECT_EQ(this->page->touchControlChanges, 0);
 
     // Without a scene a drop titles the target but records nothing.
     this->model->scene.reset();
-    TwoButtonDropTargetView* other = body.volumeButtonTargetViews().at(1);
-    body.assignControl(F::playPause, other);
+    TwoButtonDropTargetView* other = card.volumeButtonTargetViews().at(1);
+    card.assignControl(F::playPause, other);
     EXPECT_EQ(other->titleLabel()->text(), QStringLiteral("Play / Pause"));
     EXPECT_EQ(this->saves, 0);
     EXPECT_EQ(this->page->touchControlChanges, 0);

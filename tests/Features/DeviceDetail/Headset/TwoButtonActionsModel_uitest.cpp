@@ -48,8 +48,8 @@ class TwoButtonActionsModelTest : public ::testing::Test {
     void make(ProfilePtr current) {
         profile = std::move(current);
         features = std::make_shared<TestFeaturesViewModel>(profile);
-        model = std::make_shared<Model>(features);
-        model->saveProfile = [this](const ProfilePtr& saved) {
+        viewModel = std::make_shared<Model>(features);
+        viewModel->saveProfile = [this](const ProfilePtr& saved) {
             EXPECT_EQ(saved, profile);
             ++saves;
         };
@@ -57,7 +57,7 @@ class TwoButtonActionsModelTest : public ::testing::Test {
     Profile& record() { return static_cast<Profile&>(*profile); }
     std::vector<F> functions() const {
         std::vector<F> result;
-        for (const auto& unit : model->gamingUnits()) {
+        for (const auto& unit : viewModel->gamingUnits()) {
             result.push_back(unit.ctrl);
         }
         return result;
@@ -65,7 +65,7 @@ class TwoButtonActionsModelTest : public ::testing::Test {
 
     ProfilePtr profile;
     std::shared_ptr<TestFeaturesViewModel> features;
-    std::shared_ptr<Model> model;
+    std::shared_ptr<Model> viewModel;
     int saves = 0;
 };
 
@@ -73,10 +73,10 @@ using Lines = ::testing::Types<HPX_TouchActionsViewModel, HTB_TouchActionsViewMo
 TYPED_TEST_SUITE(TwoButtonActionsModelTest, Lines);
 
 TYPED_TEST(TwoButtonActionsModelTest, LoadsTheGamingRecordOrTheDefaultsAndStoresOneGamingEntry) {
-    using Controls = typename TestFixture::Controls;
-    auto& model = *this->model;
+    using Record = typename TestFixture::Controls;
+    auto& model = *this->viewModel;
     // Stored before any load: an empty dictionary.
-    this->record().controls = {{"gaming", Controls::defaultControls()}};
+    this->record().controls = {{"gaming", Record::defaultControls()}};
     model.storeControls();
     EXPECT_TRUE(this->record().controls.empty());
     EXPECT_EQ(this->saves, 1);
@@ -95,16 +95,16 @@ TYPED_TEST(TwoButtonActionsModelTest, LoadsTheGamingRecordOrTheDefaultsAndStores
     EXPECT_EQ(actions, order);
 
     // Only foreign keys: the defaults, then a single "gaming" entry replaces them.
-    Controls foreign = Controls::defaultControls();
+    Record foreign = Record::defaultControls();
     foreign.volBtnTap1x = 9;
     model.loadControls({{"media", foreign}, {"Gaming", foreign}});
     EXPECT_EQ(this->functions(), defaults);
     model.storeControls();
     ASSERT_EQ(this->record().controls.size(), 1U);
-    EXPECT_EQ(this->record().controls.at("gaming"), Controls::defaultControls());
+    EXPECT_EQ(this->record().controls.at("gaming"), Record::defaultControls());
 
     // A stored value outside the catalogue reads as no function and is stored as 0.
-    Controls odd = Controls::defaultControls();
+    Record odd = Record::defaultControls();
     odd.mainBtnTap2x = 42;
     odd.volBtnTap2x = -3;
     odd.volBtnTap3x = 10;
@@ -113,7 +113,7 @@ TYPED_TEST(TwoButtonActionsModelTest, LoadsTheGamingRecordOrTheDefaultsAndStores
     EXPECT_EQ(model.gamingUnits()[1].ctrl, F::non);
     EXPECT_EQ(model.gamingUnits()[2].ctrl, F::hearYourself);
     model.storeControls();
-    const Controls stored = this->record().controls.at("gaming");
+    const Record stored = this->record().controls.at("gaming");
     EXPECT_EQ(stored.mainBtnTap2x, 0);
     EXPECT_EQ(stored.volBtnTap2x, 0);
     EXPECT_EQ(stored.volBtnTap3x, 10);
@@ -121,7 +121,7 @@ TYPED_TEST(TwoButtonActionsModelTest, LoadsTheGamingRecordOrTheDefaultsAndStores
 }
 
 TYPED_TEST(TwoButtonActionsModelTest, UpdatesOneUnitAndAlwaysStores) {
-    auto& model = *this->model;
+    auto& model = *this->viewModel;
     model.loadControls({});
     model.updateUnit({B::multifunction, A::mainBtnTap3x, F::volumeUp});
     auto expected = TestFixture::Controls::defaultControls();
@@ -142,13 +142,13 @@ TYPED_TEST(TwoButtonActionsModelTest, UpdatesOneUnitAndAlwaysStores) {
 }
 
 TYPED_TEST(TwoButtonActionsModelTest, ADropRecordsOnlyWhileASceneIsChosen) {
-    auto& model = *this->model;
+    auto& model = *this->viewModel;
     model.loadControls({});
     EXPECT_FALSE(model.assign(F::volumeUp, A::volBtnTap3x));
     EXPECT_EQ(this->saves, 0);
     EXPECT_TRUE(this->record().controls.empty());
 
-    model.scene = TestFixture::Model::Scene::gaming;
+    model.scene = TypeParam::Scene::gaming;
     const auto unit = model.assign(F::volumeUp, A::volBtnTap3x);
     ASSERT_TRUE(unit);
     EXPECT_EQ(*unit, (TwoButtonActionsViewModel::Unit{B::vol, A::volBtnTap3x, F::volumeUp}));
@@ -161,16 +161,16 @@ TYPED_TEST(TwoButtonActionsModelTest, ADropRecordsOnlyWhileASceneIsChosen) {
 TYPED_TEST(TwoButtonActionsModelTest, AProfileOfAnotherLineIsNeverWritten) {
     using Other = typename LineOf<TypeParam>::OtherProfile;
     this->make(std::make_shared<Other>());
-    this->model->scene = TestFixture::Model::Scene::gaming;
-    this->model->loadControls({});
-    EXPECT_TRUE(this->model->assign(F::volumeUp, A::volBtnTap1x));
+    this->viewModel->scene = TypeParam::Scene::gaming;
+    this->viewModel->loadControls({});
+    EXPECT_TRUE(this->viewModel->assign(F::volumeUp, A::volBtnTap1x));
     EXPECT_EQ(this->saves, 0);
     EXPECT_TRUE(static_cast<Other&>(*this->profile).controls.empty());
 
     // Features gone: nothing stored either.
     this->make(std::make_shared<typename TestFixture::Profile>());
     this->features.reset();
-    this->model->storeControls();
+    this->viewModel->storeControls();
     EXPECT_EQ(this->saves, 0);
 }
 
@@ -205,7 +205,7 @@ TEST(TwoButtonActionsTypesTest, RawValuesAndTitles) {
 
 // The look of the card through a drag: which buttons are lit and which target is selected.
 TYPED_TEST(TwoButtonActionsModelTest, TheLookFollowsTheDrag) {
-    auto& model = *this->model;
+    auto& model = *this->viewModel;
     const auto states = [&model] {
         std::vector<State> all;
         for (const A action : kAllTwoButtonActions) {

@@ -20,6 +20,7 @@ const TwoButtonActionsViewModel::DeviceImageAppearance
 TwoButtonActionsViewModel::TwoButtonActionsViewModel(
     const std::shared_ptr<FeaturesViewModel>& features, const TwoButtonLineTraits& traits)
     : FeatureCardViewModel(features, std::nullopt), traits_(traits) {
+    size = {930, 620};
     showTitle = false;
     contentEdge = {};
 }

@@ -1,7 +1,7 @@
 #include "Features/DeviceDetail/Headset/Common/ButtonActions/TwoButtonDropTargetView.h"
 
-#include <QGraphicsDropShadowEffect>
 #include <QLabel>
+#include <QPainter>
 #include <QVBoxLayout>
 
 #include "Common/UIKit/NamedColors.h"
@@ -42,10 +42,6 @@ void TwoButtonDropTargetView::setupUI() {
     font.setPixelSize(15);
     titleLabel_->setFont(font);
     inner->addWidget(titleLabel_);
-    glow_ = new QGraphicsDropShadowEffect(this);
-    glow_->setOffset(0, 0);
-    glow_->setBlurRadius(kGlowRadius * 2);
-    borderView_->setGraphicsEffect(glow_);
 }
 
 void TwoButtonDropTargetView::updateUI() {
@@ -75,10 +71,30 @@ void TwoButtonDropTargetView::updateUI() {
             .arg(namedColorCss("c_card_background")));
     titleLabel_->setStyleSheet(
         QStringLiteral("color: %1;").arg(namedColorCss(traits_.colorName(titleRole))));
-    QColor glow = namedColor(traits_.colorName("touch_actions_target_border_selected"));
-    glow.setAlphaF(glow.alphaF() * glowOpacity);
-    glow_->setColor(glow);
-    glow_->setEnabled(glowOpacity > 0);
+    glowOpacity_ = glowOpacity;
+    update();
+}
+
+// The glow is painted here rather than by a graphics effect: the action area fades with an
+// opacity effect, and Qt draws no effect inside another.
+void TwoButtonDropTargetView::paintEvent(QPaintEvent* /*event*/) {
+    if (glowOpacity_ <= 0) {
+        return;
+    }
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::NoBrush);
+    const QColor base = namedColor(traits_.colorName("touch_actions_target_border_selected"));
+    const QRectF box = QRectF(borderView_->geometry()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const int rings = static_cast<int>(kGlowRadius);
+    for (int ring = 1; ring <= rings; ++ring) {
+        QColor color = base;
+        const qreal fade = 1.0 - static_cast<qreal>(ring) / (rings + 1);
+        color.setAlphaF(base.alphaF() * glowOpacity_ * fade * fade);
+        painter.setPen(QPen(color, 1.5));
+        painter.drawRoundedRect(box.adjusted(-ring, -ring, ring, ring), kCornerRadius + ring,
+                                kCornerRadius + ring);
+    }
 }
 
 QSize TwoButtonDropTargetView::sizeHint() const {

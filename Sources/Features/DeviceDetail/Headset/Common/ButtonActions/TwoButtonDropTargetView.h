@@ -5,7 +5,6 @@
 #include "Features/DeviceDetail/Headset/Common/ButtonActions/TwoButtonActionsViewModel.h"
 
 class QLabel;
-class QGraphicsDropShadowEffect;
 
 namespace quorvel {
 
@@ -28,6 +27,9 @@ class TwoButtonDropTargetView : public QWidget {
 
     QSize sizeHint() const override;
 
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
   private:
     void setupUI();
 
@@ -35,7 +37,7 @@ class TwoButtonDropTargetView : public QWidget {
     State state_ = State::normal;
     QWidget* borderView_ = nullptr;
     QLabel* titleLabel_ = nullptr;
-    QGraphicsDropShadowEffect* glow_ = nullptr;
+    qreal glowOpacity_ = 0;
 };
 
 }  // namespace quorvel

@@ -25,6 +25,9 @@ constexpr qreal kDimmedOptions = 0.6;
 // The body starts under the card's title row.
 constexpr int kBelowTitle = 78;
 constexpr int kResetSide = 36;
+constexpr int kResetTop = 28;
+constexpr int kSlidersTop = 84;
+constexpr int kSlidersBottom = 28;
 
 QFont optionFont(bool bold) {
     QFont font;
@@ -56,7 +59,8 @@ void HPX_SpatialAudioOptionButton::showSelected(bool selected) {
 HPX_SpatialAudioOptionsGroupView::HPX_SpatialAudioOptionsGroupView(QWidget* parent)
     : QWidget(parent) {
     stackView_ = new StackView(StackView::Axis::vertical);
-    stackView_->setAlignment(StackView::Alignment::leading);
+    // Full width, so that a long group title wraps instead of running out of the card.
+    stackView_->setAlignment(StackView::Alignment::fill);
     stackView_->setSpacing(10);
     addSubview(this, stackView_);
     titleLabel_ = new QLabel;
@@ -64,13 +68,18 @@ HPX_SpatialAudioOptionsGroupView::HPX_SpatialAudioOptionsGroupView(QWidget* pare
     titleLabel_->setFont(optionFont(true));
     titleLabel_->setWordWrap(true);
     stackView_->addArrangedSubview(titleLabel_);
+    connect(&Appearance::shared(), &Appearance::changed, this, [this] { applyTitleColor(); });
+}
+
+void HPX_SpatialAudioOptionsGroupView::applyTitleColor() {
+    titleLabel_->setStyleSheet(
+        QStringLiteral("color: %1;").arg(namedColorCss("c_hpx_spatial_audio_option_highlight")));
 }
 
 void HPX_SpatialAudioOptionsGroupView::configure(HPX_SpatialAudioOptionsGroup group) {
     group_ = group;
     titleLabel_->setText(title(group));
-    titleLabel_->setStyleSheet(
-        QStringLiteral("color: %1;").arg(namedColorCss("c_hpx_spatial_audio_option_highlight")));
+    applyTitleColor();
     for (const HPX_SpatialAudioOption& option : options(group)) {
         auto* button = new HPX_SpatialAudioOptionButton(option);
         connect(button, &QPushButton::clicked, this, [this, button] { onTapOption(button); });
@@ -105,7 +114,7 @@ std::shared_ptr<HPX_SpatialAudioViewModel> HPX_SpatialAudioView1::spatialViewMod
 void HPX_SpatialAudioView1::setupUI() {
     FeatureCardContentView::setupUI();
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(5, kBelowTitle, 0, 20);
+    layout->setContentsMargins(11, kBelowTitle, 0, 20);
     layout->setSpacing(26);
     sw_ = new ToggleSwitch;
     sw_->setObjectName(QStringLiteral("sw"));
@@ -118,6 +127,8 @@ void HPX_SpatialAudioView1::setupUI() {
     stackView_->setGraphicsEffect(new QGraphicsOpacityEffect(stackView_));
     layout->addWidget(stackView_);
     layout->addStretch(1);
+    // The option colours are fixed into style sheets: set them again for the other appearance.
+    connect(&Appearance::shared(), &Appearance::changed, this, [this] { reload(); });
     soundView_ = new HPX_SpatialAudioOptionsGroupView;
     soundView_->setObjectName(QStringLiteral("soundView"));
     stereoView_ = new HPX_SpatialAudioOptionsGroupView;
@@ -207,6 +218,8 @@ std::shared_ptr<HPX_SpatialAudioLevelsViewModel> HPX_SpatialAudioLevelsView::lev
 
 void HPX_SpatialAudioLevelsView::setupUI() {
     MultiSliderContentView::setupUI();
+    // The sliders start under the reset button and end above the card's edge.
+    layout()->setContentsMargins(0, kSlidersTop, 0, kSlidersBottom);
     sliderStackView()->setSpacing(60);
     resetBtn_ = new QPushButton(this);
     resetBtn_->setObjectName(QStringLiteral("resetBtn"));
@@ -272,7 +285,7 @@ void HPX_SpatialAudioLevelsView::resetLevels() {
 
 void HPX_SpatialAudioLevelsView::resizeEvent(QResizeEvent* event) {
     MultiSliderContentView::resizeEvent(event);
-    resetBtn_->move(width() - kResetSide - 10, 32);
+    resetBtn_->move(width() - kResetSide - 10, kResetTop);
 }
 
 FeatureCardContentViewClass HPX_SpatialAudioViewModel::contentViewClass() const {

@@ -45,6 +45,7 @@ class HPX_SpatialAudioOptionsGroupView final : public QWidget {
 
   private:
     void onTapOption(HPX_SpatialAudioOptionButton* button);
+    void applyTitleColor();
 
     std::optional<HPX_SpatialAudioOptionsGroup> group_;
     StackView* stackView_ = nullptr;
