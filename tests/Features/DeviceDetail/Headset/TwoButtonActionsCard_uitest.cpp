@@ -21,8 +21,7 @@
 #include "Features/DeviceDetail/DetailTestSupport.h"
 #include "Features/DeviceDetail/Headset/Common/ButtonActions/TwoButtonActionsView.h"
 #include "Features/DeviceDetail/Headset/Common/ButtonActions/TwoButtonDropTargetView.h"
-#include "Features/DeviceDetail/Headset/Pallix/Common/HPX_ButtonActions.h"
-#include "Features/DeviceDetail/Headset/Tamber/Common/HTB_ButtonActions.h"
+#include "Features/DeviceDetail/Headset/Common/ButtonActions/TwoButtonLines.h"
 #include "UiSupport/UiFixture.h"
 #include "Utils/Outlines/OutlineSet.h"
 

@@ -7,10 +7,10 @@
 #include <memory>
 #include <vector>
 
+#include "Common/UIKit/Localization.h"
 #include "Features/DeviceDetail/DetailTestSupport.h"
 #include "Features/DeviceDetail/Headset/Common/ButtonActions/TouchControlsHandOn.h"
-#include "Features/DeviceDetail/Headset/Pallix/Common/HPX_ButtonActions.h"
-#include "Features/DeviceDetail/Headset/Tamber/Common/HTB_ButtonActions.h"
+#include "Features/DeviceDetail/Headset/Common/ButtonActions/TwoButtonLines.h"
 #include "Platform/Ports/SettingsStore.h"
 #include "Support/RecordingHeadsetCommandSender.h"
 
@@ -195,10 +195,13 @@ TEST(TwoButtonActionsTypesTest, RawValuesAndTitles) {
         EXPECT_EQ(actionTitle(*traits, A::volBtnPressHold), QStringLiteral("Press Hold"));
         EXPECT_EQ(actionTitle(*traits, A::mainBtnTap2x), QStringLiteral("2x Tap"));
     }
-    EXPECT_EQ(std::string(PallixButtonLine::traits().actionTitleKeys[3]),
-              "hpx_vol_btn_action_hold");
-    EXPECT_EQ(std::string(TamberButtonLine::traits().actionTitleKeys[4]),
-              "htb_power_btn_action_1x_tap");
+    // Each line's texts come from its own keys.
+    ASSERT_TRUE(installInterfaceLanguage(AppLanguage::German));
+    EXPECT_EQ(actionTitle(TamberButtonLine::traits(), A::volBtnPressHold),
+              QStringLiteral("Gedrückt halten"));
+    EXPECT_EQ(buttonCaption(PallixButtonLine::traits(), B::multifunction),
+              QStringLiteral("Multifunktionstaste"));
+    installInterfaceLanguage(AppLanguage::English);
     EXPECT_EQ(TamberButtonLine::traits().notificationName("DragDidEnd"),
               "htb_touchControlsDragDidEnd");
 }

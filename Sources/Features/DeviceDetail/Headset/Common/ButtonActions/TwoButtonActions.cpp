@@ -17,7 +17,18 @@ constexpr std::array<TwoButtonAction, 3> kMainActions{
 // The English titles of the actions in unit order; each line looks them up under its own keys.
 constexpr std::array<const char*, 7> kActionTitles{"1x Tap", "2x Tap", "3x Tap", "Press Hold",
                                                    "1x Tap", "2x Tap", "3x Tap"};
+constexpr std::array<const char*, 7> kActionKeys{
+    "_top_btn_action_1x_tap",  "_top_btn_action_2x_tap",   "_top_btn_action_3x_tap",
+    "_vol_btn_action_hold",    "_power_btn_action_1x_tap", "_power_btn_action_2x_tap",
+    "_power_btn_action_3x_tap"};
 constexpr std::array<const char*, 2> kButtonCaptions{"Volume Button", "Multifunction Button"};
+constexpr std::array<const char*, 2> kButtonCaptionKeys{"_touch_actions_volume_button",
+                                                        "_touch_actions_multifunction_button"};
+
+QString lineText(std::string_view line, const char* keySuffix, const char* english) {
+    const std::string key = std::string(line) + keySuffix;
+    return L(key.c_str(), english);
+}
 
 }  // namespace
 
@@ -117,12 +128,12 @@ std::string TwoButtonLineTraits::notificationName(std::string_view event) const 
 
 QString actionTitle(const TwoButtonLineTraits& traits, TwoButtonAction action) {
     const std::size_t index = unitIndex(action);
-    return L(traits.actionTitleKeys.at(index), kActionTitles.at(index));
+    return lineText(traits.line, kActionKeys.at(index), kActionTitles.at(index));
 }
 
 QString buttonCaption(const TwoButtonLineTraits& traits, TwoButtonPos button) {
     const std::size_t index = button == TwoButtonPos::vol ? 0 : 1;
-    return L(traits.buttonCaptionKeys.at(index), kButtonCaptions.at(index));
+    return lineText(traits.line, kButtonCaptionKeys.at(index), kButtonCaptions.at(index));
 }
 
 std::string outlineId(TwoButtonPos button) {

@@ -67,10 +67,9 @@ struct TwoButtonLineTraits {
     std::string_view line;
     // The tag of the drop log lines ("HPX").
     std::string_view logTag;
-    // Title keys of the actions in unit order; every line shares the English texts.
-    std::array<const char*, 7> actionTitleKeys;
-    // Caption keys of the two buttons' rows, volume button first, and their English texts.
-    std::array<const char*, 2> buttonCaptionKeys;
+    // The line's texts are found under "<line>_<text>" keys: the action titles under
+    // "<line>_top_btn_action_1x_tap" ... "<line>_power_btn_action_3x_tap", the button captions
+    // under "<line>_touch_actions_volume_button" and "..._multifunction_button".
     // The device picture (an image name) and its outline file (both on the 900 by 600 canvas).
     std::string_view pictureName;
     std::string_view outlineFile;

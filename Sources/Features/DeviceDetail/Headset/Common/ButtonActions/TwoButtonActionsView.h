@@ -9,6 +9,7 @@
 #include "Features/Common/Core/NotificationCenter.h"
 #include "Features/DeviceDetail/Base/FeatureCardContentView.h"
 #include "Features/DeviceDetail/Headset/Common/ButtonActions/TwoButtonActionsViewModel.h"
+#include "Features/DeviceDetail/Headset/Common/ButtonActions/TwoButtonLines.h"
 
 class QGraphicsOpacityEffect;
 class QLabel;
@@ -95,5 +96,17 @@ class TwoButtonActionsView : public FeatureCardContentView, public FunctionDropD
     NotificationToken dragDidEndToken_;
     NotificationToken resetDialogToken_;
 };
+
+// The card body of one line of the two-button table.
+template <TwoButtonLineRow Row>
+class TwoButtonLineActionsView final : public TwoButtonActionsView {
+  public:
+    TwoButtonLineActionsView() : TwoButtonActionsView(twoButtonLineTraits(Row)) {
+        registerTwoButtonLineColors();
+    }
+};
+
+using HPX_TouchActionsView = TwoButtonLineActionsView<TwoButtonLineRow::pallix>;
+using HTB_TouchActionsView = TwoButtonLineActionsView<TwoButtonLineRow::tamber>;
 
 }  // namespace quorvel

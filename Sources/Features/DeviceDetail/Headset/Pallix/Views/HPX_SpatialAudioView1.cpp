@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QVBoxLayout>
+#include <array>
 #include <iostream>
 
 #include "Common/UIKit/Images.h"
@@ -14,11 +15,16 @@
 #include "Common/UIKit/VerticalSliderView.h"
 #include "Common/UIKit/ViewHierarchy.h"
 #include "Features/DeviceDetail/Base/FeatureCardView.h"
-#include "Features/DeviceDetail/Headset/Pallix/Views/HPX_Colors.h"
 #include "Utils/Log.h"
 
 namespace quorvel {
 namespace {
+
+// Light, then dark; opaque.
+const std::array kSpatialAudioColors{
+    NamedColorEntry{"c_hpx_spatial_audio_option_normal", 0xFF676C75, 0xFF9DA2AB},
+    NamedColorEntry{"c_hpx_spatial_audio_option_highlight", 0xFF6A4BE3, 0xFFA48BFF},
+};
 
 constexpr int kOptionFontPixels = 16;
 constexpr qreal kDimmedOptions = 0.6;
@@ -104,7 +110,7 @@ void HPX_SpatialAudioOptionsGroupView::onTapOption(HPX_SpatialAudioOptionButton*
 }
 
 HPX_SpatialAudioView1::HPX_SpatialAudioView1() {
-    registerPallixColors();
+    registerNamedColors(kSpatialAudioColors);
 }
 
 std::shared_ptr<HPX_SpatialAudioViewModel> HPX_SpatialAudioView1::spatialViewModel() const {
@@ -208,7 +214,7 @@ void HPX_SpatialAudioView1::syncValuesToDevice() {
 }
 
 HPX_SpatialAudioLevelsView::HPX_SpatialAudioLevelsView() {
-    registerPallixColors();
+    registerNamedColors(kSpatialAudioColors);
 }
 
 std::shared_ptr<HPX_SpatialAudioLevelsViewModel> HPX_SpatialAudioLevelsView::levelsViewModel()
