@@ -1,0 +1,82 @@
+#include "Features/DeviceDetail/Firmware/FirmwareDetailViewController.h"
+
+#include "Common/UIKit/ScreenFactory.h"
+#include "Features/DeviceDetail/Base/DeviceDetailRoutes.h"
+#include "Features/DeviceDetail/Firmware/FirmwareViewController.h"
+#include "Features/DeviceDetail/Headset/Corvane/Controllers/HCV_Firmware.h"
+#include "Features/DeviceDetail/Headset/Pallix/Controllers/HPX_Firmware.h"
+#include "Features/DeviceDetail/Headset/Rondel3/Controllers/HRD_Firmware.h"
+#include "Features/DeviceDetail/Headset/Tamber/Controllers/HTB_Firmware.h"
+
+namespace quorvel {
+namespace {
+
+template <typename CardModel>
+FirmwareViewModelPtr makeFirmwareCard(FirmwareViewModel::Kind kind) {
+    using ContextKind = typename CardModel::ContextKind;
+    return CardModel::make(kind == FirmwareViewModel::Kind::dongle ? ContextKind::dongle
+                                                                   : ContextKind::headset);
+}
+
+}  // namespace
+
+FirmwareFeaturesViewModel::FirmwareFeaturesViewModel(ProfilePtr profile, FirmwareCardMaker makeCard)
+    : profile_(std::move(profile)), makeCard_(std::move(makeCard)) {}
+
+const FirmwareViewModelPtr& FirmwareFeaturesViewModel::dongleFirmware() {
+    if (!dongleFirmware_ && makeCard_) {
+        dongleFirmware_ = makeCard_(FirmwareViewModel::Kind::dongle);
+    }
+    return dongleFirmware_;
+}
+
+const FirmwareViewModelPtr& FirmwareFeaturesViewModel::headsetFirmware() {
+    if (!headsetFirmware_ && makeCard_) {
+        headsetFirmware_ = makeCard_(FirmwareViewModel::Kind::headset);
+    }
+    return headsetFirmware_;
+}
+
+FirmwareDetailViewController::FirmwareDetailViewController(FirmwareCardMaker makeCard,
+                                                           QWidget* parent)
+    : DeviceDetailViewController(parent), makeCard_(std::move(makeCard)) {}
+
+FirmwareDetailViewController::~FirmwareDetailViewController() = default;
+
+std::vector<DeviceFeaturePageConfiguration> FirmwareDetailViewController::pageConfigs() {
+    if (!pagesMade_) {
+        pagesMade_ = true;
+        auto features = std::make_shared<FirmwareFeaturesViewModel>(profile, makeCard_);
+        pages_ = makeFeaturePageConfigs<FirmwarePageGroup>(
+            features, this,
+            [features](FirmwarePageGroup, const std::shared_ptr<FeaturesViewModel>& shared) {
+                return new FirmwareViewController(shared, features->dongleFirmware(),
+                                                  features->headsetFirmware());
+            });
+    }
+    return pages_;
+}
+
+void registerFirmwareDetailScreens() {
+    struct Line {
+        HeadsetSubtype line;
+        FirmwareCardMaker makeCard;
+    };
+    const Line lines[] = {
+        {HeadsetSubtype::corvane, &makeFirmwareCard<HCV_FirmwareViewModel>},
+        {HeadsetSubtype::pallix, &makeFirmwareCard<HPX_FirmwareViewModel>},
+        {HeadsetSubtype::rondel3, &makeFirmwareCard<HRD_FirmwareViewModel>},
+        {HeadsetSubtype::tamber, &makeFirmwareCard<HTB_FirmwareViewModel>},
+    };
+    ScreenFactory& factory = ScreenFactory::shared();
+    for (const Line& entry : lines) {
+        const DeviceDetailRoute route = deviceDetailRoute(DeviceType::headset(entry.line));
+        if (!factory.knows(route.storyboard, route.identifier)) {
+            factory.registerScreen(route.storyboard, route.identifier, [makeCard = entry.makeCard] {
+                return new FirmwareDetailViewController(makeCard);
+            });
+        }
+    }
+}
+
+}  // namespace quorvel
