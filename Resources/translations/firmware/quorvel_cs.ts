@@ -23,10 +23,6 @@
         <source>Choose a Firmware File</source>
         <translation>Vyberte soubor firmwaru</translation>
     </message>
-    <message id="firmware_release_notes">
-        <source>Release notes</source>
-        <translation>Poznámky k verzi</translation>
-    </message>
     <message id="firmware_title_dongle">
         <source>Dongle Firmware</source>
         <translation>Firmware přijímače</translation>
@@ -54,6 +50,10 @@
     <message id="firmware_version_unknown">
         <source>The device has not reported its firmware version yet.</source>
         <translation>Zařízení zatím neoznámilo verzi firmwaru.</translation>
+    </message>
+    <message id="firmware_whats_new">
+        <source>What’s new</source>
+        <translation>Co je nového</translation>
     </message>
 </context>
 </TS>

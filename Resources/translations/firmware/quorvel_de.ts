@@ -23,10 +23,6 @@
         <source>Choose a Firmware File</source>
         <translation>Firmware-Datei auswählen</translation>
     </message>
-    <message id="firmware_release_notes">
-        <source>Release notes</source>
-        <translation>Versionshinweise</translation>
-    </message>
     <message id="firmware_title_dongle">
         <source>Dongle Firmware</source>
         <translation>Dongle-Firmware</translation>
@@ -54,6 +50,10 @@
     <message id="firmware_version_unknown">
         <source>The device has not reported its firmware version yet.</source>
         <translation>Das Gerät hat seine Firmware-Version noch nicht gemeldet.</translation>
+    </message>
+    <message id="firmware_whats_new">
+        <source>What’s new</source>
+        <translation>Neuigkeiten</translation>
     </message>
 </context>
 </TS>

@@ -23,10 +23,6 @@
         <source>Choose a Firmware File</source>
         <translation>Choose a Firmware File</translation>
     </message>
-    <message id="firmware_release_notes">
-        <source>Release notes</source>
-        <translation>Release notes</translation>
-    </message>
     <message id="firmware_title_dongle">
         <source>Dongle Firmware</source>
         <translation>Dongle Firmware</translation>
@@ -54,6 +50,10 @@
     <message id="firmware_version_unknown">
         <source>The device has not reported its firmware version yet.</source>
         <translation>The device has not reported its firmware version yet.</translation>
+    </message>
+    <message id="firmware_whats_new">
+        <source>What’s new</source>
+        <translation>What’s new</translation>
     </message>
 </context>
 </TS>

@@ -23,10 +23,6 @@
         <source>Choose a Firmware File</source>
         <translation>Choisir un fichier de firmware</translation>
     </message>
-    <message id="firmware_release_notes">
-        <source>Release notes</source>
-        <translation>Notes de version</translation>
-    </message>
     <message id="firmware_title_dongle">
         <source>Dongle Firmware</source>
         <translation>Firmware du dongle</translation>
@@ -54,6 +50,10 @@
     <message id="firmware_version_unknown">
         <source>The device has not reported its firmware version yet.</source>
         <translation>L’appareil n’a pas encore indiqué sa version de firmware.</translation>
+    </message>
+    <message id="firmware_whats_new">
+        <source>What’s new</source>
+        <translation>Nouveautés</translation>
     </message>
 </context>
 </TS>

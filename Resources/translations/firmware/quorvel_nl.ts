@@ -23,10 +23,6 @@
         <source>Choose a Firmware File</source>
         <translation>Kies een firmwarebestand</translation>
     </message>
-    <message id="firmware_release_notes">
-        <source>Release notes</source>
-        <translation>Releaseopmerkingen</translation>
-    </message>
     <message id="firmware_title_dongle">
         <source>Dongle Firmware</source>
         <translation>Donglefirmware</translation>
@@ -54,6 +50,10 @@
     <message id="firmware_version_unknown">
         <source>The device has not reported its firmware version yet.</source>
         <translation>Het apparaat heeft zijn firmwareversie nog niet doorgegeven.</translation>
+    </message>
+    <message id="firmware_whats_new">
+        <source>What’s new</source>
+        <translation>Wat is er nieuw</translation>
     </message>
 </context>
 </TS>

@@ -23,10 +23,6 @@
         <source>Choose a Firmware File</source>
         <translation>Wybierz plik oprogramowania</translation>
     </message>
-    <message id="firmware_release_notes">
-        <source>Release notes</source>
-        <translation>Informacje o wersji</translation>
-    </message>
     <message id="firmware_title_dongle">
         <source>Dongle Firmware</source>
         <translation>Oprogramowanie odbiornika</translation>
@@ -54,6 +50,10 @@
     <message id="firmware_version_unknown">
         <source>The device has not reported its firmware version yet.</source>
         <translation>Urządzenie nie podało jeszcze wersji oprogramowania.</translation>
+    </message>
+    <message id="firmware_whats_new">
+        <source>What’s new</source>
+        <translation>Co nowego</translation>
     </message>
 </context>
 </TS>

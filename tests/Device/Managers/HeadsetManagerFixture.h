@@ -80,8 +80,12 @@ class HeadsetManagerFixture {
     using Code = typename HeadsetDeviceDataType<Line>::Enum;
     using Answers = std::vector<DeviceResponseCMDItem>;
 
-    explicit HeadsetManagerFixture(HeadsetDeviceManagerTiming timing = immediatePacing())
-        : headset(std::make_shared<SimulatedHeadset>(Line)),
+    // On a run loop of its own, or on `externalLoop` (a screen test's main run loop).
+    explicit HeadsetManagerFixture(HeadsetDeviceManagerTiming timing = immediatePacing(),
+                                   ManualRunLoop* externalLoop = nullptr)
+        : ownLoop_(externalLoop != nullptr ? nullptr : std::make_unique<ManualRunLoop>()),
+          loop(externalLoop != nullptr ? *externalLoop : *ownLoop_),
+          headset(std::make_shared<SimulatedHeadset>(Line)),
           dongle(std::make_shared<SimulatedHeadsetHidPeer>(headset)),
           connectListener(std::make_shared<ConnectRecorder<Line>>()),
           dataListener(std::make_shared<DataRecorder<Line>>(loop)),
@@ -153,7 +157,11 @@ class HeadsetManagerFixture {
         return codes;
     }
 
-    ManualRunLoop loop;
+  private:
+    std::unique_ptr<ManualRunLoop> ownLoop_;
+
+  public:
+    ManualRunLoop& loop;
     SimulatedHidManager hid;
     std::shared_ptr<SimulatedHeadset> headset;
     std::shared_ptr<SimulatedHeadsetHidPeer> dongle;

@@ -13,9 +13,7 @@ namespace {
 
 template <typename CardModel>
 FirmwareViewModelPtr makeFirmwareCard(FirmwareViewModel::Kind kind) {
-    using ContextKind = typename CardModel::ContextKind;
-    return CardModel::make(kind == FirmwareViewModel::Kind::dongle ? ContextKind::dongle
-                                                                   : ContextKind::headset);
+    return CardModel::make(kind);
 }
 
 }  // namespace

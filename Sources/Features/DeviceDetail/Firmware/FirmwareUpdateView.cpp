@@ -115,6 +115,10 @@ void FirmwareUpdateView::setupUI() {
     layout->addWidget(outdateView_);
     layout->addSpacing(12);
 
+    versionInfoCaption_ = makeLabel("versionInfoCaption", "firmwareCaption");
+    versionInfoCaption_->setText(L("firmware_whats_new", "What’s new"));
+    versionInfoCaption_->setContentsMargins(0, 0, 0, 6);
+    layout->addWidget(versionInfoCaption_);
     auto* infoLayout = new QVBoxLayout;
     infoLayout->setContentsMargins(0, 0, 0, 0);
     versionInfoTextView_ = new QTextEdit;
@@ -124,7 +128,7 @@ void FirmwareUpdateView::setupUI() {
     versionInfoTextView_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The notes start flush with the box's padding, without the document's own margin.
     versionInfoTextView_->document()->setDocumentMargin(0);
-    versionInfoTextView_->setAccessibleName(L("firmware_release_notes", "Release notes"));
+    versionInfoTextView_->setAccessibleName(versionInfoCaption_->text());
     infoLayout->addWidget(versionInfoTextView_);
     versionInfoView_ = makeBox("versionInfoView", infoLayout);
     layout->addWidget(versionInfoView_, 1);
@@ -193,6 +197,7 @@ void FirmwareUpdateView::reload() {
     }
     outdateView_->setHidden(!newer);
     newVersionLabel_->setText(model->newVersion().value_or(QString()));
+    versionInfoCaption_->setHidden(!newer);
     versionInfoTextView_->setHidden(!newer);
     // The server's notes are shown as text, never interpreted as markup.
     versionInfoTextView_->setPlainText(model->releaseNotes().value_or(QString()));

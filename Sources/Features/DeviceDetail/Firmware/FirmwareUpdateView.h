@@ -92,6 +92,7 @@ class FirmwareUpdateView : public FeatureCardContentView {
     QLabel* upToDateLab_ = nullptr;
     QWidget* outdateView_ = nullptr;
     QLabel* newVersionLabel_ = nullptr;
+    QLabel* versionInfoCaption_ = nullptr;
     QWidget* versionInfoView_ = nullptr;
     QTextEdit* versionInfoTextView_ = nullptr;
     QWidget* updateBtnsView_ = nullptr;

@@ -19,6 +19,9 @@ template <typename Context>
 class LineFirmwareViewModel final : public FirmwareViewModel {
   public:
     using ContextKind = typename Context::Kind;
+    using ContextState = typename Context::State;
+    using ContextEnvironment = typename Context::Environment;
+    using DeviceDataModel = typename Context::DeviceDataModel;
 
     // The card model around `ctx`, which it owns from now on; `ctx` must be a context.
     explicit LineFirmwareViewModel(std::shared_ptr<Context> ctx)
@@ -27,10 +30,11 @@ class LineFirmwareViewModel final : public FirmwareViewModel {
           ctx_(std::move(ctx)) {}
 
     // A card model around a new context of `kind`.
-    static std::shared_ptr<LineFirmwareViewModel> make(
-        ContextKind kind, typename Context::Environment environment = {}) {
+    static std::shared_ptr<LineFirmwareViewModel> make(Kind kind,
+                                                       ContextEnvironment environment = {}) {
         return std::make_shared<LineFirmwareViewModel>(
-            Context::create(kind, std::move(environment)));
+            Context::create(kind == Kind::dongle ? ContextKind::dongle : ContextKind::headset,
+                            std::move(environment)));
     }
 
     const std::shared_ptr<Context>& ctx() const { return ctx_; }
