@@ -36,7 +36,7 @@
         <translation>Firmware myši</translation>
     </message>
     <message id="firmware_up_to_date">
-        <source>Your firmware is up to date.</source>
+        <source>Firmware is up to date.</source>
         <translation>Firmware je aktuální.</translation>
     </message>
     <message id="firmware_update_now">

@@ -36,8 +36,8 @@
         <translation>Maus-Firmware</translation>
     </message>
     <message id="firmware_up_to_date">
-        <source>Your firmware is up to date.</source>
-        <translation>Deine Firmware ist auf dem neuesten Stand.</translation>
+        <source>Firmware is up to date.</source>
+        <translation>Die Firmware ist aktuell.</translation>
     </message>
     <message id="firmware_update_now">
         <source>Update Now</source>

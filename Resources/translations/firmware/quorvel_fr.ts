@@ -36,8 +36,8 @@
         <translation>Firmware de la souris</translation>
     </message>
     <message id="firmware_up_to_date">
-        <source>Your firmware is up to date.</source>
-        <translation>Votre firmware est à jour.</translation>
+        <source>Firmware is up to date.</source>
+        <translation>Le firmware est à jour.</translation>
     </message>
     <message id="firmware_update_now">
         <source>Update Now</source>

@@ -36,8 +36,8 @@
         <translation>Muisfirmware</translation>
     </message>
     <message id="firmware_up_to_date">
-        <source>Your firmware is up to date.</source>
-        <translation>Je firmware is up-to-date.</translation>
+        <source>Firmware is up to date.</source>
+        <translation>De firmware is up-to-date.</translation>
     </message>
     <message id="firmware_update_now">
         <source>Update Now</source>

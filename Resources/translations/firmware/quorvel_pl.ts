@@ -36,7 +36,7 @@
         <translation>Oprogramowanie myszy</translation>
     </message>
     <message id="firmware_up_to_date">
-        <source>Your firmware is up to date.</source>
+        <source>Firmware is up to date.</source>
         <translation>Oprogramowanie jest aktualne.</translation>
     </message>
     <message id="firmware_update_now">

@@ -161,7 +161,8 @@ class FirmwarePageRoadTest : public UiFixture {
         env.standardOutput = [](std::string_view) {};
         env.dataModel = [model = parts.device.manager->deviceDataModel()] { return model; };
         detail = new FirmwareDetailViewController(
-            [env](FirmwareViewModel::Kind kind) -> FirmwareViewModelPtr {
+            [env](FirmwareViewModel::Kind kind,
+                  const std::shared_ptr<DataModel>&) -> FirmwareViewModelPtr {
                 return CardModel::make(kind, env);
             });
         detail->device = std::make_shared<DeviceMetadata>(DeviceType::headset(Road::line));

@@ -116,7 +116,9 @@ class FirmwarePageTest : public UiFixture {
     template <typename CardModel>
     FirmwareDetailViewController* presentDetail() {
         auto* detail = new FirmwareDetailViewController(
-            [this](Kind kind) -> FirmwareViewModelPtr { return card<CardModel>(kind); });
+            [this](Kind kind, const std::shared_ptr<DataModel>&) -> FirmwareViewModelPtr {
+                return card<CardModel>(kind);
+            });
         detail->device =
             std::make_shared<DeviceMetadata>(DeviceType::headset(HeadsetSubtype::corvane));
         root->present(detail, false);
@@ -279,7 +281,8 @@ TEST_F(FirmwarePageTest, LeavingThePageCancelsItsChecksAndNoAnswerReachesAPageTh
     const auto dongle = card<HCV_FirmwareViewModel>(Kind::dongle);
     const auto headset = card<HCV_FirmwareViewModel>(Kind::headset);
     QPointer<FirmwareViewController> page(new FirmwareViewController(
-        std::make_shared<FirmwareFeaturesViewModel>(nullptr, nullptr), dongle, headset, root));
+        std::make_shared<FirmwareFeaturesViewModel>(nullptr, nullptr, nullptr), dongle, headset,
+        root));
     page->setGeometry(0, 0, 1200, 700);
     page->show();
     settle();
@@ -319,7 +322,7 @@ TEST_F(FirmwarePageTest, AMousePageShowsItsOneCardAndAsksNothing) {
          {FirmwareViewModelPtr(MTB_FirmwareViewModel::make(Kind::headset)),
           FirmwareViewModelPtr(MCV_FirmwareViewModel::make(Kind::headset))}) {
         auto* page = new FirmwareViewController(
-            std::make_shared<FirmwareFeaturesViewModel>(nullptr, nullptr),
+            std::make_shared<FirmwareFeaturesViewModel>(nullptr, nullptr, nullptr),
             MTB_FirmwareViewModel::make(Kind::dongle), mouse, root);
         page->setGeometry(0, 0, 1200, 700);
         page->show();
@@ -334,6 +337,7 @@ TEST_F(FirmwarePageTest, AMousePageShowsItsOneCardAndAsksNothing) {
         EXPECT_FALSE(shows(shown->outdateView()));
         EXPECT_FALSE(shows(shown->updateBtnsView()));
         EXPECT_FALSE(shows(shown->progressView()));
+        snapshot(root, QStringLiteral("firmware_page_mouse_light"));
         delete page;
     }
     EXPECT_TRUE(http.requests().empty());
@@ -378,7 +382,7 @@ TEST_F(FirmwarePageTest, TheCardOffersAnUpdateOnlyForANewerVersionAndShowsItsNot
     FirmwareViewController* page = pageOf(presentDetail<HCV_FirmwareViewModel>());
     FirmwareUpdateView* headset = body(page, 1);
     EXPECT_TRUE(shows(headset->upToDateView()));
-    EXPECT_EQ(headset->upToDateLab()->text(), QStringLiteral("Your firmware is up to date."));
+    EXPECT_EQ(headset->upToDateLab()->text(), QStringLiteral("Firmware is up to date."));
     for (QWidget* hidden :
          std::initializer_list<QWidget*>{headset->outdateView(), headset->versionInfoTextView(),
                                          headset->updateBtnsView(), headset->progressView()}) {
@@ -442,6 +446,7 @@ TEST_F(FirmwarePageTest, AFailedUpgradeSaysSoGivesInputBackAndKeepsTheScreen) {
     EXPECT_EQ(headset->beginUpdateBtn()->text(), QStringLiteral("Updating…"));
     EXPECT_TRUE(headset->beginUpdateBtn()->property("selected").toBool());
     ASSERT_EQ(http.downloads().size(), 1U);
+    snapshot(root, QStringLiteral("firmware_page_upgrading_light"));
 
     // The image does not match the record's digest.
     http.completeDownload(0, "not the firmware");

@@ -11,26 +11,35 @@
 namespace quorvel {
 namespace {
 
+// A headset line's card model reads the versions from the detail screen's data model, which is
+// the live model of the line's device manager.
 template <typename CardModel>
-FirmwareViewModelPtr makeFirmwareCard(FirmwareViewModel::Kind kind) {
-    return CardModel::make(kind);
+FirmwareViewModelPtr makeFirmwareCard(FirmwareViewModel::Kind kind,
+                                      const std::shared_ptr<DataModel>& data) {
+    using LineModel = typename CardModel::DeviceDataModel;
+    typename CardModel::ContextEnvironment environment;
+    if (auto lineData = std::dynamic_pointer_cast<const LineModel>(data)) {
+        environment.dataModel = [lineData = std::move(lineData)] { return lineData; };
+    }
+    return CardModel::make(kind, std::move(environment));
 }
 
 }  // namespace
 
-FirmwareFeaturesViewModel::FirmwareFeaturesViewModel(ProfilePtr profile, FirmwareCardMaker makeCard)
-    : profile_(std::move(profile)), makeCard_(std::move(makeCard)) {}
+FirmwareFeaturesViewModel::FirmwareFeaturesViewModel(std::shared_ptr<DataModel> data,
+                                                     ProfilePtr profile, FirmwareCardMaker makeCard)
+    : data_(std::move(data)), profile_(std::move(profile)), makeCard_(std::move(makeCard)) {}
 
 const FirmwareViewModelPtr& FirmwareFeaturesViewModel::dongleFirmware() {
     if (!dongleFirmware_ && makeCard_) {
-        dongleFirmware_ = makeCard_(FirmwareViewModel::Kind::dongle);
+        dongleFirmware_ = makeCard_(FirmwareViewModel::Kind::dongle, data_);
     }
     return dongleFirmware_;
 }
 
 const FirmwareViewModelPtr& FirmwareFeaturesViewModel::headsetFirmware() {
     if (!headsetFirmware_ && makeCard_) {
-        headsetFirmware_ = makeCard_(FirmwareViewModel::Kind::headset);
+        headsetFirmware_ = makeCard_(FirmwareViewModel::Kind::headset, data_);
     }
     return headsetFirmware_;
 }
@@ -44,7 +53,7 @@ FirmwareDetailViewController::~FirmwareDetailViewController() = default;
 std::vector<DeviceFeaturePageConfiguration> FirmwareDetailViewController::pageConfigs() {
     if (!pagesMade_) {
         pagesMade_ = true;
-        auto features = std::make_shared<FirmwareFeaturesViewModel>(profile, makeCard_);
+        auto features = std::make_shared<FirmwareFeaturesViewModel>(data, profile, makeCard_);
         pages_ = makeFeaturePageConfigs<FirmwarePageGroup>(
             features, this,
             [features](FirmwarePageGroup, const std::shared_ptr<FeaturesViewModel>& shared) {

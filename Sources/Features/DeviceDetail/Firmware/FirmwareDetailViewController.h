@@ -22,20 +22,24 @@ struct FeatureGroupTraits<FirmwarePageGroup> {
     static std::string_view selectedIcon(FirmwarePageGroup) { return "icon_firmware_update_h"; }
 };
 
-// Makes a line's firmware card model around a new context of the given kind.
-using FirmwareCardMaker = std::function<FirmwareViewModelPtr(FirmwareViewModel::Kind)>;
+// Makes a line's firmware card model around a new context of the given kind, which reads the
+// device's versions from `data`, the detail screen's data model.
+using FirmwareCardMaker = std::function<FirmwareViewModelPtr(
+    FirmwareViewModel::Kind, const std::shared_ptr<DataModel>& data)>;
 
-// The features of a detail screen that has the firmware page only: the current profile and the
-// line's two firmware card models, each made on first use and kept.
+// The features of a detail screen that has the firmware page only: the device's data model, the
+// current profile and the line's two firmware card models, each made on first use and kept.
 class FirmwareFeaturesViewModel final : public FeaturesViewModel {
   public:
-    FirmwareFeaturesViewModel(ProfilePtr profile, FirmwareCardMaker makeCard);
+    FirmwareFeaturesViewModel(std::shared_ptr<DataModel> data, ProfilePtr profile,
+                              FirmwareCardMaker makeCard);
 
     ProfilePtr profile() const override { return profile_; }
     const FirmwareViewModelPtr& dongleFirmware();
     const FirmwareViewModelPtr& headsetFirmware();
 
   private:
+    std::shared_ptr<DataModel> data_;
     ProfilePtr profile_;
     FirmwareCardMaker makeCard_;
     FirmwareViewModelPtr dongleFirmware_;

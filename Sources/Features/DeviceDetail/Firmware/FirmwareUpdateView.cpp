@@ -193,7 +193,7 @@ void FirmwareUpdateView::reload() {
         upToDateLab_->setText(
             L("firmware_version_unknown", "The device has not reported its firmware version yet."));
     } else {
-        upToDateLab_->setText(L("firmware_up_to_date", "Your firmware is up to date."));
+        upToDateLab_->setText(L("firmware_up_to_date", "Firmware is up to date."));
     }
     outdateView_->setHidden(!newer);
     newVersionLabel_->setText(model->newVersion().value_or(QString()));
