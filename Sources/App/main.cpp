@@ -4,7 +4,9 @@
 
 #include <QApplication>
 #include <QDBusConnection>
+#include <QLabel>
 #include <QPointer>
+#include <QStringList>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -19,11 +21,16 @@
 #include "Device/Managers/HeadsetPallixDeviceManager.h"
 #include "Device/Managers/HeadsetRondel3DeviceManager.h"
 #include "Device/Managers/HeadsetTamberDeviceManager.h"
+#include "Features/Common/AppUpdater/AppUpdater.h"
+#include "Features/Common/AppUpdater/UI/CustomizedUpdaterDriver.h"
+#include "Features/Common/Core/AppVersion.h"
 #include "Features/Common/Core/NotificationCenter.h"
 #include "Features/Common/Core/SystemVolumeManager.h"
 #include "Features/DeviceDetail/Base/DeviceDetailRoutes.h"
 #include "Features/DeviceDetail/Firmware/FirmwareDetailViewController.h"
 #include "Features/MainUI/Controllers/AppDelegate.h"
+#include "Features/MainUI/Controllers/DeviceCardView.h"
+#include "Features/MainUI/Controllers/DevicesViewController.h"
 #include "Features/MainUI/Controllers/MainUIScreens.h"
 #include "Features/MainUI/Controllers/SceneDelegate.h"
 #include "Features/MainUI/Services/MainUIServices.h"
@@ -33,19 +40,24 @@
 #include "Platform/Linux/CurlHttpClient.h"
 #include "Platform/Linux/LibusbDFUConnection.h"
 #include "Platform/Linux/LinuxHidManager.h"
+#include "Platform/Linux/NetlinkReachabilityWatcher.h"
+#include "Platform/Linux/PrefixUpdateInstaller.h"
 #include "Platform/Linux/PulseSystemVolume.h"
 #include "Platform/Linux/XdgAutostartLoginItems.h"
 #include "Platform/Ports/AppKitBridgeLoader.h"
 #include "Platform/Qt/DBusDistributedNotificationCenter.h"
 #include "Platform/Qt/QtRunLoop.h"
+#include "Platform/Qt/QtWorkspace.h"
 #include "Platform/QtBluetooth/QtBleCentral.h"
 #include "Platform/Simulated/SimulatedBleCentral.h"
 #include "Platform/Simulated/SimulatedDevices.h"
+#include "Shared/SharedContents.h"
 #include "TransportKit/TransportKitLaunch.h"
 #include "Utils/AppLanguage.h"
 #include "Utils/JsonFileSettingsStore.h"
 #include "Utils/Log.h"
 #include "Utils/LogSetup.h"
+#include "Utils/VersionUtils.h"
 
 namespace {
 
@@ -92,11 +104,39 @@ std::unique_ptr<HidManager> makeLinuxHidManager() {
     }
 }
 
+// The install this process runs from; an empty path (which never updates itself) outside the
+// install layout.
+std::filesystem::path installPrefix() {
+    try {
+        return SharedContents::mainAppBundlePath();
+    } catch (const std::logic_error& error) {
+        logWarning(std::string("The application does not update itself: ") + error.what(),
+                   AppUpdater::logTag);
+        return {};
+    }
+}
+
 std::unique_ptr<BleCentral> makeBleCentral() {
     if (simulatedDevicesRequested()) {
         return std::make_unique<SimulatedBleCentral>();
     }
     return std::make_unique<QtBleCentral>();
+}
+
+void reportDeviceCards(MainWindow& window) {
+    auto* devices = window.findChild<DevicesViewController*>();
+    if (devices == nullptr) {
+        std::fprintf(stderr, "quorvel: no device list to report\n");
+        return;
+    }
+    QObject::connect(devices, &DevicesViewController::devicesReloaded, devices, [devices] {
+        QStringList names;
+        for (const DeviceCardView* card : devices->cardViews()) {
+            names << card->deviceNameLabel()->text();
+        }
+        std::fprintf(stderr, "quorvel: device cards: %s\n",
+                     qPrintable(names.join(QStringLiteral(", "))));
+    });
 }
 
 }  // namespace
@@ -134,6 +174,8 @@ int main(int argc, char** argv) {
     // The update server and firmware downloads.
     CurlHttpClient http(runLoop);
     setHttpClient(&http);
+    NetlinkReachabilityWatcher network(runLoop);
+    setNetworkReachabilityWatcher(&network);
     // Every headset line's manager exists from the start, so each line's firmware upgrade finds
     // its device-manager hooks; creating them starts nothing.
     (void)HeadsetCorvaneDeviceManager::shared();
@@ -169,7 +211,26 @@ int main(int argc, char** argv) {
     registerDeviceDetailScreens();
 
     PulseSystemVolume volume(runLoop);
+    // The application updates itself from the maker's feed; the updater starts with the launch
+    // steps and ends the application once an update has started.
+    PrefixUpdateInstaller updateInstaller(installPrefix());
+    QtWorkspace workspace;
+    SoftwareUpdaterEnvironment updaterEnvironment;
+    updaterEnvironment.runLoop = &runLoop;
+    updaterEnvironment.http = &http;
+    updaterEnvironment.installer = &updateInstaller;
+    updaterEnvironment.workspace = &workspace;
+    updaterEnvironment.settings = settings.get();
+    updaterEnvironment.runningVersion = VersionUtils::appVersion();
+    updaterEnvironment.platform = UpdatePlatform::current();
+    updaterEnvironment.terminateApplication = [] {
+        QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    };
+    AppUpdater appUpdater(updaterEnvironment, [] {
+        return std::make_unique<CustomizedUpdaterDriver>(QString::fromStdString(appShortVersion()));
+    });
     AppDelegate appDelegate;
+    appDelegate.startUpdater = [&appUpdater] { appUpdater.setupUpdater(); };
     appDelegate.attachSystemVolume = [&volume] {
         SystemVolumeManager& manager = SystemVolumeManager::shared();
         manager.attach(&volume);
@@ -190,6 +251,12 @@ int main(int argc, char** argv) {
         });
     }
 
+    // QUORVEL_REPORT_DEVICE_CARDS: tells on standard error which device cards show, whenever they
+    // change, for tests that run the application against emulated devices.
+    if (std::getenv("QUORVEL_REPORT_DEVICE_CARDS") != nullptr) {
+        reportDeviceCards(*window);
+    }
+
     const QPointer<MainWindow> mainWindow(window);
     const int status = QApplication::exec();
     // The window goes before the delegate, the services and the ports it uses.
@@ -198,6 +265,7 @@ int main(int argc, char** argv) {
     ProfileManagersManager::shared().flushPendingWrites();
     settings->synchronize();
     installMainUIServices({});
+    setNetworkReachabilityWatcher(nullptr);
     setHttpClient(nullptr);
     setUsbDfuProvider(nullptr);
     setBleCentral(nullptr);

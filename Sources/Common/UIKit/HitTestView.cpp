@@ -7,16 +7,6 @@
 namespace quorvel {
 namespace {
 
-QWidget* hitTestOf(const QWidget* view, const QPoint& pos, bool passthrough) {
-    if (!view->rect().contains(pos)) {
-        return nullptr;
-    }
-    if (QWidget* child = view->childAt(pos)) {
-        return child;
-    }
-    return passthrough ? nullptr : const_cast<QWidget*>(view);
-}
-
 bool sendMouse(QWidget* target, const QMouseEvent& original) {
     const QPointF local = target->mapFromGlobal(original.globalPosition());
     QMouseEvent copy(original.type(), local,
@@ -87,32 +77,6 @@ bool PassthroughRouter::route(QWidget* view, QEvent* event) {
         default:
             return false;
     }
-}
-
-HitTestView::HitTestView(QWidget* parent) : QWidget(parent) {}
-
-QWidget* HitTestView::hitTest(const QPoint& pos) const {
-    return hitTestOf(this, pos, passthrough_);
-}
-
-bool HitTestView::event(QEvent* event) {
-    if (passthrough_ && router_.route(this, event)) {
-        return true;
-    }
-    return QWidget::event(event);
-}
-
-HitTestStackView::HitTestStackView(Axis axis, QWidget* parent) : StackView(axis, parent) {}
-
-QWidget* HitTestStackView::hitTest(const QPoint& pos) const {
-    return hitTestOf(this, pos, passthrough_);
-}
-
-bool HitTestStackView::event(QEvent* event) {
-    if (passthrough_ && router_.route(this, event)) {
-        return true;
-    }
-    return StackView::event(event);
 }
 
 }  // namespace quorvel

@@ -24,46 +24,57 @@ class PassthroughRouter {
     QPointer<QWidget> pressTarget_;
 };
 
-// A view whose own area lets presses through while its children take them. `passthrough` is set
-// after construction; card bodies clear it so that they take presses on their empty areas.
-class HitTestView : public QWidget {
-    Q_OBJECT
-    Q_PROPERTY(bool passthrough READ passthrough WRITE setPassthrough)
+// Gives a view a pass-through own area: while `passthrough` is set, presses on the view itself
+// (not on one of its children) reach what lies behind it.
+template <typename Base>
+class PassthroughView : public Base {
   public:
-    explicit HitTestView(QWidget* parent = nullptr);
+    using Base::Base;
 
     bool passthrough() const { return passthrough_; }
     void setPassthrough(bool passthrough) { passthrough_ = passthrough; }
 
     // What takes a press at `pos` (own coordinates): the child there, else the view itself, else
     // none; while `passthrough` is set, none in place of the view itself.
-    QWidget* hitTest(const QPoint& pos) const;
+    QWidget* hitTest(const QPoint& pos) const {
+        if (!this->rect().contains(pos)) {
+            return nullptr;
+        }
+        if (QWidget* child = this->childAt(pos)) {
+            return child;
+        }
+        return passthrough_ ? nullptr : const_cast<PassthroughView*>(this);
+    }
 
   protected:
-    bool event(QEvent* event) override;
+    bool event(QEvent* event) override {
+        if (passthrough_ && router_.route(this, event)) {
+            return true;
+        }
+        return Base::event(event);
+    }
 
   private:
     bool passthrough_ = true;
     PassthroughRouter router_;
 };
 
-// A stack view whose own area lets presses through while its arranged views take them.
-class HitTestStackView : public StackView {
+// A view whose own area lets presses through while its children take them. `passthrough` is set
+// after construction; card bodies clear it so that they take presses on their empty areas.
+class HitTestView : public PassthroughView<QWidget> {
     Q_OBJECT
     Q_PROPERTY(bool passthrough READ passthrough WRITE setPassthrough)
   public:
-    explicit HitTestStackView(Axis axis = Axis::horizontal, QWidget* parent = nullptr);
+    explicit HitTestView(QWidget* parent = nullptr) : PassthroughView<QWidget>(parent) {}
+};
 
-    bool passthrough() const { return passthrough_; }
-    void setPassthrough(bool passthrough) { passthrough_ = passthrough; }
-    QWidget* hitTest(const QPoint& pos) const;
-
-  protected:
-    bool event(QEvent* event) override;
-
-  private:
-    bool passthrough_ = true;
-    PassthroughRouter router_;
+// A stack view whose own area lets presses through while its arranged views take them.
+class HitTestStackView : public PassthroughView<StackView> {
+    Q_OBJECT
+    Q_PROPERTY(bool passthrough READ passthrough WRITE setPassthrough)
+  public:
+    explicit HitTestStackView(Axis axis = Axis::horizontal, QWidget* parent = nullptr)
+        : PassthroughView<StackView>(axis, parent) {}
 };
 
 }  // namespace quorvel

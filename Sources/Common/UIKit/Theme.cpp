@@ -95,6 +95,12 @@ QLabel#alertMessageLabel { font-size: 14px; color: {c_text_secondary}; }
 QLineEdit#alertTextField { background: {c_control_background}; border: 1px solid {c_control_border};
                            border-radius: 8px; padding: 0 10px; font-size: 14px; }
 QLineEdit#alertTextField:focus { border: 1px solid {c_accent}; }
+QTextBrowser#releaseNotesView { background: {c_control_background}; color: {c_text_primary};
+                                border: 1px solid {c_control_border}; border-radius: 8px;
+                                padding: 4px 6px; font-size: 13px; }
+QProgressBar#updateProgressBar { background: {c_control_background}; border: none;
+                                 border-radius: 4px; }
+QProgressBar#updateProgressBar::chunk { background: {c_accent}; border-radius: 4px; }
 QPushButton[role="alertButton"] { border-radius: 8px; font-size: 14px; font-weight: 600;
                                   background: {c_control_background}; padding: 0 16px; }
 QPushButton[role="alertButton"]:hover { background: {c_control_background_hover}; }
@@ -138,10 +144,10 @@ QWidget#HCV_FeatureCommentsViewController QWidget#bgView { background: {c_dim_ov
 QWidget#hudStyleView { background: {c_feature_comments_hud}; border-radius: 16px; }
 QWidget#commentsContainer { background: {c_card_background}; border: 1px solid {c_card_comments_border};
                             border-radius: 13px; }
-QLabel#commentsTitleLabel { font-size: 17px; font-weight: 600; }
-QLabel#commentsContentLabel { font-size: 14px; color: {c_text_secondary}; }
+QWidget#commentsContainer QLabel#titleLabel { font-size: 17px; font-weight: 600; }
+QWidget#commentsContainer QLabel#contentLabel { font-size: 14px; color: {c_text_secondary}; }
 QWidget#blurBgView { background: {c_pop_background_dim}; }
-QWidget#popView { background: {c_card_background}; border-radius: 32px; }
+*[role="popView"] { background: {c_card_background}; border-radius: 32px; }
 QWidget#navigationBar { background: transparent; }
 QLabel#navigationTitleLabel { color: {c_navigation_title}; font-size: 19px; font-weight: 500; }
 QPushButton[role="barButton"] { color: {c_navigation_bar_button}; font-size: 14px; padding: 0 8px;

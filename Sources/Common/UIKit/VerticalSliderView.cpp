@@ -80,20 +80,6 @@ VerticalSliderView::VerticalSliderView(SilderContentPtr content,
 
 VerticalSliderView::~VerticalSliderView() = default;
 
-VerticalSliderViewDelegate* VerticalSliderView::delegate() const {
-    if (delegateIsObject_ && delegateLifetime_ == nullptr) {
-        return nullptr;
-    }
-    return delegate_;
-}
-
-void VerticalSliderView::setDelegate(VerticalSliderViewDelegate* delegate) {
-    delegate_ = delegate;
-    auto* object = dynamic_cast<QObject*>(delegate);
-    delegateIsObject_ = object != nullptr;
-    delegateLifetime_ = object;
-}
-
 void VerticalSliderView::setContent(SilderContentPtr content) {
     model_.setContent(std::move(content));
     updatePresetValuesSide();

@@ -8,6 +8,7 @@
 #include "Common/UIKit/SilderContent.h"
 #include "Common/UIKit/StackView.h"
 #include "Common/UIKit/VerticalSliderModel.h"
+#include "Common/UIKit/WeakDelegate.h"
 
 class QLabel;
 class QPushButton;
@@ -48,8 +49,8 @@ class VerticalSliderView final : public QWidget {
     // Callers change a slider by changing its record and setting it again.
     void setContent(SilderContentPtr content);
 
-    VerticalSliderViewDelegate* delegate() const;
-    void setDelegate(VerticalSliderViewDelegate* delegate);
+    VerticalSliderViewDelegate* delegate() const { return delegate_.get(); }
+    void setDelegate(VerticalSliderViewDelegate* delegate) { delegate_.set(delegate); }
 
     const VerticalSliderModel& model() const { return model_; }
     CustomSlider* slider() const { return slider_; }
@@ -88,9 +89,7 @@ class VerticalSliderView final : public QWidget {
     void deliver(std::int64_t value);
 
     VerticalSliderModel model_;
-    VerticalSliderViewDelegate* delegate_ = nullptr;
-    QPointer<QObject> delegateLifetime_;
-    bool delegateIsObject_ = false;
+    WeakDelegate<VerticalSliderViewDelegate> delegate_;
     StackView* vericalStackView_ = nullptr;
     StackView* horizontalStackView_ = nullptr;
     QWidget* sliderParentView_ = nullptr;

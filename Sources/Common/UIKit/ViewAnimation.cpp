@@ -56,11 +56,18 @@ void ViewAnimation::start(QObject* owner, const QString& key, double seconds,
             guard->frame();
         }
     });
+    // The last frame comes on time, whatever the frame rate.
+    animation->end_ = mainRunLoop().startTimer(animation->duration_, false, [guard] {
+        if (guard != nullptr) {
+            guard->finish();
+        }
+    });
 }
 
 void ViewAnimation::stop(QObject* owner, const QString& key) {
     if (ViewAnimation* running = findAnimation(owner, key)) {
         running->timer_.cancel();
+        running->end_.cancel();
         running->completion_ = nullptr;
         running->setObjectName(QString());
         running->deleteLater();
@@ -90,7 +97,12 @@ void ViewAnimation::frame() {
 }
 
 void ViewAnimation::finish() {
+    if (finished_) {
+        return;
+    }
+    finished_ = true;
     timer_.cancel();
+    end_.cancel();
     // Taken out first: the completion may start the next animation under the same key.
     setObjectName(QString());
     auto completion = std::move(completion_);

@@ -37,19 +37,22 @@ class ViewAnimation final : public QObject {
     std::function<void(double)> step_;
     std::function<void()> completion_;
     TimerHandle timer_;
+    TimerHandle end_;
+    bool finished_ = false;
 };
 
 // Animates a state value from `from` to `to`, handing each frame's state to `apply`. The state
 // type offers `interpolate(from, to, progress)`, found by argument-dependent lookup.
 template <typename State>
 void animateState(QObject* owner, const QString& key, double seconds, State from, State to,
-                  std::function<void(const State&)> apply, std::function<void()> completion = {}) {
+                  std::function<void(const State&)> apply,
+                  const std::function<void()>& completion = {}) {
     ViewAnimation::start(
         owner, key, seconds,
         [from = std::move(from), to = std::move(to), apply = std::move(apply)](double progress) {
             apply(interpolate(from, to, progress));
         },
-        std::move(completion));
+        completion);
 }
 
 }  // namespace quorvel

@@ -7,6 +7,7 @@
 #include "Device/Headset/Common/HeadsetFirmwareUpdateItems.h"
 #include "Device/Headset/Common/HeadsetFrameCodec.h"
 #include "Device/Headset/Pallix/HeadsetPallixCMDUtils.h"
+#include "Platform/Ports/Clock.h"
 #include "Platform/Ports/HidManager.h"
 #include "Utils/Log.h"
 #include "Utils/StringUtils.h"
@@ -48,6 +49,7 @@ HeadsetDeviceManagerBase::HeadsetDeviceManagerBase(HeadsetDeviceManagerIdentity 
     : identity_(identity),
       injectedHid_(environment.hidManager),
       injectedLoop_(environment.runLoop),
+      injectedClock_(environment.clock),
       timing_(environment.timing) {}
 
 HeadsetDeviceManagerBase::~HeadsetDeviceManagerBase() {
@@ -60,6 +62,10 @@ RunLoop& HeadsetDeviceManagerBase::loop() const {
 
 HidManager& HeadsetDeviceManagerBase::hid() const {
     return injectedHid_ != nullptr ? *injectedHid_ : hidManager();
+}
+
+Clock& HeadsetDeviceManagerBase::clock() const {
+    return injectedClock_ != nullptr ? *injectedClock_ : systemClock();
 }
 
 // MARK: start-up
@@ -534,15 +540,18 @@ std::optional<DeviceSendCMDItem> HeadsetDeviceManagerBase::nextQueuedItem() {
 
 bool HeadsetDeviceManagerBase::pauseFor(
     std::chrono::microseconds HeadsetDeviceManagerTiming::*field) {
+    Clock& pace = clock();
     std::unique_lock lock{queueMutex_};
-    const auto deadline = std::chrono::steady_clock::now() + timing_.*field;
+    const Clock::TimePoint deadline = pace.now() + timing_.*field;
     // A changed pacing applies at once, so a test or a benchmark can shorten a wait in progress.
     while (!stopping_) {
-        const auto until = std::min(deadline, std::chrono::steady_clock::now() + timing_.*field);
-        if (std::chrono::steady_clock::now() >= until) {
+        const std::chrono::microseconds pacing = timing_.*field;
+        const Clock::TimePoint until = std::min(deadline, pace.now() + pacing);
+        if (pace.now() >= until) {
             return true;
         }
-        stopRequested_.wait_until(lock, until);
+        pace.waitUntil(lock, stopRequested_, until,
+                       [&] { return stopping_ || timing_.*field != pacing; });
     }
     return false;
 }
@@ -601,8 +610,10 @@ DeviceResponseCMDItem HeadsetDeviceManagerBase::exchange(HidDevice& device, Byte
         return response(written == HidResult::noDevice ? Status::disconnected
                                                        : Status::writeTimeout);
     }
-    pauseFor(&HeadsetDeviceManagerTiming::writeSettle);
     for (int reads = 0; reads < MAX_READS_PER_EXCHANGE; ++reads) {
+        // Also before a read that follows a report of another command: the answer may still be on
+        // its way, and a read too early gives blank bytes, the end of the exchange.
+        pauseFor(&HeadsetDeviceManagerTiming::writeSettle);
         USBConnection::FeatureRead read = readFeatureReport(device);
         if (read.result == HidResult::noDevice) {
             return response(Status::disconnected);

@@ -26,11 +26,13 @@
 
 namespace quorvel {
 
+class Clock;
 class HidManager;
 
 // The device's pacing of one exchange. Tests and benchmarks set them to zero.
 struct HeadsetDeviceManagerTiming {
-    // After a command report is written, before its answer is read.
+    // Before each read of an exchange: after the command report is written, and again after a
+    // report of another command was read instead of the answer.
     std::chrono::microseconds writeSettle{120'000};
     // After each command, before the next one.
     std::chrono::microseconds commandGap{60'000};
@@ -44,6 +46,8 @@ struct HeadsetDeviceManagerEnvironment {
     HidManager* hidManager = nullptr;
     RunLoop* runLoop = nullptr;
     HeadsetDeviceManagerTiming timing{};
+    // The time the writer and the reader pace themselves by.
+    Clock* clock = nullptr;
 };
 
 // What sets one line's manager apart at run time.
@@ -91,7 +95,8 @@ class HeadsetDeviceManagerBase : public USBDelegate,
     static constexpr std::chrono::milliseconds CHECK_DEVICE_INTERVAL{800};
     static constexpr std::chrono::milliseconds DEVICE_INFO_SYNC_INTERVAL{1000};
     // Reports read in one exchange before its own answer is given up: each report of another
-    // command (the headset's own, or a late answer) is handled and cleared, and the read repeats.
+    // command (the headset's own, or a late answer) is handled and cleared, and the read repeats
+    // after the settle wait.
     static constexpr int MAX_READS_PER_EXCHANGE = 16;
 
     HeadsetDeviceManagerBase(const HeadsetDeviceManagerBase&) = delete;
@@ -211,6 +216,7 @@ class HeadsetDeviceManagerBase : public USBDelegate,
   private:
     RunLoop& loop() const;
     HidManager& hid() const;
+    Clock& clock() const;
     HidDevicePtr currentDevice() const;
     void notifyConnectStatus(DeviceConnectStatusEnum status);
     void handleAnswer(const DeviceResponseCMDItem& response);
@@ -233,6 +239,7 @@ class HeadsetDeviceManagerBase : public USBDelegate,
     const HeadsetDeviceManagerIdentity identity_;
     HidManager* const injectedHid_;
     RunLoop* const injectedLoop_;
+    Clock* const injectedClock_;
 
     std::atomic<bool> initStatus_{false};
     std::atomic<bool> pause_{false};

@@ -80,8 +80,11 @@ class HeadsetManagerFixture {
     using Code = typename HeadsetDeviceDataType<Line>::Enum;
     using Answers = std::vector<DeviceResponseCMDItem>;
 
-    // On a run loop of its own, or on `externalLoop` (a screen test's main run loop).
+    // On `hidManager` when one is given (a real adapter), else on the fixture's simulated one;
+    // the manager's waits run on `clock` when one is given. The fixture's run loop is its own, or
+    // `externalLoop` (a screen test's main run loop).
     explicit HeadsetManagerFixture(HeadsetDeviceManagerTiming timing = immediatePacing(),
+                                   HidManager* hidManager = nullptr, Clock* clock = nullptr,
                                    ManualRunLoop* externalLoop = nullptr)
         : ownLoop_(externalLoop != nullptr ? nullptr : std::make_unique<ManualRunLoop>()),
           loop(externalLoop != nullptr ? *externalLoop : *ownLoop_),
@@ -89,7 +92,8 @@ class HeadsetManagerFixture {
           dongle(std::make_shared<SimulatedHeadsetHidPeer>(headset)),
           connectListener(std::make_shared<ConnectRecorder<Line>>()),
           dataListener(std::make_shared<DataRecorder<Line>>(loop)),
-          manager(Manager::create({&hid, &loop, timing})) {
+          manager(
+              Manager::create({hidManager != nullptr ? hidManager : &hid, &loop, timing, clock})) {
         manager->addDeviceConnectStatusDelegate("connect-listener", connectListener);
         manager->addDeviceDataUpdatedDelegate("data-listener", dataListener);
     }

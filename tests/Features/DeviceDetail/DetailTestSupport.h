@@ -6,11 +6,13 @@
 #include <string_view>
 #include <vector>
 
+#include "Common/UIKit/ViewHierarchy.h"
 #include "Features/DeviceDetail/Base/DeviceFeaturePageConfiguration.h"
 #include "Features/DeviceDetail/Base/FeatureCardViewModel.h"
 #include "Features/DeviceDetail/Base/FeaturesBaseViewController.h"
 #include "Features/DeviceDetail/Base/FeaturesViewModel.h"
 #include "Features/DeviceDetail/Base/SingleSliderContentView.h"
+#include "UiSupport/UiFixture.h"
 
 namespace quorvel::testing {
 
@@ -64,6 +66,24 @@ class TestMultiSliderModel final : public FeatureCardMultiSliderViewModel {
     FeatureCardContentViewClass contentViewClass() const override {
         return FeatureCardContentView::bodyClass<MultiSliderContentView>();
     }
+};
+
+// A window-sized root screen to present over, registered as the key window's.
+class RootScreenTest : public UiFixture {
+  protected:
+    void SetUp() override {
+        UiFixture::SetUp();
+        root = new BaseViewController;
+        root->resize(1440, 900);
+        root->show();
+        setKeyWindowRootViewController(root);
+    }
+    void TearDown() override {
+        delete root.data();
+        UiFixture::TearDown();
+    }
+
+    QPointer<BaseViewController> root;
 };
 
 // The test's page list: one TestPage per group with no cards.

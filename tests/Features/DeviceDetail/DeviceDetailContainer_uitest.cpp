@@ -9,6 +9,7 @@
 
 #include "Common/UIKit/AlertController.h"
 #include "Common/UIKit/ElidedLabel.h"
+#include "Common/UIKit/Localization.h"
 #include "Common/UIKit/PageViewController.h"
 #include "Common/UIKit/ScreenFactory.h"
 #include "Common/UIKit/ViewHierarchy.h"
@@ -55,20 +56,8 @@ class CountingContainer final : public DeviceDetailContainerViewController {
     int selections = 0;
 };
 
-class DetailScreenTest : public UiFixture {
+class DetailScreenTest : public RootScreenTest {
   protected:
-    void SetUp() override {
-        UiFixture::SetUp();
-        root = new BaseViewController;
-        root->resize(1440, 900);
-        root->show();
-        setKeyWindowRootViewController(root);
-    }
-    void TearDown() override {
-        delete root.data();
-        UiFixture::TearDown();
-    }
-
     // A detail screen for a Corvane headset named as given, presented over the root.
     template <typename Screen = TestDetailScreen>
     Screen* present(std::optional<std::string> customName, ProfilePtr current) {
@@ -92,8 +81,6 @@ class DetailScreenTest : public UiFixture {
         }
         return selected;
     }
-
-    QPointer<BaseViewController> root;
 };
 
 TEST_F(DetailScreenTest, EachButtonShowsItsPageAndSelectsOnlyItself) {
@@ -173,6 +160,22 @@ TEST_F(DetailScreenTest, TitleShowsTheNameAndTheProfileBehindItsPrefix) {
     DeviceDetailContainerViewController* container = present({}, nullptr)->container();
     EXPECT_FALSE(container->profileNameLabel()->isVisibleTo(container));
     EXPECT_TRUE(container->profileNameLabel()->fullText().isEmpty());
+}
+
+TEST_F(DetailScreenTest, TheTitleSpeaksTheInstalledLanguage) {
+    ASSERT_TRUE(installInterfaceLanguage(AppLanguage::German));
+    // As the application has it: preset names in the interface language.
+    setProfileTitleLocalizer([](std::string_view key, std::string_view fallback) {
+        return L(std::string(key).c_str(), std::string(fallback).c_str()).toStdString();
+    });
+    auto* screen = present(std::string("Studio"), corvaneProfile("work"));
+    EXPECT_EQ(screen->container()->profileNameLabel()->fullText(),
+              QStringLiteral("Profil:  ") + L("headset_profile_name_work", "Work"));
+    EXPECT_EQ(screen->container()->closeBtn()->accessibleName(), QStringLiteral("Schließen"));
+    EXPECT_NE(L("headset_profile_name_work", "Work"), QStringLiteral("Work"));
+    snapshot(root, QStringLiteral("detail_container_de"));
+    setProfileTitleLocalizer({});
+    ASSERT_TRUE(installInterfaceLanguage(AppLanguage::English));
 }
 
 TEST_F(DetailScreenTest, AScreenWithoutPagesShowsItsTitleAndNoButton) {

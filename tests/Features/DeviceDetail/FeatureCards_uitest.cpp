@@ -22,10 +22,13 @@
 namespace quorvel::testing {
 namespace {
 
-// A one-slider body that counts what it hands on.
+// A one-slider body that counts what it hands on and tells its page, as the line bodies do.
 class CountingSliderBody final : public SingleSliderContentView {
   public:
-    void syncValuesToDevice() override { ++syncs; }
+    void syncValuesToDevice() override {
+        ++syncs;
+        tellPageCardValueDidChange();
+    }
     int syncs = 0;
 };
 
@@ -71,20 +74,8 @@ class EqCardModel final : public FeatureCardMultiSliderViewModel {
     }
 };
 
-class FeatureCardsTest : public UiFixture {
+class FeatureCardsTest : public RootScreenTest {
   protected:
-    void SetUp() override {
-        UiFixture::SetUp();
-        features = std::make_shared<TestFeaturesViewModel>();
-        root = new BaseViewController;
-        root->resize(1440, 900);
-        root->show();
-        setKeyWindowRootViewController(root);
-    }
-    void TearDown() override {
-        delete root.data();
-        UiFixture::TearDown();
-    }
     TestPage* showPage(std::vector<FeatureCardViewModelPtr> cards) {
         auto* page = new TestPage(features, std::move(cards));
         page->setParent(root);
@@ -101,8 +92,7 @@ class FeatureCardsTest : public UiFixture {
         return count;
     }
 
-    std::shared_ptr<TestFeaturesViewModel> features;
-    QPointer<BaseViewController> root;
+    std::shared_ptr<TestFeaturesViewModel> features = std::make_shared<TestFeaturesViewModel>();
 };
 
 TEST_F(FeatureCardsTest, APageKeepsOneCardPerModelOverReloadsAndHidesInvisibleModels) {
@@ -264,6 +254,7 @@ TEST_F(FeatureCardsTest, ASingleSliderHandsOnTheValueThenShowsTheTitleAgain) {
     click(body->slider()->presetLabels().front());
     EXPECT_EQ(level->content->value, 100);
     EXPECT_EQ(body->syncs, 3);
+    EXPECT_EQ(page->valueChanges, 3);
 
     // With the card gone the body still hands the value on.
     level->cardView = nullptr;

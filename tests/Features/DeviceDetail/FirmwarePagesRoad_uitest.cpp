@@ -215,7 +215,7 @@ class FirmwarePageRoadTest : public UiFixture {
     // with the procedure's waits cut short.
     struct RoadParts {
         explicit RoadParts(ManualRunLoop& loop)
-            : device(test::immediatePacing(), &loop),
+            : device(test::immediatePacing(), nullptr, nullptr, &loop),
               client(loop, clientSettings(folder)),
               api(server.url("/zk/Ota"), &client),
               bootloader(std::make_shared<SimulatedUpdateModeDevice>(clock, Upgrader::VID,

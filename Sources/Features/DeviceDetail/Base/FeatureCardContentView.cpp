@@ -20,6 +20,12 @@ FeaturesBaseViewController* FeatureCardContentView::featurePage() const {
     return qobject_cast<FeaturesBaseViewController*>(parentViewController(this));
 }
 
+void FeatureCardContentView::tellPageCardValueDidChange() const {
+    if (FeaturesBaseViewController* page = featurePage()) {
+        page->cardValueDidChange();
+    }
+}
+
 bool FeatureCardContentView::event(QEvent* event) {
     const bool handled = HitTestView::event(event);
     if (event->type() == QEvent::ParentChange && parentWidget() != nullptr) {

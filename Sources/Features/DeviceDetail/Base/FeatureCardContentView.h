@@ -43,6 +43,8 @@ class FeatureCardContentView : public HitTestView {
     FeatureCardView* card() const;
     // The feature page the body lies on; none outside a page.
     FeaturesBaseViewController* featurePage() const;
+    // Tells the page the body lies on that the user changed a value on the card.
+    void tellPageCardValueDidChange() const;
 
   protected:
     FeatureCardContentView() = default;

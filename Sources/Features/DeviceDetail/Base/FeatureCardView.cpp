@@ -94,17 +94,20 @@ QSize FeatureCardView::sizeHint() const {
 
 bool FeatureCardView::event(QEvent* event) {
     const bool handled = QWidget::event(event);
-    if (event->type() == QEvent::ParentChange && parentWidget() != nullptr && !configFlag_) {
-        configure();
+    // Placed the first time: by a new parent, or shown where it was made.
+    const bool placed = (event->type() == QEvent::ParentChange && parentWidget() != nullptr) ||
+                        event->type() == QEvent::Show;
+    if (placed && !configFlag_) {
+        if (cardViewModel_) {
+            configure();
+        } else if (event->type() == QEvent::ParentChange) {
+            logError("A feature card was placed without a view model");
+        }
     }
     return handled;
 }
 
 void FeatureCardView::configure() {
-    if (!cardViewModel_) {
-        logError("A feature card was placed without a view model");
-        return;
-    }
     configFlag_ = true;
     updateTitle();
     setupContent();

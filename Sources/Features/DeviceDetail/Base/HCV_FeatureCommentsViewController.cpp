@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTransform>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "Common/UIKit/Images.h"
 #include "Common/UIKit/Localization.h"
@@ -17,7 +18,7 @@
 namespace quorvel {
 namespace {
 
-constexpr QSize kHudSize(560, 260);
+constexpr int kHudWidth = 560;
 constexpr int kHudInset = 6;
 constexpr int kArrowSide = 32;
 
@@ -69,7 +70,7 @@ HCV_FeatureCommentsViewController::HCV_FeatureCommentsViewController(QWidget* pa
     header->addWidget(arrowBtn_);
     titleLabel_ =
         new QLabel(L("feature_comments_title", "About these settings"), commentsContainer_);
-    titleLabel_->setObjectName(QStringLiteral("commentsTitleLabel"));
+    titleLabel_->setObjectName(QStringLiteral("titleLabel"));
     header->addWidget(titleLabel_, 1);
     layout->addLayout(header);
     contentLabel_ = new QLabel(
@@ -78,7 +79,7 @@ HCV_FeatureCommentsViewController::HCV_FeatureCommentsViewController(QWidget* pa
           "profile and sent to the device at once, so you hear it right away. Choose another "
           "profile on the device list to switch all settings together."),
         commentsContainer_);
-    contentLabel_->setObjectName(QStringLiteral("commentsContentLabel"));
+    contentLabel_->setObjectName(QStringLiteral("contentLabel"));
     contentLabel_->setWordWrap(true);
     contentLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     layout->addWidget(contentLabel_, 1);
@@ -153,8 +154,12 @@ void HCV_FeatureCommentsViewController::apply(const Look& look) {
 
 void HCV_FeatureCommentsViewController::layoutViews() {
     bgView_->setGeometry(rect());
-    const QRect hud(QPoint((width() - kHudSize.width()) / 2, (height() - kHudSize.height()) / 2),
-                    kHudSize);
+    // As tall as the text needs at the bubble's width.
+    const int innerWidth = kHudWidth - 2 * kHudInset;
+    const int innerHeight = commentsContainer_->layout()->heightForWidth(innerWidth);
+    const QSize hudSize(kHudWidth, std::max(innerHeight, 0) + 2 * kHudInset);
+    const QRect hud(QPoint((width() - hudSize.width()) / 2, (height() - hudSize.height()) / 2),
+                    hudSize);
     hudStyleView_->setGeometry(hud);
     cardViewContainer_->setGeometry(0, 0, 0, 0);
     const QRect inner = hud.adjusted(kHudInset, kHudInset, -kHudInset, -kHudInset);

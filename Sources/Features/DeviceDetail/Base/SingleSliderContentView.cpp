@@ -132,7 +132,7 @@ void MultiSliderContentView::reload() {
     reloadSliders();
 }
 
-void MultiSliderContentView::reloadSliders() {
+void MultiSliderContentView::reloadSliders() const {
     const auto model = slidersViewModel();
     if (!model) {
         return;

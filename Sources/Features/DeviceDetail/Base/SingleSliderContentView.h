@@ -52,7 +52,7 @@ class MultiSliderContentView : public FeatureCardContentView, public VerticalSli
     void refreshUI() override;
     void reload() override;
     // Gives each slider the record of its place again (as far as both lists reach).
-    void reloadSliders();
+    void reloadSliders() const;
 
     void sliderViewValueDidChanged(VerticalSliderView* slider, std::int64_t value) override;
     void sliderViewDidTapped(VerticalSliderView* slider,

@@ -47,6 +47,10 @@ class DevicesViewController final : public BaseViewController, public DeviceCard
     // A headset manager's connection changed (on the main run loop).
     void deviceConnectStatusChanged(HeadsetSubtype line, DeviceConnectStatus status);
 
+  signals:
+    // The cards were made anew for the devices listed now.
+    void devicesReloaded();
+
   private:
     void handleShieldedTap();
 

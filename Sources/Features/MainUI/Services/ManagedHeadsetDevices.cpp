@@ -106,32 +106,32 @@ void ManagedHeadsetDevices::removeConnectListener(HeadsetSubtype line, const std
     }
 }
 
-std::shared_ptr<DataModel> ManagedHeadsetDevices::dataModel(HeadsetSubtype line) const {
+ManagedHeadsetDevices::LineModel ManagedHeadsetDevices::lineModel(HeadsetSubtype line) const {
+    const auto of = [](const auto* manager) -> LineModel {
+        if (manager == nullptr) {
+            return {};
+        }
+        return {manager->deviceDataModel(), manager->deviceDataModel()->isOnline()};
+    };
     switch (line) {
         case HeadsetSubtype::corvane:
-            return corvane_.deviceDataModel();
+            return of(&corvane_);
         case HeadsetSubtype::rondel3:
-            return rondel3_.deviceDataModel();
+            return of(&rondel3_);
         case HeadsetSubtype::pallix:
-            return pallix_ != nullptr ? pallix_->deviceDataModel() : nullptr;
+            return of(pallix_);
         case HeadsetSubtype::tamber:
-            return tamber_ != nullptr ? tamber_->deviceDataModel() : nullptr;
+            return of(tamber_);
     }
-    return nullptr;
+    return {};
+}
+
+std::shared_ptr<DataModel> ManagedHeadsetDevices::dataModel(HeadsetSubtype line) const {
+    return lineModel(line).model;
 }
 
 bool ManagedHeadsetDevices::isOnline(HeadsetSubtype line) const {
-    switch (line) {
-        case HeadsetSubtype::corvane:
-            return corvane_.deviceDataModel()->isOnline();
-        case HeadsetSubtype::rondel3:
-            return rondel3_.deviceDataModel()->isOnline();
-        case HeadsetSubtype::pallix:
-            return pallix_ != nullptr && pallix_->deviceDataModel()->isOnline();
-        case HeadsetSubtype::tamber:
-            return tamber_ != nullptr && tamber_->deviceDataModel()->isOnline();
-    }
-    return false;
+    return lineModel(line).online;
 }
 
 }  // namespace quorvel

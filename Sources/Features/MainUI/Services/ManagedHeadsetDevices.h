@@ -39,6 +39,12 @@ class ManagedHeadsetDevices final : public HeadsetDevices {
     bool isOnline(HeadsetSubtype line) const override;
 
   private:
+    struct LineModel {
+        std::shared_ptr<DataModel> model;
+        bool online = false;
+    };
+    LineModel lineModel(HeadsetSubtype line) const;
+
     HeadsetCorvaneDeviceManager& corvane_;
     HeadsetRondel3DeviceManager& rondel3_;
     MouseCorvaneDeviceManager* mice_;

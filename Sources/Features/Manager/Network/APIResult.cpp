@@ -9,6 +9,8 @@ std::string apiClientErrorShortText(const HttpError& error) {
         case HttpErrorKind::invalidURL:
             return "Invalid URL";
         case HttpErrorKind::encodingFailed:
+            // The parameters are JSON values written out in one step; there is no typed encoder
+            // beside it whose failure would read "Encoder Error".
             return "Encoding Error";
         case HttpErrorKind::responseValidationFailed:
             return "Invalid Response";

@@ -95,7 +95,9 @@ class ProfileManagerBase {
     // Stores the list (coalesced with other writes, see ProfileStore) and calls profilesDidUpdate.
     void storeProfiles();
 
-    // Called after the stored list changed.
+    // Called after the stored list changed. Not after the loaded list is written back at creation:
+    // that happens in the base's constructor, before the line manager or any delegate of it
+    // exists, so there is no one to tell yet.
     virtual void profilesDidUpdate() {}
     // Applies a profile's values to the device; the headset managers send them to the headset.
     virtual void syncProfileToDevice(const Profile& profile);

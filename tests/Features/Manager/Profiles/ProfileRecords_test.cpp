@@ -369,6 +369,32 @@ TEST(ProfileRecordsTest, ButtonAndColourDefaults) {
               (json{{"speed", 0}, {"brigthness", 0.0}, {"color", nullptr}}));
 }
 
+// A new mouse profile stores no button functions; until it does, every button shows its line's
+// default function, never "disabled" (0).
+TEST(ProfileRecordsTest, MouseButtonsTakeTheLineDefaultsUntilTheProfileHoldsItsOwn) {
+    const ProfilePtr corvane = MCV_Profile::recordClass().make(
+        DeviceType::mouse(MouseSubtype::corvane), MCV_Profile::recordClass().makeName("default"));
+    auto& mcv = dynamic_cast<MCV_Profile&>(*corvane);
+    EXPECT_TRUE(mcv.btns.empty());
+    EXPECT_EQ(profile_json::encode(mcv.buttonFuncsFor(MCV_UsageScene::defaultScene)),
+              (json{{"left", 1}, {"right", 2}, {"wheel", 3}, {"dpi", 100}, {"lf", 4}, {"lr", 5}}));
+    mcv.btns["default"] = {.left = 2, .right = 1, .wheel = 0, .dpi = 103, .lf = 9, .lr = 7};
+    EXPECT_EQ(mcv.buttonFuncsFor(MCV_UsageScene::defaultScene), mcv.btns.at("default"));
+
+    const ProfilePtr tamber = MTB_Profile::recordClass().make(
+        DeviceType::mouse(MouseSubtype::tamber), MTB_Profile::recordClass().makeName("default"));
+    const auto& mtb = dynamic_cast<const MTB_Profile&>(*tamber);
+    EXPECT_EQ(profile_json::encode(mtb.buttonFuncsFor(MTB_UsageScene::defaultScene)),
+              (json{{"left", 1},
+                    {"right", 2},
+                    {"wheel", 3},
+                    {"dpi", 100},
+                    {"lf", 4},
+                    {"lr", 5},
+                    {"forward", 4},
+                    {"backward", 5}}));
+}
+
 TEST(ProfileNameTest, PresetsAndCustomNames) {
     struct Case {
         ProfileName name;
