@@ -17,19 +17,15 @@
 #include "Device/Managers/HeadsetManagerFixture.h"
 #include "Features/DeviceDetail/Base/FeatureCardView.h"
 #include "Features/DeviceDetail/Firmware/FirmwareDetailViewController.h"
+#include "Features/DeviceDetail/Firmware/FirmwareLines.h"
 #include "Features/DeviceDetail/Firmware/FirmwareProgressBar.h"
-#include "Features/DeviceDetail/Headset/Corvane/Controllers/HCV_Firmware.h"
-#include "Features/DeviceDetail/Headset/Rondel3/Controllers/HRD_Firmware.h"
-#include "Features/MainUI/Controllers/AppDelegate.h"
-#include "Features/MainUI/Controllers/MainViewController.h"
-#include "Features/MainUI/Controllers/SceneDelegate.h"
 #include "Features/Manager/Network/APIManager.h"
 #include "Features/Manager/Profiles/Headset/HeadsetProfiles.h"
 #include "Platform/Linux/CurlHttpClient.h"
 #include "Support/BootloaderOnEntry.h"
 #include "Support/FirmwareTestFolder.h"
 #include "Support/LoopbackHttpServer.h"
-#include "UiSupport/UiFixture.h"
+#include "UiSupport/AppWindowFixture.h"
 #include "Utils/Md5.h"
 
 namespace quorvel::testing {
@@ -47,20 +43,14 @@ struct Rondel3Road {
     static constexpr HeadsetSubtype line = HeadsetSubtype::rondel3;
     using CardModel = HRD_FirmwareViewModel;
     using Upgrader = HeadsetRondel3FWUpgradeManager;
-    static ProfilePtr profile() {
-        return HRD_Profile::recordClass().make(DeviceType::headset(line),
-                                               HRD_Profile::recordClass().makeName("default"));
-    }
+    using Profile = HRD_Profile;
     static Bytes image() { return FirmwareTestFolder::pattern(10'000); }
 };
 struct CorvaneRoad {
     static constexpr HeadsetSubtype line = HeadsetSubtype::corvane;
     using CardModel = HCV_FirmwareViewModel;
     using Upgrader = HeadsetCorvaneFWUpgradeManager;
-    static ProfilePtr profile() {
-        return HCV_Profile::recordClass().make(DeviceType::headset(line),
-                                               HCV_Profile::recordClass().makeName("default"));
-    }
+    using Profile = HCV_Profile;
     // A Corvane image names its kind at offset 32800: 1 for the headset.
     static Bytes image() {
         Bytes image = FirmwareTestFolder::pattern(33'000);
@@ -70,30 +60,21 @@ struct CorvaneRoad {
 };
 
 template <typename Road>
-class FirmwarePageRoadTest : public UiFixture {
+class FirmwarePageRoadTest : public AppWindowFixture {
   protected:
     using CardModel = typename Road::CardModel;
     using Upgrader = typename Road::Upgrader;
     using State = typename CardModel::ContextState;
 
-    void SetUp() override {
-        UiFixture::SetUp();
-        scene = std::make_unique<SceneDelegate>();
-        window = scene->connectScene(appDelegate);
-        appDelegate.didFinishLaunching();
-        settle();
-    }
     void TearDown() override {
-        // The screen and its contexts go before the server, the client, the upgrade manager and
-        // the device they use.
+        // The window, with the screen and its contexts, goes before the server, the client, the
+        // upgrade manager and the device they use.
         delete window.data();
         settle();
         road_.reset();
-        scene.reset();
-        UiFixture::TearDown();
+        AppWindowFixture::TearDown();
     }
 
-    MainViewController* root() const { return window->rootViewController(); }
     bool windowLocked() const {
         return root()->shieldView() != nullptr && root()->shieldView()->isVisible();
     }
@@ -166,7 +147,9 @@ class FirmwarePageRoadTest : public UiFixture {
                 return CardModel::make(kind, env);
             });
         detail->device = std::make_shared<DeviceMetadata>(DeviceType::headset(Road::line));
-        detail->profile = Road::profile();
+        const auto& profileClass = Road::Profile::recordClass();
+        detail->profile =
+            profileClass.make(DeviceType::headset(Road::line), profileClass.makeName("default"));
         root()->present(detail, false);
         settle();
 
@@ -242,9 +225,6 @@ class FirmwarePageRoadTest : public UiFixture {
     };
     std::unique_ptr<RoadParts> road_;
 
-    std::unique_ptr<SceneDelegate> scene;
-    AppDelegate appDelegate;
-    QPointer<MainWindow> window;
     QPointer<FirmwareDetailViewController> detail;
     QPointer<FirmwareUpdateView> headsetCard;
     QPointer<FirmwareUpdateView> dongleCard;

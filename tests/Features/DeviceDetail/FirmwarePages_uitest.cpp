@@ -20,21 +20,16 @@
 #include "Features/Common/Core/NotificationCenter.h"
 #include "Features/DeviceDetail/Base/DeviceDetailContainerViewController.h"
 #include "Features/DeviceDetail/Base/FeatureCardView.h"
+#include "Features/DeviceDetail/DetailTestSupport.h"
 #include "Features/DeviceDetail/Firmware/FirmwareDetailViewController.h"
+#include "Features/DeviceDetail/Firmware/FirmwareLines.h"
 #include "Features/DeviceDetail/Firmware/FirmwareProgressBar.h"
-#include "Features/DeviceDetail/Headset/Corvane/Controllers/HCV_Firmware.h"
-#include "Features/DeviceDetail/Headset/Pallix/Controllers/HPX_Firmware.h"
-#include "Features/DeviceDetail/Headset/Rondel3/Controllers/HRD_Firmware.h"
-#include "Features/DeviceDetail/Headset/Tamber/Controllers/HTB_Firmware.h"
-#include "Features/DeviceDetail/Mouse/Corvane/Controllers/MCV_Firmware.h"
-#include "Features/DeviceDetail/Mouse/Tamber/Controllers/MTB_Firmware.h"
 #include "Features/MainUI/Controllers/DeviceCardView.h"
 #include "Features/MainUI/Models/DeviceCardViewModel.h"
 #include "Features/Manager/Network/APIManager.h"
 #include "Features/Manager/Profiles/Headset/HeadsetProfiles.h"
 #include "Support/FakeHttpClient.h"
 #include "Support/FirmwareTestFolder.h"
-#include "UiSupport/UiFixture.h"
 
 namespace quorvel::testing {
 namespace {
@@ -83,20 +78,8 @@ using PallixLine = HeadsetLine<HPX_FirmwareViewModel, HPX_DataModel>;
 using TamberLine = HeadsetLine<HTB_FirmwareViewModel, HTB_DataModel>;
 using Rondel3Line = HeadsetLine<HRD_FirmwareViewModel, HRD_DataModel>;
 
-class FirmwarePageTest : public UiFixture {
+class FirmwarePageTest : public RootScreenTest {
   protected:
-    void SetUp() override {
-        UiFixture::SetUp();
-        root = new BaseViewController;
-        root->resize(1440, 900);
-        root->show();
-        setKeyWindowRootViewController(root);
-    }
-    void TearDown() override {
-        delete root.data();
-        UiFixture::TearDown();
-    }
-
     // A card model whose context talks to the fake server and reads `deviceData`.
     template <typename CardModel>
     std::shared_ptr<CardModel> card(Kind kind) {
@@ -154,7 +137,6 @@ class FirmwarePageTest : public UiFixture {
         return http.requests().at(index).request.url;
     }
 
-    QPointer<BaseViewController> root;
     FirmwareTestFolder folder;
     FakeHttpClient http{loop, folder.path() / "downloads"};
     APIManager api{"https://api.example.com/zk/Ota", &http};

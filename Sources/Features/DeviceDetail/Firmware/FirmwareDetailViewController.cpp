@@ -2,11 +2,7 @@
 
 #include "Common/UIKit/ScreenFactory.h"
 #include "Features/DeviceDetail/Base/DeviceDetailRoutes.h"
-#include "Features/DeviceDetail/Firmware/FirmwareViewController.h"
-#include "Features/DeviceDetail/Headset/Corvane/Controllers/HCV_Firmware.h"
-#include "Features/DeviceDetail/Headset/Pallix/Controllers/HPX_Firmware.h"
-#include "Features/DeviceDetail/Headset/Rondel3/Controllers/HRD_Firmware.h"
-#include "Features/DeviceDetail/Headset/Tamber/Controllers/HTB_Firmware.h"
+#include "Features/DeviceDetail/Firmware/FirmwareLines.h"
 
 namespace quorvel {
 namespace {

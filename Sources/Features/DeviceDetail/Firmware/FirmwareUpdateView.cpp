@@ -52,12 +52,29 @@ QLabel* makeLabel(const char* objectName, const char* role) {
     return label;
 }
 
+template <typename Layout>
+Layout* makeLayout(QMargins margins, int spacing) {
+    auto* layout = new Layout;
+    layout->setContentsMargins(margins);
+    layout->setSpacing(spacing);
+    return layout;
+}
+
 QWidget* makeBox(const char* objectName, QBoxLayout* layout) {
     auto* box = new QWidget;
     box->setObjectName(QString::fromLatin1(objectName));
     box->setAttribute(Qt::WA_StyledBackground, true);
     box->setLayout(layout);
     return box;
+}
+
+// A caption above a version number, in a box of its own.
+QWidget* makeVersionBox(const char* objectName, QLabel* caption, QLabel* version,
+                        QMargins margins) {
+    auto* layout = makeLayout<QVBoxLayout>(margins, 2);
+    layout->addWidget(caption);
+    layout->addWidget(version);
+    return makeBox(objectName, layout);
 }
 
 }  // namespace
@@ -73,25 +90,18 @@ std::shared_ptr<FirmwareViewModel> FirmwareUpdateView::firmwareViewModel() const
 void FirmwareUpdateView::setupUI() {
     FeatureCardContentView::setupUI();
     setObjectName(QStringLiteral("FirmwareUpdateView"));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    auto* layout = makeLayout<QVBoxLayout>({}, 0);
+    setLayout(layout);
 
-    auto* currentLayout = new QVBoxLayout;
-    currentLayout->setContentsMargins(0, 0, 0, 0);
-    currentLayout->setSpacing(2);
     QLabel* currentCaption = makeLabel("currentVersionCaption", "firmwareCaption");
     currentCaption->setText(L("firmware_current_version", "Current version"));
-    currentLayout->addWidget(currentCaption);
     currentVersionLabel_ = makeLabel("currentVersionLabel", "firmwareVersion");
-    currentLayout->addWidget(currentVersionLabel_);
-    currentVersionView_ = makeBox("currentVersionView", currentLayout);
+    currentVersionView_ =
+        makeVersionBox("currentVersionView", currentCaption, currentVersionLabel_, {});
     layout->addWidget(currentVersionView_);
     layout->addSpacing(18);
 
-    auto* upToDateLayout = new QHBoxLayout;
-    upToDateLayout->setContentsMargins(12, 12, 12, 12);
-    upToDateLayout->setSpacing(10);
+    auto* upToDateLayout = makeLayout<QHBoxLayout>({12, 12, 12, 12}, 10);
     upToDateIcon_ = new QLabel;
     upToDateIcon_->setObjectName(QStringLiteral("upToDateIcon"));
     upToDateIcon_->setFixedSize(kStatusIconSide, kStatusIconSide);
@@ -102,16 +112,11 @@ void FirmwareUpdateView::setupUI() {
     upToDateView_ = makeBox("upToDateView", upToDateLayout);
     layout->addWidget(upToDateView_);
 
-    auto* outdateLayout = new QVBoxLayout;
-    outdateLayout->setContentsMargins(12, 10, 12, 12);
-    outdateLayout->setSpacing(2);
     QLabel* newCaption = makeLabel("newVersionCaption", "firmwareNewCaption");
     newCaption->setText(L("firmware_new_version", "New version available"));
     newCaption->setWordWrap(true);
-    outdateLayout->addWidget(newCaption);
     newVersionLabel_ = makeLabel("newVersionLabel", "firmwareVersion");
-    outdateLayout->addWidget(newVersionLabel_);
-    outdateView_ = makeBox("outdateView", outdateLayout);
+    outdateView_ = makeVersionBox("outdateView", newCaption, newVersionLabel_, {12, 10, 12, 12});
     layout->addWidget(outdateView_);
     layout->addSpacing(12);
 
@@ -119,8 +124,7 @@ void FirmwareUpdateView::setupUI() {
     versionInfoCaption_->setText(L("firmware_whats_new", "What’s new"));
     versionInfoCaption_->setContentsMargins(0, 0, 0, 6);
     layout->addWidget(versionInfoCaption_);
-    auto* infoLayout = new QVBoxLayout;
-    infoLayout->setContentsMargins(0, 0, 0, 0);
+    auto* infoLayout = makeLayout<QVBoxLayout>({}, 0);
     versionInfoTextView_ = new QTextEdit;
     versionInfoTextView_->setObjectName(QStringLiteral("versionInfoTextView"));
     versionInfoTextView_->setReadOnly(true);
@@ -133,9 +137,7 @@ void FirmwareUpdateView::setupUI() {
     versionInfoView_ = makeBox("versionInfoView", infoLayout);
     layout->addWidget(versionInfoView_, 1);
 
-    auto* progressLayout = new QHBoxLayout;
-    progressLayout->setContentsMargins(0, 12, 0, 0);
-    progressLayout->setSpacing(10);
+    auto* progressLayout = makeLayout<QHBoxLayout>({0, 12, 0, 0}, 10);
     progressBar_ = new FirmwareProgressBar;
     progressBar_->setObjectName(QStringLiteral("progressBar"));
     progressLayout->addWidget(progressBar_, 1, Qt::AlignVCenter);
@@ -146,9 +148,7 @@ void FirmwareUpdateView::setupUI() {
     progressView_ = makeBox("progressView", progressLayout);
     layout->addWidget(progressView_);
 
-    auto* buttonsLayout = new QVBoxLayout;
-    buttonsLayout->setContentsMargins(0, 14, 0, 0);
-    buttonsLayout->setSpacing(8);
+    auto* buttonsLayout = makeLayout<QVBoxLayout>({0, 14, 0, 0}, 8);
     beginUpdateBtn_ = new QPushButton;
     beginUpdateBtn_->setObjectName(QStringLiteral("beginUpdateBtn"));
     beginUpdateBtn_->setProperty("role", QStringLiteral("primary"));
