@@ -10,7 +10,7 @@
 namespace quorvel {
 namespace {
 constexpr int kBarHeight = 8;
-const QString kSlideKey = QStringLiteral("firmwareProgress");
+constexpr const char* kSlideKey = "firmwareProgress";
 }  // namespace
 
 FirmwareProgressBar::FirmwareProgressBar(QWidget* parent) : QWidget(parent) {
@@ -25,17 +25,18 @@ QSize FirmwareProgressBar::sizeHint() const {
 void FirmwareProgressBar::setProgress(double progress, bool animated) {
     progress_ = std::clamp(progress, 0.0, 1.0);
     if (!animated) {
-        ViewAnimation::stop(this, kSlideKey);
+        ViewAnimation::stop(this, QString::fromLatin1(kSlideKey));
         shown_ = progress_;
         update();
         return;
     }
     const double from = shown_;
     const double to = progress_;
-    ViewAnimation::start(this, kSlideKey, slideSeconds, [this, from, to](double step) {
-        shown_ = from + (to - from) * step;
-        update();
-    });
+    ViewAnimation::start(this, QString::fromLatin1(kSlideKey), slideSeconds,
+                         [this, from, to](double step) {
+                             shown_ = from + (to - from) * step;
+                             update();
+                         });
 }
 
 void FirmwareProgressBar::paintEvent(QPaintEvent* /*event*/) {

@@ -34,7 +34,7 @@ class DelayedDismissal final : public QObject {
     DelayedDismissal(BaseViewController* screen, double seconds) : QObject(screen) {
         const auto delay =
             std::chrono::duration_cast<RunLoop::Duration>(std::chrono::duration<double>(seconds));
-        timer_ = mainRunLoop().startTimer(delay, false, [this, screen] {
+        timer_ = mainRunLoop().startTimer(delay, false, [screen] {
             if (BaseViewController* presenting = screen->presentingViewController()) {
                 presenting->dismiss(false);
             }
