@@ -306,7 +306,8 @@ TEST_F(FirmwarePageTest, AMousePageShowsItsOneCardAndAsksNothing) {
         auto* page = new FirmwareViewController(
             std::make_shared<FirmwareFeaturesViewModel>(nullptr, nullptr, nullptr),
             MTB_FirmwareViewModel::make(Kind::dongle), mouse, root);
-        page->setGeometry(0, 0, 1200, 700);
+        // Where the detail screen puts its page, below its header.
+        page->setGeometry(40, 96, 1200, 700);
         page->show();
         settle();
         const auto cards = page->cardViews();
@@ -319,7 +320,7 @@ TEST_F(FirmwarePageTest, AMousePageShowsItsOneCardAndAsksNothing) {
         EXPECT_FALSE(shows(shown->outdateView()));
         EXPECT_FALSE(shows(shown->updateBtnsView()));
         EXPECT_FALSE(shows(shown->progressView()));
-        snapshot(root, QStringLiteral("firmware_page_mouse_light"));
+        snapshotLightAndDark(root, QStringLiteral("firmware_page_mouse"));
         delete page;
     }
     EXPECT_TRUE(http.requests().empty());
@@ -371,7 +372,7 @@ TEST_F(FirmwarePageTest, TheCardOffersAnUpdateOnlyForANewerVersionAndShowsItsNot
         EXPECT_FALSE(shows(hidden)) << hidden->objectName().toStdString();
     }
     EXPECT_TRUE(headset->newVersionLabel()->text().isEmpty());
-    snapshot(root, QStringLiteral("firmware_page_up_to_date_light"));
+    snapshotLightAndDark(root, QStringLiteral("firmware_page_up_to_date"));
 
     const std::string notes = "<b>Clearer</b> microphone & longer battery life.\n- Fewer drops.";
     respond(1, recordReply("1.0.2.3", notes));
@@ -387,9 +388,7 @@ TEST_F(FirmwarePageTest, TheCardOffersAnUpdateOnlyForANewerVersionAndShowsItsNot
     EXPECT_EQ(headset->newVersionLabel()->text(), QStringLiteral("1.0.2.3"));
     EXPECT_EQ(headset->versionInfoTextView()->toPlainText(), QString::fromStdString(notes));
     EXPECT_TRUE(shows(body(page, 0)->upToDateView()));
-    snapshot(root, QStringLiteral("firmware_page_new_version_light"));
-    setDark(true);
-    snapshot(root, QStringLiteral("firmware_page_new_version_dark"));
+    snapshotLightAndDark(root, QStringLiteral("firmware_page_new_version"));
 }
 
 TEST_F(FirmwarePageTest, TheProgressBarSlidesToItsValueInVirtualTime) {
@@ -428,13 +427,14 @@ TEST_F(FirmwarePageTest, AFailedUpgradeSaysSoGivesInputBackAndKeepsTheScreen) {
     EXPECT_EQ(headset->beginUpdateBtn()->text(), QStringLiteral("Updating…"));
     EXPECT_TRUE(headset->beginUpdateBtn()->property("selected").toBool());
     ASSERT_EQ(http.downloads().size(), 1U);
-    snapshot(root, QStringLiteral("firmware_page_upgrading_light"));
+    snapshotLightAndDark(root, QStringLiteral("firmware_page_upgrading"));
 
     // The image does not match the record's digest.
     http.completeDownload(0, "not the firmware");
     settle();
     EXPECT_FALSE(page->headsetFirmware()->isUpgrading());
     EXPECT_EQ(hudText(), QStringLiteral("Upgrade Failed"));
+    snapshotLightAndDark(root, QStringLiteral("firmware_page_upgrade_failed"));
     EXPECT_EQ(announced, (std::vector<std::string>{"will", "did"}));
     EXPECT_TRUE(headset->takesInput());
     EXPECT_FALSE(shows(headset->progressView()));
