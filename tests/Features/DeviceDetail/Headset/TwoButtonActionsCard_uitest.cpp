@@ -265,6 +265,31 @@ TYPED_TEST(TwoButtonActionsCardTest, ADropOnATargetStoresTheFunctionAndTellsTheP
     EXPECT_EQ(this->page->touchControlChanges, 2);
 }
 
+// Every target stores its own field: a drop of a different function on each.
+TYPED_TEST(TwoButtonActionsCardTest, EachTargetStoresItsOwnField) {
+    using Controls = typename TypeParam::Controls;
+    const std::vector<TwoButtonDropTargetView*> targets = this->body->targetViews();
+    ASSERT_EQ(targets.size(), 7U);
+    const std::vector<std::int64_t Controls::*> fields{
+        &Controls::volBtnTap1x,     &Controls::volBtnTap2x,  &Controls::volBtnTap3x,
+        &Controls::volBtnPressHold, &Controls::mainBtnTap1x, &Controls::mainBtnTap2x,
+        &Controls::mainBtnTap3x};
+    for (std::size_t index = 0; index < targets.size(); ++index) {
+        const auto code = static_cast<std::int64_t>(4 + index);  // lastTrack ... hearYourself
+        const auto data = makeFunctionDragData({this->lineName(), code, QStringLiteral("f")});
+        const DragEvents events{data.get()};
+        ASSERT_TRUE(events.enter(targets[index])) << index;
+        EXPECT_TRUE(events.drop(targets[index])) << index;
+        const Controls stored =
+            static_cast<typename TestFixture::Profile&>(*this->profile).controls.at("gaming");
+        EXPECT_EQ(stored.*fields[index], code) << index;
+        EXPECT_EQ(this->page->touchControlChanges, static_cast<int>(index) + 1);
+        EXPECT_EQ(targets[index]->titleLabel()->text(),
+                  twoButtonFunctionTitle(static_cast<TwoButtonFunction>(code)));
+    }
+    EXPECT_EQ(this->saves, 7);
+}
+
 TYPED_TEST(TwoButtonActionsCardTest, RefusesWhatItMustNotTake) {
     TwoButtonActionsView& card = *this->body;
     TwoButtonDropTargetView* target = card.volumeButtonTargetViews().at(0);
