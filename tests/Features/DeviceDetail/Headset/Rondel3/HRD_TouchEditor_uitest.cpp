@@ -99,9 +99,9 @@ class HRD_TouchEditorTest : public RootScreenTest {
         open();
     }
 
-    void open() {
+    void open(std::shared_ptr<HRD_Profile> profile = TestTouchFeatures::makeProfile()) {
         delete page.data();
-        features = std::make_shared<TestTouchFeatures>();
+        features = std::make_shared<TestTouchFeatures>(std::move(profile));
         page = new HRD_TouchesViewController(features);
         page->setParent(root);
         page->setGeometry(0, 0, 1330, 720);
@@ -246,6 +246,7 @@ TEST_F(HRD_TouchEditorTest, ADropReachesTheSimulatedHeadsetAsItsThreeControlFram
         DeviceType::headset(HeadsetSubtype::rondel3), store,
         std::make_shared<DeviceManagerHeadsetCommandSender<HeadsetSubtype::rondel3>>(
             device.manager));
+    open(std::dynamic_pointer_cast<HRD_Profile>(manager.currentProfile()));
     features->onSave = [&] { EXPECT_FALSE(manager.upsert(features->profile()).has_value()); };
     features->onSync = [&] { manager.syncTouchControlsToDevice(*features->profile()); };
 
@@ -279,7 +280,9 @@ TEST_F(HRD_TouchEditorTest, ThePowerHoldAndTheStacksTakeNoFunction) {
     tapScene(S::media);
     HRD_TouchActionDropTargetView* hold = picture()->powerTargetViews().back();
     const FunctionDragOver drag(K::mute);
-    EXPECT_FALSE(drag.enter(hold));
+    // The disabled target leaves the drag to the stack behind it, which refuses it.
+    drag.enter(hold);
+    EXPECT_FALSE(drag.move(hold));
     drag.dropOnly(hold);
     EXPECT_EQ(hold->state(), State::disabled);
     EXPECT_EQ(hold->titleLabel()->text(), QStringLiteral("Power On/Off"));
@@ -332,8 +335,14 @@ TEST_F(HRD_TouchEditorTest, TheButtonsGlowWithTheDragAndTheTargetItIsOver) {
 
 TEST_F(HRD_TouchEditorTest, DraggingAPaletteCellGreysItsTitleUntilTheDragEnds) {
     tapScene(S::call);
-    HRD_TouchControlsCell* mute = palette()->controlCells()[3];
-    ASSERT_EQ(mute->control(), K::mute);
+    HRD_TouchControlsCell* mute = nullptr;
+    for (HRD_TouchControlsCell* cell : palette()->controlCells()) {
+        if (cell->scene() == S::call && cell->control() == K::mute) {
+            mute = cell;
+        }
+    }
+    ASSERT_NE(mute, nullptr);
+    ASSERT_TRUE(mute->isVisibleTo(palette()));
     HRD_TouchActionDropTargetView* plusHold = picture()->volumeTargetViews()[1];
     QColor duringDrag;
     double opacityDuringDrag = 0;

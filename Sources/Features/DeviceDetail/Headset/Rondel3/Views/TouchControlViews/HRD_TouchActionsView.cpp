@@ -82,13 +82,11 @@ void HRD_TouchActionDropTargetView::setTitle(const QString& title) {
 
 void HRD_TouchActionDropTargetView::applyState() {
     setEnabled(state_ != State::disabled);
-    QPalette palette = titleLabel_->palette();
-    palette.setColor(QPalette::WindowText,
-                     namedColor(state_ == State::disabled ? "c_hrd_touch_actions_title_disabled"
-                                                          : "c_hrd_touch_actions_title_normal"));
-    palette.setColor(QPalette::Disabled, QPalette::WindowText,
-                     namedColor("c_hrd_touch_actions_title_disabled"));
-    titleLabel_->setPalette(palette);
+    // Through the style, which the application's style sheet would otherwise decide.
+    titleLabel_->setStyleSheet(
+        QStringLiteral("color: %1;")
+            .arg(namedColorCss(state_ == State::disabled ? "c_hrd_touch_actions_title_disabled"
+                                                         : "c_hrd_touch_actions_title_normal")));
     update();
 }
 

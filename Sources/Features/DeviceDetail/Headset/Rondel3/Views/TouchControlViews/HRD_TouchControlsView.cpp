@@ -230,11 +230,14 @@ void HRD_TouchControlsResetAlertView::applyLooks() {
         default:
             break;
     }
-    yesBtn_->setFont(pixelFont(yesBtn_->font(), buttonFont));
-    noBtn_->setFont(pixelFont(noBtn_->font(), buttonFont));
-    noBtn_->setStyleSheet(QStringLiteral("border: 0.5px solid %1; border-radius: 4px;")
-                              .arg(namedColorCss("c_hrd_touch_controls_alert_btn_border")));
-    yesBtn_->setStyleSheet(QStringLiteral("border-radius: 4px;"));
+    // The buttons' style sets their font size, so the language's size goes through the style too.
+    noBtn_->setStyleSheet(
+        QStringLiteral(
+            "border: 0.5px solid %1; border-radius: 4px; padding: 0 6px; font-size: %2px;")
+            .arg(namedColorCss("c_hrd_touch_controls_alert_btn_border"))
+            .arg(buttonFont));
+    yesBtn_->setStyleSheet(
+        QStringLiteral("border-radius: 4px; padding: 0 6px; font-size: %1px;").arg(buttonFont));
     const int w = 252;
     alertView_->setGeometry(0, 0, w, 150);
     messageLabel_->setGeometry(16, 14, w - 32, 70);
@@ -317,12 +320,12 @@ int HRD_TouchControlsView::resetBtnWidth() const {
 
 void HRD_TouchControlsView::applyLanguage() {
     const AppLanguage language = currentLanguage();
-    resetBtn_->setFont(
-        pixelFont(resetBtn_->font(),
-                  language == AppLanguage::German || language == AppLanguage::French ? 10 : 13));
-    labelDragTips_->setFont(
-        pixelFont(labelDragTips_->font(),
-                  language == AppLanguage::German || language == AppLanguage::Polish ? 13 : 14));
+    // The button's style sets its font size, so the language's size goes through the style too.
+    const bool smallReset = language == AppLanguage::German || language == AppLanguage::French;
+    resetBtn_->setStyleSheet(
+        QStringLiteral("padding: 0 8px; font-size: %1px;").arg(smallReset ? 10 : 14));
+    const bool smallTips = language == AppLanguage::German || language == AppLanguage::Polish;
+    labelDragTips_->setFont(pixelFont(labelDragTips_->font(), smallTips ? 13 : 14));
 }
 
 void HRD_TouchControlsView::applyColors() {
