@@ -50,7 +50,7 @@ std::optional<HRD_UsageScene> HRD_TouchControlsViewModel::sceneAfterTapping(
     return tapped;
 }
 
-bool HRD_TouchControlsViewModel::performReset() {
+bool HRD_TouchControlsViewModel::performReset() const {
     const auto actions = touchActions();
     if (!actions) {
         return false;

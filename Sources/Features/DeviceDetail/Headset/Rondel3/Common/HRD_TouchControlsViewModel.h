@@ -29,7 +29,7 @@ class HRD_TouchControlsViewModel final : public FeatureCardViewModel {
     // The scene a tap on a scene cell leads to: back to the list when it is the open one.
     std::optional<HRD_UsageScene> sceneAfterTapping(HRD_UsageScene tapped) const;
     // Gives both scenes their defaults and stores them; false when the screen's features are gone.
-    bool performReset();
+    bool performReset() const;
 
     // The picture card of the same screen; none once the screen's features are gone.
     std::shared_ptr<HRD_TouchActionsViewModel> touchActions() const;

@@ -255,7 +255,7 @@ void HRD_TouchActionsView::reload() {
     applyLabelFonts();
 }
 
-void HRD_TouchActionsView::setupPowerHoldTarget() {
+void HRD_TouchActionsView::setupPowerHoldTarget() const {
     const auto targets = powerTargetViews();
     const auto powerActions = actionsOf(HRD_ButtonPos::power);
     const auto hold =
@@ -458,7 +458,7 @@ void HRD_TouchActionsView::applyTouchControl(const HRD_TouchActionsViewModel::Un
     tellPageControlsDidChange();
 }
 
-void HRD_TouchActionsView::resetEnabledTargets(HRD_TouchActionDropTargetView* selected) {
+void HRD_TouchActionsView::resetEnabledTargets(HRD_TouchActionDropTargetView* selected) const {
     for (HRD_TouchActionDropTargetView* target : allTargetViews()) {
         if (target->state() != HRD_TouchActionDropTargetView::State::disabled) {
             target->setState(target == selected ? HRD_TouchActionDropTargetView::State::selected
@@ -521,7 +521,7 @@ void HRD_TouchActionsView::layoutViews() {
     normalImageView_->setGeometry((w - pictureWidth) / 2, (h - pictureHeight) / 2, pictureWidth,
                                   pictureHeight);
     actionsView_->setGeometry(rect());
-    const auto place = [this](QLabel* heading, StackView* stack, int x, int y) {
+    const auto place = [](QLabel* heading, StackView* stack, int x, int y) {
         heading->setGeometry(x, y, kTargetSize.width(), 22);
         stack->setGeometry(x, y + 22, kTargetSize.width(), stack->sizeHint().height());
     };

@@ -88,7 +88,7 @@ class HRD_TouchActionsView final : public FeatureCardContentView, public Functio
     HRD_ButtonPos buttonPos(const HRD_TouchActionDropTargetView* target) const;
     void assign(HRD_CMDTouchControlKeyEnum function, HRD_TouchActionDropTargetView* target);
     void applyTouchControl(const HRD_TouchActionsViewModel::Unit& unit);
-    void setupPowerHoldTarget();
+    void setupPowerHoldTarget() const;
 
     // FunctionDropDelegate
     void dropEntered(QWidget* view) override;
@@ -112,7 +112,7 @@ class HRD_TouchActionsView final : public FeatureCardContentView, public Functio
     void onTouchControlsDragWillBegin();
     void onTouchControlsDragDidEnd();
     void onTouchControlsShowResetDialog();
-    void resetEnabledTargets(HRD_TouchActionDropTargetView* selected);
+    void resetEnabledTargets(HRD_TouchActionDropTargetView* selected) const;
     static std::vector<HRD_TouchActionDropTargetView*> targetsIn(const StackView* stack);
 
     DevicePictureView* normalImageView_ = nullptr;

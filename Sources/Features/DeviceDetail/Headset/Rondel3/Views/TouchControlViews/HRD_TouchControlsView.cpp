@@ -200,13 +200,13 @@ HRD_TouchControlsResetAlertView::HRD_TouchControlsResetAlertView(QWidget* parent
     applyLooks();
 }
 
-void HRD_TouchControlsResetAlertView::onYesBtn() {
+void HRD_TouchControlsResetAlertView::onYesBtn() const {
     if (didDetermined) {
         didDetermined(true);
     }
 }
 
-void HRD_TouchControlsResetAlertView::onNoBtn() {
+void HRD_TouchControlsResetAlertView::onNoBtn() const {
     if (didDetermined) {
         didDetermined(false);
     }
@@ -370,7 +370,7 @@ void HRD_TouchControlsView::buildCells() {
     stackView_->show();
 }
 
-void HRD_TouchControlsView::updateCellsVisibility() {
+void HRD_TouchControlsView::updateCellsVisibility() const {
     const auto model = viewModel();
     const std::optional<HRD_UsageScene> scene = model ? model->curScene : std::nullopt;
     for (HRD_TouchControlsSceneCell* cell : sceneCells()) {

@@ -92,8 +92,8 @@ class HRD_TouchControlsResetAlertView final : public QWidget {
     // Told the answer, true for yes.
     std::function<void(bool)> didDetermined;
 
-    void onYesBtn();
-    void onNoBtn();
+    void onYesBtn() const;
+    void onNoBtn() const;
 
   protected:
     void changeEvent(QEvent* event) override;
@@ -132,7 +132,7 @@ class HRD_TouchControlsView final : public FeatureCardContentView {
     std::vector<HRD_TouchControlsCell*> controlCells() const;
 
     void buildCells();
-    void updateCellsVisibility();
+    void updateCellsVisibility() const;
     void setScene(std::optional<HRD_UsageScene> scene);
     void showResetAlert();
     void hideResetAlert();
