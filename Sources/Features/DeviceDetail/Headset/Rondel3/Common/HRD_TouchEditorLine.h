@@ -1,7 +1,8 @@
 #pragma once
 
 // What the Rondel 3 button editor's two cards share without calling each other: the drag
-// channel and notification names of the line, and the line's named colours.
+// channel and notification names of the line, and the line's named colours. (The line's
+// firmware-upgrade notifications are named with its firmware update context.)
 
 #include <cstdint>
 
@@ -13,8 +14,6 @@ inline constexpr const char* kHRD_touchControlsDragWillBegin = "hrd_touchControl
 inline constexpr const char* kHRD_touchControlsDragMoved = "hrd_touchControlsDragMoved";
 inline constexpr const char* kHRD_touchControlsDragDidEnd = "hrd_touchControlsDragDidEnd";
 inline constexpr const char* kHRD_touchControlsShowResetDialog = "hrd_touchControlsShowResetDialog";
-inline constexpr const char* kHRD_firmwareUpgradeWillBegin = "hrd_firmwareUpgradeWillBegin";
-inline constexpr const char* kHRD_firmwareUpgradeDidEnd = "hrd_firmwareUpgradeDidEnd";
 
 // The channel the palette drags functions on and the picture takes them from.
 const FunctionDragChannel& hrdTouchControlsChannel();
