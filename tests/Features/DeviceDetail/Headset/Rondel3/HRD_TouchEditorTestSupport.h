@@ -12,6 +12,13 @@
 
 namespace quorvel::testing {
 
+namespace hrd_touch {
+using A = HRD_TouchAction;
+using B = HRD_ButtonPos;
+using K = HRD_CMDTouchControlKeyEnum;
+using S = HRD_UsageScene;
+}  // namespace hrd_touch
+
 // The Rondel 3 screen's features as the button editor sees them: a profile, the two card models
 // made once, and a record of every save and send.
 class TestTouchFeatures final : public FeaturesViewModel,

@@ -38,10 +38,7 @@
 namespace quorvel::testing {
 namespace {
 
-using A = HRD_TouchAction;
-using B = HRD_ButtonPos;
-using K = HRD_CMDTouchControlKeyEnum;
-using S = HRD_UsageScene;
+using namespace hrd_touch;
 using State = HRD_TouchActionDropTargetView::State;
 
 // What a drag of a palette function does to a view it passes: each call sends one event and says

@@ -17,10 +17,7 @@
 namespace quorvel::testing {
 namespace {
 
-using A = HRD_TouchAction;
-using B = HRD_ButtonPos;
-using K = HRD_CMDTouchControlKeyEnum;
-using S = HRD_UsageScene;
+using namespace hrd_touch;
 
 std::vector<K> functionsOf(const HRD_TouchUnits& units, S scene) {
     std::vector<K> functions;
