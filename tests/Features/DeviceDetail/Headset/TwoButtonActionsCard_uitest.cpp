@@ -38,7 +38,7 @@ class CountingTouchesPage final : public FeaturesBaseViewController {
     CountingTouchesPage(std::shared_ptr<FeaturesViewModel> model, FeatureCardViewModelPtr card)
         : FeaturesBaseViewController(std::move(model)), card_(std::move(card)) {}
     void setupCardViewModels() override { cardViewModels = {card_}; }
-    void touchControlsDidChange() override { ++touchControlChanges; }
+    void controlsDidChange() override { ++touchControlChanges; }
 
     int touchControlChanges = 0;
 

@@ -11,7 +11,6 @@
 #include "Common/UIKit/OutlinePaths.h"
 #include "Common/UIKit/StackView.h"
 #include "Common/UIKit/ViewAnimation.h"
-#include "Features/DeviceDetail/Base/FeaturesBaseViewController.h"
 #include "Features/DeviceDetail/Headset/Common/ButtonActions/TwoButtonDropTargetView.h"
 #include "Utils/AppLanguage.h"
 #include "Utils/Log.h"
@@ -437,9 +436,7 @@ void TwoButtonActionsView::assignControl(TwoButtonFunction function,
         return;
     }
     if (model->assign(function, *action)) {
-        if (FeaturesBaseViewController* page = featurePage()) {
-            page->touchControlsDidChange();
-        }
+        tellPageControlsDidChange();
     }
 }
 
