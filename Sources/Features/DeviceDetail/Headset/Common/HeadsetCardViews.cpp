@@ -104,6 +104,7 @@ void HeadsetVoiceEQView::syncValuesToDevice() {
 
 void HeadsetSoundEQLevelsView::setupUI() {
     MultiSliderContentView::setupUI();
+    // Nine bands and the marks of the first fit the card's width.
     sliderStackView()->setSpacing(66);
     resetBtn_ = new QPushButton(this);
     resetBtn_->setObjectName(QStringLiteral("resetBtn"));
@@ -120,7 +121,7 @@ void HeadsetSoundEQLevelsView::refreshUI() {
     MultiSliderContentView::refreshUI();
     const auto views = sliders();
     if (!views.empty()) {
-        views.front()->horizontalStackView()->setSpacing(30);
+        views.front()->horizontalStackView()->setSpacing(20);
     }
 }
 

@@ -147,6 +147,7 @@ FeatureCardViewModelPtr HeadsetFeaturesViewModel::makeCard(HeadsetCard which) {
                 self, L("headset_feature_card_title_mic_level", "Mic Level"), link);
             const HeadsetSliderSpec& spec = traits_.micLevel;
             card->size = {246, 560};
+            card->contentEdge.setLeft(30);
             setSingleSlider(*card, spec.lower, spec.upper, spec.start);
             addPreset(*card->content, spec.upper, "headset_mic_loudest_level", "Loudest");
             addPreset(*card->content, spec.lower, "headset_mic_quietest_level", "Quietest");
@@ -156,7 +157,9 @@ FeatureCardViewModelPtr HeadsetFeaturesViewModel::makeCard(HeadsetCard which) {
             auto card = std::make_shared<HeadsetHearYourselfViewModel>(
                 self, L("headset_feature_card_title_hear_yourself", "Hear Yourself"), link);
             const HeadsetSliderSpec& spec = traits_.hearYourself;
-            card->size = {246, 560};
+            // Room for the whole title beside the comment button, and for the longest mark.
+            card->size = {266, 560};
+            card->contentEdge.setLeft(30);
             card->showCommentsBtn = true;
             setSingleSlider(*card, spec.lower, spec.upper, spec.start);
             addPreset(*card->content, spec.upper, "headset_hear_yourself_loudest_level", "Loudest");
@@ -190,7 +193,8 @@ FeatureCardViewModelPtr HeadsetFeaturesViewModel::makeCard(HeadsetCard which) {
             auto card = std::make_shared<HeadsetSoundEQLevelsViewModel>(
                 self, L("headset_feature_card_title_sound_eq_levels", "EQ Levels"), link);
             card->size = {960, 560};
-            card->contentEdge = QMarginsF(20, 80, 20, 0);
+            // The band titles keep clear of the card's lower edge.
+            card->contentEdge = QMarginsF(20, 80, 20, 24);
             for (std::size_t band = 0; band < eqBandCount; ++band) {
                 auto slider =
                     makeSlider(traits_.eqBandLower, traits_.eqBandUpper, traits_.eqBandDefault);

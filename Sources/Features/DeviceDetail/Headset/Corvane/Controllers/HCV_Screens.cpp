@@ -76,6 +76,8 @@ const HeadsetScreenTraits& corvaneScreenTraits() {
 
 std::vector<DeviceFeaturePageConfiguration> HCV_makePageConfigs(
     const HeadsetFeaturesViewModelPtr& model, QWidget* owner) {
+    // The cards draw in the line's colours; registering again does nothing.
+    registerNamedColors(corvaneColors);
     return makeFeaturePageConfigs<HCV_FeaturesGroup>(
         model, owner, [model](HCV_FeaturesGroup group, const std::shared_ptr<FeaturesViewModel>&) {
             return makeHeadsetPage(corvanePages.at(static_cast<std::size_t>(group)), model);
