@@ -8,6 +8,7 @@
 #include "Features/DeviceDetail/Base/FeatureCardContentView.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetCardViewModels.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetMicOpenCheck.h"
+#include "Features/DeviceDetail/Headset/Corvane/Controllers/HCV_TouchActions.h"
 #include "Features/DeviceDetail/Headset/HeadsetScreenTestSupport.h"
 
 namespace quorvel::testing {
@@ -20,6 +21,26 @@ void moveSlider(const FeatureCardViewModelPtr& card, SilderContent& content, std
     content.value = value;
     std::unique_ptr<FeatureCardContentView> body(card->contentViewClass()(card));
     body->syncValuesToDevice();
+}
+
+// Drops a palette function on a gesture's target of the touch card, as the drop target does.
+void dropOn(HeadsetFeaturesViewModel& model, HCV_TouchAction action, std::uint8_t control) {
+    const auto card = model.card(HeadsetCard::touchActions);
+    std::unique_ptr<FeatureCardContentView> body(card->contentViewClass()(card));
+    auto* touches = dynamic_cast<HCV_TouchActionsViewCorvane*>(body.get());
+    ASSERT_NE(touches, nullptr);
+    touches->refreshUI();
+    touches->performDrop(touches->targetViews().at(static_cast<std::size_t>(action)),
+                         DraggedFunction{"hcv", control, touchControlTitle(control)});
+}
+
+std::string controlsText(const HCV_Profile& profile) {
+    std::string text;
+    for (const auto& record : profile.controls) {
+        text += std::to_string(record.tap1x) + "," + std::to_string(record.tap2x) + "," +
+                std::to_string(record.tap3x) + ";";
+    }
+    return text;
 }
 
 std::string nineBands(const std::string& band) {
@@ -184,6 +205,22 @@ TEST_F(CorvaneScreenTest, DamagedStoredProfilesLoadClampedAndSendNineBands) {
         EXPECT_EQ(frames[0].size(), std::string("72 [00 02]").size() + 18 * 3);
         EXPECT_EQ(model->soundEQLevels()->contents[5]->value, c.loaded[5]);
     }
+}
+
+TEST_F(CorvaneScreenTest, ADamagedTouchValueIsMendedOnceSoWhatIsSentIsWhatIsStored) {
+    auto damaged = std::static_pointer_cast<HCV_Profile>(profile);
+    damaged->controls = {{4, 42, 3}, {9, 9, 9}};
+    ASSERT_FALSE(managers.manager(*profile)->upsert(profile).has_value());
+    saves = 0;
+    makeModel();
+    EXPECT_EQ(saves, 1);
+    EXPECT_EQ(controlsText(*storedProfile()), "4,2,3;");
+    auto actions = std::dynamic_pointer_cast<HCV_TouchActionsViewModel>(
+        model->card(HeadsetCard::touchActions));
+    EXPECT_EQ(actions->touchControlKeys(), (std::array<std::uint8_t, 3>{4, 2, 3}));
+    dropOn(*model, HCV_TouchAction::tap, 4);
+    EXPECT_EQ(sentCommands(), (Strings{"62 [04 02 03]"}));
+    EXPECT_EQ(controlsText(*storedProfile()), "4,2,3;");
 }
 
 TEST_F(CorvaneScreenTest, ANewProfileLoadsTheLineDefaults) {

@@ -58,6 +58,9 @@ HeadsetProfileSaver profileManagersSaver() {
 
 std::shared_ptr<HeadsetFeaturesViewModel> HeadsetFeaturesViewModel::create(
     const HeadsetScreenTraits& traits, ProfilePtr profile, Services services) {
+    if (traits.registerColors != nullptr) {
+        traits.registerColors();
+    }
     auto model = std::make_shared<HeadsetFeaturesViewModel>(Passkey{}, traits, std::move(profile),
                                                             std::move(services));
     if (model->normalizeProfile()) {

@@ -16,10 +16,12 @@ namespace quorvel {
 //      defaults, title and resource names, and its page table;
 //   2. its page-group enumeration with a FeatureGroupTraits specialisation that reads the page
 //      table (see Corvane/HCV_Screens.h);
-//   3. `profileFields`: makeHeadsetProfileFields<ItsProfile>() (HeadsetProfileFields.h);
+//   3. `profileFields`: &headsetProfileFieldsOf<ItsProfile> (HeadsetProfileFields.h);
 //   4. its own cards, if any (touch editors, spatial audio), made by `makeLineCard` and reloaded
-//      by `reloadLineCards`, both given the features view model;
-//   5. a registration of its detail screen (registerHeadsetDetailScreen with the record).
+//      by `reloadLineCards`, both given the features view model, and its named colours
+//      (`registerColors`, names "c_<prefix>...");
+//   5. its page list (makeFeaturePageConfigs over its groups with makeHeadsetPage) and the
+//      registration of its detail screen with the screen factory.
 // Everything not named here is shared by every line and must stay so.
 
 class FeatureCardViewModel;
@@ -115,6 +117,8 @@ struct HeadsetScreenTraits {
     std::shared_ptr<FeatureCardViewModel> (*makeLineCard)(HeadsetCard card,
                                                           HeadsetFeaturesViewModel& features);
     void (*reloadLineCards)(HeadsetFeaturesViewModel& features);
+    // Registers the line's named colours ("c_hcv_..."); run before any of its cards draws.
+    void (*registerColors)();
 };
 
 }  // namespace quorvel

@@ -3,7 +3,10 @@
 #include "Common/UIKit/NamedColors.h"
 #include "Common/UIKit/ScreenFactory.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetProfileFields.h"
+#include "Features/DeviceDetail/Headset/Common/HeadsetTouchControls.h"
+#include "Features/DeviceDetail/Headset/Corvane/Controllers/HCV_TouchActions.h"
 #include "Features/Manager/Profiles/Headset/HeadsetProfiles.h"
+#include "Utils/Log.h"
 
 namespace quorvel {
 namespace {
@@ -28,11 +31,65 @@ constexpr std::array corvanePages{
                     firmwareCards},
 };
 
-FeatureCardViewModelPtr makeCorvaneCard(HeadsetCard /*card*/, HeadsetFeaturesViewModel& /*model*/) {
-    return nullptr;
+FeatureCardViewModelPtr makeCorvaneCard(HeadsetCard card, HeadsetFeaturesViewModel& model) {
+    switch (card) {
+        case HeadsetCard::touchActions:
+            return std::make_shared<HCV_TouchActionsViewModel>(model.shared_from_this(),
+                                                               model.device());
+        case HeadsetCard::touchControls: {
+            auto palette = std::make_shared<HeadsetTouchControlsViewModel>(model.shared_from_this(),
+                                                                           corvaneScreenTraits());
+            palette->availableControls = {0, 4, 5, 6, 7, 8, 3, 9, 10};
+            palette->performReset = [features = model.weak_from_this()] {
+                if (const auto owner = features.lock()) {
+                    if (const auto actions = std::dynamic_pointer_cast<HCV_TouchActionsViewModel>(
+                            owner->card(HeadsetCard::touchActions))) {
+                        actions->performReset();
+                    }
+                }
+            };
+            return palette;
+        }
+        default:
+            return nullptr;
+    }
 }
 
-void reloadCorvaneCards(HeadsetFeaturesViewModel& /*model*/) {}
+void reloadCorvaneCards(HeadsetFeaturesViewModel& model) {
+    const auto profile = std::dynamic_pointer_cast<HCV_Profile>(model.profile());
+    const auto actions =
+        std::dynamic_pointer_cast<HCV_TouchActionsViewModel>(model.card(HeadsetCard::touchActions));
+    if (!profile || !actions) {
+        return;
+    }
+    if (actions->loadControls(profile->controls)) {
+        logInfo("A damaged stored touch control was brought back to its default");
+        actions->storeControls();
+    }
+}
+
+constexpr QRgb rgb(unsigned value) {
+    return 0xFF000000U | value;
+}
+
+// clang-format off
+constexpr std::array corvaneColors{
+    NamedColorEntry{"c_hcv_sound_eq_mode_title_normal",    rgb(0x676C75), rgb(0x9DA2AB)},
+    NamedColorEntry{"c_hcv_sound_eq_mode_title_highlight", rgb(0x1B1C20), rgb(0xF1F2F4)},
+    NamedColorEntry{"c_hcv_touch_controls_title",          rgb(0x1B1C20), rgb(0xF1F2F4)},
+    NamedColorEntry{"c_hcv_touch_controls_title_gray",     rgb(0xA3A8B1), rgb(0x6A6F78)},
+    NamedColorEntry{"c_hcv_touch_controls_shadow",         rgb(0x1B1C20), rgb(0x000000)},
+    NamedColorEntry{"c_hcv_touch_controls_alert_btn_border", rgb(0xC9CDD4), rgb(0x4A4F58)},
+    NamedColorEntry{"c_hcv_touch_actions_title_normal",    rgb(0x1B1C20), rgb(0xF1F2F4)},
+    NamedColorEntry{"c_hcv_touch_actions_target_border",   rgb(0xDCDFE4), rgb(0x3B3F47)},
+    NamedColorEntry{"c_hcv_touch_actions_target_border_highlight", rgb(0x9DB8EE), rgb(0x4C6AA6)},
+    NamedColorEntry{"c_hcv_touch_actions_target_border_selected",  rgb(0x2D6BE4), rgb(0x5C8FF6)},
+};
+// clang-format on
+
+void registerCorvaneColors() {
+    registerNamedColors(corvaneColors);
+}
 
 constexpr HeadsetScreenTraits corvaneTraits{
     .line = HeadsetSubtype::corvane,
@@ -55,18 +112,8 @@ constexpr HeadsetScreenTraits corvaneTraits{
     .profileFields = &headsetProfileFieldsOf<HCV_Profile>,
     .makeLineCard = &makeCorvaneCard,
     .reloadLineCards = &reloadCorvaneCards,
+    .registerColors = &registerCorvaneColors,
 };
-
-constexpr QRgb rgb(unsigned value) {
-    return 0xFF000000U | value;
-}
-
-// clang-format off
-constexpr std::array corvaneColors{
-    NamedColorEntry{"c_hcv_sound_eq_mode_title_normal",    rgb(0x676C75), rgb(0x9DA2AB)},
-    NamedColorEntry{"c_hcv_sound_eq_mode_title_highlight", rgb(0x1B1C20), rgb(0xF1F2F4)},
-};
-// clang-format on
 
 }  // namespace
 
@@ -76,8 +123,6 @@ const HeadsetScreenTraits& corvaneScreenTraits() {
 
 std::vector<DeviceFeaturePageConfiguration> HCV_makePageConfigs(
     const HeadsetFeaturesViewModelPtr& model, QWidget* owner) {
-    // The cards draw in the line's colours; registering again does nothing.
-    registerNamedColors(corvaneColors);
     return makeFeaturePageConfigs<HCV_FeaturesGroup>(
         model, owner, [model](HCV_FeaturesGroup group, const std::shared_ptr<FeaturesViewModel>&) {
             return makeHeadsetPage(corvanePages.at(static_cast<std::size_t>(group)), model);
@@ -85,7 +130,7 @@ std::vector<DeviceFeaturePageConfiguration> HCV_makePageConfigs(
 }
 
 void registerCorvaneScreens() {
-    registerNamedColors(corvaneColors);
+    registerCorvaneColors();
     ScreenFactory::shared().registerScreen(
         QString::fromUtf8(corvaneTraits.storyboard.data(),
                           static_cast<int>(corvaneTraits.storyboard.size())),

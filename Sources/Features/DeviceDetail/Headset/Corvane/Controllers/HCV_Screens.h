@@ -11,6 +11,7 @@
 #include "Features/DeviceDetail/Headset/Common/HeadsetFeaturePages.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetFeaturesViewModel.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetScreenTraits.h"
+#include "Features/DeviceDetail/Headset/Common/HeadsetTouchControls.h"
 
 namespace quorvel {
 
@@ -41,6 +42,10 @@ using HCV_VoiceHearYourselfViewModel = HeadsetHearYourselfViewModel;
 using HCV_VoiceEQViewModel = HeadsetVoiceEQViewModel;
 using HCV_SoundEQLevelsViewModel = HeadsetSoundEQLevelsViewModel;
 using HCV_SoundEQsViewModel = HeadsetSoundEQsViewModel;
+using HCV_TouchControlsViewModel = HeadsetTouchControlsViewModel;
+using HCV_TouchControlsView = HeadsetTouchControlsView;
+using HCV_TouchControlsCell = HeadsetTouchControlsCell;
+using HCV_TouchControlsResetAlertView = HeadsetTouchControlsResetAlertView;
 
 // The Corvane page list over a features view model (one page per group, in group order).
 std::vector<DeviceFeaturePageConfiguration> HCV_makePageConfigs(
