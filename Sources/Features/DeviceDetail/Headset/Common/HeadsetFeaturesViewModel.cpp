@@ -5,8 +5,10 @@
 
 #include "Common/UIKit/Localization.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetCardViewModels.h"
+#include "Features/DeviceDetail/Headset/Common/HeadsetVoiceTestMic.h"
 #include "Features/Manager/Profiles/ProfileManagerBase.h"
 #include "Features/Manager/Profiles/ProfileManagersManager.h"
+#include "Platform/Ports/AudioRecorder.h"
 #include "Platform/Ports/RunLoop.h"
 #include "Utils/AppLanguage.h"
 #include "Utils/Log.h"
@@ -219,6 +221,10 @@ FeatureCardViewModelPtr HeadsetFeaturesViewModel::makeCard(HeadsetCard which) {
             card->value = traits_.eqModes.front();
             return card;
         }
+        case HeadsetCard::testMic:
+            return std::make_shared<HeadsetVoiceTestMicViewModel>(
+                self, link,
+                services_.audio != nullptr ? services_.audio : installedAudioRecorder());
         default:
             return traits_.makeLineCard != nullptr ? traits_.makeLineCard(which, *this) : nullptr;
     }

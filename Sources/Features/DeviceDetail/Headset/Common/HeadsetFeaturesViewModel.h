@@ -17,6 +17,7 @@
 namespace quorvel {
 
 class RunLoop;
+class AudioRecorderPort;
 class HeadsetSafeHearingViewModel;
 class HeadsetVolumeViewModel;
 class HeadsetVoiceEQViewModel;
@@ -43,6 +44,8 @@ class HeadsetFeaturesViewModel final
         HeadsetScreenDevicePtr device;
         HeadsetProfileSaver saveProfile;
         RunLoop* runLoop = nullptr;
+        // The microphone test's audio; the installed one when none is given.
+        AudioRecorderPort* audio = nullptr;
     };
 
     // Normalises a damaged profile (stored once when it had to change), then loads the cards.

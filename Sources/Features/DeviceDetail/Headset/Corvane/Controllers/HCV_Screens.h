@@ -12,6 +12,7 @@
 #include "Features/DeviceDetail/Headset/Common/HeadsetFeaturesViewModel.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetScreenTraits.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetTouchControls.h"
+#include "Features/DeviceDetail/Headset/Common/HeadsetVoiceTestMic.h"
 
 namespace quorvel {
 
@@ -42,6 +43,10 @@ using HCV_VoiceHearYourselfViewModel = HeadsetHearYourselfViewModel;
 using HCV_VoiceEQViewModel = HeadsetVoiceEQViewModel;
 using HCV_SoundEQLevelsViewModel = HeadsetSoundEQLevelsViewModel;
 using HCV_SoundEQsViewModel = HeadsetSoundEQsViewModel;
+using HCV_VoiceTester = HeadsetVoiceTester;
+using HCV_VoiceTesterState = HeadsetVoiceTesterState;
+using HCV_VoiceTestMicViewModel = HeadsetVoiceTestMicViewModel;
+using HCV_VoiceTestMicView = HeadsetVoiceTestMicView;
 using HCV_TouchControlsViewModel = HeadsetTouchControlsViewModel;
 using HCV_TouchControlsView = HeadsetTouchControlsView;
 using HCV_TouchControlsCell = HeadsetTouchControlsCell;
