@@ -27,6 +27,7 @@
 #include "Features/Common/Core/NotificationCenter.h"
 #include "Features/Common/Core/SystemVolumeManager.h"
 #include "Features/DeviceDetail/Base/DeviceDetailRoutes.h"
+#include "Features/DeviceDetail/Headset/Common/HeadsetVoiceTester.h"
 #include "Features/DeviceDetail/Headset/Corvane/Controllers/HCV_Screens.h"
 #include "Features/MainUI/Controllers/AppDelegate.h"
 #include "Features/MainUI/Controllers/DeviceCardView.h"
@@ -45,10 +46,13 @@
 #include "Platform/Linux/PulseSystemVolume.h"
 #include "Platform/Linux/XdgAutostartLoginItems.h"
 #include "Platform/Ports/AppKitBridgeLoader.h"
+#include "Platform/Ports/AudioRecorder.h"
 #include "Platform/Qt/DBusDistributedNotificationCenter.h"
+#include "Platform/Qt/QtAudioRecorder.h"
 #include "Platform/Qt/QtRunLoop.h"
 #include "Platform/Qt/QtWorkspace.h"
 #include "Platform/QtBluetooth/QtBleCentral.h"
+#include "Platform/Simulated/SimulatedAudioRecorder.h"
 #include "Platform/Simulated/SimulatedBleCentral.h"
 #include "Platform/Simulated/SimulatedDevices.h"
 #include "Shared/SharedContents.h"
@@ -171,6 +175,12 @@ int main(int argc, char** argv) {
     const std::unique_ptr<LibusbDFUProvider> updateModeUsb =
         simulated ? nullptr : std::make_unique<LibusbDFUProvider>();
     setUsbDfuProvider(updateModeUsb.get());
+    // The microphone test's audio.
+    const std::unique_ptr<AudioRecorderPort> audio =
+        simulated
+            ? std::unique_ptr<AudioRecorderPort>(std::make_unique<SimulatedAudioRecorder>(runLoop))
+            : std::make_unique<QtAudioRecorder>();
+    setAudioRecorder(audio.get());
     // The update server and firmware downloads.
     CurlHttpClient http(runLoop);
     setHttpClient(&http);
@@ -267,6 +277,9 @@ int main(int argc, char** argv) {
     setNetworkReachabilityWatcher(nullptr);
     setHttpClient(nullptr);
     setUsbDfuProvider(nullptr);
+    setAudioRecorder(nullptr);
+    // The microphone test's recording does not outlive the application.
+    HeadsetVoiceTester::deleteRecording();
     setBleCentral(nullptr);
     setHidManager(nullptr);
     setStandardUserDefaults(nullptr);
