@@ -6,6 +6,7 @@
 
 #include "Features/DeviceDetail/Base/DeviceDetailContainerViewController.h"
 #include "Features/DeviceDetail/Base/FeatureCardView.h"
+#include "Features/DeviceDetail/Firmware/FirmwareViewController.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetCardViews.h"
 #include "Features/DeviceDetail/Headset/HeadsetScreenTestSupport.h"
 
@@ -68,6 +69,9 @@ TEST_F(CorvaneDetailScreenTest, ThePagesAreAudioMicrophoneTouchesAndEQWithTheirC
         }
         EXPECT_EQ(page(index)->cardViewModels, expected) << "page " << index;
     }
+    ASSERT_EQ(pages.size(), 5U);
+    EXPECT_NE(qobject_cast<FirmwareViewController*>(pages[4].pageVC.data()), nullptr);
+    EXPECT_EQ(pages[4].group.normalIcon(), "icon_firmware_update_n");
     EXPECT_EQ(pages[0].group.normalIcon(), "icon_hcv_page_audio_n");
     EXPECT_EQ(pages[3].group.selectedIcon(), "icon_hcv_page_eq_h");
 }

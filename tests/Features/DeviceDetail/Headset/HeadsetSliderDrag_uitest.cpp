@@ -33,6 +33,7 @@ class TimedDevice final : public HeadsetScreenDevice {
     void SendTouchControlSetCMD(std::uint8_t, std::uint8_t, std::uint8_t) override { note(); }
     HeadsetRecordPtr<HeadsetMicStatusData> micStatusData() const override { return nullptr; }
     HeadsetRecordPtr<HeadsetSoundEQData> soundEQData() const override { return nullptr; }
+    std::shared_ptr<DataModel> dataModel() const override { return nullptr; }
     bool isDeviceVersion1022() const override { return false; }
     Observation observeData(const std::string&, DataUpdate) override { return nullptr; }
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "Device/Common/DataModel.h"
 #include "Device/Headset/Common/HeadsetDataRecords.h"
 #include "Utils/ByteUtils.h"
 #include "Utils/DeviceType.h"
@@ -43,6 +44,8 @@ class HeadsetScreenDevice {
     // The latest records; each is an immutable snapshot that a newer answer replaces.
     virtual HeadsetRecordPtr<HeadsetMicStatusData> micStatusData() const = 0;
     virtual HeadsetRecordPtr<HeadsetSoundEQData> soundEQData() const = 0;
+    // The line's data model, which the firmware cards read the versions from.
+    virtual std::shared_ptr<DataModel> dataModel() const = 0;
     // Whether the headset reports firmware "1.0.2.2".
     virtual bool isDeviceVersion1022() const = 0;
 

@@ -55,6 +55,7 @@ class HeadsetScreenDeviceOf final : public HeadsetScreenDevice {
     HeadsetRecordPtr<HeadsetSoundEQData> soundEQData() const override {
         return manager_->deviceDataModel()->soundEQData();
     }
+    std::shared_ptr<DataModel> dataModel() const override { return manager_->deviceDataModel(); }
     bool isDeviceVersion1022() const override {
         if constexpr (Line == HeadsetSubtype::corvane) {
             return manager_->isDeviceVersion1022();

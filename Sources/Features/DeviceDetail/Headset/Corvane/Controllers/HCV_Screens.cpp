@@ -2,6 +2,7 @@
 
 #include "Common/UIKit/NamedColors.h"
 #include "Common/UIKit/ScreenFactory.h"
+#include "Features/DeviceDetail/Firmware/FirmwareLines.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetProfileFields.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetTouchControls.h"
 #include "Features/DeviceDetail/Headset/Corvane/Controllers/HCV_TouchActions.h"
@@ -49,6 +50,19 @@ FeatureCardViewModelPtr makeCorvaneCard(HeadsetCard card, HeadsetFeaturesViewMod
                 }
             };
             return palette;
+        }
+        case HeadsetCard::dongleFirmware:
+        case HeadsetCard::headsetFirmware: {
+            // The cards read the versions from the live data model of the line's manager.
+            HCV_FirmwareViewModel::ContextEnvironment environment;
+            if (auto data = std::dynamic_pointer_cast<const HCV_DataModel>(
+                    model.device() ? model.device()->dataModel() : nullptr)) {
+                environment.dataModel = [data = std::move(data)] { return data; };
+            }
+            return HCV_FirmwareViewModel::make(card == HeadsetCard::dongleFirmware
+                                                   ? FirmwareViewModel::Kind::dongle
+                                                   : FirmwareViewModel::Kind::headset,
+                                               std::move(environment));
         }
         default:
             return nullptr;
@@ -125,7 +139,16 @@ std::vector<DeviceFeaturePageConfiguration> HCV_makePageConfigs(
     const HeadsetFeaturesViewModelPtr& model, QWidget* owner) {
     return makeFeaturePageConfigs<HCV_FeaturesGroup>(
         model, owner, [model](HCV_FeaturesGroup group, const std::shared_ptr<FeaturesViewModel>&) {
-            return makeHeadsetPage(corvanePages.at(static_cast<std::size_t>(group)), model);
+            return makeHeadsetPage(
+                corvanePages.at(static_cast<std::size_t>(group)), model,
+                [](const HeadsetFeaturesViewModelPtr& features) -> FeaturesBaseViewController* {
+                    return new FirmwareViewController(
+                        features,
+                        std::dynamic_pointer_cast<FirmwareViewModel>(
+                            features->card(HeadsetCard::dongleFirmware)),
+                        std::dynamic_pointer_cast<FirmwareViewModel>(
+                            features->card(HeadsetCard::headsetFirmware)));
+                });
         });
 }
 
