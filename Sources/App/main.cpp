@@ -28,6 +28,8 @@
 #include "Features/Common/Core/SystemVolumeManager.h"
 #include "Features/DeviceDetail/Base/DeviceDetailRoutes.h"
 #include "Features/DeviceDetail/Firmware/FirmwareDetailViewController.h"
+#include "Features/DeviceDetail/Headset/Common/HeadsetVoiceTester.h"
+#include "Features/DeviceDetail/Headset/Corvane/Controllers/HCV_Screens.h"
 #include "Features/MainUI/Controllers/AppDelegate.h"
 #include "Features/MainUI/Controllers/DeviceCardView.h"
 #include "Features/MainUI/Controllers/DevicesViewController.h"
@@ -45,10 +47,13 @@
 #include "Platform/Linux/PulseSystemVolume.h"
 #include "Platform/Linux/XdgAutostartLoginItems.h"
 #include "Platform/Ports/AppKitBridgeLoader.h"
+#include "Platform/Ports/AudioRecorder.h"
 #include "Platform/Qt/DBusDistributedNotificationCenter.h"
+#include "Platform/Qt/QtAudioRecorder.h"
 #include "Platform/Qt/QtRunLoop.h"
 #include "Platform/Qt/QtWorkspace.h"
 #include "Platform/QtBluetooth/QtBleCentral.h"
+#include "Platform/Simulated/SimulatedAudioRecorder.h"
 #include "Platform/Simulated/SimulatedBleCentral.h"
 #include "Platform/Simulated/SimulatedDevices.h"
 #include "Shared/SharedContents.h"
@@ -171,6 +176,12 @@ int main(int argc, char** argv) {
     const std::unique_ptr<LibusbDFUProvider> updateModeUsb =
         simulated ? nullptr : std::make_unique<LibusbDFUProvider>();
     setUsbDfuProvider(updateModeUsb.get());
+    // The microphone test's audio.
+    const std::unique_ptr<AudioRecorderPort> audio =
+        simulated
+            ? std::unique_ptr<AudioRecorderPort>(std::make_unique<SimulatedAudioRecorder>(runLoop))
+            : std::make_unique<QtAudioRecorder>();
+    setAudioRecorder(audio.get());
     // The update server and firmware downloads.
     CurlHttpClient http(runLoop);
     setHttpClient(&http);
@@ -205,6 +216,7 @@ int main(int argc, char** argv) {
     services.environment = &environment;
     installMainUIServices(services);
     registerMainUIScreens();
+    registerCorvaneScreens();
     // Every line's own screens register before these; they fill in what is still missing: a
     // headset line without its own screen opens with its firmware page.
     registerFirmwareDetailScreens();
@@ -268,6 +280,9 @@ int main(int argc, char** argv) {
     setNetworkReachabilityWatcher(nullptr);
     setHttpClient(nullptr);
     setUsbDfuProvider(nullptr);
+    setAudioRecorder(nullptr);
+    // The microphone test's recording does not outlive the application.
+    HeadsetVoiceTester::deleteRecording();
     setBleCentral(nullptr);
     setHidManager(nullptr);
     setStandardUserDefaults(nullptr);
