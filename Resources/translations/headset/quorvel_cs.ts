@@ -15,6 +15,14 @@
         <source>Permission denied</source>
         <translation>Přístup odepřen</translation>
     </message>
+    <message id="headset_button_controls_last_track">
+        <source>Previous Track</source>
+        <translation>Předchozí skladba</translation>
+    </message>
+    <message id="headset_button_controls_none">
+        <source>Disable Button</source>
+        <translation>Vypnout tlačítko</translation>
+    </message>
     <message id="headset_button_default">
         <source>Button</source>
         <translation>Tlačítko</translation>

@@ -15,6 +15,14 @@
         <source>Permission denied</source>
         <translation>Zugriff verweigert</translation>
     </message>
+    <message id="headset_button_controls_last_track">
+        <source>Previous Track</source>
+        <translation>Vorheriger Titel</translation>
+    </message>
+    <message id="headset_button_controls_none">
+        <source>Disable Button</source>
+        <translation>Taste deaktivieren</translation>
+    </message>
     <message id="headset_button_default">
         <source>Button</source>
         <translation>Taste</translation>

@@ -15,6 +15,14 @@
         <source>Permission denied</source>
         <translation>Permission denied</translation>
     </message>
+    <message id="headset_button_controls_last_track">
+        <source>Previous Track</source>
+        <translation>Previous Track</translation>
+    </message>
+    <message id="headset_button_controls_none">
+        <source>Disable Button</source>
+        <translation>Disable Button</translation>
+    </message>
     <message id="headset_button_default">
         <source>Button</source>
         <translation>Button</translation>

@@ -15,6 +15,14 @@
         <source>Permission denied</source>
         <translation>Autorisation refusée</translation>
     </message>
+    <message id="headset_button_controls_last_track">
+        <source>Previous Track</source>
+        <translation>Piste précédente</translation>
+    </message>
+    <message id="headset_button_controls_none">
+        <source>Disable Button</source>
+        <translation>Désactiver le bouton</translation>
+    </message>
     <message id="headset_button_default">
         <source>Button</source>
         <translation>Bouton</translation>

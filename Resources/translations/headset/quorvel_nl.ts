@@ -15,6 +15,14 @@
         <source>Permission denied</source>
         <translation>Toestemming geweigerd</translation>
     </message>
+    <message id="headset_button_controls_last_track">
+        <source>Previous Track</source>
+        <translation>Vorige track</translation>
+    </message>
+    <message id="headset_button_controls_none">
+        <source>Disable Button</source>
+        <translation>Knop uitschakelen</translation>
+    </message>
     <message id="headset_button_default">
         <source>Button</source>
         <translation>Knop</translation>

@@ -15,6 +15,14 @@
         <source>Permission denied</source>
         <translation>Odmowa dostępu</translation>
     </message>
+    <message id="headset_button_controls_last_track">
+        <source>Previous Track</source>
+        <translation>Poprzedni utwór</translation>
+    </message>
+    <message id="headset_button_controls_none">
+        <source>Disable Button</source>
+        <translation>Wyłącz przycisk</translation>
+    </message>
     <message id="headset_button_default">
         <source>Button</source>
         <translation>Przycisk</translation>

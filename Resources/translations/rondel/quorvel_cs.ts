@@ -3,49 +3,9 @@
 <TS version="2.1" language="cs_CZ">
 <context>
     <name></name>
-    <message id="headset_feature_card_title_touch_controls">
-        <source>Touch Controls</source>
-        <translation>Ovládání tlačítek</translation>
-    </message>
-    <message id="headset_touch_controls_Google_Siri">
-        <source>Google / Siri</source>
-        <translation>Google / Siri</translation>
-    </message>
-    <message id="headset_touch_controls_Hear_Yourself">
-        <source>Hear Yourself</source>
-        <translation>Slyšet sám sebe</translation>
-    </message>
-    <message id="headset_touch_controls_last_track">
-        <source>Previous Track</source>
-        <translation>Předchozí skladba</translation>
-    </message>
     <message id="headset_touch_controls_mute">
         <source>Mute</source>
         <translation>Ztlumit</translation>
-    </message>
-    <message id="headset_touch_controls_next_track">
-        <source>Next Track</source>
-        <translation>Další skladba</translation>
-    </message>
-    <message id="headset_touch_controls_none">
-        <source>Disable Button</source>
-        <translation>Vypnout tlačítko</translation>
-    </message>
-    <message id="headset_touch_controls_play_pause">
-        <source>Play / Pause</source>
-        <translation>Přehrát / Pozastavit</translation>
-    </message>
-    <message id="headset_touch_controls_switch_EQ">
-        <source>Switch EQ</source>
-        <translation>Přepnout EQ</translation>
-    </message>
-    <message id="headset_touch_controls_volume_down">
-        <source>Volume Down</source>
-        <translation>Zeslabit</translation>
-    </message>
-    <message id="headset_touch_controls_volume_up">
-        <source>Volume Up</source>
-        <translation>Zesílit</translation>
     </message>
     <message id="hrd_power_btn_action_1x_tap">
         <source>1x Tap</source>

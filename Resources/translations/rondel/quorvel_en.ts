@@ -3,49 +3,9 @@
 <TS version="2.1" language="en_US">
 <context>
     <name></name>
-    <message id="headset_feature_card_title_touch_controls">
-        <source>Touch Controls</source>
-        <translation>Touch Controls</translation>
-    </message>
-    <message id="headset_touch_controls_Google_Siri">
-        <source>Google / Siri</source>
-        <translation>Google / Siri</translation>
-    </message>
-    <message id="headset_touch_controls_Hear_Yourself">
-        <source>Hear Yourself</source>
-        <translation>Hear Yourself</translation>
-    </message>
-    <message id="headset_touch_controls_last_track">
-        <source>Previous Track</source>
-        <translation>Previous Track</translation>
-    </message>
     <message id="headset_touch_controls_mute">
         <source>Mute</source>
         <translation>Mute</translation>
-    </message>
-    <message id="headset_touch_controls_next_track">
-        <source>Next Track</source>
-        <translation>Next Track</translation>
-    </message>
-    <message id="headset_touch_controls_none">
-        <source>Disable Button</source>
-        <translation>Disable Button</translation>
-    </message>
-    <message id="headset_touch_controls_play_pause">
-        <source>Play / Pause</source>
-        <translation>Play / Pause</translation>
-    </message>
-    <message id="headset_touch_controls_switch_EQ">
-        <source>Switch EQ</source>
-        <translation>Switch EQ</translation>
-    </message>
-    <message id="headset_touch_controls_volume_down">
-        <source>Volume Down</source>
-        <translation>Volume Down</translation>
-    </message>
-    <message id="headset_touch_controls_volume_up">
-        <source>Volume Up</source>
-        <translation>Volume Up</translation>
     </message>
     <message id="hrd_power_btn_action_1x_tap">
         <source>1x Tap</source>

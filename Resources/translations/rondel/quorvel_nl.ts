@@ -3,49 +3,9 @@
 <TS version="2.1" language="nl_NL">
 <context>
     <name></name>
-    <message id="headset_feature_card_title_touch_controls">
-        <source>Touch Controls</source>
-        <translation>Knopbediening</translation>
-    </message>
-    <message id="headset_touch_controls_Google_Siri">
-        <source>Google / Siri</source>
-        <translation>Google / Siri</translation>
-    </message>
-    <message id="headset_touch_controls_Hear_Yourself">
-        <source>Hear Yourself</source>
-        <translation>Jezelf horen</translation>
-    </message>
-    <message id="headset_touch_controls_last_track">
-        <source>Previous Track</source>
-        <translation>Vorige track</translation>
-    </message>
     <message id="headset_touch_controls_mute">
         <source>Mute</source>
         <translation>Dempen</translation>
-    </message>
-    <message id="headset_touch_controls_next_track">
-        <source>Next Track</source>
-        <translation>Volgende track</translation>
-    </message>
-    <message id="headset_touch_controls_none">
-        <source>Disable Button</source>
-        <translation>Knop uitschakelen</translation>
-    </message>
-    <message id="headset_touch_controls_play_pause">
-        <source>Play / Pause</source>
-        <translation>Afspelen / Pauze</translation>
-    </message>
-    <message id="headset_touch_controls_switch_EQ">
-        <source>Switch EQ</source>
-        <translation>EQ wisselen</translation>
-    </message>
-    <message id="headset_touch_controls_volume_down">
-        <source>Volume Down</source>
-        <translation>Volume omlaag</translation>
-    </message>
-    <message id="headset_touch_controls_volume_up">
-        <source>Volume Up</source>
-        <translation>Volume omhoog</translation>
     </message>
     <message id="hrd_power_btn_action_1x_tap">
         <source>1x Tap</source>

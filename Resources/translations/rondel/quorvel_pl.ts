@@ -3,49 +3,9 @@
 <TS version="2.1" language="pl_PL">
 <context>
     <name></name>
-    <message id="headset_feature_card_title_touch_controls">
-        <source>Touch Controls</source>
-        <translation>Sterowanie przyciskami</translation>
-    </message>
-    <message id="headset_touch_controls_Google_Siri">
-        <source>Google / Siri</source>
-        <translation>Google / Siri</translation>
-    </message>
-    <message id="headset_touch_controls_Hear_Yourself">
-        <source>Hear Yourself</source>
-        <translation>Słyszę siebie</translation>
-    </message>
-    <message id="headset_touch_controls_last_track">
-        <source>Previous Track</source>
-        <translation>Poprzedni utwór</translation>
-    </message>
     <message id="headset_touch_controls_mute">
         <source>Mute</source>
         <translation>Wycisz</translation>
-    </message>
-    <message id="headset_touch_controls_next_track">
-        <source>Next Track</source>
-        <translation>Następny utwór</translation>
-    </message>
-    <message id="headset_touch_controls_none">
-        <source>Disable Button</source>
-        <translation>Wyłącz przycisk</translation>
-    </message>
-    <message id="headset_touch_controls_play_pause">
-        <source>Play / Pause</source>
-        <translation>Odtwórz / Pauza</translation>
-    </message>
-    <message id="headset_touch_controls_switch_EQ">
-        <source>Switch EQ</source>
-        <translation>Zmień EQ</translation>
-    </message>
-    <message id="headset_touch_controls_volume_down">
-        <source>Volume Down</source>
-        <translation>Ciszej</translation>
-    </message>
-    <message id="headset_touch_controls_volume_up">
-        <source>Volume Up</source>
-        <translation>Głośniej</translation>
     </message>
     <message id="hrd_power_btn_action_1x_tap">
         <source>1x Tap</source>

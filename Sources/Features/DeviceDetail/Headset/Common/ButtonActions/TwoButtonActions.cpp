@@ -90,14 +90,14 @@ QString twoButtonFunctionTitle(TwoButtonFunction function) {
     using F = TwoButtonFunction;
     switch (function) {
         case F::non:
-            return L("headset_touch_controls_none", "Disable Button");
+            return L("headset_button_controls_none", "Disable Button");
         case F::reusePlayPauseAnswerPhone:
         case F::reuseSiriHearYourself:
             return {};
         case F::switchEQ:
             return L("headset_touch_controls_switch_EQ", "Switch EQ");
         case F::lastTrack:
-            return L("headset_touch_controls_last_track", "Previous Track");
+            return L("headset_button_controls_last_track", "Previous Track");
         case F::nextTrack:
             return L("headset_touch_controls_next_track", "Next Track");
         case F::playPause:

@@ -137,11 +137,11 @@ QString title(HRD_UsageScene scene) {
 QString title(HRD_CMDTouchControlKeyEnum function) {
     switch (function) {
         case K::none:
-            return L("headset_touch_controls_none", "Disable Button");
+            return L("headset_button_controls_none", "Disable Button");
         case K::playPause:
             return L("headset_touch_controls_play_pause", "Play / Pause");
         case K::previousTrack:
-            return L("headset_touch_controls_last_track", "Previous Track");
+            return L("headset_button_controls_last_track", "Previous Track");
         case K::nextTrack:
             return L("headset_touch_controls_next_track", "Next Track");
         case K::volumeUp:
