@@ -16,7 +16,10 @@ DPIStageEditor::Stage DPIStageEditor::makeStage(MouseDPISliderPoint point,
 }
 
 void DPIStageEditor::load(const std::vector<std::int64_t>& values, std::int64_t current) {
-    drag_.reset();
+    if (drag_) {
+        drag_.reset();
+        tellDragging(false);
+    }
     stages_.clear();
     for (std::size_t i = 0; i < values.size(); ++i) {
         stages_.push_back(makeStage(track_.pointForValue(values[i]), i));
@@ -107,7 +110,11 @@ void DPIStageEditor::touchDown(std::size_t index) {
     if (index >= stages_.size()) {
         return;
     }
+    const bool began = !drag_;
     drag_ = Drag{index, stages_[index].point.value};
+    if (began) {
+        tellDragging(true);
+    }
 }
 
 float DPIStageEditor::move(std::size_t index, float percent) {
@@ -186,6 +193,13 @@ void DPIStageEditor::endDrag() {
     }
     sortStages();
     handBack();
+    tellDragging(false);
+}
+
+void DPIStageEditor::tellDragging(bool dragging) const {
+    if (onDragging) {
+        onDragging(dragging);
+    }
 }
 
 void DPIStageEditor::handBack() {

@@ -83,6 +83,9 @@ class DPIStageEditor {
     bool isDragging() const { return drag_.has_value(); }
 
     std::function<void(const DPIStagesChange&)> onChange;
+    // A drag began (true) or ended (false): what is handed back during a drag is only a step on
+    // the way, so the owner may keep it in memory until the drag ends.
+    std::function<void(bool)> onDragging;
     // The tag of the editor's log lines: the mouse line's.
     std::string logTag = "Default";
 
@@ -104,6 +107,7 @@ class DPIStageEditor {
     bool collides(std::size_t index) const;
     void sortStages();
     void endDrag();
+    void tellDragging(bool dragging) const;
     // Hands the stages back when they differ from what was handed back last.
     void handBack();
 

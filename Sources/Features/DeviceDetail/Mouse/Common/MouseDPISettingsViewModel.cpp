@@ -35,4 +35,16 @@ void MouseDPISettingsViewModel::stagesDidChange(const DPIStagesChange& change) c
     MouseFeaturesViewModel::refreshCard(*cursor);
 }
 
+void MouseDPISettingsViewModel::dragDidChange(bool dragging) const {
+    const auto features = mouseFeatures();
+    if (!features) {
+        return;
+    }
+    if (dragging) {
+        features->holdSaves();
+    } else {
+        features->releaseSaves();
+    }
+}
+
 }  // namespace quorvel

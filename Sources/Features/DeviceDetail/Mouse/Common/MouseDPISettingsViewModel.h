@@ -24,6 +24,8 @@ class MouseDPISettingsViewModel : public MouseCardViewModel {
     std::int64_t curDPI() const;
     // Stores an edit of the track and shows it on the other cards of the screen.
     void stagesDidChange(const DPIStagesChange& change) const;
+    // A drag on the track began or ended: its steps are stored once, when it ends.
+    void dragDidChange(bool dragging) const;
 };
 using MTB_DPISettingsViewModel = MouseDPISettingsViewModel;
 using MCV_DPISettingsViewModel = MouseDPISettingsViewModel;

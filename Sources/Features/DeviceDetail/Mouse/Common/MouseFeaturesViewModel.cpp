@@ -37,6 +37,10 @@ MouseFeaturesViewModel::MouseFeaturesViewModel(const MouseLineTraits& line,
 MouseFeaturesViewModel::~MouseFeaturesViewModel() = default;
 
 bool MouseFeaturesViewModel::saveProfile() {
+    if (savesHeld_) {
+        saveWaiting_ = true;
+        return true;
+    }
     const std::optional<DeviceType> type = profile_ ? profile_->type() : std::nullopt;
     ProfileDirectory* directory = mainUIServices().profiles;
     DeviceProfileManager* manager =
@@ -46,6 +50,18 @@ bool MouseFeaturesViewModel::saveProfile() {
         return false;
     }
     return manager->save(profile_);
+}
+
+void MouseFeaturesViewModel::holdSaves() {
+    savesHeld_ = true;
+}
+
+void MouseFeaturesViewModel::releaseSaves() {
+    savesHeld_ = false;
+    if (saveWaiting_) {
+        saveWaiting_ = false;
+        saveProfile();
+    }
 }
 
 void MouseFeaturesViewModel::stagesDidChange(const DPIStagesChange& /*change*/) {}

@@ -46,7 +46,12 @@ class MouseFeaturesViewModel : public FeaturesViewModel,
     virtual std::int64_t& wheelSpeed() = 0;
 
     // Stores the profile through its device type's profile manager; false when that failed.
+    // While stores are held, the profile only changes in memory and is stored once at release.
     bool saveProfile();
+    // Holds the stores of a run of quick edits (a drag), so the settings file is written once
+    // for the run, not once per step. Releasing stores what waited.
+    void holdSaves();
+    void releaseSaves();
 
     // The DPI stages changed (before the profile is stored): lines that keep something per stage
     // move it along.
@@ -79,6 +84,8 @@ class MouseFeaturesViewModel : public FeaturesViewModel,
     const MouseLineTraits& line_;
     std::shared_ptr<DataModel> data_;
     ProfilePtr profile_;
+    bool savesHeld_ = false;
+    bool saveWaiting_ = false;
     std::shared_ptr<MouseBtnSettingsViewModel> btnSettings_;
     std::shared_ptr<MouseFuncsViewModel> btnFuncs_;
     std::shared_ptr<MouseCursorViewModel> cursor_;

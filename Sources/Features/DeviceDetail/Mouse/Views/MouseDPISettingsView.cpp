@@ -15,6 +15,13 @@ MouseDPISettingsView::MouseDPISettingsView() {
     setObjectName(QStringLiteral("MouseDPISettingsView"));
 }
 
+MouseDPISettingsView::~MouseDPISettingsView() {
+    const auto model = dpiViewModel();
+    if (model && dpisView_ != nullptr && dpisView_->editor().isDragging()) {
+        model->dragDidChange(false);
+    }
+}
+
 std::shared_ptr<MouseDPISettingsViewModel> MouseDPISettingsView::dpiViewModel() const {
     return std::dynamic_pointer_cast<MouseDPISettingsViewModel>(cardViewModel());
 }
@@ -46,6 +53,11 @@ void MouseDPISettingsView::refreshUI() {
     dpisView_->editor().onChange = [weak](const DPIStagesChange& change) {
         if (const auto shown = weak.lock()) {
             shown->stagesDidChange(change);
+        }
+    };
+    dpisView_->editor().onDragging = [weak](bool dragging) {
+        if (const auto shown = weak.lock()) {
+            shown->dragDidChange(dragging);
         }
     };
     reload();

@@ -17,6 +17,8 @@ class MouseDPISettingsView final : public FeatureCardContentView {
     Q_OBJECT
   public:
     MouseDPISettingsView();
+    // A drag cut off by the card going away still stores its last step.
+    ~MouseDPISettingsView() override;
 
     std::shared_ptr<MouseDPISettingsViewModel> dpiViewModel() const;
     MouseDPITrackView* dpisView() const { return dpisView_; }

@@ -3,14 +3,15 @@
 #include <QEvent>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "Common/UIKit/DevicePictureView.h"
 #include "Common/UIKit/Localization.h"
-#include "Common/UIKit/StackView.h"
 #include "Features/DeviceDetail/Mouse/Common/MouseLineTraits.h"
 #include "Features/DeviceDetail/Mouse/Common/MouseProfileRepair.h"
 #include "Features/DeviceDetail/Mouse/Common/MouseWheelViewModel.h"
 #include "Features/DeviceDetail/Mouse/Views/MouseCardStyle.h"
+#include "Features/DeviceDetail/Mouse/Views/MouseChoiceList.h"
 
 namespace quorvel {
 
@@ -28,10 +29,10 @@ void MouseScrollWheelView::setupUI() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(20);
     layout->addWidget(makeCardCaption(L("mouse_wheel_speed_title", "Scroll Speed"), this));
-    speedStackView_ = new StackView(StackView::Axis::vertical, this);
+    speedStackView_ = new MouseChoiceList(this);
     speedStackView_->setObjectName(QStringLiteral("speedStackView"));
     speedStackView_->setSpacing(18);
-    speedStackView_->setAlignment(StackView::Alignment::leading);
+    connect(speedStackView_, &MouseChoiceList::chosen, this, &MouseScrollWheelView::onTapBtn);
     layout->addWidget(speedStackView_);
     layout->addStretch(1);
 }
@@ -42,49 +43,33 @@ void MouseScrollWheelView::refreshUI() {
 }
 
 std::vector<MouseTextButton*> MouseScrollWheelView::speedButtons() const {
-    std::vector<MouseTextButton*> buttons;
-    for (QWidget* view : speedStackView_->arrangedSubviews()) {
-        if (auto* button = qobject_cast<MouseTextButton*>(view)) {
-            buttons.push_back(button);
-        }
-    }
-    return buttons;
+    return speedStackView_->buttons();
 }
 
 void MouseScrollWheelView::setupSpeedButtons() {
     const auto model = wheelViewModel();
-    if (!model || speedButtons().size() == kMouseWheelSpeeds.size()) {
+    if (!model) {
         return;
     }
-    for (MouseTextButton* button : speedButtons()) {
-        speedStackView_->removeArrangedSubview(button);
-        button->deleteLater();
+    QStringList titles;
+    for (const std::int64_t speed : kMouseWheelSpeeds) {
+        titles << QString::number(speed);
     }
     const MouseLineTraits& line = model->line();
-    for (const std::int64_t speed : kMouseWheelSpeeds) {
-        auto* button = new MouseTextButton(QString::number(speed),
-                                           {.normalColor = line.colorName("card_text_n"),
-                                            .selectedColor = line.colorName("card_text_h"),
-                                            .pixelSize = 16,
-                                            .normalWeight = QFont::Normal,
-                                            .selectedWeight = QFont::Bold,
-                                            .height = 24});
-        connect(button, &QAbstractButton::clicked, this, [this, button] { onTapBtn(button); });
-        speedStackView_->addArrangedSubview(button);
-    }
+    speedStackView_->setChoices(titles, {.normalColor = line.colorName("card_text_n"),
+                                         .selectedColor = line.colorName("card_text_h"),
+                                         .pixelSize = 16,
+                                         .normalWeight = QFont::Normal,
+                                         .selectedWeight = QFont::Bold,
+                                         .height = 24});
 }
 
-void MouseScrollWheelView::onTapBtn(MouseTextButton* button) {
+void MouseScrollWheelView::onTapBtn(std::size_t index) {
     const auto model = wheelViewModel();
-    const std::vector<MouseTextButton*> buttons = speedButtons();
-    const auto found = std::find(buttons.begin(), buttons.end(), button);
-    if (!model || found == buttons.end()) {
+    if (!model || index >= kMouseWheelSpeeds.size()) {
         return;
     }
-    const auto index = static_cast<std::size_t>(found - buttons.begin());
-    if (index < kMouseWheelSpeeds.size()) {
-        model->setSpeed(kMouseWheelSpeeds.at(index));
-    }
+    model->setSpeed(kMouseWheelSpeeds.at(index));
     updateSelection();
 }
 
@@ -93,11 +78,12 @@ void MouseScrollWheelView::updateSelection() {
     if (!model) {
         return;
     }
-    const std::int64_t speed = model->speed();
-    const std::vector<MouseTextButton*> buttons = speedButtons();
-    for (std::size_t i = 0; i < buttons.size() && i < kMouseWheelSpeeds.size(); ++i) {
-        buttons[i]->setSelected(kMouseWheelSpeeds.at(i) == speed);
-    }
+    const auto found =
+        std::find(kMouseWheelSpeeds.begin(), kMouseWheelSpeeds.end(), model->speed());
+    speedStackView_->setSelectedIndex(found != kMouseWheelSpeeds.end()
+                                          ? std::optional<std::size_t>(static_cast<std::size_t>(
+                                                found - kMouseWheelSpeeds.begin()))
+                                          : std::nullopt);
 }
 
 void MouseScrollWheelView::changeEvent(QEvent* event) {

@@ -8,9 +8,9 @@
 namespace quorvel {
 
 class DevicePictureView;
+class MouseChoiceList;
 class MouseTextButton;
 class MouseWheelViewModel;
-class StackView;
 
 // The body of the wheel card: the six scroll speeds, the chosen one in bold and the line's
 // highlight. A tap chooses a speed and stores it.
@@ -25,7 +25,7 @@ class MouseScrollWheelView final : public FeatureCardContentView {
     void refreshUI() override;
     void reload() override { updateSelection(); }
 
-    StackView* speedStackView() const { return speedStackView_; }
+    MouseChoiceList* speedStackView() const { return speedStackView_; }
     // The speed buttons, in speed order.
     std::vector<MouseTextButton*> speedButtons() const;
     // Makes the six buttons, unless they are there already.
@@ -36,9 +36,9 @@ class MouseScrollWheelView final : public FeatureCardContentView {
     void changeEvent(QEvent* event) override;
 
   private:
-    void onTapBtn(MouseTextButton* button);
+    void onTapBtn(std::size_t index);
 
-    StackView* speedStackView_ = nullptr;
+    MouseChoiceList* speedStackView_ = nullptr;
 };
 using MTB_ScrollWheelView = MouseScrollWheelView;
 using MCV_ScrollWheelView = MouseScrollWheelView;

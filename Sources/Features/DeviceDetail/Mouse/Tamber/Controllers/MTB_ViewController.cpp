@@ -1,5 +1,7 @@
 #include "Features/DeviceDetail/Mouse/Tamber/Controllers/MTB_ViewController.h"
 
+#include "Features/DeviceDetail/Mouse/Tamber/Common/LightControl/MTB_LightColors.h"
+#include "Features/DeviceDetail/Mouse/Tamber/Common/LightControl/MTB_LightViewModels.h"
 #include "Features/DeviceDetail/Mouse/Tamber/Common/MTB_FeaturesViewModel.h"
 
 namespace quorvel {
@@ -16,8 +18,20 @@ std::string_view FeatureGroupTraits<MTB_FeaturesGroup>::selectedIcon(Group group
     return names.at(static_cast<std::size_t>(group));
 }
 
+MTB_LightsViewController::MTB_LightsViewController(
+    const std::shared_ptr<MouseFeaturesViewModel>& viewModel, QWidget* parent)
+    : MouseFeatureBaseViewController(viewModel, "LightsViewController", parent) {}
+
+void MTB_LightsViewController::setupCardViewModels() {
+    if (const auto model = std::dynamic_pointer_cast<MTB_FeaturesViewModel>(mouseViewModel())) {
+        cardViewModels = {model->lightEffect(), model->lightControls()};
+    }
+}
+
 MTB_ViewController::MTB_ViewController(QWidget* parent)
-    : MouseDetailViewController(tamberMouseTraits(), parent) {}
+    : MouseDetailViewController(tamberMouseTraits(), parent) {
+    registerMTBLightColors();
+}
 
 std::shared_ptr<MouseFeaturesViewModel> MTB_ViewController::makeViewModel() {
     return makeLineViewModel<MTB_FeaturesViewModel, MTB_Profile, MTB_DataModel>();
@@ -29,7 +43,10 @@ std::vector<DeviceFeaturePageConfiguration> MTB_ViewController::makePageConfigs(
 }
 
 FeaturesBaseViewController* MTB_ViewController::makeLinePage(
-    std::uint8_t /*group*/, const std::shared_ptr<MouseFeaturesViewModel>& /*viewModel*/) {
+    std::uint8_t group, const std::shared_ptr<MouseFeaturesViewModel>& viewModel) {
+    if (group == static_cast<std::uint8_t>(MTB_FeaturesGroup::light)) {
+        return new MTB_LightsViewController(viewModel);
+    }
     return nullptr;
 }
 
