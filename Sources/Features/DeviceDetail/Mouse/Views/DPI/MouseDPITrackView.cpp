@@ -17,7 +17,7 @@ constexpr double kValueLabelHeight = 20;
 constexpr double kValueLabelRise = 40;
 constexpr double kTickWidth = 6;
 constexpr double kTickHeight = 8;
-constexpr double kScaleLabelWidth = 56;
+constexpr double kScaleLabelGap = 6;
 constexpr double kScaleLabelDrop = 20;
 
 QFont pixelFont(const QFont& base, int pixels, QFont::Weight weight) {
@@ -158,18 +158,43 @@ void MouseDPITrackView::paintScale(QPainter& painter) const {
     painter.setPen(Qt::NoPen);
     painter.setBrush(line);
     painter.drawRoundedRect(QRectF(trackLeft(), trackY() - 1, trackWidth(), 2), 1, 1);
-    painter.setFont(pixelFont(font(), 13, QFont::Normal));
-    for (const MouseDPISliderPoint& dot : track.primaryDots()) {
-        const QPointF at = pointAt(dot.percent);
+    painter.setFont(pixelFont(font(), 12, QFont::Normal));
+    const QFontMetricsF metrics(painter.font());
+    // Where the scale crowds (the upper part of the track is compressed), a label that would
+    // touch the one before it is left out; both ends always keep theirs.
+    struct Label {
+        QRectF rect;
+        QString text;
+    };
+    std::vector<Label> labels;
+    const std::vector<MouseDPISliderPoint> dots = track.primaryDots();
+    for (std::size_t i = 0; i < dots.size(); ++i) {
+        const QPointF at = pointAt(dots[i].percent);
         painter.setPen(Qt::NoPen);
         painter.setBrush(line);
         painter.drawRoundedRect(
             QRectF(at.x() - kTickWidth / 2, at.y() - kTickHeight / 2, kTickWidth, kTickHeight), 2,
             2);
-        painter.setPen(color("dpi_slider_scale_label"));
-        painter.drawText(QRectF(at.x() - kScaleLabelWidth / 2,
-                                at.y() - kTickHeight / 2 + kScaleLabelDrop, kScaleLabelWidth, 20),
-                         Qt::AlignHCenter | Qt::AlignTop, QString::number(dot.value));
+        const QString text = QString::number(dots[i].value);
+        const double width = metrics.horizontalAdvance(text);
+        const Label label{
+            QRectF(at.x() - width / 2, at.y() - kTickHeight / 2 + kScaleLabelDrop, width, 20),
+            text};
+        const auto touches = [&label](const Label& before) {
+            return before.rect.right() + kScaleLabelGap > label.rect.left();
+        };
+        if (i + 1 == dots.size()) {
+            while (labels.size() > 1 && touches(labels.back())) {
+                labels.pop_back();
+            }
+        } else if (!labels.empty() && touches(labels.back())) {
+            continue;
+        }
+        labels.push_back(label);
+    }
+    painter.setPen(color("dpi_slider_scale_label"));
+    for (const Label& label : labels) {
+        painter.drawText(label.rect, Qt::AlignHCenter | Qt::AlignTop, label.text);
     }
     if (track.enableSecondaryDots()) {
         painter.setPen(Qt::NoPen);
