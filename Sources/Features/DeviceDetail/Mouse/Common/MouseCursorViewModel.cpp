@@ -32,6 +32,52 @@ bool isIndexOf(std::ptrdiff_t index, const std::vector<std::int64_t>& list) {
     return index >= 0 && static_cast<std::size_t>(index) < list.size();
 }
 
+// One of the card's two lists with its current entry.
+struct Choice {
+    std::vector<std::int64_t>& list;
+    std::optional<std::int64_t>& current;
+    const char* refusal;
+};
+using ChoiceOf = Choice (*)(const MouseDPIFields&);
+
+Choice dpiChoice(const MouseDPIFields& fields) {
+    return {fields.dpis, fields.curDPI, "不能设置一个不在当前DPI列表里的值为当前DPI"};
+}
+
+Choice rateChoice(const MouseDPIFields& fields) {
+    return {fields.rates, fields.curRate, "不能设置一个不在当前Rate列表里的值为当前Rate"};
+}
+
+std::int64_t currentValue(const std::shared_ptr<MouseFeaturesViewModel>& features,
+                          ChoiceOf choiceOf, const MouseLineTraits& line) {
+    if (!features) {
+        return 0;
+    }
+    const Choice choice = choiceOf(features->dpiFields());
+    return currentOf(choice.current, choice.list, line);
+}
+
+// Makes `value` the current entry and stores the profile; a value not in the list is refused.
+bool storeCurrent(const std::shared_ptr<MouseFeaturesViewModel>& features, ChoiceOf choiceOf,
+                  std::int64_t value, const MouseLineTraits& line) {
+    if (!features) {
+        return false;
+    }
+    const Choice choice = choiceOf(features->dpiFields());
+    if (!contains(choice.list, value)) {
+        logError(choice.refusal, line.logTag());
+        return false;
+    }
+    choice.current = value;
+    features->saveProfile();
+    return true;
+}
+
+bool isCurrentAt(std::ptrdiff_t index, const std::vector<std::int64_t>& list,
+                 std::int64_t current) {
+    return isIndexOf(index, list) && list[static_cast<std::size_t>(index)] == current;
+}
+
 }  // namespace
 
 FeatureCardContentViewClass MouseCursorViewModel::contentViewClass() const {
@@ -49,57 +95,28 @@ std::vector<std::int64_t> MouseCursorViewModel::rates() const {
 }
 
 std::int64_t MouseCursorViewModel::curDPI() const {
-    const auto features = mouseFeatures();
-    if (!features) {
-        return 0;
-    }
-    const MouseDPIFields fields = features->dpiFields();
-    return currentOf(fields.curDPI, fields.dpis, line());
+    return currentValue(mouseFeatures(), dpiChoice, line());
 }
 
 bool MouseCursorViewModel::setCurDPI(std::int64_t value) {
     const auto features = mouseFeatures();
-    if (!features) {
+    if (!storeCurrent(features, dpiChoice, value, line())) {
         return false;
     }
-    const MouseDPIFields fields = features->dpiFields();
-    if (!contains(fields.dpis, value)) {
-        logError("不能设置一个不在当前DPI列表里的值为当前DPI", line().logTag());
-        return false;
-    }
-    fields.curDPI = value;
-    features->saveProfile();
     features->dpiDidChange();
     return true;
 }
 
 std::int64_t MouseCursorViewModel::curRate() const {
-    const auto features = mouseFeatures();
-    if (!features) {
-        return 0;
-    }
-    const MouseDPIFields fields = features->dpiFields();
-    return currentOf(fields.curRate, fields.rates, line());
+    return currentValue(mouseFeatures(), rateChoice, line());
 }
 
 bool MouseCursorViewModel::setCurRate(std::int64_t value) {
-    const auto features = mouseFeatures();
-    if (!features) {
-        return false;
-    }
-    const MouseDPIFields fields = features->dpiFields();
-    if (!contains(fields.rates, value)) {
-        logError("不能设置一个不在当前Rate列表里的值为当前Rate", line().logTag());
-        return false;
-    }
-    fields.curRate = value;
-    features->saveProfile();
-    return true;
+    return storeCurrent(mouseFeatures(), rateChoice, value, line());
 }
 
 bool MouseCursorViewModel::isCurrentDPI(std::ptrdiff_t index) const {
-    const std::vector<std::int64_t> list = dpis();
-    return isIndexOf(index, list) && list[static_cast<std::size_t>(index)] == curDPI();
+    return isCurrentAt(index, dpis(), curDPI());
 }
 
 void MouseCursorViewModel::selectDPI(std::ptrdiff_t index) {
@@ -110,8 +127,7 @@ void MouseCursorViewModel::selectDPI(std::ptrdiff_t index) {
 }
 
 bool MouseCursorViewModel::isCurrentRate(std::ptrdiff_t index) const {
-    const std::vector<std::int64_t> list = rates();
-    return isIndexOf(index, list) && list[static_cast<std::size_t>(index)] == curRate();
+    return isCurrentAt(index, rates(), curRate());
 }
 
 void MouseCursorViewModel::selectRate(std::ptrdiff_t index) {
