@@ -5,16 +5,20 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QMouseEvent>
 #include <algorithm>
 #include <set>
 
+#include "Common/UIKit/AlertController.h"
+#include "Common/UIKit/DevicePictureView.h"
 #include "Features/DeviceDetail/Mouse/Common/MouseBtnSettingsViewModel.h"
 #include "Features/DeviceDetail/Mouse/Common/MouseButtonFunctions.h"
 #include "Features/DeviceDetail/Mouse/Corvane/Common/MCV_FeaturesViewModel.h"
 #include "Features/DeviceDetail/Mouse/MouseScreenSupport.h"
 #include "Features/DeviceDetail/Mouse/Tamber/Common/MTB_FeaturesViewModel.h"
 #include "Features/DeviceDetail/Mouse/Views/DPI/MouseDPITrackView.h"
+#include "Features/DeviceDetail/Mouse/Views/Funcs/MouseBtnSettingsView.h"
 #include "Features/DeviceDetail/Mouse/Views/MouseDPISettingsView.h"
 #include "Utils/Outlines/OutlineSet.h"
 
@@ -147,6 +151,72 @@ TEST_F(MouseProfileEditsTest, TheHitTestScalesEachAxisAndNeverStopsOnAnOddSize) 
         EXPECT_EQ(card->btnPos(QPointF(10, 10), size), std::nullopt);
     }
     EXPECT_EQ(card->btnPos(QPointF(1, 1), QSizeF(900, 600)), std::nullopt);
+}
+
+TEST_F(MouseProfileEditsTest, AFunctionDroppedOnTheMouseIsStoredAndTheResetAsksFirst) {
+    auto profile = corvaneProfile();
+    MCV_ViewController* screen = openCorvane(profile);
+    FeaturesBaseViewController* page = showPage(screen, 0);
+    auto* body = bodyOf<MouseBtnSettingsView>(page, 0);
+    ASSERT_NE(body, nullptr);
+    DevicePictureView* picture = body->normalImageView();
+    const auto card = body->btnViewModel();
+
+    // Over the first side button of the picture: its target is selected, the drop stores it.
+    const VectorPath* side = card->outlines()->outline(outlineId(MouseButtonPos::lf));
+    ASSERT_NE(side, nullptr);
+    const QRectF canvas = picture->canvasRect();
+    const Point centre = side->bounds().center();
+    const QPointF over(canvas.x() + centre.x * canvas.width() / 900,
+                       canvas.y() + centre.y * canvas.height() / 600);
+    const std::size_t before = saves();
+    body->dropEntered(picture);
+    EXPECT_EQ(body->dropUpdated(picture, over), DropProposal::copy);
+    EXPECT_EQ(body->dropTargetViews().at(4)->state(),
+              MouseBtnSettingsDropTargetView::State::selected);
+    body->performDrop(picture, {"mcv", 102, QStringLiteral("DPI Down")});
+    body->dropSessionEnded();
+    settle();
+    EXPECT_EQ(profile->btns.at("default").lf, 102);
+    EXPECT_EQ(saves(), before + 1);
+    EXPECT_EQ(body->dropTargetViews().at(4)->titleLabel()->text(),
+              MouseButtonFunctions::buttonFuncOrDisabled(102).title(card->line()));
+    // Off every button the drop is refused.
+    body->dropEntered(picture);
+    EXPECT_EQ(body->dropUpdated(picture, QPointF(1, 1)), DropProposal::cancel);
+    body->dropSessionEnded();
+
+    // Straight onto a target.
+    MouseBtnSettingsDropTargetView* right = body->dropTargetViews().at(1);
+    body->dropEntered(right);
+    body->performDrop(right, {"mcv", 0, QString()});
+    body->dropSessionEnded();
+    settle();
+    EXPECT_EQ(profile->btns.at("default").right, 0);
+    snapshot(root, QStringLiteral("mouse_mcv_after_drops"));
+
+    // The reset asks first; cancelling keeps the functions, confirming restores the defaults.
+    const auto shownAlert = [this] {
+        AlertController* shown = nullptr;
+        for (AlertController* alert : root->findChildren<AlertController*>()) {
+            shown = alert->isVisible() ? alert : shown;
+        }
+        return shown;
+    };
+    body->onTapResetBtn();
+    settle();
+    AlertController* alert = shownAlert();
+    ASSERT_NE(alert, nullptr);
+    alert->trigger(0);
+    settle();
+    EXPECT_EQ(profile->btns.at("default").lf, 102);
+    body->onTapResetBtn();
+    settle();
+    alert = shownAlert();
+    ASSERT_NE(alert, nullptr);
+    alert->trigger(1);
+    settle();
+    EXPECT_EQ(profile->btns.at("default"), MCV_ButtonFuncProfile::defaultFuncs());
 }
 
 void sendMouse(QWidget* target, QEvent::Type type, QPointF position, Qt::MouseButtons buttons) {
