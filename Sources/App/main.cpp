@@ -30,6 +30,7 @@
 #include "Features/DeviceDetail/Firmware/FirmwareDetailViewController.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetVoiceTester.h"
 #include "Features/DeviceDetail/Headset/Corvane/Controllers/HCV_Screens.h"
+#include "Features/DeviceDetail/Mouse/Controllers/MouseDetailViewController.h"
 #include "Features/MainUI/Controllers/AppDelegate.h"
 #include "Features/MainUI/Controllers/DeviceCardView.h"
 #include "Features/MainUI/Controllers/DevicesViewController.h"
@@ -217,6 +218,7 @@ int main(int argc, char** argv) {
     installMainUIServices(services);
     registerMainUIScreens();
     registerCorvaneScreens();
+    registerMouseDetailScreens();
     // Every line's own screens register before these; they fill in what is still missing: a
     // headset line without its own screen opens with its firmware page.
     registerFirmwareDetailScreens();
