@@ -27,6 +27,7 @@
 #include "Features/Common/Core/NotificationCenter.h"
 #include "Features/Common/Core/SystemVolumeManager.h"
 #include "Features/DeviceDetail/Base/DeviceDetailRoutes.h"
+#include "Features/DeviceDetail/Keyboard/Pallix/KPX_ViewController.h"
 #include "Features/MainUI/Controllers/AppDelegate.h"
 #include "Features/MainUI/Controllers/DeviceCardView.h"
 #include "Features/MainUI/Controllers/DevicesViewController.h"
@@ -204,6 +205,7 @@ int main(int argc, char** argv) {
     services.environment = &environment;
     installMainUIServices(services);
     registerMainUIScreens();
+    registerKeyboardScreens();
     // Every line's own screens register before this; it fills in what is still missing.
     registerDeviceDetailScreens();
 
