@@ -680,8 +680,17 @@ TEST(FWUpgradeSharedTest, TheSharedManagerUsesTheInstalledPorts) {
     setSystemClock(&clock);
     setUsbDfuProvider(&usb);
     auto& manager = HeadsetRondel3FWUpgradeManager::shared();
-    // Hooks installed after the manager was made still count.
-    setFirmwareDeviceManagerHooks(HeadsetSubtype::rondel3, &hooks);
+    // Hooks installed after the manager was made still count. The line's device manager may have
+    // installed its own before: they are put back however the test ends, so that the tests after
+    // this one (and its own repetitions) find the process as it was.
+    struct RestoredHooks {
+        FirmwareDeviceManagerHooks* previous;
+        ~RestoredHooks() {
+            setFirmwareDeviceManagerHooks(HeadsetSubtype::rondel3, previous);
+            setUsbDfuProvider(nullptr);
+            setSystemClock(nullptr);
+        }
+    } restore{setFirmwareDeviceManagerHooks(HeadsetSubtype::rondel3, &hooks)};
     const Bytes image = FirmwareTestFolder::pattern(2000);
     const auto path = folder.write("QW5283_Dongle_V0.1.2.3_A_B.bin", image);
     UpgradeRecorder<R3> recorder(clock);
@@ -689,9 +698,6 @@ TEST(FWUpgradeSharedTest, TheSharedManagerUsesTheInstalledPorts) {
     manager.upgradeDongle(path, recorder.callback(), recorder.outcomeCallback());
     const auto outcome = recorder.waitForOutcome();
 
-    setFirmwareDeviceManagerHooks(HeadsetSubtype::rondel3, nullptr);
-    setUsbDfuProvider(nullptr);
-    setSystemClock(nullptr);
     ASSERT_TRUE(outcome);
     EXPECT_TRUE(outcome->succeeded);
     EXPECT_EQ(device->image(Target::dongle), image);

@@ -29,7 +29,7 @@ bool isBlank(ByteView bytes) {
 // Whether `answer` is the answer to `cmd`. A frame is answered by the frame of its command code
 // plus one; a firmware-update item by unframed bytes. A valid frame of any other command is the
 // headset's own report (or a late answer) and belongs to the reader's road. Bytes that are no
-// frame at all are the command's answer, broken or unframed: its callback judges them.
+// frame at all are the command's answer, broken or unframed (see checkedAnswer).
 bool isAnswerTo(ByteView cmd, ByteView answer) {
     const std::optional<Bytes> answerFrame = HeadsetFrameCodec::checkFrame(answer);
     if (!answerFrame) {
@@ -40,6 +40,19 @@ bool isAnswerTo(ByteView cmd, ByteView answer) {
         return false;
     }
     return (*answerFrame)[3] == static_cast<std::uint8_t>((*cmdFrame)[3] + 1);
+}
+
+// A frame is answered by a frame: bytes that fail the frame check (a flipped byte, a wrong check
+// value) are a failed answer, never a success carrying broken bytes. Firmware-update items are
+// answered unframed and are left to their callbacks.
+DeviceResponseCMDItem checkedAnswer(ByteView cmd, DeviceResponseCMDItem answer,
+                                    std::string_view tag) {
+    if (answer.status != Status::success || !answer.cmdRes || !HeadsetFrameCodec::checkFrame(cmd) ||
+        HeadsetFrameCodec::checkFrame(*answer.cmdRes)) {
+        return answer;
+    }
+    logWarning("Answer fails its frame check: " + StringUtils::hexString(*answer.cmdRes), tag);
+    return response(Status::readTimeout);
 }
 
 }  // namespace
@@ -267,24 +280,26 @@ void HeadsetDeviceManagerBase::startDeviceInfoSyncTimer() {
 }
 
 void HeadsetDeviceManagerBase::deviceInfoSyncTimerHandle() {
+    // A query still waiting from an earlier tick is not asked again: a headset that stops
+    // answering would otherwise pile up six queries a second in front of the user's commands.
     const DeviceInfoPresence present = deviceInfoPresence();
     if (!present.deviceProduct) {
-        sendHeadsetDeviceProductGetCMD();
+        enqueueQueryUnlessWaiting(Builder::deviceProductGetCMDSend());
     }
     if (!present.deviceVersion) {
-        sendHeadsetDeviceVersionGetCMD();
+        enqueueQueryUnlessWaiting(Builder::deviceVersionGetCMDSend());
     }
     if (!present.dongleVersion) {
-        SendDongleVersionGetCMD();
+        enqueueQueryUnlessWaiting(Builder::dongleVersionGetCMDSend());
     }
     if (!present.dongleProduct) {
-        SendDongleProductGetCMD();
+        enqueueQueryUnlessWaiting(Builder::dongleProductGetCMDSend());
     }
     if (!present.soundEQ) {
-        SendSoundEQGetCMD();
+        enqueueQueryUnlessWaiting(Builder::soundEQGetCMDSend());
     }
     if (!present.micStatus) {
-        SendMicStatusGetCMD();
+        enqueueQueryUnlessWaiting(Builder::micStatusGetCMDSend());
     }
     if (present.deviceProduct && present.deviceVersion && present.dongleVersion &&
         present.dongleProduct && present.soundEQ && present.micStatus) {
@@ -361,21 +376,40 @@ DeviceSendCMDItem HeadsetDeviceManagerBase::makeItem(Bytes cmd, ResponseCallback
     return item;
 }
 
-void HeadsetDeviceManagerBase::enqueueSendCMD(const std::optional<Bytes>& frame) {
-    if (!frame) {
-        return;
-    }
+DeviceSendCMDItem HeadsetDeviceManagerBase::makeAnswerItem(const Bytes& frame) {
     // The callback runs on the writer thread or in shutdown(), both within this object's life.
-    enqueueSendCMDItem(
-        makeItem(*frame, [this](const DeviceResponseCMDItem& answer) { handleAnswer(answer); }));
+    return makeItem(frame, [this](const DeviceResponseCMDItem& answer) { handleAnswer(answer); });
+}
+
+void HeadsetDeviceManagerBase::enqueueSendCMD(const std::optional<Bytes>& frame) {
+    if (frame) {
+        enqueueSendCMDItem(makeAnswerItem(*frame));
+    }
+}
+
+void HeadsetDeviceManagerBase::enqueueQueryUnlessWaiting(const std::optional<Bytes>& frame) {
+    if (frame) {
+        enqueue(makeAnswerItem(*frame), true);
+    }
 }
 
 void HeadsetDeviceManagerBase::enqueueSendCMDItem(DeviceSendCMDItem item) {
+    enqueue(std::move(item), false);
+}
+
+void HeadsetDeviceManagerBase::enqueue(DeviceSendCMDItem item, bool unlessWaiting) {
     {
         const std::lock_guard lock{queueMutex_};
         if (writerRunning_) {
-            queue_.push_back(std::move(item));
-            queueChanged_.notify_one();
+            const bool waiting =
+                unlessWaiting &&
+                std::any_of(queue_.begin(), queue_.end(), [&item](const DeviceSendCMDItem& queued) {
+                    return queued.cmdData == item.cmdData;
+                });
+            if (!waiting) {
+                queue_.push_back(std::move(item));
+                queueChanged_.notify_one();
+            }
             return;
         }
     }
@@ -595,7 +629,8 @@ void HeadsetDeviceManagerBase::sendQueuedItem(const DeviceSendCMDItem& item) {
     // the device gave them, whichever thread read them.
     const std::lock_guard lock{exchangeMutex_};
     std::vector<Bytes> otherReports;
-    const DeviceResponseCMDItem answer = exchange(*device, *item.cmdData, otherReports);
+    const DeviceResponseCMDItem answer =
+        checkedAnswer(*item.cmdData, exchange(*device, *item.cmdData, otherReports), identity_.tag);
     // Reports that came before the answer are the headset's older news: handled first.
     for (const Bytes& report : otherReports) {
         handleReport(report);

@@ -74,8 +74,9 @@ struct HeadsetDeviceManagerIdentity {
 // queued command gets its callback exactly once, on the writer thread (or at once on the caller's
 // thread when no writer runs): `success` with the answer, `disconnected` when no device is there,
 // `invalid` when it cannot be sent, `writeTimeout` when the write fails, `readTimeout` when no
-// answer comes. Destroying a manager stops and joins its threads and answers the commands still
-// queued with `disconnected`; destroy it on the run loop's thread.
+// answer comes or the answer to a frame fails its frame check. Destroying a manager stops and joins
+// its threads and answers the commands still queued with `disconnected`; destroy it on the run
+// loop's thread.
 class HeadsetDeviceManagerBase : public USBDelegate,
                                  public FirmwareDeviceManagerHooks,
                                  public std::enable_shared_from_this<HeadsetDeviceManagerBase> {
@@ -222,6 +223,11 @@ class HeadsetDeviceManagerBase : public USBDelegate,
     void handleAnswer(const DeviceResponseCMDItem& response);
     void complete(const DeviceSendCMDItem& item, const DeviceResponseCMDItem& response) const;
     DeviceSendCMDItem makeItem(Bytes cmd, ResponseCallback callback) const;
+    // An item whose answer goes to the line's handler.
+    DeviceSendCMDItem makeAnswerItem(const Bytes& frame);
+    // Queues an information query unless the same query still waits in the queue.
+    void enqueueQueryUnlessWaiting(const std::optional<Bytes>& frame);
+    void enqueue(DeviceSendCMDItem item, bool unlessWaiting);
 
     void writeThreadHandle();
     void readThreadHandle();

@@ -1,6 +1,7 @@
 #include "Features/Manager/Network/APIResult.h"
 
 #include "Features/Manager/Network/JSONValue.h"
+#include "Utils/StringUtils.h"
 
 namespace quorvel {
 
@@ -103,6 +104,7 @@ APIReply::APIReply(std::optional<HttpDataResponse> resp, std::optional<std::stri
     } else {
         errDesc_ = "Request Failed";
     }
+    errDesc_ = StringUtils::shortened(errDesc_, maxErrDescBytes);
 }
 
 const nlohmann::json* APIReply::payload() const {

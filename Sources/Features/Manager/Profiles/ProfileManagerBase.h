@@ -43,6 +43,11 @@ struct ProfileLoadReport {
     // Stored records left out: not a record, an unknown or foreign device type, a second record
     // of a preset.
     int skippedRecords = 0;
+    // Stored records kept that would not be written back as they were stored: a value that
+    // cannot be read (of the wrong type, out of range) stands replaced by its default, or an
+    // element of a list holds fields this version does not know (only those of objects are
+    // carried through).
+    int changedRecords = 0;
     // Where the stored data was copied before the list was stored again, if it was.
     std::optional<std::string> setAsideKey;
 };

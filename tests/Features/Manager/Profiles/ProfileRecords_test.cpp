@@ -254,6 +254,30 @@ TEST(ProfileRecordsTest, EveryFieldSurvivesTheJsonRoundTrip) {
     }
 }
 
+TEST(ProfileRecordsTest, KeysOfANewerVersionAreWrittenBackInRecordsAndMapEntries) {
+    const json stored{{"id", "R"},
+                      {"nameVal", "Mine"},
+                      {"typeVal", "type_headset_rondel3"},
+                      {"enc", 2},
+                      {"future", {1, 2}},
+                      {"controls", {{"media", {{"topBtnTap1x", 9}, {"futureButton", 3}}}}}};
+    const ProfilePtr rondel = HRD_Profile::recordClass().decode(stored);
+    auto& hrd = dynamic_cast<HRD_Profile&>(*rondel);
+    hrd.enc = 0;
+    const json written = rondel->toJson();
+    EXPECT_EQ(written.at("enc"), 0);
+    EXPECT_EQ(written.at("future"), stored.at("future"));
+    EXPECT_EQ(written.at("controls").at("media").at("futureButton"), 3);
+    EXPECT_EQ(written.at("controls").at("media").at("topBtnTap1x"), 9);
+    EXPECT_TRUE(profile_json::holdsEverything(stored.at("controls"), written.at("controls")));
+
+    const ProfilePtr mouse =
+        MTB_Profile::recordClass().decode(json{{"dpi", {{"curDPI", 3200}, {"futureStage", "x"}}}});
+    EXPECT_EQ(mouse->toJson().at("dpi").at("futureStage"), "x");
+    // A record made afresh has nothing to carry.
+    EXPECT_FALSE(HRD_Profile::recordClass().make()->toJson().contains("future"));
+}
+
 TEST(ProfileRecordsTest, MissingKeysKeepTheDefaultsAndAMissingIdIsMadeAfresh) {
     for (const ProfileCase& c : profileCases()) {
         const json onlyName{{"nameVal", "work"}, {"typeVal", c.type.description()}};
