@@ -84,6 +84,11 @@ class KeyboardScreen : public KeyboardScreenTest {
   protected:
     void showPage(KPX_ViewController* screen, std::size_t index) {
         click(screen->container()->featureButtons()[index]);
+        finishAnimations();
+    }
+    void finishAnimations() {
+        settle();
+        loop.advance(std::chrono::milliseconds(500));
         settle();
     }
     // Opens the key-function group with that title on the mapping page.
@@ -97,6 +102,18 @@ class KeyboardScreen : public KeyboardScreenTest {
         }
         ADD_FAILURE() << "no group " << title.toStdString();
         return nullptr;
+    }
+    struct SwitchPage {
+        FeaturesBaseViewController* page;
+        KPX_SwitchFeaturesView* features;
+        KPX_SwitchPreviewView* preview;
+    };
+    // A new screen showing its switch page.
+    SwitchPage openSwitchPage() {
+        KPX_ViewController* screen = present();
+        showPage(screen, 1);
+        FeaturesBaseViewController* page = screen->featurePageViewControllers()[1];
+        return {page, bodyOf<KPX_SwitchFeaturesView>(page), bodyOf<KPX_SwitchPreviewView>(page)};
     }
     static KPX_KeyFuncCell* cellTitled(KPX_KeyFuncListView* list, const QString& title) {
         for (KPX_KeyFuncCell* cell : list->cells()) {
@@ -133,6 +150,10 @@ TEST_F(KeyboardScreen, PagesComeInOrderWithTheirCardsAndTheLightsPageIsBlank) {
     EXPECT_EQ(cardVisibility(pages[1]), (std::vector<bool>{true, true, false}));
     EXPECT_EQ(model->switchFuncs()->title,
               std::optional<QString>(QStringLiteral("Switch Settings")));
+    const auto* switchTitle = pages[1]->cardViews()[1]->findChild<QPushButton*>("titleBtn");
+    ASSERT_NE(switchTitle, nullptr);
+    EXPECT_EQ(switchTitle->font().pixelSize(), 21);
+    EXPECT_TRUE(switchTitle->font().bold());
     snapshot(root, QStringLiteral("kpx_switch_page_light"));
 
     showPage(screen, 2);
@@ -221,11 +242,9 @@ TEST_F(KeyboardScreen, ADroppedFunctionIsStoredShownAgainAndLeavesUnresolvedReco
 }
 
 TEST_F(KeyboardScreen, TheSwitchPageShowsEachFeatureWithTheSelection) {
-    KPX_ViewController* screen = present();
-    showPage(screen, 1);
-    FeaturesBaseViewController* page = screen->featurePageViewControllers()[1];
-    auto* features = bodyOf<KPX_SwitchFeaturesView>(page);
-    auto* preview = bodyOf<KPX_SwitchPreviewView>(page);
+    const SwitchPage switchPage = openSwitchPage();
+    KPX_SwitchFeaturesView* features = switchPage.features;
+    KPX_SwitchPreviewView* preview = switchPage.preview;
     ASSERT_NE(features, nullptr);
     ASSERT_NE(preview, nullptr);
     const auto model = preview->viewModel();
@@ -238,7 +257,7 @@ TEST_F(KeyboardScreen, TheSwitchPageShowsEachFeatureWithTheSelection) {
     for (const KeyCode code : {KeyCode::kVK_ANSI_W, KeyCode::kVK_ANSI_A}) {
         const QPointF point = keyCentre(model->drawer(), key(code), layer->size());
         QTest::mouseClick(layer, Qt::LeftButton, {}, point.toPoint());
-        settle();
+        finishAnimations();
     }
     EXPECT_EQ(model->selectedKeys,
               (std::vector<KPX_KeyPos>{key(KeyCode::kVK_ANSI_A), key(KeyCode::kVK_ANSI_W)}));
@@ -249,9 +268,11 @@ TEST_F(KeyboardScreen, TheSwitchPageShowsEachFeatureWithTheSelection) {
         setDark(dark);
         for (std::size_t row = 0; row < names.size(); ++row) {
             QTest::mouseClick(features->cells()[row], Qt::LeftButton);
-            settle();
+            finishAnimations();
             ASSERT_EQ(model->currentFeature, allCasesOf(KPX_SwitchFeature{})[row]);
             ASSERT_NE(preview->featureView(), nullptr);
+            // Multi-key interactions want a pair; one key leaves the editor unusable.
+            EXPECT_EQ(preview->featureView()->isEnabled(), row != 3) << row;
             snapshot(root, QStringLiteral("kpx_switch_%1_%2")
                                .arg(QString::fromLatin1(names[row]),
                                     dark ? QStringLiteral("dark") : QStringLiteral("light")));
@@ -263,30 +284,29 @@ TEST_F(KeyboardScreen, TheSwitchPageShowsEachFeatureWithTheSelection) {
 
     // Choosing the expanded feature again leaves none.
     QTest::mouseClick(features->cells()[3], Qt::LeftButton);
-    settle();
+    finishAnimations();
     EXPECT_EQ(model->currentFeature, std::nullopt);
     EXPECT_EQ(preview->featureView(), nullptr);
 }
 
 TEST_F(KeyboardScreen, EditingKeystrokesSwapsTheFeatureListForTheFunctionPalette) {
-    KPX_ViewController* screen = present();
-    showPage(screen, 1);
-    FeaturesBaseViewController* page = screen->featurePageViewControllers()[1];
-    auto* features = bodyOf<KPX_SwitchFeaturesView>(page);
-    auto* preview = bodyOf<KPX_SwitchPreviewView>(page);
+    const SwitchPage switchPage = openSwitchPage();
+    FeaturesBaseViewController* page = switchPage.page;
+    KPX_SwitchFeaturesView* features = switchPage.features;
+    KPX_SwitchPreviewView* preview = switchPage.preview;
     ASSERT_NE(features, nullptr);
     ASSERT_NE(preview, nullptr);
     QTest::mouseClick(features->cells()[2], Qt::LeftButton);
-    settle();
+    finishAnimations();
     const auto model = preview->viewModel();
     const QPointF overD =
         keyCentre(model->drawer(), key(KeyCode::kVK_ANSI_D), preview->highlightedView()->size());
     QTest::mouseClick(preview->highlightedView(), Qt::LeftButton, {}, overD.toPoint());
-    settle();
+    finishAnimations();
     ASSERT_TRUE(preview->editBtn()->isVisibleTo(preview));
 
     click(preview->editBtn());
-    settle();
+    finishAnimations();
     EXPECT_TRUE(model->isKeystrokeEditing);
     EXPECT_EQ(cardVisibility(page), (std::vector<bool>{true, false, true}));
     snapshot(root, QStringLiteral("kpx_switch_dks_editing_light"));
@@ -294,7 +314,7 @@ TEST_F(KeyboardScreen, EditingKeystrokesSwapsTheFeatureListForTheFunctionPalette
     snapshot(root, QStringLiteral("kpx_switch_dks_editing_dark"));
 
     click(preview->editBtn());
-    settle();
+    finishAnimations();
     EXPECT_FALSE(model->isKeystrokeEditing);
     EXPECT_EQ(cardVisibility(page), (std::vector<bool>{true, true, false}));
 }

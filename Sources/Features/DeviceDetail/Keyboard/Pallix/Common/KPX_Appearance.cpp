@@ -10,43 +10,37 @@
 namespace quorvel {
 namespace {
 
-constexpr QRgb rgb(unsigned value) {
-    return 0xFF000000U | value;
-}
-constexpr QRgb rgba(unsigned value, unsigned alpha) {
-    return (alpha << 24U) | value;
-}
-
+// Light and dark, as 0xAARRGGBB.
 // clang-format off
 constexpr std::array kKeyboardColors{
     // The glow around lit keys on the keyboard picture.
-    NamedColorEntry{"c_kpx_button_border_shadow",              rgb(0x6C4EE3),        rgb(0x9D86FF)},
-    NamedColorEntry{"c_kpx_accent",                            rgb(0x6C4EE3),        rgb(0x9D86FF)},
-    NamedColorEntry{"c_kpx_card_text_n",                       rgb(0x3C4048),        rgb(0xD5D8DE)},
-    NamedColorEntry{"c_kpx_card_text_h",                       rgb(0x6C4EE3),        rgb(0x9D86FF)},
-    NamedColorEntry{"c_kpx_touch_controls_title",              rgb(0x1B1C20),        rgb(0xF1F2F4)},
-    NamedColorEntry{"c_kpx_touch_controls_title_gray",         rgb(0xA3A8B1),        rgb(0x6A6F78)},
-    NamedColorEntry{"c_kpx_touch_controls_shadow",             rgb(0x1B1C20),        rgb(0x000000)},
-    NamedColorEntry{"c_kpx_touch_controls_background",         rgb(0xF3F4F7),        rgb(0x2B2E35)},
-    NamedColorEntry{"c_kpx_touch_actions_title_normal",        rgb(0x1B1C20),        rgb(0xF1F2F4)},
-    NamedColorEntry{"c_kpx_touch_actions_title_disabled",      rgb(0xA3A8B1),        rgb(0x5F646D)},
-    NamedColorEntry{"c_kpx_touch_actions_target_border",       rgb(0xD5D9DF),        rgb(0x3E424B)},
-    NamedColorEntry{"c_kpx_touch_actions_target_border_highlight", rgb(0xA795F2),    rgb(0x7563CC)},
-    NamedColorEntry{"c_kpx_touch_actions_target_border_selected", rgb(0x6C4EE3),     rgb(0x9D86FF)},
-    NamedColorEntry{"c_kpx_kds_target_title_n",                rgb(0x1B1C20),        rgb(0xF1F2F4)},
-    NamedColorEntry{"c_kpx_kds_target_title_disabled",         rgb(0xA3A8B1),        rgb(0x5F646D)},
-    NamedColorEntry{"c_kpx_kds_target_border_n",               rgb(0xD5D9DF),        rgb(0x3E424B)},
-    NamedColorEntry{"c_kpx_kds_target_border_h",               rgb(0xA795F2),        rgb(0x7563CC)},
-    NamedColorEntry{"c_kpx_kds_target_border_selected",        rgb(0x6C4EE3),        rgb(0x9D86FF)},
-    NamedColorEntry{"c_kpx_macro_editor_key_unit_bg",          rgb(0xF3F4F7),        rgb(0x2B2E35)},
-    NamedColorEntry{"c_kpx_macro_editor_key_unit_border",      rgb(0xD5D9DF),        rgb(0x3E424B)},
-    NamedColorEntry{"c_kpx_macro_editor_key_text",             rgb(0x1B1C20),        rgb(0xF1F2F4)},
-    NamedColorEntry{"c_kpx_key_multi_select_rect_bg",          rgba(0x6C4EE3, 0x24), rgba(0x9D86FF, 0x2E)},
-    NamedColorEntry{"c_kpx_key_multi_select_rect_border",      rgb(0x6C4EE3),        rgb(0x9D86FF)},
-    NamedColorEntry{"c_kpx_switch_slider_track_min",           rgb(0x6C4EE3),        rgb(0x9D86FF)},
-    NamedColorEntry{"c_kpx_switch_slider_track_max",           rgb(0xE3E6EB),        rgb(0x3A3E46)},
-    NamedColorEntry{"c_kpx_switch_off_track",                  rgb(0xD5D9DF),        rgb(0x474B54)},
-    NamedColorEntry{"c_kpx_switch_knob",                       rgb(0xFFFFFF),        rgb(0xF1F2F4)},
+    NamedColorEntry{"c_kpx_button_border_shadow",              0xFF6C4EE3U,        0xFF9D86FFU},
+    NamedColorEntry{"c_kpx_accent",                            0xFF6C4EE3U,        0xFF9D86FFU},
+    NamedColorEntry{"c_kpx_card_text_n",                       0xFF3C4048U,        0xFFD5D8DEU},
+    NamedColorEntry{"c_kpx_card_text_h",                       0xFF6C4EE3U,        0xFF9D86FFU},
+    NamedColorEntry{"c_kpx_touch_controls_title",              0xFF1B1C20U,        0xFFF1F2F4U},
+    NamedColorEntry{"c_kpx_touch_controls_title_gray",         0xFFA3A8B1U,        0xFF6A6F78U},
+    NamedColorEntry{"c_kpx_touch_controls_shadow",             0xFF1B1C20U,        0xFF000000U},
+    NamedColorEntry{"c_kpx_touch_controls_background",         0xFFF3F4F7U,        0xFF2B2E35U},
+    NamedColorEntry{"c_kpx_touch_actions_title_normal",        0xFF1B1C20U,        0xFFF1F2F4U},
+    NamedColorEntry{"c_kpx_touch_actions_title_disabled",      0xFFA3A8B1U,        0xFF5F646DU},
+    NamedColorEntry{"c_kpx_touch_actions_target_border",       0xFFD5D9DFU,        0xFF3E424BU},
+    NamedColorEntry{"c_kpx_touch_actions_target_border_highlight", 0xFFA795F2U,    0xFF7563CCU},
+    NamedColorEntry{"c_kpx_touch_actions_target_border_selected", 0xFF6C4EE3U,     0xFF9D86FFU},
+    NamedColorEntry{"c_kpx_kds_target_title_n",                0xFF1B1C20U,        0xFFF1F2F4U},
+    NamedColorEntry{"c_kpx_kds_target_title_disabled",         0xFFA3A8B1U,        0xFF5F646DU},
+    NamedColorEntry{"c_kpx_kds_target_border_n",               0xFFD5D9DFU,        0xFF3E424BU},
+    NamedColorEntry{"c_kpx_kds_target_border_h",               0xFFA795F2U,        0xFF7563CCU},
+    NamedColorEntry{"c_kpx_kds_target_border_selected",        0xFF6C4EE3U,        0xFF9D86FFU},
+    NamedColorEntry{"c_kpx_macro_editor_key_unit_bg",          0xFFF3F4F7U,        0xFF2B2E35U},
+    NamedColorEntry{"c_kpx_macro_editor_key_unit_border",      0xFFD5D9DFU,        0xFF3E424BU},
+    NamedColorEntry{"c_kpx_macro_editor_key_text",             0xFF1B1C20U,        0xFFF1F2F4U},
+    NamedColorEntry{"c_kpx_key_multi_select_rect_bg",          0x246C4EE3U,        0x2E9D86FFU},
+    NamedColorEntry{"c_kpx_key_multi_select_rect_border",      0xFF6C4EE3U,        0xFF9D86FFU},
+    NamedColorEntry{"c_kpx_switch_slider_track_min",           0xFF6C4EE3U,        0xFF9D86FFU},
+    NamedColorEntry{"c_kpx_switch_slider_track_max",           0xFFE3E6EBU,        0xFF3A3E46U},
+    NamedColorEntry{"c_kpx_switch_off_track",                  0xFFD5D9DFU,        0xFF474B54U},
+    NamedColorEntry{"c_kpx_switch_knob",                       0xFFFFFFFFU,        0xFFF1F2F4U},
 };
 // clang-format on
 
