@@ -27,6 +27,7 @@
 #include "Features/Common/Core/NotificationCenter.h"
 #include "Features/Common/Core/SystemVolumeManager.h"
 #include "Features/DeviceDetail/Base/DeviceDetailRoutes.h"
+#include "Features/DeviceDetail/Firmware/FirmwareDetailViewController.h"
 #include "Features/DeviceDetail/Keyboard/Pallix/KPX_ViewController.h"
 #include "Features/MainUI/Controllers/AppDelegate.h"
 #include "Features/MainUI/Controllers/DeviceCardView.h"
@@ -206,7 +207,9 @@ int main(int argc, char** argv) {
     installMainUIServices(services);
     registerMainUIScreens();
     registerKeyboardScreens();
-    // Every line's own screens register before this; it fills in what is still missing.
+    // Every line's own screens register before these; they fill in what is still missing: a
+    // headset line without its own screen opens with its firmware page.
+    registerFirmwareDetailScreens();
     registerDeviceDetailScreens();
 
     PulseSystemVolume volume(runLoop);
