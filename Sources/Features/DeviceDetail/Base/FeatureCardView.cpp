@@ -28,7 +28,7 @@ constexpr int kTitleButtonFrame = 12;
 // A model's title font as style sheet declarations.
 QString titleFontSheet(const QFont& font) {
     QString sheet = QStringLiteral("QPushButton { font-weight: %1; font-style: %2; ")
-                        .arg(font.bold() ? 700 : font.weight())
+                        .arg(static_cast<int>(font.weight()))
                         .arg(font.italic() ? QStringLiteral("italic") : QStringLiteral("normal"));
     if (font.pixelSize() > 0) {
         sheet += QStringLiteral("font-size: %1px; ").arg(font.pixelSize());
