@@ -31,6 +31,7 @@
 #include "Features/DeviceDetail/Headset/Common/HeadsetVoiceTester.h"
 #include "Features/DeviceDetail/Headset/Corvane/Controllers/HCV_Screens.h"
 #include "Features/DeviceDetail/Mouse/Controllers/MouseDetailViewController.h"
+#include "Features/DeviceDetail/Keyboard/Pallix/KPX_ViewController.h"
 #include "Features/MainUI/Controllers/AppDelegate.h"
 #include "Features/MainUI/Controllers/DeviceCardView.h"
 #include "Features/MainUI/Controllers/DevicesViewController.h"
@@ -219,6 +220,7 @@ int main(int argc, char** argv) {
     registerMainUIScreens();
     registerCorvaneScreens();
     registerMouseDetailScreens();
+    registerKeyboardScreens();
     // Every line's own screens register before these; they fill in what is still missing: a
     // headset line without its own screen opens with its firmware page.
     registerFirmwareDetailScreens();

@@ -184,17 +184,20 @@ QMenu { background: {c_alert_background}; color: {c_text_primary};
         border: 1px solid {c_control_border}; }
 QMenu::item:selected { background: {c_accent}; color: {c_on_accent}; }
 )QSS";
-    QString sheet = QString::fromUtf8(kTemplate);
+    return fillNamedColors(QString::fromUtf8(kTemplate));
+}
+
+QString fillNamedColors(const QString& sheetTemplate) {
     static const QRegularExpression placeholder(QStringLiteral("\\{(c_[a-z0-9_]+)\\}"));
     QString result;
     qsizetype last = 0;
-    for (auto it = placeholder.globalMatch(sheet); it.hasNext();) {
+    for (auto it = placeholder.globalMatch(sheetTemplate); it.hasNext();) {
         const auto match = it.next();
-        result += sheet.mid(last, match.capturedStart() - last);
+        result += sheetTemplate.mid(last, match.capturedStart() - last);
         result += namedColorCss(match.captured(1).toStdString());
         last = match.capturedEnd();
     }
-    result += sheet.mid(last);
+    result += sheetTemplate.mid(last);
     return result;
 }
 
