@@ -14,8 +14,14 @@ bool DesktopAppEnvironment::openURL(const std::string& url) {
 }
 
 bool DesktopAppEnvironment::launchMainApp() {
+    if (handOver_.before) {
+        handOver_.before();
+    }
     bool started = false;
     withAppKitSupport([&](ZentrikAppKitSupport& bridge) { started = bridge.launchMainApp(); });
+    if (!started && handOver_.failed) {
+        handOver_.failed();
+    }
     return started;
 }
 

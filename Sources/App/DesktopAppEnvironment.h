@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "Features/MainUI/Services/AppEnvironment.h"
 
 namespace quorvel {
@@ -7,14 +9,21 @@ namespace quorvel {
 class LoginItems;
 class DistributedNotificationCenter;
 
+// What must happen around starting the instance that replaces this one.
+struct RelaunchHandOver {
+    std::function<void()> before;  // every setting on disk, the instance given up
+    std::function<void()> failed;  // the new instance did not start: this one stays
+};
+
 // The shell's desktop services on Linux: links, relaunching and the close button through the kit
 // bridge plug-in (each call skipped when the plug-in cannot be loaded), the launcher's login item
 // as an XDG autostart entry, and the launcher's stop signal on the session bus.
 class DesktopAppEnvironment final : public AppEnvironment {
   public:
     // Either port may be absent (no install layout, no session bus): its services then fail.
-    DesktopAppEnvironment(LoginItems* loginItems, DistributedNotificationCenter* notifications)
-        : loginItems_(loginItems), notifications_(notifications) {}
+    DesktopAppEnvironment(LoginItems* loginItems, DistributedNotificationCenter* notifications,
+                          RelaunchHandOver handOver = {})
+        : loginItems_(loginItems), notifications_(notifications), handOver_(std::move(handOver)) {}
 
     bool openURL(const std::string& url) override;
     bool launchMainApp() override;
@@ -28,6 +37,7 @@ class DesktopAppEnvironment final : public AppEnvironment {
   private:
     LoginItems* loginItems_;
     DistributedNotificationCenter* notifications_;
+    RelaunchHandOver handOver_;
 };
 
 }  // namespace quorvel

@@ -12,6 +12,7 @@
 #include "Features/MainUI/Controllers/AppDelegate.h"
 #include "Features/MainUI/Controllers/AppLinks.h"
 #include "Features/MainUI/Controllers/MainViewController.h"
+#include "Utils/Log.h"
 #include "Utils/UserDefaults.h"
 
 namespace quorvel {
@@ -100,6 +101,16 @@ void MainWindow::rebuildMenus() {
             addMenuElement(menu, child, needsSeparator);
         }
     }
+}
+
+void MainWindow::bringToFront() {
+    if (isMinimized()) {
+        showNormal();
+    }
+    show();
+    raise();
+    activateWindow();
+    logInfo("The application was started again: its window came to the front");
 }
 
 void MainWindow::toggleFullScreen() {

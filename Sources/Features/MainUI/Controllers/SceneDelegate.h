@@ -23,6 +23,9 @@ class MainWindow final : public QMainWindow {
     MainViewController* rootViewController() const { return root_; }
     // Builds the menu bar again from the standard menus and the delegate's pruning.
     void rebuildMenus();
+    // Shows the window in front of the others, restored when it was minimised (a second start
+    // of the application asks for it).
+    void bringToFront();
 
   signals:
     void firstPaint();
