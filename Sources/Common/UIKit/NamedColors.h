@@ -23,6 +23,16 @@ struct NamedColorEntry {
 // The table of named colours.
 std::span<const NamedColorEntry> namedColorTable();
 
+// A colour drawn on a background, with the contrast it must reach in both appearances: 4.5:1
+// for text, 3:1 for focus rings. A translucent background counts as laid over the window's.
+struct NamedColorPairing {
+    std::string_view foreground;
+    std::string_view background;
+    double minimumContrast;
+};
+// Every text colour of the table with each background it is drawn on.
+std::span<const NamedColorPairing> namedColorPairings();
+
 // The colour of `name` in the appearance in force. An unknown name is a programming error: it
 // asserts in debug builds, is logged and gives magenta in release builds, so it shows.
 QColor namedColor(std::string_view name);

@@ -17,7 +17,7 @@ QLabel#wordmarkLabel { font-size: 15px; font-weight: 700; letter-spacing: 4px;
                        color: {c_text_secondary}; }
 
 QPushButton { border: none; background: transparent; }
-QPushButton[role="primary"] { background: {c_accent}; color: {c_on_accent}; border-radius: 6px;
+QPushButton[role="primary"] { background: {c_accent_fill}; color: {c_on_accent}; border-radius: 6px;
                               padding: 0 20px; font-size: 15px; font-weight: 600; }
 QPushButton[role="primary"]:pressed { background: {c_accent_pressed}; }
 QPushButton[role="secondary"] { background: {c_control_background}; color: {c_text_primary};
@@ -98,7 +98,7 @@ QLineEdit#alertTextField:focus { border: 1px solid {c_accent}; }
 QPushButton[role="alertButton"] { border-radius: 8px; font-size: 14px; font-weight: 600;
                                   background: {c_control_background}; padding: 0 16px; }
 QPushButton[role="alertButton"]:hover { background: {c_control_background_hover}; }
-QPushButton[role="alertButton"][alertStyle="default"] { background: {c_accent};
+QPushButton[role="alertButton"][alertStyle="default"] { background: {c_accent_fill};
                                                         color: {c_on_accent}; }
 QPushButton[role="alertButton"][alertStyle="destructive"] { color: {c_destructive}; }
 
@@ -109,7 +109,7 @@ QMenuBar { background: {c_window_background}; color: {c_text_primary}; }
 QMenuBar::item:selected { background: {c_control_background_hover}; }
 QMenu { background: {c_alert_background}; color: {c_text_primary};
         border: 1px solid {c_control_border}; }
-QMenu::item:selected { background: {c_accent}; color: {c_on_accent}; }
+QMenu::item:selected { background: {c_accent_fill}; color: {c_on_accent}; }
 )QSS";
     QString sheet = QString::fromUtf8(kTemplate);
     static const QRegularExpression placeholder(QStringLiteral("\\{(c_[a-z0-9_]+)\\}"));
