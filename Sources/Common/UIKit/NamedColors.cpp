@@ -97,6 +97,9 @@ constexpr std::array kPairings{
     NamedColorPairing{"c_focus_ring",            "c_control_background",          kGraphic},
     NamedColorPairing{"c_focus_ring",            "c_device_card_image_background", kGraphic},
     NamedColorPairing{"c_focus_ring",            "c_alert_background",            kGraphic},
+    NamedColorPairing{"c_focus_ring",            "c_control_background_hover",    kGraphic},
+    NamedColorPairing{"c_focus_ring",            "c_profile_list_background",     kGraphic},
+    NamedColorPairing{"c_focus_ring",            "c_hamburger_menu_background",   kGraphic},
 };
 // clang-format on
 
@@ -203,6 +206,7 @@ void Appearance::install() {
     palette.setColor(QPalette::Link, namedColor("c_accent"));
     QApplication::setPalette(palette);
     application->setStyleSheet(applicationStyleSheet());
+    installKeyboardFocusRings();
 }
 
 void setStyleProperty(QWidget* widget, const char* name, const QVariant& value) {

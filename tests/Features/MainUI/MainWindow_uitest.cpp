@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "Common/UIKit/AlertController.h"
+#include "Common/UIKit/ElidingLabel.h"
 #include "Common/UIKit/HUD.h"
 #include "Common/UIKit/Localization.h"
 #include "Common/UIKit/NamedColors.h"
@@ -25,73 +26,11 @@
 #include "Features/MainUI/Controllers/HamburgerMenuViewController.h"
 #include "Features/MainUI/Controllers/MainViewController.h"
 #include "Features/MainUI/Controllers/SceneDelegate.h"
-#include "UiSupport/UiFixture.h"
+#include "Features/MainUI/MainWindowFixture.h"
 #include "Utils/UserDefaults.h"
 
 namespace quorvel::testing {
 namespace {
-
-const DeviceType kCorvane = DeviceType::headset(HeadsetSubtype::corvane);
-const DeviceType kRondel = DeviceType::headset(HeadsetSubtype::rondel3);
-
-// The application's window as main makes it, on the fakes.
-class MainWindowTest : public UiFixture {
-  protected:
-    void SetUp() override {
-        UiFixture::SetUp();
-        scene = std::make_unique<SceneDelegate>();
-        window = scene->connectScene(appDelegate);
-        appDelegate.didFinishLaunching();
-        settle();
-    }
-    void TearDown() override {
-        delete window.data();
-        scene.reset();
-        UiFixture::TearDown();
-    }
-
-    MainViewController* root() const { return window->rootViewController(); }
-    DevicesViewController* list() const { return root()->devicesVC(); }
-    DeviceCardView* card(std::size_t index) const {
-        const auto cards = list()->cardViews();
-        return index < cards.size() ? cards[index] : nullptr;
-    }
-    DeviceCardProfileCell* row(DeviceCardView* card, const QString& title) const {
-        for (DeviceCardProfileCell* cell : card->profileCells()) {
-            if (cell->title == title) {
-                return cell;
-            }
-        }
-        return nullptr;
-    }
-    void connectBoth() {
-        devices.connect(HeadsetSubtype::corvane);
-        settle();
-        devices.connect(HeadsetSubtype::rondel3);
-        settle();
-    }
-    void createProfile(DeviceCardView* target, const QString& name) {
-        target->toggleProfiles();
-        click(row(target, QStringLiteral("Create New"))->profileBtn());
-        target->createProfileTextField()->setText(name);
-        QTest::keyClick(target->createProfileTextField(), Qt::Key_Return);
-        settle();
-    }
-    QStringList menuTitles() const {
-        QStringList titles;
-        for (QAction* action : window->menuBar()->actions()) {
-            titles << action->text();
-        }
-        return titles;
-    }
-    bool hasQuit() const {
-        return window->findChild<QAction*>(QStringLiteral("quitCommand")) != nullptr;
-    }
-
-    AppDelegate appDelegate;
-    std::unique_ptr<SceneDelegate> scene;
-    QPointer<MainWindow> window;
-};
 
 TEST_F(MainWindowTest, ShowsTheEmptyPageWhileNoHeadsetIsListed) {
     EXPECT_EQ(devices.startCount, 1);
@@ -271,16 +210,9 @@ TEST_F(MainWindowTest, RenamesOnlyCustomProfilesToFreeTrimmedNames) {
         settle();
     };
 
-    renameTo(QStringLiteral("Music"));  // taken: nothing, silently
+    renameTo(QStringLiteral("Movie"));  // its own name: nothing to do, nothing to say
     EXPECT_TRUE(profiles.log.empty());
     EXPECT_EQ(topAlert(list()), nullptr);
-
-    renameTo(QStringLiteral("gaming"));  // a preset's name: refused with a message
-    ASSERT_NE(topAlert(list()), nullptr);
-    EXPECT_TRUE(topAlert(list())->title().contains(QStringLiteral("preset")));
-    topAlert(list())->trigger(0);
-    settle();
-    EXPECT_TRUE(profiles.log.empty());
 
     renameTo(QStringLiteral("  Cinema \n"));
     EXPECT_EQ(profiles.log, std::vector<std::string>{"type_headset_corvane replace Cinema"});

@@ -32,6 +32,9 @@ class MainWindow final : public QMainWindow {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Keys no control took (the focus is nowhere in particular) go to the screens' chain.
+    void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
   private:
     void toggleFullScreen();

@@ -1,0 +1,91 @@
+#pragma once
+
+// The application's window as main makes it, on the fakes: the fixture of the shell's screen
+// tests.
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPointer>
+#include <QTest>
+#include <memory>
+
+#include "Features/MainUI/Controllers/AppDelegate.h"
+#include "Features/MainUI/Controllers/DeviceCardView.h"
+#include "Features/MainUI/Controllers/DevicesViewController.h"
+#include "Features/MainUI/Controllers/MainViewController.h"
+#include "Features/MainUI/Controllers/SceneDelegate.h"
+#include "UiSupport/UiFixture.h"
+
+namespace quorvel::testing {
+
+inline const DeviceType kCorvane = DeviceType::headset(HeadsetSubtype::corvane);
+inline const DeviceType kRondel = DeviceType::headset(HeadsetSubtype::rondel3);
+
+// The window made and connected as main does it, with the launch steps run.
+class MainWindowTest : public UiFixture {
+  protected:
+    void SetUp() override {
+        UiFixture::SetUp();
+        scene = std::make_unique<SceneDelegate>();
+        window = scene->connectScene(appDelegate);
+        appDelegate.didFinishLaunching();
+        settle();
+    }
+    void TearDown() override {
+        delete window.data();
+        scene.reset();
+        UiFixture::TearDown();
+    }
+
+    MainViewController* root() const { return window->rootViewController(); }
+    DevicesViewController* list() const { return root()->devicesVC(); }
+    DeviceCardView* card(std::size_t index) const {
+        const auto cards = list()->cardViews();
+        return index < cards.size() ? cards[index] : nullptr;
+    }
+    DeviceCardProfileCell* row(DeviceCardView* card, const QString& title) const {
+        for (DeviceCardProfileCell* cell : card->profileCells()) {
+            if (cell->title == title) {
+                return cell;
+            }
+        }
+        return nullptr;
+    }
+    void connectBoth() {
+        devices.connect(HeadsetSubtype::corvane);
+        settle();
+        devices.connect(HeadsetSubtype::rondel3);
+        settle();
+    }
+    void createProfile(DeviceCardView* target, const QString& name) {
+        target->toggleProfiles();
+        click(row(target, QStringLiteral("Create New"))->profileBtn());
+        target->createProfileTextField()->setText(name);
+        QTest::keyClick(target->createProfileTextField(), Qt::Key_Return);
+        settle();
+    }
+    // Presses a key where the window's focus is, as typing does.
+    void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QWidget* focus = window->focusWidget();
+        QTest::keyClick(focus != nullptr ? focus : window.data(), key, modifiers);
+        settle();
+    }
+    QWidget* focused() const { return window->focusWidget(); }
+    QStringList menuTitles() const {
+        QStringList titles;
+        for (QAction* action : window->menuBar()->actions()) {
+            titles << action->text();
+        }
+        return titles;
+    }
+    bool hasQuit() const {
+        return window->findChild<QAction*>(QStringLiteral("quitCommand")) != nullptr;
+    }
+
+    AppDelegate appDelegate;
+    std::unique_ptr<SceneDelegate> scene;
+    QPointer<MainWindow> window;
+};
+
+}  // namespace quorvel::testing
