@@ -14,15 +14,11 @@ bool DesktopAppEnvironment::openURL(const std::string& url) {
 }
 
 bool DesktopAppEnvironment::launchMainApp() {
-    if (handOver_.before) {
-        handOver_.before();
-    }
-    bool started = false;
-    withAppKitSupport([&](ZentrikAppKitSupport& bridge) { started = bridge.launchMainApp(); });
-    if (!started && handOver_.failed) {
-        handOver_.failed();
-    }
-    return started;
+    return handOver_.around([] {
+        bool started = false;
+        withAppKitSupport([&](ZentrikAppKitSupport& bridge) { started = bridge.launchMainApp(); });
+        return started;
+    });
 }
 
 void DesktopAppEnvironment::setCloseButtonEnabled(bool enabled) {

@@ -1,19 +1,12 @@
 #pragma once
 
-#include <functional>
-
+#include "Features/Common/Core/RelaunchHandOver.h"
 #include "Features/MainUI/Services/AppEnvironment.h"
 
 namespace quorvel {
 
 class LoginItems;
 class DistributedNotificationCenter;
-
-// What must happen around starting the instance that replaces this one.
-struct RelaunchHandOver {
-    std::function<void()> before;  // every setting on disk, the instance given up
-    std::function<void()> failed;  // the new instance did not start: this one stays
-};
 
 // The shell's desktop services on Linux: links, relaunching and the close button through the kit
 // bridge plug-in (each call skipped when the plug-in cannot be loaded), the launcher's login item

@@ -4,7 +4,9 @@
 
 #include <QApplication>
 #include <QDBusConnection>
+#include <QLabel>
 #include <QPointer>
+#include <QStringList>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -20,9 +22,15 @@
 #include "Device/Managers/HeadsetPallixDeviceManager.h"
 #include "Device/Managers/HeadsetRondel3DeviceManager.h"
 #include "Device/Managers/HeadsetTamberDeviceManager.h"
+#include "Features/Common/AppUpdater/AppUpdater.h"
+#include "Features/Common/AppUpdater/UI/CustomizedUpdaterDriver.h"
+#include "Features/Common/Core/AppVersion.h"
 #include "Features/Common/Core/NotificationCenter.h"
+#include "Features/Common/Core/RelaunchHandOver.h"
 #include "Features/Common/Core/SystemVolumeManager.h"
 #include "Features/MainUI/Controllers/AppDelegate.h"
+#include "Features/MainUI/Controllers/DeviceCardView.h"
+#include "Features/MainUI/Controllers/DevicesViewController.h"
 #include "Features/MainUI/Controllers/MainUIScreens.h"
 #include "Features/MainUI/Controllers/MainViewController.h"
 #include "Features/MainUI/Controllers/SceneDelegate.h"
@@ -33,11 +41,14 @@
 #include "Platform/Linux/CurlHttpClient.h"
 #include "Platform/Linux/LibusbDFUConnection.h"
 #include "Platform/Linux/LinuxHidManager.h"
+#include "Platform/Linux/NetlinkReachabilityWatcher.h"
+#include "Platform/Linux/PrefixUpdateInstaller.h"
 #include "Platform/Linux/PulseSystemVolume.h"
 #include "Platform/Linux/XdgAutostartLoginItems.h"
 #include "Platform/Ports/AppKitBridgeLoader.h"
 #include "Platform/Qt/DBusDistributedNotificationCenter.h"
 #include "Platform/Qt/QtRunLoop.h"
+#include "Platform/Qt/QtWorkspace.h"
 #include "Platform/Qt/SingleInstance.h"
 #include "Platform/QtBluetooth/QtBleCentral.h"
 #include "Platform/Simulated/SimulatedBleCentral.h"
@@ -49,6 +60,7 @@
 #include "Utils/JsonFileSettingsStore.h"
 #include "Utils/Log.h"
 #include "Utils/LogSetup.h"
+#include "Utils/VersionUtils.h"
 
 namespace {
 
@@ -100,6 +112,18 @@ std::unique_ptr<HidManager> makeLinuxHidManager() {
     }
 }
 
+// The install this process runs from; an empty path (which never updates itself) outside the
+// install layout.
+std::filesystem::path installPrefix() {
+    try {
+        return SharedContents::mainAppBundlePath();
+    } catch (const std::logic_error& error) {
+        logWarning(std::string("The application does not update itself: ") + error.what(),
+                   AppUpdater::logTag);
+        return {};
+    }
+}
+
 std::unique_ptr<BleCentral> makeBleCentral() {
     if (simulatedDevicesRequested()) {
         return std::make_unique<SimulatedBleCentral>();
@@ -116,6 +140,22 @@ std::filesystem::path instanceFolder() {
                                                ? std::filesystem::path(*settings).parent_path()
                                                : std::filesystem::temp_directory_path() / bundle;
     return SingleInstance::runtimeFolder(bundle, fallback);
+}
+
+void reportDeviceCards(MainWindow& window) {
+    auto* devices = window.findChild<DevicesViewController*>();
+    if (devices == nullptr) {
+        std::fprintf(stderr, "quorvel: no device list to report\n");
+        return;
+    }
+    QObject::connect(devices, &DevicesViewController::devicesReloaded, devices, [devices] {
+        QStringList names;
+        for (const DeviceCardView* card : devices->cardViews()) {
+            names << card->deviceNameLabel()->text();
+        }
+        std::fprintf(stderr, "quorvel: device cards: %s\n",
+                     qPrintable(names.join(QStringLiteral(", "))));
+    });
 }
 
 }  // namespace
@@ -164,6 +204,8 @@ int main(int argc, char** argv) {
     // The update server and firmware downloads.
     CurlHttpClient http(runLoop);
     setHttpClient(&http);
+    NetlinkReachabilityWatcher network(runLoop);
+    setNetworkReachabilityWatcher(&network);
     // Every headset line's manager exists from the start, so each line's firmware upgrade finds
     // its device-manager hooks; creating them starts nothing.
     (void)HeadsetCorvaneDeviceManager::shared();
@@ -188,7 +230,7 @@ int main(int argc, char** argv) {
         instance.release();
     };
     handOver.failed = [&instance] { instance.claim(); };
-    DesktopAppEnvironment environment(loginItems.get(), notifications.get(), std::move(handOver));
+    DesktopAppEnvironment environment(loginItems.get(), notifications.get(), handOver);
 
     // Preset profile names show in the interface language.
     setProfileTitleLocalizer([](std::string_view key, std::string_view fallback) {
@@ -204,7 +246,27 @@ int main(int argc, char** argv) {
     registerMainUIScreens();
 
     PulseSystemVolume volume(runLoop);
+    // The application updates itself from the maker's feed; the updater starts with the launch
+    // steps and ends the application once an update has started.
+    PrefixUpdateInstaller updateInstaller(installPrefix());
+    QtWorkspace desktop;
+    RelaunchingWorkspace workspace(desktop, handOver);
+    SoftwareUpdaterEnvironment updaterEnvironment;
+    updaterEnvironment.runLoop = &runLoop;
+    updaterEnvironment.http = &http;
+    updaterEnvironment.installer = &updateInstaller;
+    updaterEnvironment.workspace = &workspace;
+    updaterEnvironment.settings = settings.get();
+    updaterEnvironment.runningVersion = VersionUtils::appVersion();
+    updaterEnvironment.platform = UpdatePlatform::current();
+    updaterEnvironment.terminateApplication = [] {
+        QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    };
+    AppUpdater appUpdater(updaterEnvironment, [] {
+        return std::make_unique<CustomizedUpdaterDriver>(QString::fromStdString(appShortVersion()));
+    });
     AppDelegate appDelegate;
+    appDelegate.startUpdater = [&appUpdater] { appUpdater.setupUpdater(); };
     appDelegate.attachSystemVolume = [&volume] {
         SystemVolumeManager& manager = SystemVolumeManager::shared();
         manager.attach(&volume);
@@ -232,6 +294,12 @@ int main(int argc, char** argv) {
                          });
     }
 
+    // QUORVEL_REPORT_DEVICE_CARDS: tells on standard error which device cards show, whenever they
+    // change, for tests that run the application against emulated devices.
+    if (std::getenv("QUORVEL_REPORT_DEVICE_CARDS") != nullptr) {
+        reportDeviceCards(*window);
+    }
+
     const QPointer<MainWindow> mainWindow(window);
     instance.activationHandler = [mainWindow] {
         if (mainWindow != nullptr) {
@@ -245,6 +313,7 @@ int main(int argc, char** argv) {
     ProfileManagersManager::shared().flushPendingWrites();
     settings->synchronize();
     installMainUIServices({});
+    setNetworkReachabilityWatcher(nullptr);
     setHttpClient(nullptr);
     setUsbDfuProvider(nullptr);
     setBleCentral(nullptr);

@@ -1,8 +1,5 @@
 #include "Firmware/FirmwareUpdateContextSupport.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -23,34 +20,6 @@ std::string lowerCased(std::string_view text) {
         return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
     });
     return lower;
-}
-
-// The host of an authority "user@host:port", "[::1]:port" or "host".
-std::string hostOf(std::string_view authority) {
-    if (const auto at = authority.rfind('@'); at != std::string_view::npos) {
-        authority.remove_prefix(at + 1);
-    }
-    if (!authority.empty() && authority.front() == '[') {
-        const auto close = authority.find(']');
-        return close == std::string_view::npos ? std::string()
-                                               : std::string(authority.substr(1, close - 1));
-    }
-    return std::string(authority.substr(0, authority.find(':')));
-}
-
-bool isLoopbackAddress(const std::string& host) {
-    if (lowerCased(host) == "localhost") {
-        return true;
-    }
-    in6_addr v6{};
-    if (::inet_pton(AF_INET6, host.c_str(), &v6) == 1) {
-        return std::memcmp(&v6, &in6addr_loopback, sizeof v6) == 0;
-    }
-    in_addr v4{};
-    if (::inet_pton(AF_INET, host.c_str(), &v4) == 1) {
-        return (ntohl(v4.s_addr) >> 24) == 127;
-    }
-    return false;
 }
 
 }  // namespace
@@ -123,11 +92,7 @@ std::optional<std::string> firmwareDownloadAddressError(std::string_view url) {
     if (!parsed) {
         return "The firmware address \"" + std::string(url) + "\" is not a valid address.";
     }
-    const std::string host = hostOf(parsed->authority);
-    if (parsed->scheme == "https" && !host.empty()) {
-        return std::nullopt;
-    }
-    if (parsed->scheme == "http" && isLoopbackAddress(host)) {
+    if (isSecureTransferURL(*parsed)) {
         return std::nullopt;
     }
     return "Refused the firmware address \"" + std::string(url) + "\": only https is allowed.";

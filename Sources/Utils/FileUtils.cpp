@@ -4,9 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <vector>
 
@@ -77,7 +79,83 @@ std::string parentFolder(const std::string& path) {
     return path.substr(0, slash);
 }
 
+// The depth of the deepest folder below `path` (0 for a folder without subfolders); links are
+// not followed. None when the tree is deeper than `limit` or cannot be read.
+std::optional<int> treeDepth(const std::filesystem::path& path, int limit) {
+    if (limit < 0) {
+        return std::nullopt;
+    }
+    std::error_code error;
+    int deepest = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(path, error)) {
+        if (entry.is_directory(error) && !entry.is_symlink(error)) {
+            const auto below = treeDepth(entry.path(), limit - 1);
+            if (!below) {
+                return std::nullopt;
+            }
+            deepest = std::max(deepest, *below + 1);
+        }
+    }
+    if (error) {
+        return std::nullopt;
+    }
+    return deepest;
+}
+
 }  // namespace
+
+std::optional<std::string> FileUtils::documentsDirectory() {
+    if (const char* documents = std::getenv("XDG_DOCUMENTS_DIR");
+        documents != nullptr && documents[0] == '/') {
+        return std::string(documents);
+    }
+    const char* home = std::getenv("HOME");
+    if (home == nullptr || home[0] != '/') {
+        return std::nullopt;
+    }
+    return join(home, "Documents");
+}
+
+std::optional<std::string> FileUtils::applicationDataDirectory() {
+    const auto documents = documentsDirectory();
+    if (!documents) {
+        return std::nullopt;
+    }
+    return join(*documents, "ApplicationData");
+}
+
+bool FileUtils::createFile(const std::string& path, bool replaceExisting) {
+    const int flags = O_WRONLY | O_CREAT | (replaceExisting ? O_TRUNC : 0);
+    FileDescriptor file{openRetrying(path.c_str(), flags, 0644)};
+    return file.valid() && file.close();
+}
+
+bool FileUtils::writeFile(const std::string& path, std::string_view contents) {
+    std::error_code error;
+    return writeFileAtomically(path, contents, error);
+}
+
+bool FileUtils::removeFileIfLarger(const std::string& path, std::int64_t limit) {
+    struct stat info {};
+    if (path.empty() || ::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) ||
+        info.st_size <= limit) {
+        return false;
+    }
+    return ::unlink(path.c_str()) == 0;
+}
+
+bool FileUtils::removeDirectoryTree(const std::string& path, int maxDepth) {
+    struct stat info {};
+    if (path.empty() || ::lstat(path.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
+        return false;
+    }
+    if (!treeDepth(path, maxDepth)) {
+        return false;
+    }
+    std::error_code error;
+    std::filesystem::remove_all(path, error);
+    return !error;
+}
 
 std::int64_t FileUtils::fileSize(const std::string& path) {
     struct stat info {};

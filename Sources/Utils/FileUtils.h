@@ -39,6 +39,24 @@ class FileUtils {
     static std::optional<std::string> ensurePrivateDirectory(const std::string& path);
     static bool moveItem(const std::string& from, const std::string& to);
 
+    // The user's documents folder ($XDG_DOCUMENTS_DIR, else Documents in the home folder), and
+    // the folder "ApplicationData" inside it; none without a home folder. Neither is created.
+    static std::optional<std::string> documentsDirectory();
+    static std::optional<std::string> applicationDataDirectory();
+
+    // Creates an empty file (mode 0644 before the umask). An existing file is emptied when
+    // `replaceExisting`, otherwise left as it is. True when the file exists afterwards.
+    static bool createFile(const std::string& path, bool replaceExisting);
+    // Replaces the file's contents (bytes or UTF-8 text) atomically.
+    static bool writeFile(const std::string& path, std::string_view contents);
+    static constexpr std::int64_t largeFileSize = std::int64_t{10} * 1024 * 1024;
+    // Removes the regular file at the path when it holds more than `limit` bytes; true when it
+    // was removed.
+    static bool removeFileIfLarger(const std::string& path, std::int64_t limit = largeFileSize);
+    // Empties a folder and the folders below it, at most `maxDepth` levels deep, then removes
+    // it. Links are removed, never followed. A deeper tree is left whole and gives false.
+    static bool removeDirectoryTree(const std::string& path, int maxDepth = 20);
+
     static std::optional<std::string> readText(const std::string& path);
     // Replaces the file's contents atomically: a temporary file in the same folder is written,
     // synced and renamed over the target, then the folder is synced.

@@ -19,6 +19,11 @@ void FakeFirmwareDeviceManagerHooks::plugOnAcknowledge(
     device_ = std::move(device);
 }
 
+void FakeFirmwareDeviceManagerHooks::runOnAcknowledge(std::function<void()> action) {
+    const std::lock_guard lock(mutex_);
+    onAcknowledge_ = std::move(action);
+}
+
 void FakeFirmwareDeviceManagerHooks::setHeadsetVersion(std::optional<Bytes> version) {
     const std::lock_guard lock(mutex_);
     headsetVersion_ = std::move(version);
@@ -101,6 +106,7 @@ void FakeFirmwareDeviceManagerHooks::entry(std::uint8_t code, const std::string&
     EntryAnswer answer = EntryAnswer::acknowledge;
     SimulatedUSBDFUProvider* provider = nullptr;
     std::shared_ptr<SimulatedUpdateModeDevice> device;
+    std::function<void()> onAcknowledge;
     {
         std::unique_lock lock(mutex_);
         calls_.push_back(name);
@@ -111,6 +117,7 @@ void FakeFirmwareDeviceManagerHooks::entry(std::uint8_t code, const std::string&
         }
         provider = provider_;
         device = device_;
+        onAcknowledge = onAcknowledge_;
         if (holdNext_) {
             holdNext_ = false;
             holding_ = true;
@@ -127,6 +134,9 @@ void FakeFirmwareDeviceManagerHooks::entry(std::uint8_t code, const std::string&
             response = {Bytes{code, 0x01}, SendCMDResponseStatus::success};
             if (provider != nullptr && device) {
                 provider->plug(device);
+            }
+            if (onAcknowledge) {
+                onAcknowledge();
             }
             break;
         case EntryAnswer::refuse:

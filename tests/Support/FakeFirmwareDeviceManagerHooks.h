@@ -2,6 +2,7 @@
 
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -31,6 +32,8 @@ class FakeFirmwareDeviceManagerHooks final : public FirmwareDeviceManagerHooks {
     // Acknowledging plugs `device` into `provider`.
     void plugOnAcknowledge(SimulatedUSBDFUProvider& provider,
                            std::shared_ptr<SimulatedUpdateModeDevice> device);
+    // Acknowledging runs `action` (a device that appears somewhere else than a simulated provider).
+    void runOnAcknowledge(std::function<void()> action);
     void setHeadsetVersion(std::optional<Bytes> version);
     // The next entry command blocks the upgrade until release() (a device manager that is slow to
     // take the command).
@@ -61,6 +64,7 @@ class FakeFirmwareDeviceManagerHooks final : public FirmwareDeviceManagerHooks {
     std::deque<EntryAnswer> answers_;
     SimulatedUSBDFUProvider* provider_ = nullptr;
     std::shared_ptr<SimulatedUpdateModeDevice> device_;
+    std::function<void()> onAcknowledge_;
     std::optional<Bytes> headsetVersion_;
     int entryCommands_ = 0;
     bool paused_ = false;

@@ -12,11 +12,14 @@
 
 namespace quorvel {
 
-// An HTTP server inside the test process, on 127.0.0.1 and a free port. Handlers that stall wait
-// for release(), which the destructor calls, so a test never hangs on its own server.
+// An HTTP (or, given an httplib::SSLServer, HTTPS) server inside the test process, on 127.0.0.1
+// and a free port. Handlers that stall wait for release(), which the destructor calls, so a test
+// never hangs on its own server.
 class LoopbackHttpServer {
   public:
-    LoopbackHttpServer() : server_(std::make_unique<httplib::Server>()) {
+    explicit LoopbackHttpServer(
+        std::unique_ptr<httplib::Server> server = std::make_unique<httplib::Server>())
+        : server_(std::move(server)) {
         // One request per connection: idle keep-alive connections would hold the server's few
         // threads while other requests wait.
         server_->set_keep_alive_max_count(1);
@@ -35,9 +38,10 @@ class LoopbackHttpServer {
     LoopbackHttpServer& operator=(const LoopbackHttpServer&) = delete;
 
     httplib::Server* operator->() { return server_.get(); }
-    std::string url(const std::string& path) const {
-        return "http://127.0.0.1:" + std::to_string(port_) + path;
+    std::string url(const std::string& path, const std::string& scheme = "http") const {
+        return scheme + "://127.0.0.1:" + std::to_string(port_) + path;
     }
+    int port() const { return port_; }
 
     void release() {
         {

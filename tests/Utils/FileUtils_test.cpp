@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <string>
 
@@ -83,6 +84,58 @@ TEST(FileUtilsTest, CreateWriteMoveAndRemove) {
     EXPECT_FALSE(FileUtils::fileExists(nested));
     EXPECT_FALSE(FileUtils::removeItem(folder.file("one")));
     EXPECT_EQ(FileUtils::readText(folder.file("one")), std::nullopt);
+}
+
+TEST(FileUtilsTest, CreatingFilesKeepsOrReplacesWhatIsThere) {
+    const ScratchFolder folder;
+    const std::string path = folder.write("notes.txt", "kept");
+    EXPECT_TRUE(FileUtils::createFile(path, false));
+    EXPECT_EQ(ScratchFolder::read(path), "kept");
+    EXPECT_TRUE(FileUtils::createFile(path, true));
+    EXPECT_EQ(FileUtils::fileSize(path), 0);
+    EXPECT_TRUE(FileUtils::createFile(folder.file("new.txt"), false));
+    EXPECT_EQ(FileUtils::fileSize(folder.file("new.txt")), 0);
+    EXPECT_FALSE(FileUtils::createFile(folder.file("missing/new.txt"), true));
+    EXPECT_TRUE(FileUtils::writeFile(path, "Grüße"));
+    EXPECT_EQ(FileUtils::readText(path), "Grüße");
+}
+
+TEST(FileUtilsTest, OnlyFilesAboveTheLimitAreRemoved) {
+    const ScratchFolder folder;
+    const std::string small = folder.write("small.log", std::string(100, 'x'));
+    const std::string large = folder.write("large.log", std::string(101, 'x'));
+    EXPECT_FALSE(FileUtils::removeFileIfLarger(small, 100));
+    EXPECT_TRUE(FileUtils::removeFileIfLarger(large, 100));
+    EXPECT_TRUE(FileUtils::fileExists(small));
+    EXPECT_FALSE(FileUtils::fileExists(large));
+    // Ten MiB by default; folders are never removed this way.
+    EXPECT_FALSE(FileUtils::removeFileIfLarger(small));
+    EXPECT_FALSE(FileUtils::removeFileIfLarger(folder.path(), 0));
+}
+
+TEST(FileUtilsTest, FolderTreesAreRemovedUpToTheirDepthLimitWithoutFollowingLinks) {
+    const ScratchFolder folder;
+    const std::string outside = folder.write("outside.txt", "stays");
+    std::string deep = FileUtils::join(folder.path(), "tree");
+    for (int level = 0; level < 3; ++level) {
+        deep = FileUtils::join(deep, "level" + std::to_string(level));
+    }
+    ASSERT_TRUE(FileUtils::createDirectory(deep));
+    ASSERT_EQ(::symlink(folder.path().c_str(), FileUtils::join(deep, "link").c_str()), 0);
+    folder.write("tree/level0/file.txt", "x");
+
+    const std::string tree = FileUtils::join(folder.path(), "tree");
+    EXPECT_FALSE(FileUtils::removeDirectoryTree(tree, 2));
+    EXPECT_TRUE(FileUtils::isDirectory(deep));
+    EXPECT_TRUE(FileUtils::removeDirectoryTree(tree, 3));
+    EXPECT_FALSE(FileUtils::fileExists(tree));
+    EXPECT_EQ(ScratchFolder::read(outside), "stays");
+    EXPECT_FALSE(FileUtils::removeDirectoryTree(outside));
+
+    const auto documents = FileUtils::documentsDirectory();
+    ASSERT_TRUE(documents);
+    EXPECT_EQ(FileUtils::applicationDataDirectory(),
+              FileUtils::join(*documents, "ApplicationData"));
 }
 
 }  // namespace

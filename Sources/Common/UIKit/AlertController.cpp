@@ -24,6 +24,17 @@ BaseViewController* topOfChain(BaseViewController* controller) {
     }
     return controller;
 }
+
+// The top of what `presenter` shows, else of the key window's screens; none without either.
+BaseViewController* alertTarget(BaseViewController* presenter) {
+    BaseViewController* target = presenter;
+    if (target == nullptr) {
+        if (BaseViewController* root = keyWindowRootViewController()) {
+            target = root->topVisibleViewController();
+        }
+    }
+    return target != nullptr ? topOfChain(target) : nullptr;
+}
 }  // namespace
 
 AlertController::AlertController(const QString& title, const QString& message)
@@ -44,18 +55,18 @@ AlertController::AlertController(const QString& title, const QString& message)
     auto* cardLayout = new QVBoxLayout(card_);
     cardLayout->setContentsMargins(28, 26, 28, 22);
     cardLayout->setSpacing(10);
-    auto* titleLabel = new QLabel(title_, card_);
-    titleLabel->setObjectName(QStringLiteral("alertTitleLabel"));
-    titleLabel->setWordWrap(true);
-    titleLabel->setAlignment(Qt::AlignHCenter);
-    titleLabel->setVisible(!title_.isEmpty());
-    cardLayout->addWidget(titleLabel);
-    auto* messageLabel = new QLabel(message_, card_);
-    messageLabel->setObjectName(QStringLiteral("alertMessageLabel"));
-    messageLabel->setWordWrap(true);
-    messageLabel->setAlignment(Qt::AlignHCenter);
-    messageLabel->setVisible(!message_.isEmpty());
-    cardLayout->addWidget(messageLabel);
+    titleLabel_ = new QLabel(title_, card_);
+    titleLabel_->setObjectName(QStringLiteral("alertTitleLabel"));
+    titleLabel_->setWordWrap(true);
+    titleLabel_->setAlignment(Qt::AlignHCenter);
+    titleLabel_->setVisible(!title_.isEmpty());
+    cardLayout->addWidget(titleLabel_);
+    messageLabel_ = new QLabel(message_, card_);
+    messageLabel_->setObjectName(QStringLiteral("alertMessageLabel"));
+    messageLabel_->setWordWrap(true);
+    messageLabel_->setAlignment(Qt::AlignHCenter);
+    messageLabel_->setVisible(!message_.isEmpty());
+    cardLayout->addWidget(messageLabel_);
     fieldsLayout_ = new QVBoxLayout;
     fieldsLayout_->setContentsMargins(0, 6, 0, 0);
     cardLayout->addLayout(fieldsLayout_);
@@ -91,6 +102,23 @@ QLabel* AlertController::addLengthCounter(QLineEdit* field) {
     attachLengthCounter(field, counter);
     fieldsLayout_->addWidget(counter);
     return counter;
+}
+
+void AlertController::addContentView(QWidget* view) {
+    view->setParent(card_);
+    fieldsLayout_->addWidget(view);
+}
+
+void AlertController::setTitle(const QString& title) {
+    title_ = title;
+    titleLabel_->setText(title);
+    titleLabel_->setVisible(!title.isEmpty());
+}
+
+void AlertController::setMessage(const QString& message) {
+    message_ = message;
+    messageLabel_->setText(message);
+    messageLabel_->setVisible(!message.isEmpty());
 }
 
 QPushButton* AlertController::buttonAt(std::size_t index) const {
@@ -188,16 +216,20 @@ AlertController* showOKAlert(const QString& title, BaseViewController* presenter
     auto* alert = new AlertController(title, QString());
     alert->addAction(
         {L("alert_button_ok", "OK"), AlertAction::Style::defaultStyle, std::move(handler)});
-    BaseViewController* target = presenter;
-    if (target == nullptr) {
-        if (BaseViewController* root = keyWindowRootViewController()) {
-            target = root->topVisibleViewController();
-        }
-    }
-    if (target != nullptr) {
-        topOfChain(target)->present(alert, true);
+    if (BaseViewController* target = alertTarget(presenter)) {
+        target->present(alert, true);
     }
     return alert;
+}
+
+bool presentAlert(AlertController* alert, BaseViewController* presenter) {
+    BaseViewController* target = alertTarget(presenter);
+    if (target == nullptr) {
+        delete alert;
+        return false;
+    }
+    target->present(alert, true);
+    return true;
 }
 
 namespace {

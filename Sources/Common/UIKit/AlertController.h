@@ -36,6 +36,11 @@ class AlertController final : public BaseViewController {
     QLineEdit* addTextField(const std::function<void(QLineEdit*)>& configure = {});
     // Adds, under `field`, the count of its letters against its room, which says when it is full.
     QLabel* addLengthCounter(QLineEdit* field);
+    // Adds a view below the message (and the text fields), taking ownership of it.
+    void addContentView(QWidget* view);
+    // Changes the texts while the alert shows (an alert that reports progress).
+    void setTitle(const QString& title);
+    void setMessage(const QString& message);
 
     QString title() const { return title_; }
     QString message() const { return message_; }
@@ -61,10 +66,16 @@ class AlertController final : public BaseViewController {
     std::vector<QLineEdit*> textFields_;
     std::vector<QPushButton*> buttons_;
     QWidget* card_ = nullptr;
+    QLabel* titleLabel_ = nullptr;
+    QLabel* messageLabel_ = nullptr;
     QVBoxLayout* fieldsLayout_ = nullptr;
     QWidget* buttonRow_ = nullptr;
     bool triggered_ = false;
 };
+
+// Presents `alert` on top of what `presenter` shows, else on top of the key window's screens.
+// False when there is no screen to present on; the alert is then deleted.
+bool presentAlert(AlertController* alert, BaseViewController* presenter = nullptr);
 
 // An alert with a title, no message and one "OK" button that calls `handler`; presented on
 // `presenter`, else on the top visible screen of the key window (not at all when there is none).

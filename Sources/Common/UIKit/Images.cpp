@@ -5,21 +5,17 @@
 #include <QSvgRenderer>
 
 namespace quorvel {
-namespace {
-
-QString resourcePath(std::string_view name) {
+QString imageResourcePath(std::string_view name) {
     return QStringLiteral(":/images/%1.svg")
         .arg(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
 }
 
-}  // namespace
-
 bool hasImageNamed(std::string_view name) {
-    return QFile::exists(resourcePath(name));
+    return QFile::exists(imageResourcePath(name));
 }
 
 QPixmap pixmapNamed(std::string_view name, QSize size, qreal devicePixelRatio) {
-    QSvgRenderer renderer(resourcePath(name));
+    QSvgRenderer renderer(imageResourcePath(name));
     if (!renderer.isValid() || size.isEmpty()) {
         return {};
     }
@@ -41,7 +37,7 @@ QIcon iconNamed(std::string_view name) {
     if (!hasImageNamed(name)) {
         return {};
     }
-    return QIcon(resourcePath(name));
+    return QIcon(imageResourcePath(name));
 }
 
 QIcon tintedIconNamed(std::string_view name, const QColor& color, QSize size) {

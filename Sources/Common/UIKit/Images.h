@@ -3,9 +3,13 @@
 #include <QIcon>
 #include <QPixmap>
 #include <QSize>
+#include <QString>
 #include <string_view>
 
 namespace quorvel {
+
+// The resource path of the image `name` (":/images/<name>.svg"), for readers that take a path.
+QString imageResourcePath(std::string_view name);
 
 // Whether the image resource `name` (an SVG under Resources/images) exists.
 bool hasImageNamed(std::string_view name);

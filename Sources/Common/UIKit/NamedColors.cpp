@@ -4,9 +4,11 @@
 #include <QPalette>
 #include <QStyle>
 #include <QWidget>
+#include <algorithm>
 #include <array>
 #include <cassert>
 #include <string>
+#include <vector>
 
 #include "Common/UIKit/Theme.h"
 #include "Utils/Log.h"
@@ -103,10 +105,22 @@ constexpr std::array kPairings{
 };
 // clang-format on
 
+std::vector<std::span<const NamedColorEntry>>& registeredTables() {
+    static std::vector<std::span<const NamedColorEntry>> tables;
+    return tables;
+}
+
 const NamedColorEntry* findEntry(std::string_view name) {
     for (const auto& entry : kNamedColors) {
         if (entry.name == name) {
             return &entry;
+        }
+    }
+    for (const auto& table : registeredTables()) {
+        for (const auto& entry : table) {
+            if (entry.name == name) {
+                return &entry;
+            }
         }
     }
     return nullptr;
@@ -120,6 +134,22 @@ std::span<const NamedColorEntry> namedColorTable() {
 
 std::span<const NamedColorPairing> namedColorPairings() {
     return kPairings;
+}
+
+void registerNamedColors(std::span<const NamedColorEntry> table) {
+    auto& tables = registeredTables();
+    if (std::any_of(tables.begin(), tables.end(),
+                    [&table](const auto& known) { return known.data() == table.data(); })) {
+        return;
+    }
+    for (const auto& entry : table) {
+        if (findEntry(entry.name) != nullptr) {
+            logError("Colour name registered twice: " + std::string(entry.name));
+            assert(false && "colour name registered twice");
+            return;
+        }
+    }
+    tables.push_back(table);
 }
 
 QColor namedColor(std::string_view name, bool dark) {

@@ -33,6 +33,12 @@ struct NamedColorPairing {
 // Every text colour of the table with each background it is drawn on.
 std::span<const NamedColorPairing> namedColorPairings();
 
+// Adds a table of named colours that a part of the application keeps itself: each device line's
+// screens register theirs with their screens, so their colours live beside them. Registering the
+// same table again does nothing; a name that is known already is a programming error (asserted in
+// debug builds, logged and skipped in release builds). Main thread only.
+void registerNamedColors(std::span<const NamedColorEntry> table);
+
 // The colour of `name` in the appearance in force. An unknown name is a programming error: it
 // asserts in debug builds, is logged and gives magenta in release builds, so it shows.
 QColor namedColor(std::string_view name);

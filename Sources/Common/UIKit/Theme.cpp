@@ -101,6 +101,12 @@ QLabel#alertMessageLabel { font-size: 14px; color: {c_text_secondary}; }
 QLineEdit#alertTextField { background: {c_control_background}; border: 1px solid {c_control_border};
                            border-radius: 8px; padding: 0 10px; font-size: 14px; }
 QLineEdit#alertTextField:focus { border: 1px solid {c_accent}; }
+QTextBrowser#releaseNotesView { background: {c_control_background}; color: {c_text_primary};
+                                border: 1px solid {c_control_border}; border-radius: 8px;
+                                padding: 4px 6px; font-size: 13px; }
+QProgressBar#updateProgressBar { background: {c_control_background}; border: none;
+                                 border-radius: 4px; }
+QProgressBar#updateProgressBar::chunk { background: {c_accent}; border-radius: 4px; }
 QPushButton[role="alertButton"] { border-radius: 8px; font-size: 14px; font-weight: 600;
                                   background: {c_control_background}; padding: 0 16px; }
 QPushButton[role="alertButton"]:hover { background: {c_control_background_hover}; }

@@ -3,8 +3,6 @@
 #include <arpa/inet.h>
 #include <curl/curl.h>
 #include <fcntl.h>
-#include <ifaddrs.h>
-#include <net/if.h>
 #include <netinet/in.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -21,6 +19,8 @@
 #include <variant>
 #include <vector>
 
+#include "Features/Manager/Network/APIURL.h"
+#include "Platform/Linux/NetlinkReachabilityWatcher.h"
 #include "Utils/FileUtils.h"
 #include "Utils/SystemError.h"
 
@@ -402,6 +402,9 @@ std::optional<HttpError> CurlHttpClient::Worker::begin(Transfer& transfer) {
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, settings_.maxRedirects);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!settings_.certificateAuthorities.empty()) {
+        curl_easy_setopt(easy, CURLOPT_CAINFO, settings_.certificateAuthorities.c_str());
+    }
     if (transfer.url.loopback) {
         // Plain text to the loopback address must never travel through a proxy.
         curl_easy_setopt(easy, CURLOPT_PROXY, "");
@@ -781,23 +784,7 @@ std::filesystem::path CurlHttpClient::downloadDirectory() const {
 }
 
 NetworkReachability CurlHttpClient::reachability() const {
-    ifaddrs* interfaces = nullptr;
-    if (::getifaddrs(&interfaces) != 0) {
-        return NetworkReachability::unknown;
-    }
-    bool reachable = false;
-    for (const ifaddrs* entry = interfaces; entry != nullptr && !reachable;
-         entry = entry->ifa_next) {
-        if (entry->ifa_addr == nullptr) {
-            continue;
-        }
-        const auto family = entry->ifa_addr->sa_family;
-        const unsigned flags = entry->ifa_flags;
-        reachable = (family == AF_INET || family == AF_INET6) && (flags & IFF_UP) != 0 &&
-                    (flags & IFF_RUNNING) != 0 && (flags & IFF_LOOPBACK) == 0;
-    }
-    ::freeifaddrs(interfaces);
-    return reachable ? NetworkReachability::reachable : NetworkReachability::notReachable;
+    return currentNetworkReachability();
 }
 
 std::filesystem::path CurlHttpClient::defaultDownloadDirectory() {
@@ -810,24 +797,11 @@ std::filesystem::path CurlHttpClient::defaultDownloadDirectory() {
 }
 
 bool CurlHttpClient::isLoopbackHost(std::string_view host) {
-    const std::string lower = lowerCased(std::string(host));
-    if (lower == "localhost") {
-        return true;
-    }
-    std::string_view address = lower;
+    std::string_view address = host;
     if (address.size() >= 2 && address.front() == '[' && address.back() == ']') {
         address = address.substr(1, address.size() - 2);
     }
-    const std::string text(address);
-    in6_addr v6{};
-    if (::inet_pton(AF_INET6, text.c_str(), &v6) == 1) {
-        return std::memcmp(&v6, &in6addr_loopback, sizeof v6) == 0;
-    }
-    in_addr v4{};
-    if (::inet_pton(AF_INET, text.c_str(), &v4) == 1) {
-        return (ntohl(v4.s_addr) >> 24) == 127;
-    }
-    return false;
+    return quorvel::isLoopbackHost(address);
 }
 
 }  // namespace quorvel

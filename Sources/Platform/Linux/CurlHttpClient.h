@@ -23,6 +23,9 @@ struct CurlHttpClientSettings {
     long maxRedirects = 5;
     // Empty: a private folder under the system's temporary directory.
     std::filesystem::path downloadDirectory;
+    // PEM certificates to trust instead of the system's (tests serve https with their own);
+    // empty: the system's certificate store.
+    std::filesystem::path certificateAuthorities;
 };
 
 // The HTTP client over libcurl. One worker thread runs every transfer (curl multi) and posts

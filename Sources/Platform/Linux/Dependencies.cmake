@@ -16,3 +16,7 @@ target_link_libraries(quorvel_linux PRIVATE PkgConfig::CURL)
 # libusb-1.0 for the raw USB of the dongles in their firmware update mode.
 pkg_check_modules(LIBUSB REQUIRED IMPORTED_TARGET libusb-1.0)
 target_link_libraries(quorvel_linux PRIVATE PkgConfig::LIBUSB)
+
+# libarchive unpacks the application's update archives.
+pkg_check_modules(LIBARCHIVE REQUIRED IMPORTED_TARGET libarchive)
+target_link_libraries(quorvel_linux PRIVATE PkgConfig::LIBARCHIVE)

@@ -5,34 +5,17 @@
 
 namespace quorvel::hidraw {
 
-Bytes outgoingReport(std::uint8_t reportId, ByteView data) {
-    Bytes bytes;
-    bytes.reserve(data.size() + 1);
-    bytes.push_back(reportId);
-    bytes.insert(bytes.end(), data.begin(), data.end());
-    return bytes;
+namespace {
+
+std::uint8_t reportNumber(std::uint8_t reportId, bool numberedReports) {
+    return numberedReports ? reportId : std::uint8_t{0};
 }
 
-Bytes featureReadBuffer(std::uint8_t reportId, std::size_t capacity) {
-    Bytes bytes(capacity + 1, 0);
-    bytes[0] = reportId;
-    return bytes;
-}
-
-std::size_t copyFeatureData(ByteView raw, std::size_t transferred, std::span<std::uint8_t> out) {
-    const std::size_t available = std::min(transferred, raw.size());
-    if (available <= 1) {
-        return 0;
-    }
-    const std::size_t count = std::min(available - 1, out.size());
-    std::copy_n(raw.begin() + 1, count, out.begin());
-    return count;
-}
-
-bool reportDescriptorHasFeatureItems(ByteView descriptor) {
+// Calls `visit(prefix)` for each short item of a descriptor, as far as it is sound, until `visit`
+// returns true; whether it did.
+template <typename Visit>
+bool anyShortItem(ByteView descriptor, Visit visit) {
     constexpr std::uint8_t longItemPrefix = 0xFE;
-    constexpr std::uint8_t mainType = 0;
-    constexpr std::uint8_t featureTag = 0xB;
     std::size_t at = 0;
     while (at < descriptor.size()) {
         const std::uint8_t prefix = descriptor[at];
@@ -47,14 +30,56 @@ bool reportDescriptorHasFeatureItems(ByteView descriptor) {
         if (at + 1 + dataSize > descriptor.size()) {
             return false;
         }
-        const std::uint8_t type = (prefix >> 2U) & 0x03U;
-        const std::uint8_t tag = prefix >> 4U;
-        if (type == mainType && tag == featureTag) {
+        if (visit(prefix)) {
             return true;
         }
         at += 1 + dataSize;
     }
     return false;
+}
+
+bool isItem(std::uint8_t prefix, std::uint8_t type, std::uint8_t tag) {
+    return ((prefix >> 2U) & 0x03U) == type && (prefix >> 4U) == tag;
+}
+
+}  // namespace
+
+Bytes outgoingReport(std::uint8_t reportId, ByteView data, bool numberedReports) {
+    Bytes bytes;
+    bytes.reserve(data.size() + 1);
+    bytes.push_back(reportNumber(reportId, numberedReports));
+    bytes.insert(bytes.end(), data.begin(), data.end());
+    return bytes;
+}
+
+Bytes featureReadBuffer(std::uint8_t reportId, std::size_t capacity, bool numberedReports) {
+    Bytes bytes(capacity + 1, 0);
+    bytes[0] = reportNumber(reportId, numberedReports);
+    return bytes;
+}
+
+std::size_t copyFeatureData(ByteView raw, std::size_t transferred, std::span<std::uint8_t> out) {
+    const std::size_t available = std::min(transferred, raw.size());
+    if (available <= 1) {
+        return 0;
+    }
+    const std::size_t count = std::min(available - 1, out.size());
+    std::copy_n(raw.begin() + 1, count, out.begin());
+    return count;
+}
+
+bool reportDescriptorHasFeatureItems(ByteView descriptor) {
+    constexpr std::uint8_t mainType = 0;
+    constexpr std::uint8_t featureTag = 0xB;
+    return anyShortItem(descriptor,
+                        [](std::uint8_t prefix) { return isItem(prefix, mainType, featureTag); });
+}
+
+bool reportDescriptorUsesReportIds(ByteView descriptor) {
+    constexpr std::uint8_t globalType = 1;
+    constexpr std::uint8_t reportIdTag = 0x8;
+    return anyShortItem(
+        descriptor, [](std::uint8_t prefix) { return isItem(prefix, globalType, reportIdTag); });
 }
 
 std::size_t chooseInterface(std::span<const InterfaceCandidate> candidates) {

@@ -11,22 +11,27 @@
 
 namespace quorvel::hidraw {
 
-// Report ids, in one place. hidraw (and hidapi over it) carries the report id as the first byte of
-// every feature and output transfer, 0 for a device without numbered reports, and returns it as
-// the first byte of a feature read; the HID port keeps the id apart from the report's data. Input
-// reports are not touched: they reach the port as the device sent them.
+// Report ids, in one place. hidraw (and hidapi over it) takes the report number as the first byte
+// of every feature and output transfer. A device with numbered reports receives that byte as the
+// first byte of the report and sends it back first in a feature read; for a device without report
+// ids the number is 0, which the kernel does not send, so the device receives exactly the report's
+// bytes and a read gives 0 and then the report. The HID port keeps the id apart from the report's
+// data; a device without report ids has one report of each kind, whatever id the caller names.
+// Input reports are not touched: they reach the port as the device sent them.
 
-// The bytes of a feature or output write: the id, then the data.
-Bytes outgoingReport(std::uint8_t reportId, ByteView data);
-// A buffer for a feature read of up to `capacity` data bytes, the id in its first byte.
-Bytes featureReadBuffer(std::uint8_t reportId, std::size_t capacity);
-// Copies the data of a feature read that transferred `transferred` bytes (id included) from `raw`
-// into `out`; returns the number of data bytes copied.
+// The bytes of a feature or output write: the report number, then the data.
+Bytes outgoingReport(std::uint8_t reportId, ByteView data, bool numberedReports);
+// A buffer for a feature read of up to `capacity` data bytes, the report number first.
+Bytes featureReadBuffer(std::uint8_t reportId, std::size_t capacity, bool numberedReports);
+// Copies the data of a feature read that transferred `transferred` bytes (report number included)
+// from `raw` into `out`; returns the number of data bytes copied.
 std::size_t copyFeatureData(ByteView raw, std::size_t transferred, std::span<std::uint8_t> out);
 
 // Whether a HID report descriptor declares at least one Feature main item. Malformed or truncated
 // descriptors are read as far as they are sound.
 bool reportDescriptorHasFeatureItems(ByteView descriptor);
+// Whether a HID report descriptor declares report ids (a Report ID global item), read the same way.
+bool reportDescriptorUsesReportIds(ByteView descriptor);
 
 // One hidraw node of a physical device that shows several HID interfaces.
 struct InterfaceCandidate {

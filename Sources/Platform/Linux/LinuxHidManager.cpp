@@ -64,7 +64,8 @@ int resultForFailure() {
 // the handle is closed and every call fails with noDevice.
 class LinuxHidDevice final : public HidDevice {
   public:
-    LinuxHidDevice(HidDeviceInfo info, hid_device* io) : info_(std::move(info)), io_(io) {}
+    LinuxHidDevice(HidDeviceInfo info, bool numberedReports, hid_device* io)
+        : info_(std::move(info)), numberedReports_(numberedReports), io_(io) {}
     ~LinuxHidDevice() override { close(); }
 
     const HidDeviceInfo& info() const override { return info_; }
@@ -73,7 +74,7 @@ class LinuxHidDevice final : public HidDevice {
         if (type == HidReportType::input) {
             return HidResult::badArgument;
         }
-        const auto bytes = hidraw::outgoingReport(reportId, data);
+        const auto bytes = hidraw::outgoingReport(reportId, data, numberedReports_);
         const std::lock_guard lock{mutex_};
         if (io_ == nullptr) {
             return HidResult::noDevice;
@@ -85,7 +86,7 @@ class LinuxHidDevice final : public HidDevice {
     }
 
     int getFeatureReport(std::uint8_t reportId, std::span<std::uint8_t> buffer) override {
-        auto raw = hidraw::featureReadBuffer(reportId, buffer.size());
+        auto raw = hidraw::featureReadBuffer(reportId, buffer.size(), numberedReports_);
         const std::lock_guard lock{mutex_};
         if (io_ == nullptr) {
             return HidResult::noDevice;
@@ -108,6 +109,7 @@ class LinuxHidDevice final : public HidDevice {
 
   private:
     const HidDeviceInfo info_;
+    const bool numberedReports_;
     std::mutex mutex_;
     hid_device* io_;
 };
@@ -186,6 +188,8 @@ struct OpenedDevice {
 struct Candidate {
     hidraw::InterfaceCandidate choice;
     HidDeviceInfo info;
+    // Without a readable descriptor the device is taken to number its reports.
+    bool numberedReports = true;
 };
 
 // The hidraw nodes of one physical device and the one that was opened for it.
@@ -376,8 +380,10 @@ class LinuxHidWatch final : public HidWatch {
             groupKey = udev_device_get_syspath(usbDevice);
         }
         candidate.info.interfaceNumber = candidate.choice.interfaceNumber;
-        candidate.choice.hasFeatureReports = hidraw::reportDescriptorHasFeatureItems(
-            readFile(std::string(syspath) + "/device/report_descriptor", 4096));
+        const Bytes descriptor = readFile(std::string(syspath) + "/device/report_descriptor", 4096);
+        candidate.choice.hasFeatureReports = hidraw::reportDescriptorHasFeatureItems(descriptor);
+        candidate.numberedReports =
+            descriptor.empty() || hidraw::reportDescriptorUsesReportIds(descriptor);
 
         auto& group = groups_[groupKey];
         group.interfaces[syspath] = std::move(candidate);
@@ -413,7 +419,7 @@ class LinuxHidWatch final : public HidWatch {
         }
         auto opened = std::make_unique<OpenedDevice>();
         opened->syspath = chosen.choice.syspath;
-        opened->device = std::make_shared<LinuxHidDevice>(chosen.info, io);
+        opened->device = std::make_shared<LinuxHidDevice>(chosen.info, chosen.numberedReports, io);
         opened->reader = std::make_unique<InputReader>(input, opened->device, delivery_);
         HidDevicePtr device = opened->device;
         group.opened = std::move(opened);

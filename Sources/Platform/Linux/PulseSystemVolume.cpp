@@ -12,6 +12,11 @@
 #include "Utils/Log.h"
 
 namespace quorvel {
+namespace {
+
+constexpr double kResolution = 10'000.0;
+
+}  // namespace
 
 // Everything libpulse's thread and the main thread share. libpulse's callbacks run on its own
 // thread with the main loop locked; the cached values are guarded by `mutex`.
@@ -85,8 +90,12 @@ struct PulseSystemVolume::Connection : std::enable_shared_from_this<Connection> 
         if (endOfList > 0 || info == nullptr) {
             return;
         }
-        const double fraction = static_cast<double>(pa_cvolume_max(&info->volume)) /
-                                static_cast<double>(PA_VOLUME_NORM);
+        // The server keeps volumes in steps of 1/65536 of the nominal volume, so a whole
+        // percentage set anywhere (40 %) is stored a hair below itself and would read as 39.
+        // Read at a resolution of 1/10000 it comes back as set.
+        const double steps = static_cast<double>(pa_cvolume_max(&info->volume)) * kResolution /
+                             static_cast<double>(PA_VOLUME_NORM);
+        const double fraction = std::round(steps) / kResolution;
         self->update(fraction, info->name != nullptr ? info->name : "", info->volume);
     }
 

@@ -80,12 +80,14 @@ class HeadsetManagerFixture {
     using Code = typename HeadsetDeviceDataType<Line>::Enum;
     using Answers = std::vector<DeviceResponseCMDItem>;
 
-    explicit HeadsetManagerFixture(HeadsetDeviceManagerTiming timing = immediatePacing())
+    // On `hidManager` when one is given (a real adapter), else on the fixture's simulated one.
+    explicit HeadsetManagerFixture(HeadsetDeviceManagerTiming timing = immediatePacing(),
+                                   HidManager* hidManager = nullptr)
         : headset(std::make_shared<SimulatedHeadset>(Line)),
           dongle(std::make_shared<SimulatedHeadsetHidPeer>(headset)),
           connectListener(std::make_shared<ConnectRecorder<Line>>()),
           dataListener(std::make_shared<DataRecorder<Line>>(loop)),
-          manager(Manager::create({&hid, &loop, timing})) {
+          manager(Manager::create({hidManager != nullptr ? hidManager : &hid, &loop, timing})) {
         manager->addDeviceConnectStatusDelegate("connect-listener", connectListener);
         manager->addDeviceDataUpdatedDelegate("data-listener", dataListener);
     }

@@ -15,6 +15,8 @@
 #include "Features/Manager/Network/APIManager.h"
 #include "Platform/Linux/CurlHttpClient.h"
 #include "Platform/Testing/ManualRunLoop.h"
+#include "Support/LoopbackHttpServer.h"
+#include "Support/SelfSignedIdentity.h"
 
 namespace quorvel {
 namespace {
@@ -24,53 +26,7 @@ namespace fs = std::filesystem;
 
 // An HTTP(S) server inside the test process, on 127.0.0.1 and a free port. Handlers that stall
 // wait for release(), which the destructor calls, so a test never hangs on its own server.
-class LoopbackServer {
-  public:
-    explicit LoopbackServer(
-        std::unique_ptr<httplib::Server> server = std::make_unique<httplib::Server>())
-        : server_(std::move(server)) {
-        // One request per connection: idle keep-alive connections would hold the server's
-        // few threads while other requests wait.
-        server_->set_keep_alive_max_count(1);
-        port_ = server_->bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_->listen_after_bind(); });
-    }
-    ~LoopbackServer() {
-        release();
-        for (int i = 0; i < 2000 && !server_->is_running(); ++i) {
-            std::this_thread::sleep_for(1ms);
-        }
-        server_->stop();
-        thread_.join();
-    }
-
-    httplib::Server* operator->() { return server_.get(); }
-    std::string url(const std::string& path, const std::string& scheme = "http") const {
-        return scheme + "://127.0.0.1:" + std::to_string(port_) + path;
-    }
-    int port() const { return port_; }
-
-    void release() {
-        {
-            const std::lock_guard lock{mutex_};
-            released_ = true;
-        }
-        changed_.notify_all();
-    }
-    // Blocks a handler until release() or `limit`; true when released.
-    bool stall(std::chrono::milliseconds limit = 4s) {
-        std::unique_lock lock{mutex_};
-        return changed_.wait_for(lock, limit, [this] { return released_; });
-    }
-
-  private:
-    std::unique_ptr<httplib::Server> server_;
-    int port_ = 0;
-    std::thread thread_;
-    std::mutex mutex_;
-    std::condition_variable changed_;
-    bool released_ = false;
-};
+using LoopbackServer = LoopbackHttpServer;
 
 std::vector<std::string> filesIn(const fs::path& folder) {
     std::vector<std::string> names;
@@ -596,32 +552,8 @@ TEST_F(CurlHttpClientTest, DestroyingTheClientDropsTransfersAndTheirFiles) {
     EXPECT_TRUE(filesIn(downloads).empty());
 }
 
-// A key and a self-signed certificate for 127.0.0.1, made for the test.
-struct SelfSigned {
-    EVP_PKEY* key = nullptr;
-    X509* certificate = nullptr;
-    SelfSigned() {
-        key = EVP_EC_gen("P-256");
-        certificate = X509_new();
-        X509_set_version(certificate, 2);
-        ASN1_INTEGER_set(X509_get_serialNumber(certificate), 1);
-        X509_gmtime_adj(X509_getm_notBefore(certificate), -60);
-        X509_gmtime_adj(X509_getm_notAfter(certificate), 3600);
-        X509_set_pubkey(certificate, key);
-        X509_NAME* name = X509_get_subject_name(certificate);
-        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
-                                   reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
-        X509_set_issuer_name(certificate, name);
-        X509_sign(certificate, key, EVP_sha256());
-    }
-    ~SelfSigned() {
-        X509_free(certificate);
-        EVP_PKEY_free(key);
-    }
-};
-
 TEST_F(CurlHttpClientTest, UntrustedCertificatesAreRefused) {
-    SelfSigned identity;
+    SelfSignedIdentity identity;
     LoopbackServer secure(std::make_unique<httplib::SSLServer>(identity.certificate, identity.key));
     bool served = false;
     secure->Get("/f.bin", [&](const httplib::Request&, httplib::Response& response) {

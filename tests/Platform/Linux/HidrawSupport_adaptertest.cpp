@@ -9,10 +9,13 @@ namespace quorvel::hidraw {
 namespace {
 
 TEST(HidrawReportIdTest, WritesCarryTheIdFirstAndReadsGiveItBack) {
-    EXPECT_EQ(outgoingReport(3, Bytes{0x05, 0x03, 0x10}), (Bytes{0x03, 0x05, 0x03, 0x10}));
-    EXPECT_EQ(outgoingReport(0, Bytes{0x09, 0x40}), (Bytes{0x00, 0x09, 0x40}));
+    EXPECT_EQ(outgoingReport(3, Bytes{0x05, 0x03, 0x10}, true), (Bytes{0x03, 0x05, 0x03, 0x10}));
+    EXPECT_EQ(outgoingReport(0, Bytes{0x09, 0x40}, true), (Bytes{0x00, 0x09, 0x40}));
+    // A device without report ids is sent report number 0, which the kernel leaves off.
+    EXPECT_EQ(outgoingReport(3, Bytes{0x05, 0x03, 0x10}, false), (Bytes{0x00, 0x05, 0x03, 0x10}));
+    EXPECT_EQ(featureReadBuffer(5, 2, false), (Bytes{0, 0, 0}));
 
-    auto raw = featureReadBuffer(5, 4);
+    auto raw = featureReadBuffer(5, 4, true);
     EXPECT_EQ(raw, (Bytes{5, 0, 0, 0, 0}));
     raw = {5, 0xA1, 0xA2, 0xA3, 0xA4};
     std::array<std::uint8_t, 4> out{};
@@ -49,6 +52,16 @@ TEST(HidrawDescriptorTest, FindsFeatureMainItems) {
     EXPECT_FALSE(reportDescriptorHasFeatureItems(truncatedFeature));
     EXPECT_FALSE(reportDescriptorHasFeatureItems(truncatedLong));
     EXPECT_FALSE(reportDescriptorHasFeatureItems({}));
+
+    // Report ids: the global item 0x85 (not the same tag as a main or local item).
+    EXPECT_TRUE(reportDescriptorUsesReportIds(inputOnly));
+    const Bytes unnumbered{0x06, 0x00, 0xFF, 0x09, 0x01, 0xA1, 0x01, 0x75, 0x08,
+                           0x95, 0x1F, 0x09, 0x02, 0xB1, 0x02, 0x81, 0x02, 0xC0};
+    EXPECT_FALSE(reportDescriptorUsesReportIds(unnumbered));
+    EXPECT_TRUE(reportDescriptorHasFeatureItems(unnumbered));
+    // 0x84 would be a Report ID of another size class only in a long item's data.
+    EXPECT_FALSE(reportDescriptorUsesReportIds(Bytes{0xFE, 0x02, 0x10, 0x85, 0x05}));
+    EXPECT_FALSE(reportDescriptorUsesReportIds(Bytes{0x85}));
 }
 
 TEST(HidrawInterfaceChoiceTest, PrefersTheLowestInterfaceWithFeatureReports) {

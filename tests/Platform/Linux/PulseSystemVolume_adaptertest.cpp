@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "Features/Common/Core/NotificationCenter.h"
 #include "Features/Common/Core/SystemVolumeManager.h"
 #include "Platform/Linux/PulseSystemVolume.h"
 #include "Platform/Testing/ManualRunLoop.h"
 #include "Support/DesktopTestFiles.h"
+#include "Support/PrivateSoundServer.h"
 
 namespace quorvel {
 namespace {
@@ -30,6 +32,86 @@ TEST(PulseSystemVolume, WithoutASoundServerTheVolumeIsUnknownAndNothingIsReporte
     manager.setSystemVolume(60);
     runLoop.runPending();
     EXPECT_EQ(reports, 0);
+}
+
+// The adapter against a sound server of the test's own, wired to the application's notification
+// as main wires it: the volume is read, set, and followed when someone else changes it; and the
+// server going away leaves the volume unknown.
+class PulseSystemVolumeServerTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(server.isRunning()) << server.error();
+        ASSERT_EQ(
+            server.pactl({"set-sink-volume", testing::PrivateSoundServer::SINK, "40%"}).exitStatus,
+            0);
+    }
+
+    // Waits on the run loop for the notification to have told `level`.
+    bool notified(int level) {
+        return runLoop.runUntil([&] { return !levels.empty() && levels.back() == level; },
+                                std::chrono::seconds(10));
+    }
+
+    testing::PrivateSoundServer server;
+    ManualRunLoop runLoop;
+    NotificationCenter center;
+    std::vector<int> levels;
+};
+
+TEST_F(PulseSystemVolumeServerTest, ReadsSetsAndFollowsTheDefaultOutput) {
+    PulseSystemVolume control(runLoop, server.address());
+    ASSERT_TRUE(control.waitUntilSettled(std::chrono::seconds(10)));
+    EXPECT_NEAR(control.volume().value_or(-1), 0.40, 0.005);
+
+    const auto token = center.addObserver(
+        std::string(systemVolumeDidChangedNotification), [this](const Notification& notification) {
+            if (const int* level = notification.object.valueAs<int>()) {
+                levels.push_back(*level);
+            }
+        });
+    SystemVolumeManager manager;
+    manager.setVolumeDidChange([this](int level) {
+        center.post(std::string(systemVolumeDidChangedNotification),
+                    NotificationObject::value(level));
+    });
+    manager.attach(&control);
+    EXPECT_EQ(manager.systemVolume(), 40);
+
+    // Set here: the server has it, and the change comes back as a notification.
+    manager.setSystemVolume(65);
+    ASSERT_TRUE(notified(65));
+    EXPECT_EQ(server.sinkVolumes(), (std::vector<int>{65, 65}));
+
+    // Changed by someone else.
+    ASSERT_EQ(
+        server.pactl({"set-sink-volume", testing::PrivateSoundServer::SINK, "20%"}).exitStatus, 0);
+    ASSERT_TRUE(notified(20));
+    EXPECT_EQ(manager.systemVolume(), 20);
+
+    // Setting keeps the balance between the channels: the louder one gets the volume.
+    ASSERT_EQ(server.pactl({"set-sink-volume", testing::PrivateSoundServer::SINK, "30%", "60%"})
+                  .exitStatus,
+              0);
+    ASSERT_TRUE(notified(60));
+    manager.setSystemVolume(40);
+    ASSERT_TRUE(notified(40));
+    EXPECT_EQ(server.sinkVolumes(), (std::vector<int>{20, 40}));
+    manager.attach(nullptr);
+}
+
+TEST_F(PulseSystemVolumeServerTest, AServerThatGoesAwayLeavesTheVolumeUnknown) {
+    PulseSystemVolume control(runLoop, server.address());
+    ASSERT_TRUE(control.waitUntilSettled(std::chrono::seconds(10)));
+    int changes = 0;
+    control.setChangeHandler([&changes] { ++changes; });
+
+    server.stop();
+    ASSERT_TRUE(runLoop.runUntil([&] { return changes > 0; }, std::chrono::seconds(10)));
+    EXPECT_EQ(control.volume(), std::nullopt);
+    EXPECT_FALSE(control.setVolume(0.5));
+    SystemVolumeManager manager;
+    manager.attach(&control);
+    EXPECT_EQ(manager.systemVolume(), 0);
 }
 
 }  // namespace

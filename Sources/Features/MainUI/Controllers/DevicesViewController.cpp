@@ -95,6 +95,7 @@ void DevicesViewController::reloadDevices(const std::vector<DeviceMetadataPtr>& 
     tipsLabel_->hide();
     shieldView_->setEnableShield(false);
     shieldView_->setExcludedView(nullptr);
+    emit devicesReloaded();
 }
 
 std::vector<DeviceCardView*> DevicesViewController::cardViews() const {

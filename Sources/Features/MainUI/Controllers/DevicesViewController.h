@@ -53,6 +53,10 @@ class DevicesViewController final : public BaseViewController, public DeviceCard
     // While a card's list is open, Tab stays in that card, as taps do.
     bool focusNextPrevChild(bool next) override;
 
+  signals:
+    // The cards were made anew for the devices listed now.
+    void devicesReloaded();
+
   private:
     void handleShieldedTap();
 

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "Platform/Ports/NetworkReachabilityWatcher.h"
 #include "Platform/Ports/RunLoop.h"
 #include "Platform/Ports/SettingsStore.h"
 #include "Utils/Log.h"
@@ -65,6 +66,10 @@ APIManager& APIManager::shared() {
 }
 
 std::string APIManager::configuredAPIUrl(const SettingsStore* settings) {
+    return configuredServerAddress(settings) + std::string(apiPath);
+}
+
+std::string APIManager::configuredServerAddress(const SettingsStore* settings) {
     std::string server(defaultServerAddress);
     if (const char* environment =
             std::getenv(std::string(serverAddressEnvironmentVariable).c_str());
@@ -76,13 +81,22 @@ std::string APIManager::configuredAPIUrl(const SettingsStore* settings) {
             server = stored->get<std::string>();
         }
     }
-    return trimTrailingSlashes(std::move(server)) + std::string(apiPath);
+    return trimTrailingSlashes(std::move(server));
 }
 
 APIManager::APIManager(std::string apiUrl, HttpClient* client)
-    : apiUrl_(std::move(apiUrl)), client_(client) {}
+    : apiUrl_(std::move(apiUrl)), client_(client) {
+    // The general network is watched from the start; nothing acts on its changes yet.
+    if (NetworkReachabilityWatcher* network = networkReachabilityWatcher()) {
+        network->start([](NetworkReachability) {});
+    }
+}
 
 NetworkReachability APIManager::reachability() const {
+    if (NetworkReachabilityWatcher* network = networkReachabilityWatcher();
+        network != nullptr && network->status() != NetworkReachability::unknown) {
+        return network->status();
+    }
     HttpClient* client = client_ != nullptr ? client_ : (hasHttpClient() ? &httpClient() : nullptr);
     return client != nullptr ? client->reachability() : NetworkReachability::unknown;
 }

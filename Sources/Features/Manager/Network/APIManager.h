@@ -40,7 +40,10 @@ class APIManager {
     // The process-wide client, made on first use from the configured address and the installed
     // HTTP client.
     static APIManager& shared();
-    // The API base address from the environment, the settings (when given) or the default.
+    // The update server's address (scheme, host, port; no trailing "/") from the environment,
+    // the settings (when given) or the default.
+    static std::string configuredServerAddress(const SettingsStore* settings);
+    // The API base address: the server's address and apiPath.
     static std::string configuredAPIUrl(const SettingsStore* settings);
 
     // A client for `apiUrl`; `client` none means the installed HTTP client at request time.

@@ -18,7 +18,16 @@ struct ParsedURL {
     // spaces), the scheme must be well formed and the authority must not be empty.
     static std::optional<ParsedURL> parse(std::string_view text);
     std::string text() const;
+    // The host of the authority, without user, port and the brackets of an IPv6 address.
+    std::string host() const;
 };
+
+// 127.0.0.0/8, ::1 and "localhost" (in any case).
+bool isLoopbackHost(std::string_view host);
+
+// Whether an address may carry downloads and feeds: https with a host, or plain http to the
+// loopback address (which nothing but tests serves).
+bool isSecureTransferURL(const ParsedURL& url);
 
 // Resolves a relative reference (a path with optional query) against `base`. References that
 // carry a scheme or an authority of their own, or characters outside printable ASCII, give

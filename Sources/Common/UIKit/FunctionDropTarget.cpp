@@ -1,0 +1,148 @@
+#include "Common/UIKit/FunctionDropTarget.h"
+
+#include <QDropEvent>
+#include <QWidget>
+#include <algorithm>
+#include <string>
+
+#include "Utils/Log.h"
+
+namespace quorvel {
+
+bool FunctionDropDelegate::canHandleDrop(QWidget* view) {
+    return view == nullptr || view->isEnabled();
+}
+void FunctionDropDelegate::dropEntered(QWidget* /*view*/) {}
+DropProposal FunctionDropDelegate::dropUpdated(QWidget* /*view*/, const QPointF& /*position*/) {
+    return DropProposal::copy;
+}
+void FunctionDropDelegate::dropExited(QWidget* /*view*/) {}
+void FunctionDropDelegate::performDrop(QWidget* /*view*/, const DraggedFunction& /*function*/) {}
+void FunctionDropDelegate::dropSessionEnded() {}
+
+FunctionDropTarget::FunctionDropTarget(FunctionDragChannel channel, FunctionLookup isKnownFunction,
+                                       FunctionDropDelegate& delegate, NotificationCenter& center,
+                                       QObject* parent)
+    : QObject(parent),
+      channel_(std::move(channel)),
+      isKnownFunction_(std::move(isKnownFunction)),
+      delegate_(delegate) {
+    didEndToken_ =
+        center.addObserver(channel_.didEndName, [this](const Notification&) { sessionDidEnd(); });
+}
+
+FunctionDropTarget::FunctionDropTarget(FunctionDragChannel channel, FunctionLookup isKnownFunction,
+                                       FunctionDropDelegate& delegate, QObject* parent)
+    : FunctionDropTarget(std::move(channel), std::move(isKnownFunction), delegate,
+                         NotificationCenter::defaultCenter(), parent) {}
+
+void FunctionDropTarget::attach(QWidget* view) {
+    if (view == nullptr || attachedView(view) != nullptr) {
+        return;
+    }
+    view->setAcceptDrops(true);
+    view->installEventFilter(this);
+    views_.emplace_back(view);
+}
+
+std::vector<QWidget*> FunctionDropTarget::views() const {
+    std::vector<QWidget*> result;
+    for (const QPointer<QWidget>& view : views_) {
+        if (view) {
+            result.push_back(view);
+        }
+    }
+    return result;
+}
+
+QWidget* FunctionDropTarget::attachedView(QObject* object) const {
+    const auto found = std::find_if(views_.begin(), views_.end(),
+                                    [object](const auto& view) { return view == object; });
+    return found == views_.end() ? nullptr : found->data();
+}
+
+void FunctionDropTarget::sessionDidEnd() {
+    hovered_ = nullptr;
+    if (!sessionActive_) {
+        return;
+    }
+    sessionActive_ = false;
+    delegate_.dropSessionEnded();
+}
+
+std::optional<DraggedFunction> FunctionDropTarget::acceptedFunction(const QMimeData* data,
+                                                                    std::string_view step) const {
+    DropDecision decision = decideFunctionDrop(data, channel_, isKnownFunction_);
+    if (!decision.accepted()) {
+        logInfo(std::string(step) + " refused: " + std::string(describe(*decision.refusal)));
+    }
+    return std::move(decision.function);
+}
+
+void FunctionDropTarget::dragEntered(QWidget* view, QDragEnterEvent& event) {
+    if (!acceptedFunction(event.mimeData(), "Drag") || !delegate_.canHandleDrop(view)) {
+        event.ignore();
+        return;
+    }
+    event.setDropAction(Qt::CopyAction);
+    event.accept();
+    sessionActive_ = true;
+    lastEntered_ = view;
+    hovered_ = view;
+    delegate_.dropEntered(view);
+}
+
+void FunctionDropTarget::dragMoved(QWidget* view, QDragMoveEvent& event) {
+    if (delegate_.dropUpdated(view, event.position()) == DropProposal::copy) {
+        event.setDropAction(Qt::CopyAction);
+        event.accept();
+    } else {
+        event.ignore();
+    }
+}
+
+void FunctionDropTarget::dragLeft(QWidget* view) {
+    if (hovered_ == view) {
+        hovered_ = nullptr;
+    }
+    delegate_.dropExited(view);
+}
+
+void FunctionDropTarget::dropped(QWidget* view, QDropEvent& event) {
+    if (hovered_ == view) {
+        hovered_ = nullptr;
+    }
+    const auto function = acceptedFunction(event.mimeData(), "Drop");
+    if (!function) {
+        event.ignore();
+        return;
+    }
+    event.setDropAction(Qt::CopyAction);
+    event.accept();
+    delegate_.performDrop(view, *function);
+}
+
+bool FunctionDropTarget::eventFilter(QObject* watched, QEvent* event) {
+    QWidget* view = attachedView(watched);
+    if (view == nullptr) {
+        return false;
+    }
+    switch (event->type()) {
+        case QEvent::DragEnter:
+            dragEntered(view, *static_cast<QDragEnterEvent*>(event));
+            return true;
+        case QEvent::DragMove:
+            dragMoved(view, *static_cast<QDragMoveEvent*>(event));
+            return true;
+        case QEvent::DragLeave:
+            dragLeft(view);
+            return true;
+        case QEvent::Drop:
+            dropped(view, *static_cast<QDropEvent*>(event));
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace quorvel

@@ -1,0 +1,370 @@
+#include "Platform/Linux/PrefixUpdateInstaller.h"
+
+#include <archive.h>
+#include <archive_entry.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "Shared/SharedContents.h"
+#include "Utils/FileUtils.h"
+#include "Utils/Log.h"
+#include "Utils/StringUtils.h"
+#include "Utils/SystemError.h"
+
+namespace quorvel {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ReaderDeleter {
+    void operator()(archive* reader) const { archive_read_free(reader); }
+};
+struct WriterDeleter {
+    void operator()(archive* writer) const { archive_write_free(writer); }
+};
+using ArchiveReader = std::unique_ptr<archive, ReaderDeleter>;
+using ArchiveWriter = std::unique_ptr<archive, WriterDeleter>;
+
+std::string errnoText(int code) {
+    return systemErrorText(code);
+}
+
+std::string archiveErrorText(archive* handle) {
+    const char* text = archive_error_string(handle);
+    return text != nullptr ? text : "unknown archive error";
+}
+
+// An entry's path as a clean relative path: no absolute path, no ".." and no empty name;
+// "./" parts dropped. None when it is not acceptable.
+std::optional<fs::path> cleanEntryPath(std::string_view name) {
+    if (name.empty() || name.front() == '/') {
+        return std::nullopt;
+    }
+    fs::path clean;
+    std::size_t start = 0;
+    while (start <= name.size()) {
+        const auto slash = name.find('/', start);
+        const auto part = name.substr(
+            start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+        if (part == "..") {
+            return std::nullopt;
+        }
+        if (!part.empty() && part != ".") {
+            clean /= std::string(part);
+        }
+        if (slash == std::string_view::npos) {
+            break;
+        }
+        start = slash + 1;
+    }
+    if (clean.empty()) {
+        return std::nullopt;
+    }
+    return clean;
+}
+
+// A symbolic link may only point at something inside the tree, by a relative path.
+bool isContainedLinkTarget(const fs::path& entry, std::string_view target) {
+    if (target.empty() || target.front() == '/') {
+        return false;
+    }
+    const fs::path resolved = (entry.parent_path() / std::string(target)).lexically_normal();
+    return !resolved.empty() && *resolved.begin() != "..";
+}
+
+// Copies the data of the current entry, counting what lands on disk against `budget`.
+bool copyData(archive* reader, archive* writer, std::uint64_t& budget, std::string& error) {
+    const void* block = nullptr;
+    std::size_t size = 0;
+    la_int64_t offset = 0;
+    for (;;) {
+        const int status = archive_read_data_block(reader, &block, &size, &offset);
+        if (status == ARCHIVE_EOF) {
+            return true;
+        }
+        if (status != ARCHIVE_OK) {
+            error = archiveErrorText(reader);
+            return false;
+        }
+        if (size > budget) {
+            error = "the archive unpacks to more than the allowed size";
+            return false;
+        }
+        budget -= size;
+        if (archive_write_data_block(writer, block, size, offset) != ARCHIVE_OK) {
+            error = archiveErrorText(writer);
+            return false;
+        }
+    }
+}
+
+bool isSystemPrefix(const fs::path& prefix) {
+    static const std::array<fs::path, 5> shared{"/", "/usr", "/usr/local", "/opt", "/home"};
+    const fs::path normal = prefix.lexically_normal();
+    for (const fs::path& system : shared) {
+        if (normal == system || normal == system / "") {
+            return true;
+        }
+    }
+    return false;
+}
+
+void syncFolder(const fs::path& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+}  // namespace
+
+PrefixUpdateInstaller::PrefixUpdateInstaller(fs::path prefix, PrefixUpdateLimits limits)
+    : prefix_(std::move(prefix)), limits_(limits) {}
+
+std::string PrefixUpdateInstaller::stagingPrefix() const {
+    return "." + prefix_.filename().string() + ".update-";
+}
+
+std::string PrefixUpdateInstaller::applicationTreeProblem(const fs::path& tree) {
+    struct stat info {};
+    const fs::path executable = tree / SharedContents::executableFolder /
+                                std::string(SharedContents::mainAppExecutableName);
+    if (::lstat(executable.c_str(), &info) != 0 || !S_ISREG(info.st_mode) ||
+        (info.st_mode & S_IXUSR) == 0) {
+        return "it holds no application executable " +
+               std::string(SharedContents::executableFolder) + "/" +
+               std::string(SharedContents::mainAppExecutableName);
+    }
+    const fs::path marker = tree / std::string(bundleIdentifierFile);
+    if (::lstat(marker.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        return "it is not a self-updating install of " + std::string(SharedContents::mainAppName);
+    }
+    const auto identifier = FileUtils::readText(marker.string());
+    if (!identifier ||
+        StringUtils::trimmed(*identifier) != SharedContents::mainAppBundleIdentifier) {
+        return "it holds another application";
+    }
+    return {};
+}
+
+InstallAccess PrefixUpdateInstaller::installAccess() const {
+    if (!prefix_.is_absolute() || isSystemPrefix(prefix_) ||
+        !applicationTreeProblem(prefix_).empty()) {
+        return InstallAccess::notSelfUpdating;
+    }
+    // Renaming the prefix needs write access to its parent and, for a folder, to itself.
+    if (::access(prefix_.parent_path().c_str(), W_OK) != 0 ||
+        ::access(prefix_.c_str(), W_OK) != 0) {
+        return InstallAccess::notWritable;
+    }
+    return InstallAccess::installable;
+}
+
+fs::path PrefixUpdateInstaller::applicationExecutable() const {
+    return prefix_ / SharedContents::executableFolder /
+           std::string(SharedContents::mainAppExecutableName);
+}
+
+std::optional<StagedUpdate> PrefixUpdateInstaller::stage(std::string_view archiveBytes,
+                                                         ProgressHandler progress,
+                                                         std::string& error) {
+    if (installAccess() != InstallAccess::installable) {
+        error = "this installation cannot update itself";
+        return std::nullopt;
+    }
+    std::string pattern = (prefix_.parent_path() / (stagingPrefix() + "XXXXXX")).string();
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    if (::mkdtemp(name.data()) == nullptr) {
+        error = "no staging folder beside the install: " + errnoText(errno);
+        return std::nullopt;
+    }
+    StagedUpdate update{fs::path(name.data()), fs::path(name.data()) / "unpacked"};
+    const auto fail = [&](std::string text) -> std::optional<StagedUpdate> {
+        error = std::move(text);
+        discard(update);
+        return std::nullopt;
+    };
+    if (::mkdir(update.tree.c_str(), 0700) != 0) {
+        return fail("the staging folder cannot be written: " + errnoText(errno));
+    }
+
+    ArchiveReader reader{archive_read_new()};
+    ArchiveWriter writer{archive_write_disk_new()};
+    archive_read_support_format_tar(reader.get());
+    archive_read_support_filter_gzip(reader.get());
+    archive_read_support_filter_xz(reader.get());
+    archive_read_support_filter_zstd(reader.get());
+    // Entries are written by absolute paths below the fresh staging folder; the checks below keep
+    // every one of them inside it (libarchive's own symlink check would also judge the folders
+    // above the staging folder, which are none of the archive's business).
+    archive_write_disk_set_options(writer.get(), ARCHIVE_EXTRACT_PERM | ARCHIVE_EXTRACT_TIME |
+                                                     ARCHIVE_EXTRACT_SECURE_NODOTDOT |
+                                                     ARCHIVE_EXTRACT_NO_OVERWRITE);
+    if (archive_read_open_memory(reader.get(), archiveBytes.data(), archiveBytes.size()) !=
+        ARCHIVE_OK) {
+        return fail("the archive is damaged or not a tar archive: " +
+                    archiveErrorText(reader.get()));
+    }
+    std::uint64_t budget = limits_.maxUnpackedBytes;
+    std::size_t entries = 0;
+    // The links the archive made so far: nothing may be written through one, since a chain of
+    // links can lead out of the tree even when each stays inside on its own.
+    std::set<fs::path> links;
+    archive_entry* entry = nullptr;
+    for (;;) {
+        const int status = archive_read_next_header(reader.get(), &entry);
+        if (status == ARCHIVE_EOF) {
+            break;
+        }
+        if (status != ARCHIVE_OK) {
+            return fail("the archive is damaged: " + archiveErrorText(reader.get()));
+        }
+        if (++entries > limits_.maxEntries) {
+            return fail("the archive holds too many entries");
+        }
+        const char* rawName = archive_entry_pathname(entry);
+        const auto path = cleanEntryPath(rawName != nullptr ? rawName : "");
+        if (!path) {
+            return fail(std::string("the archive holds an unsafe path \"") +
+                        (rawName != nullptr ? rawName : "") + "\"");
+        }
+        for (fs::path parent = path->parent_path(); !parent.empty();
+             parent = parent.parent_path()) {
+            if (links.contains(parent)) {
+                return fail("the archive writes \"" + path->string() + "\" through a link");
+            }
+        }
+        const auto type = archive_entry_filetype(entry);
+        if (archive_entry_hardlink(entry) != nullptr ||
+            (type != AE_IFREG && type != AE_IFDIR && type != AE_IFLNK)) {
+            return fail("the archive holds \"" + path->string() +
+                        "\", which is neither a file, a folder nor a symbolic link");
+        }
+        if (type == AE_IFLNK) {
+            const char* target = archive_entry_symlink(entry);
+            if (target == nullptr || !isContainedLinkTarget(*path, target)) {
+                return fail("the archive's link \"" + path->string() + "\" points outside it");
+            }
+            links.insert(*path);
+        }
+        // No set-user or set-group bits, and nobody but the owner writes.
+        archive_entry_set_perm(entry, archive_entry_perm(entry) & 0755);
+        const fs::path destination = update.tree / *path;
+        archive_entry_set_pathname(entry, destination.c_str());
+        if (archive_write_header(writer.get(), entry) != ARCHIVE_OK) {
+            return fail("\"" + path->string() +
+                        "\" cannot be unpacked: " + archiveErrorText(writer.get()));
+        }
+        if (type == AE_IFREG && !copyData(reader.get(), writer.get(), budget, error)) {
+            return fail("\"" + path->string() + "\" cannot be unpacked: " + error);
+        }
+        if (archive_write_finish_entry(writer.get()) != ARCHIVE_OK) {
+            return fail("\"" + path->string() +
+                        "\" cannot be unpacked: " + archiveErrorText(writer.get()));
+        }
+        if (progress && !archiveBytes.empty()) {
+            const auto consumed = static_cast<double>(archive_filter_bytes(reader.get(), -1));
+            progress(std::min(1.0, consumed / static_cast<double>(archiveBytes.size())));
+        }
+    }
+    if (archive_write_close(writer.get()) != ARCHIVE_OK) {
+        return fail("the update cannot be unpacked: " + archiveErrorText(writer.get()));
+    }
+
+    // The layout may sit at the archive's top or inside its one folder.
+    if (!applicationTreeProblem(update.tree).empty()) {
+        std::vector<fs::path> children;
+        std::error_code code;
+        for (const auto& child : fs::directory_iterator(update.tree, code)) {
+            children.push_back(child.path());
+        }
+        if (children.size() == 1 && fs::is_directory(fs::symlink_status(children.front())) &&
+            applicationTreeProblem(children.front()).empty()) {
+            update.tree = children.front();
+        }
+    }
+    if (const std::string problem = applicationTreeProblem(update.tree); !problem.empty()) {
+        return fail("the update is not an install of " + std::string(SharedContents::mainAppName) +
+                    ": " + problem);
+    }
+    struct stat installed {};
+    if (::stat(prefix_.c_str(), &installed) != 0 ||
+        ::chmod(update.tree.c_str(), installed.st_mode & 07777) != 0) {
+        return fail("the new tree cannot take the install's permissions: " + errnoText(errno));
+    }
+    if (progress) {
+        progress(1.0);
+    }
+    return update;
+}
+
+bool PrefixUpdateInstaller::exchange(const fs::path& a, const fs::path& b,
+                                     std::string& error) const {
+    if (::renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_EXCHANGE) != 0) {
+        error = "\"" + a.string() + "\" and \"" + b.string() +
+                "\" cannot be exchanged: " + errnoText(errno);
+        return false;
+    }
+    syncFolder(a.parent_path());
+    syncFolder(b.parent_path());
+    return true;
+}
+
+bool PrefixUpdateInstaller::install(const StagedUpdate& update, std::string& error) {
+    if (installAccess() != InstallAccess::installable) {
+        error = "this installation cannot update itself";
+        return false;
+    }
+    if (const std::string problem = applicationTreeProblem(update.tree); !problem.empty()) {
+        error = "the staged update is gone or changed: " + problem;
+        return false;
+    }
+    return exchange(update.tree, prefix_, error);
+}
+
+bool PrefixUpdateInstaller::rollBack(const StagedUpdate& update, std::string& error) {
+    return exchange(update.tree, prefix_, error);
+}
+
+void PrefixUpdateInstaller::discard(const StagedUpdate& update) {
+    if (update.folder.empty() || !update.folder.filename().string().starts_with(stagingPrefix())) {
+        return;
+    }
+    std::error_code code;
+    fs::remove_all(update.folder, code);
+    if (code) {
+        logWarning("Cannot remove the staged update " + update.folder.string() + ": " +
+                   code.message());
+    }
+}
+
+void PrefixUpdateInstaller::cleanUpPreviousInstall() {
+    const fs::path parent = prefix_.parent_path();
+    const std::string leftover = stagingPrefix();
+    std::error_code code;
+    std::vector<fs::path> folders;
+    for (const auto& child : fs::directory_iterator(parent, code)) {
+        const std::string name = child.path().filename().string();
+        std::error_code statusCode;
+        if (name.starts_with(leftover) &&
+            fs::is_directory(fs::symlink_status(child.path(), statusCode))) {
+            folders.push_back(child.path());
+        }
+    }
+    for (const fs::path& folder : folders) {
+        discard({folder, {}});
+    }
+}
+
+}  // namespace quorvel

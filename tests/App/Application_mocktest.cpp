@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Features/Manager/Profiles/Headset/HeadsetProfileManagers.h"
+#include "MockSupport/EmulatedHidDevice.h"
+#include "MockSupport/Testbed.h"
+#include "Platform/Ports/SettingsStore.h"
+#include "Platform/Simulated/SimulatedHeadset.h"
+#include "Support/ChildProcess.h"
+#include "Support/DesktopTestFiles.h"
+#include "Support/RecordingHeadsetCommandSender.h"
+
+namespace quorvel {
+namespace {
+
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+
+constexpr std::string_view kCardsLine = "quorvel: device cards: ";
+
+bool isCardsLine(const std::string& line) {
+    return line.rfind(kCardsLine, 0) == 0;
+}
+
+std::string cardsOf(const std::string& line) {
+    return line.substr(kCardsLine.size());
+}
+
+// The frames of the Corvane default profile, as the profile manager pushes them.
+std::vector<Bytes> defaultProfileFrames() {
+    InMemorySettingsStore settings;
+    ProfileStore store{settings, nullptr};
+    const auto sender = std::make_shared<test::RecordingHeadsetCommandSender>();
+    HCV_ProfileManager manager(DeviceType::headset(HeadsetSubtype::corvane), store, sender);
+    manager.syncProfileToDevice(*manager.profiles().front());
+    return sender->frames;
+}
+
+// The frames that reached the headset, from the command reports written to its dongle.
+std::vector<Bytes> framesReceived(const SimulatedHeadset& headset, std::size_t from) {
+    std::vector<Bytes> frames;
+    const auto reports = headset.receivedReports();
+    for (std::size_t i = from; i < reports.size(); ++i) {
+        const Bytes& report = reports[i];
+        if (report.size() > 4 && report[2] == 0x5A) {
+            const std::size_t length = std::size_t{report[4]} + 3;
+            frames.emplace_back(report.begin() + 2,
+                                report.begin() + 2 + std::min(length, report.size() - 2));
+        }
+    }
+    return frames;
+}
+
+// Whether `wanted` appears in `frames` in this order (other frames may come between).
+bool inOrder(const std::vector<Bytes>& frames, const std::vector<Bytes>& wanted) {
+    auto at = frames.begin();
+    for (const Bytes& frame : wanted) {
+        at = std::find(at, frames.end(), frame);
+        if (at == frames.end()) {
+            return false;
+        }
+        ++at;
+    }
+    return true;
+}
+
+// The application itself, with the Linux adapters it chooses when no simulated devices are asked
+// for, on an emulated Corvane dongle: its card comes and goes with the dongle, and a dongle plugged
+// back gets its profile.
+TEST(ApplicationMockTest, ACorvaneDongleGetsItsCardAndItsProfileOnEveryPlug) {
+    const fs::path application = testing::buildDirectory() / "bin" / "quorvel";
+    if (!fs::exists(application)) {
+        GTEST_SKIP() << "the application is not part of this build";
+    }
+    if (const auto missing = test::Testbed::missingKernelFacility()) {
+        GTEST_SKIP() << *missing;
+    }
+    test::Testbed testbed;
+    testbed.makeFolder("dev/bus/usb");
+    const auto headset = std::make_shared<SimulatedHeadset>(HeadsetSubtype::corvane);
+    const auto dongle = test::makeHeadsetDongle(testbed, headset);
+    dongle->plug();
+    const fs::path home = testing::makeTemporaryFolder("application-home");
+    testing::ChildProcess app({application.string()},
+                              {"QUORVEL_DEVICES=", "QUORVEL_REPORT_DEVICE_CARDS=1",
+                               "XDG_CONFIG_HOME=" + (home / "config").string(),
+                               "XDG_STATE_HOME=" + (home / "state").string()});
+    ASSERT_TRUE(app.isStarted());
+    const auto cardsLine = [&](bool withCards) {
+        return app.waitForLine(
+            [&](const std::string& line) {
+                return isCardsLine(line) && cardsOf(line).empty() != withCards;
+            },
+            20s);
+    };
+
+    const std::string shown = cardsLine(true);
+    ASSERT_FALSE(shown.empty()) << "no card; the application said:\n"
+                                << ::testing::PrintToString(app.lines());
+    EXPECT_EQ(cardsOf(shown).find(','), std::string::npos) << shown;
+    const auto profile = defaultProfileFrames();
+    ASSERT_FALSE(profile.empty());
+    // The profile follows the queries of the connection; give the writer its time.
+    const auto pushed = [&](std::size_t from) {
+        const auto deadline = std::chrono::steady_clock::now() + 20s;
+        while (std::chrono::steady_clock::now() < deadline) {
+            if (inOrder(framesReceived(*headset, from), profile)) {
+                return true;
+            }
+            std::this_thread::sleep_for(50ms);
+        }
+        return false;
+    };
+    EXPECT_TRUE(pushed(0));
+
+    dongle->unplug();
+    EXPECT_FALSE(cardsLine(false).empty()) << "the card stayed";
+
+    const std::size_t before = headset->receivedReports().size();
+    dongle->plug();
+    EXPECT_EQ(cardsLine(true), shown);
+    EXPECT_TRUE(pushed(before));
+    EXPECT_TRUE(app.isRunning());
+}
+
+}  // namespace
+}  // namespace quorvel

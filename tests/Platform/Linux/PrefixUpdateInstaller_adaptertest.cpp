@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "Platform/Linux/PrefixUpdateInstaller.h"
+#include "Support/ScratchFolder.h"
+#include "Support/TestArchives.h"
+
+namespace quorvel {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ArchiveEntry;
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// What lies in a folder, as sorted names.
+std::vector<std::string> listing(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// An install of the application in <scratch>/apps/quorvel, with the old executable.
+class PrefixUpdateInstallerTest : public ::testing::Test {
+  protected:
+    PrefixUpdateInstallerTest()
+        : apps(fs::path(scratch.path()) / "apps"), prefix(apps / "quorvel") {
+        fs::create_directories(prefix / "bin");
+        fs::create_directories(prefix / "share/quorvel");
+        std::ofstream(prefix / "bin/quorvel") << "old";
+        fs::permissions(prefix / "bin/quorvel", fs::perms::owner_all);
+        std::ofstream(prefix / PrefixUpdateInstaller::bundleIdentifierFile)
+            << "com.zentrik.QuorvelDesktopApp\n";
+        fs::permissions(prefix, fs::perms(0755));
+    }
+
+    testing::ScratchFolder scratch;
+    fs::path apps;
+    fs::path prefix;
+};
+
+TEST_F(PrefixUpdateInstallerTest, AStagedTreeIsSwappedInWholeAndTheOldOneGoesAtTheNextStart) {
+    PrefixUpdateInstaller installer(prefix);
+    ASSERT_EQ(installer.installAccess(), InstallAccess::installable);
+    std::vector<double> progress;
+    std::string error;
+    // The layout may come inside one folder.
+    const auto staged = installer.stage(
+        testing::tarArchive(testing::applicationTree("new", "quorvel-1.0.1/"),
+                            testing::Compression::xz),
+        [&](double fraction) { progress.push_back(fraction); }, error);
+    ASSERT_TRUE(staged) << error;
+    EXPECT_EQ(readFile(prefix / "bin/quorvel"), "old");
+    EXPECT_EQ(progress.back(), 1.0);
+    EXPECT_EQ(staged->tree.filename(), "quorvel-1.0.1");
+    EXPECT_EQ(fs::status(staged->tree).permissions(), fs::perms(0755));
+
+    ASSERT_TRUE(installer.install(*staged, error)) << error;
+    EXPECT_EQ(readFile(prefix / "bin/quorvel"), "new");
+    EXPECT_EQ(fs::read_symlink(prefix / "lib/quorvel/plugins/libquorvel-kit-bridge.so.1"),
+              "libquorvel-kit-bridge.so");
+    EXPECT_TRUE(fs::status(prefix / "libexec/quorvel/quorvel-launcher").permissions() ==
+                fs::perms(0755));
+    // The previous tree waits beside the install.
+    EXPECT_EQ(readFile(staged->tree / "bin/quorvel"), "old");
+    EXPECT_EQ(installer.applicationExecutable(), prefix / "bin/quorvel");
+
+    PrefixUpdateInstaller(prefix).cleanUpPreviousInstall();
+    EXPECT_EQ(listing(apps), std::vector<std::string>{"quorvel"});
+}
+
+TEST_F(PrefixUpdateInstallerTest, RollingBackPutsThePreviousTreeBack) {
+    PrefixUpdateInstaller installer(prefix);
+    std::string error;
+    const auto staged =
+        installer.stage(testing::tarArchive(testing::applicationTree("new")), {}, error);
+    ASSERT_TRUE(staged) << error;
+    ASSERT_TRUE(installer.install(*staged, error));
+    ASSERT_TRUE(installer.rollBack(*staged, error)) << error;
+    installer.discard(*staged);
+    EXPECT_EQ(readFile(prefix / "bin/quorvel"), "old");
+    EXPECT_EQ(listing(apps), std::vector<std::string>{"quorvel"});
+}
+
+TEST_F(PrefixUpdateInstallerTest, ArchivesThatCouldReachOutsideOrAreNotTheApplicationAreRefused) {
+    using Kind = ArchiveEntry::Kind;
+    const auto app = testing::applicationTree("new");
+    const auto with = [&](std::vector<ArchiveEntry> extra) {
+        std::vector<ArchiveEntry> entries = app;
+        entries.insert(entries.end(), extra.begin(), extra.end());
+        return testing::tarArchive(entries);
+    };
+    struct Case {
+        std::string archive;
+        std::string reason;
+    };
+    const std::vector<Case> cases{
+        {with({testing::file("../escaped", "x")}), "unsafe path \"../escaped\""},
+        {with({testing::file("bin/../../escaped", "x")}), "unsafe path"},
+        {with({testing::file("/tmp/escaped", "x")}), "unsafe path \"/tmp/escaped\""},
+        {with({testing::link("etc", "/etc")}), "points outside it"},
+        {with({testing::link("up", "lib/../..")}), "points outside it"},
+        // Each link stays inside on its own; through both the file would land outside.
+        {with({testing::link("a/b/top", "../.."), testing::link("a/b/top/c", "../escaped")}),
+         "through a link"},
+        {with({{"bin/other", "bin/quorvel", Kind::hardLink, 0644}}), "neither a file"},
+        {with({{"pipe", "", Kind::fifo, 0644}}), "neither a file"},
+        {testing::tarArchive({testing::file("README", "no application")}), "holds no application"},
+        {testing::tarArchive({testing::file("bin/quorvel", "x", 0755)}),
+         "not a self-updating install"},
+        {testing::tarArchive({testing::file("bin/quorvel", "x", 0755),
+                              testing::file("share/quorvel/bundle-identifier", "com.other.App")}),
+         "another application"},
+        {"not an archive at all", "damaged or not a tar archive"},
+        {testing::tarArchive(app).substr(0, 200), "damaged"},
+    };
+    PrefixUpdateInstaller installer(prefix);
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(installer.stage(c.archive, {}, error)) << c.reason;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << c.reason << ": " << error;
+        EXPECT_EQ(listing(apps), std::vector<std::string>{"quorvel"}) << c.reason;
+        EXPECT_FALSE(fs::exists(fs::path(scratch.path()) / "escaped"));
+    }
+    EXPECT_EQ(readFile(prefix / "bin/quorvel"), "old");
+}
+
+TEST_F(PrefixUpdateInstallerTest, ArchivesAreUnpackedWithinTheirLimits) {
+    PrefixUpdateInstaller installer(prefix, {.maxUnpackedBytes = 1000, .maxEntries = 10});
+    std::string error;
+    auto big = testing::applicationTree("new");
+    big.push_back(testing::file("share/quorvel/big.bin", std::string(2000, 'b')));
+    EXPECT_FALSE(installer.stage(testing::tarArchive(big), {}, error));
+    EXPECT_NE(error.find("more than the allowed size"), std::string::npos) << error;
+    auto many = testing::applicationTree("new");
+    for (int i = 0; i < 10; ++i) {
+        many.push_back(testing::file("share/quorvel/f" + std::to_string(i), "x"));
+    }
+    EXPECT_FALSE(installer.stage(testing::tarArchive(many), {}, error));
+    EXPECT_NE(error.find("too many entries"), std::string::npos) << error;
+    EXPECT_EQ(listing(apps), std::vector<std::string>{"quorvel"});
+}
+
+// Whether the install may replace itself, judged as a user who may not write its folder: a forked
+// child takes the identity of "nobody" when the tests run as root (root may write anywhere).
+InstallAccess accessAsAnotherUser(const fs::path& prefix) {
+    if (::geteuid() != 0) {
+        return PrefixUpdateInstaller(prefix).installAccess();
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0) {
+            ::_exit(100);
+        }
+        ::_exit(static_cast<int>(PrefixUpdateInstaller(prefix).installAccess()));
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return static_cast<InstallAccess>(WEXITSTATUS(status));
+}
+
+TEST_F(PrefixUpdateInstallerTest, OnlyAWritableInstallOfItsOwnUpdatesItself) {
+    // The scratch folders are the test user's own: "nobody" must be able to reach the prefix.
+    for (fs::path folder = prefix; folder != fs::path(scratch.path()).parent_path();
+         folder = folder.parent_path()) {
+        fs::permissions(folder, fs::perms(0755));
+    }
+    fs::permissions(apps, fs::perms(0555));
+    EXPECT_EQ(accessAsAnotherUser(prefix), InstallAccess::notWritable);
+    fs::permissions(apps, fs::perms(0755));
+
+    EXPECT_EQ(PrefixUpdateInstaller("/usr").installAccess(), InstallAccess::notSelfUpdating);
+    EXPECT_EQ(PrefixUpdateInstaller("relative/quorvel").installAccess(),
+              InstallAccess::notSelfUpdating);
+    fs::remove(prefix / PrefixUpdateInstaller::bundleIdentifierFile);
+    EXPECT_EQ(PrefixUpdateInstaller(prefix).installAccess(), InstallAccess::notSelfUpdating);
+    std::string error;
+    EXPECT_FALSE(PrefixUpdateInstaller(prefix).stage(
+        testing::tarArchive(testing::applicationTree("new")), {}, error));
+    EXPECT_EQ(listing(apps), std::vector<std::string>{"quorvel"});
+}
+
+}  // namespace
+}  // namespace quorvel

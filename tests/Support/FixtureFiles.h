@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace quorvel::testing {
+
+// The path of a file below tests/Fixtures of the source tree (QUORVEL_SOURCE_DIR).
+std::string fixturePath(std::string_view relativePath);
+
+}  // namespace quorvel::testing

@@ -1,0 +1,95 @@
+#pragma once
+
+// Only for adapter tests: they link libarchive through the Linux adapters.
+#include <archive.h>
+#include <archive_entry.h>
+#include <sys/stat.h>
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace quorvel::testing {
+
+// One entry of a test archive.
+struct ArchiveEntry {
+    enum class Kind { file, folder, link, hardLink, fifo };
+    std::string path;
+    std::string contents;  // a file's bytes, or a link's target
+    Kind kind = Kind::file;
+    unsigned mode = 0644;
+};
+
+inline ArchiveEntry file(std::string path, std::string contents, unsigned mode = 0644) {
+    return {std::move(path), std::move(contents), ArchiveEntry::Kind::file, mode};
+}
+inline ArchiveEntry link(std::string path, std::string target) {
+    return {std::move(path), std::move(target), ArchiveEntry::Kind::link, 0777};
+}
+
+enum class Compression { gzip, xz };
+
+// A tar archive of the entries.
+inline std::string tarArchive(const std::vector<ArchiveEntry>& entries,
+                              Compression compression = Compression::gzip) {
+    archive* writer = archive_write_new();
+    archive_write_set_format_pax_restricted(writer);
+    if (compression == Compression::xz) {
+        archive_write_add_filter_xz(writer);
+    } else {
+        archive_write_add_filter_gzip(writer);
+    }
+    std::vector<char> buffer(std::size_t{1} << 20);
+    std::size_t used = 0;
+    if (archive_write_open_memory(writer, buffer.data(), buffer.size(), &used) != ARCHIVE_OK) {
+        throw std::runtime_error(archive_error_string(writer));
+    }
+    for (const ArchiveEntry& item : entries) {
+        archive_entry* entry = archive_entry_new();
+        archive_entry_set_pathname(entry, item.path.c_str());
+        archive_entry_set_perm(entry, item.mode);
+        switch (item.kind) {
+            case ArchiveEntry::Kind::file:
+                archive_entry_set_filetype(entry, AE_IFREG);
+                archive_entry_set_size(entry, static_cast<la_int64_t>(item.contents.size()));
+                break;
+            case ArchiveEntry::Kind::folder:
+                archive_entry_set_filetype(entry, AE_IFDIR);
+                break;
+            case ArchiveEntry::Kind::link:
+                archive_entry_set_filetype(entry, AE_IFLNK);
+                archive_entry_set_symlink(entry, item.contents.c_str());
+                break;
+            case ArchiveEntry::Kind::hardLink:
+                archive_entry_set_filetype(entry, AE_IFREG);
+                archive_entry_set_hardlink(entry, item.contents.c_str());
+                break;
+            case ArchiveEntry::Kind::fifo:
+                archive_entry_set_filetype(entry, AE_IFIFO);
+                break;
+        }
+        archive_write_header(writer, entry);
+        if (item.kind == ArchiveEntry::Kind::file && !item.contents.empty()) {
+            archive_write_data(writer, item.contents.data(), item.contents.size());
+        }
+        archive_entry_free(entry);
+    }
+    archive_write_close(writer);
+    archive_write_free(writer);
+    return {buffer.data(), used};
+}
+
+// The entries of an install of the application whose executable holds `executable`.
+inline std::vector<ArchiveEntry> applicationTree(const std::string& executable,
+                                                 const std::string& top = "") {
+    return {
+        file(top + "bin/quorvel", executable, 0755),
+        file(top + "lib/quorvel/plugins/libquorvel-kit-bridge.so", "bridge"),
+        link(top + "lib/quorvel/plugins/libquorvel-kit-bridge.so.1", "libquorvel-kit-bridge.so"),
+        file(top + "libexec/quorvel/quorvel-launcher", "launcher", 0755),
+        file(top + "share/quorvel/bundle-identifier", "com.zentrik.QuorvelDesktopApp\n"),
+    };
+}
+
+}  // namespace quorvel::testing
