@@ -148,6 +148,7 @@ void SingleInstance::listenOnPipe() {
     if (pipeReadFd_ < 0) {
         return;
     }
+    // NOLINTNEXTLINE(cppcoreguidelines-owning-memory): this object, its Qt parent, owns it.
     pipeNotifier_ = new QSocketNotifier(pipeReadFd_, QSocketNotifier::Read, this);
     connect(pipeNotifier_, &QSocketNotifier::activated, this, [this] {
         std::array<char, 64> buffer{};
@@ -180,7 +181,7 @@ bool SingleInstance::activatePrimary() {
     return written;
 }
 
-void SingleInstance::activated() {
+void SingleInstance::activated() const {
     if (primary_ && activationHandler) {
         activationHandler();
     }

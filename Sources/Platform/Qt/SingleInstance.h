@@ -55,7 +55,7 @@ class SingleInstance final : public QObject {
     bool claimBus();
     bool claimLock();
     void listenOnPipe();
-    void activated();
+    void activated() const;
 
     std::string bundleIdentifier_;
     QDBusConnection bus_;

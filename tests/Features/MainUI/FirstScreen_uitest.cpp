@@ -26,7 +26,10 @@
 namespace quorvel::testing {
 namespace {
 
-const QString kLongName = QStringLiteral("Late-night raids with the whole squad 24");  // 40
+// Forty characters, the most a name may have.
+QString longName() {
+    return QStringLiteral("Late-night raids with the whole squad 24");
+}
 
 class FirstScreenTest : public MainWindowTest {
   protected:
@@ -35,8 +38,8 @@ class FirstScreenTest : public MainWindowTest {
         return qobject_cast<HamburgerMenuViewController*>(root()->presentedViewController());
     }
     AppSettingsViewController* openSettings() {
-        auto* page = new AppSettingsViewController;
-        root()->present(page, false);
+        auto* page = new AppSettingsViewController;  // NOLINT(cppcoreguidelines-owning-memory)
+        root()->present(page, false);                // which takes it over
         settle();
         return page;
     }
@@ -152,6 +155,7 @@ TEST_F(FirstScreenTest, ReturnAndSpacePressTheFocusedButton) {
 
     // In an alert the focused button wins over the alert's default.
     int deleted = 0;
+    // NOLINTNEXTLINE(cppcoreguidelines-owning-memory): presenting it hands it over.
     auto* alert = new AlertController(QStringLiteral("Delete?"), QString());
     alert->addAction({QStringLiteral("Cancel"), AlertAction::Style::cancel, {}});
     alert->addAction(
@@ -217,17 +221,17 @@ TEST_F(FirstScreenTest, TheDevicePictureIsReachedWithTabAndOpenedLikeAClick) {
 TEST_F(FirstScreenTest, ALongNameIsCutWithAnEllipsisAndTheRowButtonsStayInReach) {
     connectBoth();
     DeviceCardView* corvane = card(0);
-    createProfile(corvane, kLongName);
-    ASSERT_EQ(corvane->currentProfileNameLabel()->fullText(), kLongName);
+    createProfile(corvane, longName());
+    ASSERT_EQ(corvane->currentProfileNameLabel()->fullText(), longName());
     EXPECT_TRUE(corvane->currentProfileNameLabel()->isElided());
     EXPECT_TRUE(corvane->currentProfileNameLabel()->text().endsWith(QStringLiteral("…")));
-    EXPECT_EQ(corvane->currentProfileNameLabel()->toolTip(), kLongName);
+    EXPECT_EQ(corvane->currentProfileNameLabel()->toolTip(), longName());
 
     // Another profile current, so that the long one has both its buttons.
     click(corvane->currentProfileBtn());
     click(row(corvane, QStringLiteral("Gaming"))->profileBtn());
     settle();
-    DeviceCardProfileCell* longRow = row(corvane, kLongName);
+    DeviceCardProfileCell* longRow = row(corvane, longName());
     ASSERT_NE(longRow, nullptr);
     EXPECT_TRUE(longRow->titleLabel()->isElided());
     auto* scroll = corvane->profilesView()->findChild<QScrollArea*>();
@@ -249,11 +253,11 @@ TEST_F(FirstScreenTest, TheNameFieldsSayWhenTheyAreFull) {
     DeviceCardView* corvane = card(0);
     click(corvane->currentProfileBtn());
     click(row(corvane, QStringLiteral("Create New"))->profileBtn());
-    QTest::keyClicks(corvane->createProfileTextField(), kLongName.left(39));
+    QTest::keyClicks(corvane->createProfileTextField(), longName().left(39));
     EXPECT_EQ(corvane->nameLengthLabel()->text(), QStringLiteral("39/40"));
     EXPECT_FALSE(corvane->nameLengthLabel()->property("full").toBool());
     QTest::keyClicks(corvane->createProfileTextField(), QStringLiteral("4 and more"));
-    EXPECT_EQ(corvane->createProfileTextField()->text(), kLongName);
+    EXPECT_EQ(corvane->createProfileTextField()->text(), longName());
     EXPECT_TRUE(corvane->nameLengthLabel()->text().contains(QStringLiteral("max")));
     EXPECT_TRUE(corvane->nameLengthLabel()->property("full").toBool());
     snapshot(window, QStringLiteral("name_entry_full_light"));
@@ -266,7 +270,7 @@ TEST_F(FirstScreenTest, TheNameFieldsSayWhenTheyAreFull) {
     auto* counter = rename->findChild<QLabel*>(QStringLiteral("alertLengthCounter"));
     ASSERT_NE(counter, nullptr);
     EXPECT_EQ(counter->text(), QStringLiteral("5/40"));
-    rename->textFields().front()->setText(kLongName);
+    rename->textFields().front()->setText(longName());
     EXPECT_TRUE(counter->property("full").toBool());
 }
 

@@ -19,8 +19,8 @@
 
 namespace quorvel::testing {
 
-inline const DeviceType kCorvane = DeviceType::headset(HeadsetSubtype::corvane);
-inline const DeviceType kRondel = DeviceType::headset(HeadsetSubtype::rondel3);
+inline constexpr DeviceType kCorvane = DeviceType::headset(HeadsetSubtype::corvane);
+inline constexpr DeviceType kRondel = DeviceType::headset(HeadsetSubtype::rondel3);
 
 // The window made and connected as main does it, with the launch steps run.
 class MainWindowTest : public UiFixture {

@@ -318,7 +318,7 @@ TEST_F(MainWindowTest, SideMenuOpensLinksAndTheSettingsPage) {
 class SettingsPageTest : public MainWindowTest {
   protected:
     AppSettingsViewController* open() {
-        auto* page = new AppSettingsViewController;
+        auto* page = new AppSettingsViewController;  // NOLINT(cppcoreguidelines-owning-memory)
         root()->present(page, false);
         settle();
         return page;
@@ -490,7 +490,7 @@ TEST_F(MainWindowTest, ScreensShowTheInstalledLanguage) {
     EXPECT_EQ(title->text(), QStringLiteral("Kein Gerät verbunden"));
     EXPECT_EQ(menuTitles().back(), QStringLiteral("Hilfe"));
     snapshot(window, QStringLiteral("empty_page_de"));
-    auto* page = new AppSettingsViewController;
+    auto* page = new AppSettingsViewController;  // NOLINT(cppcoreguidelines-owning-memory)
     root()->present(page, false);
     settle();
     EXPECT_EQ(page->appSettingTitle->text(), QStringLiteral("Einstellungen"));

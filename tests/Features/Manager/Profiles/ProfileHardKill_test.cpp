@@ -34,6 +34,7 @@ bool runWriterAndKillIt(const std::string& settingsPath, const std::vector<std::
     std::vector<std::string> arguments{program, settingsPath};
     arguments.insert(arguments.end(), steps.begin(), steps.end());
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (std::string& argument : arguments) {
         argv.push_back(argument.data());
     }
