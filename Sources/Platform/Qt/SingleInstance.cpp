@@ -104,9 +104,12 @@ bool SingleInstance::claimBus() {
                                           QDBusConnectionInterface::DontQueueService,
                                           QDBusConnectionInterface::DontAllowReplacement);
     if (!reply.isValid()) {
+        // The bus refused to answer rather than saying the name is taken: nothing is decided
+        // there, so the lock file decides as it does without a bus.
         logWarning("The application's bus name cannot be claimed: " +
                    reply.error().message().toStdString());
-        return false;
+        usesBus_ = false;
+        return claimLock();
     }
     return reply.value() == QDBusConnectionInterface::ServiceRegistered;
 }

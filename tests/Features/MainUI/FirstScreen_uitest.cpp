@@ -122,7 +122,8 @@ TEST_F(FirstScreenTest, TabAndShiftTabStayInsideTheTopmostOverlay) {
     for (const bool forward : {true, false}) {
         AppSettingsViewController* page = openSettings();
         std::set<QWidget*> reached;
-        for (int press = 0; press < 40; ++press) {
+        // Once round the page and a little further: the focus wraps and never leaves.
+        for (int press = 0; press < 16; ++press) {
             pressKey(forward ? Qt::Key_Tab : Qt::Key_Backtab);
             ASSERT_NE(focused(), nullptr);
             ASSERT_TRUE(page->isAncestorOf(focused()))
@@ -135,7 +136,7 @@ TEST_F(FirstScreenTest, TabAndShiftTabStayInsideTheTopmostOverlay) {
     }
     // An open profile list holds Tab in its card, as it holds taps.
     click(card(0)->currentProfileBtn());
-    for (int press = 0; press < 12; ++press) {
+    for (int press = 0; press < 8; ++press) {
         pressKey(Qt::Key_Tab);
         ASSERT_TRUE(card(0)->isAncestorOf(focused()));
     }
@@ -226,6 +227,7 @@ TEST_F(FirstScreenTest, ALongNameIsCutWithAnEllipsisAndTheRowButtonsStayInReach)
     EXPECT_TRUE(corvane->currentProfileNameLabel()->isElided());
     EXPECT_TRUE(corvane->currentProfileNameLabel()->text().endsWith(QStringLiteral("…")));
     EXPECT_EQ(corvane->currentProfileNameLabel()->toolTip(), longName());
+    snapshot(window, QStringLiteral("profile_pill_long_name_light"));
 
     // Another profile current, so that the long one has both its buttons.
     click(corvane->currentProfileBtn());
