@@ -134,12 +134,16 @@ TEST_F(FirstScreenTest, TabAndShiftTabStayInsideTheTopmostOverlay) {
         EXPECT_EQ(reached.size(), 14u);
         pressKey(Qt::Key_Escape);
     }
-    // An open profile list holds Tab in its card, as it holds taps.
+    // An open profile list holds Tab in its card, as it holds taps, stopping at each of its
+    // controls: the button, the three rows and Create New, the picture.
     click(card(0)->currentProfileBtn());
+    std::set<QWidget*> inCard;
     for (int press = 0; press < 8; ++press) {
         pressKey(Qt::Key_Tab);
         ASSERT_TRUE(card(0)->isAncestorOf(focused()));
+        inCard.insert(focused());
     }
+    EXPECT_EQ(inCard.size(), 6u);
 }
 
 TEST_F(FirstScreenTest, ReturnAndSpacePressTheFocusedButton) {

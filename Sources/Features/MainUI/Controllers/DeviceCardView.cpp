@@ -178,6 +178,8 @@ DeviceCardView::DeviceCardView(QWidget* parent) : QWidget(parent) {
     profilesScroll_->setWidgetResizable(true);
     profilesScroll_->setFrameShape(QFrame::NoFrame);
     profilesScroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Tab goes from row to row; the list itself is no stop of its own.
+    profilesScroll_->setFocusPolicy(Qt::NoFocus);
     profilesStackView_ = new QWidget;
     profilesStackView_->setObjectName(QStringLiteral("profilesStackView"));
     profilesLayout_ = new QVBoxLayout(profilesStackView_);
