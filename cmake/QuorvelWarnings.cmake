@@ -12,3 +12,12 @@ if(QUORVEL_SANITIZE)
     add_compile_options(-fsanitize=${_sanitizers} -fno-omit-frame-pointer -fno-sanitize-recover=all)
     add_link_options(-fsanitize=${_sanitizers})
 endif()
+
+# The fuzz build instruments every library for coverage, so a fuzzer follows its input into the
+# core as deep as it goes; only the fuzz targets themselves link libFuzzer's main.
+if(QUORVEL_FUZZ)
+    if(NOT CMAKE_CXX_COMPILER_ID MATCHES Clang)
+        message(FATAL_ERROR "QUORVEL_FUZZ needs Clang (CXX=clang++)")
+    endif()
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()

@@ -28,6 +28,7 @@
 #include "Features/Common/Core/NotificationCenter.h"
 #include "Features/Common/Core/RelaunchHandOver.h"
 #include "Features/Common/Core/SystemVolumeManager.h"
+#include "Features/DeviceDetail/Base/DeviceDetailRoutes.h"
 #include "Features/MainUI/Controllers/AppDelegate.h"
 #include "Features/MainUI/Controllers/DeviceCardView.h"
 #include "Features/MainUI/Controllers/DevicesViewController.h"
@@ -244,6 +245,8 @@ int main(int argc, char** argv) {
     services.environment = &environment;
     installMainUIServices(services);
     registerMainUIScreens();
+    // Every line's own screens register before this; it fills in what is still missing.
+    registerDeviceDetailScreens();
 
     PulseSystemVolume volume(runLoop);
     // The application updates itself from the maker's feed; the updater starts with the launch

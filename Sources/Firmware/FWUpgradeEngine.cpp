@@ -436,8 +436,8 @@ void FWUpgradeEngine::upgradeThreadHandle(const std::shared_ptr<Run>& run) {
     const bool dongle = run->kind == FirmwareImageKind::dongle;
 
     if (!enterUpgradeMode(run)) {
-        // The target never acknowledged: it did not leave its normal mode, so the device manager
-        // simply runs on.
+        // The target never acknowledged, or was never asked: it did not leave its normal mode, so
+        // the device manager simply runs on.
         report(*run, statuses.entryModeFailed, 0);
         mHooks.setDeviceManagerPause(false);
         mHooks.resumeDeviceManagerReading();
@@ -494,8 +494,10 @@ bool FWUpgradeEngine::enterUpgradeMode(const std::shared_ptr<Run>& run) {
         return true;
     }
     if (probe == USBDFUOpenStatus::severalDevices) {
-        // Nothing tells which of them is ours; checkDongleUpgradeMode refuses them.
-        return true;
+        // Nothing tells which of them is ours, so none is written to, and no enter command is
+        // sent that would take our target out of its normal mode as well.
+        logWarning(std::string("no update-mode device: ") + describe(probe), mParameters.TAG);
+        return false;
     }
     const std::uint8_t expected = itemsOf(run->kind).entryMode;
     for (;;) {
@@ -648,9 +650,9 @@ bool FWUpgradeEngine::sendStep(std::uint8_t code, const Bytes& packet, int tries
         if (isAnswerTo(code, response->cmdRes)) {
             return true;
         }
-        if (attempt + 1 < tries) {
-            mClock.sleepMilliseconds(retryDelay);
-        }
+        // Also after the last wrong reply: the target gets the same time to settle before the
+        // reboot that follows a failed step.
+        mClock.sleepMilliseconds(retryDelay);
     }
     return false;
 }

@@ -68,8 +68,9 @@ class ForwardingHooks final : public FirmwareDeviceManagerHooks {
 
 }  // namespace
 
-void setFirmwareDeviceManagerHooks(HeadsetSubtype line, FirmwareDeviceManagerHooks* hooks) {
-    installedHooks()[static_cast<std::size_t>(line)].store(hooks);
+FirmwareDeviceManagerHooks* setFirmwareDeviceManagerHooks(HeadsetSubtype line,
+                                                          FirmwareDeviceManagerHooks* hooks) {
+    return installedHooks()[static_cast<std::size_t>(line)].exchange(hooks);
 }
 
 FirmwareDeviceManagerHooks& forwardingFirmwareDeviceManagerHooks(HeadsetSubtype line) {

@@ -45,7 +45,9 @@ class FirmwareDeviceManagerHooks {
 // are made. An upgrade manager reaches its line's hooks through
 // forwardingFirmwareDeviceManagerHooks, so it may be made before them; until they are installed,
 // pausing and reading do nothing, no version is known and no entry command is delivered.
-void setFirmwareDeviceManagerHooks(HeadsetSubtype line, FirmwareDeviceManagerHooks* hooks);
+// Returns the hooks installed before, so that whoever replaces them for a while can put them back.
+FirmwareDeviceManagerHooks* setFirmwareDeviceManagerHooks(HeadsetSubtype line,
+                                                          FirmwareDeviceManagerHooks* hooks);
 FirmwareDeviceManagerHooks& forwardingFirmwareDeviceManagerHooks(HeadsetSubtype line);
 
 }  // namespace quorvel

@@ -106,6 +106,7 @@ inline constexpr std::string_view downloadCancelled = "The firmware download was
 inline constexpr std::string_view noServerDigest =
     "The update server gave no valid MD5 digest for the firmware.";
 inline constexpr std::string_view unreadableImage = "The downloaded firmware could not be read.";
+inline constexpr std::string_view emptyImage = "The firmware file is empty.";
 inline constexpr std::string_view digestMismatch =
     "The downloaded firmware does not match the update server's MD5 digest.";
 inline constexpr std::string_view busy = "Another firmware upgrade is running.";

@@ -462,6 +462,12 @@ void LineFirmwareUpdateContext<Derived>::startUpgrade(
             endRun(false, "The firmware file does not exist: " + file.string(), false);
             return;
         }
+        // An empty image can match a digest (the server's record of nothing) but is never
+        // firmware; the upgrade managers would report a start and a finish before refusing it.
+        if (std::filesystem::file_size(file, error) == 0 && !error) {
+            endRun(false, std::string(FirmwareUpdateError::emptyImage));
+            return;
+        }
         keepAlive_ = this->shared_from_this();
         const std::uint64_t run = ++run_;
         RunLoop* loop = &runLoop();

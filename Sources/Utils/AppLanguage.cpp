@@ -6,15 +6,21 @@
 namespace quorvel {
 namespace {
 
-// "de_DE.UTF-8@euro" -> "de-DE"; none for the C locale or nothing.
-std::optional<std::string> languageOfLocale(std::string_view locale) {
+// Appends the language codes of one locale: "de_DE.UTF-8@euro" gives "de", then "de-DE"; "nl"
+// gives "nl"; the C locale or nothing gives none. A code already listed is not repeated.
+void appendLanguagesOfLocale(std::string_view locale, std::vector<std::string>& languages) {
     locale = locale.substr(0, locale.find_first_of(".@"));
     if (locale.empty() || locale == "C" || locale == "POSIX") {
-        return std::nullopt;
+        return;
     }
-    std::string language(locale);
-    std::replace(language.begin(), language.end(), '_', '-');
-    return language;
+    std::string full(locale);
+    std::replace(full.begin(), full.end(), '_', '-');
+    // The stored list holds bare codes, and only a bare code names an interface language.
+    for (std::string code : {full.substr(0, full.find('-')), full}) {
+        if (std::find(languages.begin(), languages.end(), code) == languages.end()) {
+            languages.push_back(std::move(code));
+        }
+    }
 }
 
 }  // namespace
@@ -66,9 +72,7 @@ std::vector<std::string> systemPreferredLanguages(
         std::string_view rest(list);
         while (!rest.empty()) {
             const auto colon = rest.find(':');
-            if (auto language = languageOfLocale(rest.substr(0, colon))) {
-                languages.push_back(std::move(*language));
-            }
+            appendLanguagesOfLocale(rest.substr(0, colon), languages);
             rest = colon == std::string_view::npos ? std::string_view{} : rest.substr(colon + 1);
         }
         if (!languages.empty()) {
@@ -78,9 +82,7 @@ std::vector<std::string> systemPreferredLanguages(
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* locale = environment(name);
         if (locale != nullptr && locale[0] != '\0') {
-            if (auto language = languageOfLocale(locale)) {
-                languages.push_back(std::move(*language));
-            }
+            appendLanguagesOfLocale(locale, languages);
             break;
         }
     }

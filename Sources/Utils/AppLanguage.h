@@ -31,8 +31,9 @@ AppLanguage defaultLanguage();
 inline constexpr std::string_view appleLanguagesKey = "AppleLanguages";
 
 // The user's preferred languages from the environment: LANGUAGE (colon-separated), else the first
-// set of LC_ALL, LC_MESSAGES, LANG. Encoding and modifier are dropped and "_" becomes "-"
-// ("de_DE.UTF-8" -> "de-DE"); "C" and "POSIX" are skipped.
+// set of LC_ALL, LC_MESSAGES, LANG. Each locale gives its bare language code, then its full form
+// without encoding and modifier ("de_DE.UTF-8" -> "de", "de-DE"); a code is listed once; "C" and
+// "POSIX" are skipped.
 std::vector<std::string> systemPreferredLanguages();
 std::vector<std::string> systemPreferredLanguages(
     const std::function<const char*(const char*)>& environment);

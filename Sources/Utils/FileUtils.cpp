@@ -5,11 +5,12 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <span>
 #include <vector>
 
 #include "Utils/Md5.h"
@@ -31,6 +32,12 @@ class FileDescriptor {
     }
     int get() const { return fd_; }
     bool valid() const { return fd_ >= 0; }
+    // Hands the descriptor over to the caller, who closes it.
+    int release() {
+        const int fd = fd_;
+        fd_ = -1;
+        return fd;
+    }
     // Closes now and reports whether the kernel accepted the close (a late write error shows here).
     bool close() {
         const int fd = fd_;
@@ -66,6 +73,72 @@ bool writeAll(int fd, std::string_view bytes) {
         bytes.remove_prefix(static_cast<std::size_t>(written));
     }
     return true;
+}
+
+// Opens a regular file for reading (symbolic links followed), with `flags` besides O_RDONLY;
+// -1 with `error` set when it cannot be opened or is anything else: a folder, a FIFO, a device.
+int openRegularFile(const std::string& path, int flags, std::uint64_t& size,
+                    std::error_code& error) {
+    FileDescriptor file{openRetrying(path.c_str(), O_RDONLY | flags)};
+    if (!file.valid()) {
+        error = lastError();
+        return -1;
+    }
+    struct stat info {};
+    if (::fstat(file.get(), &info) != 0) {
+        error = lastError();
+        return -1;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        error = std::make_error_code(S_ISDIR(info.st_mode) ? std::errc::is_a_directory
+                                                           : std::errc::invalid_argument);
+        return -1;
+    }
+    size = static_cast<std::uint64_t>(info.st_size);
+    return file.release();
+}
+
+// Reads the file to its end in chunks, handing each to `consume`; false with `error` set when a
+// read fails or `consume` refuses a chunk (it sets `error` itself then).
+bool forEachChunk(int fd, std::error_code& error,
+                  const std::function<bool(std::span<const unsigned char>)>& consume) {
+    std::vector<unsigned char> chunk(std::size_t{64} * 1024);
+    for (;;) {
+        const ssize_t count = ::read(fd, chunk.data(), chunk.size());
+        if (count < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            error = lastError();
+            return false;
+        }
+        if (count == 0) {
+            return true;
+        }
+        if (!consume(
+                std::span<const unsigned char>(chunk.data(), static_cast<std::size_t>(count)))) {
+            return false;
+        }
+    }
+}
+
+// Reads until the end of the file; none with `error` set when a read fails or more than `limit`
+// bytes come (a file may grow while it is read).
+std::optional<std::string> readToEnd(int fd, std::optional<std::uint64_t> limit,
+                                     std::error_code& error) {
+    std::string text;
+    const bool complete = forEachChunk(fd, error, [&](std::span<const unsigned char> bytes) {
+        if (limit && text.size() + bytes.size() > *limit) {
+            error = std::make_error_code(std::errc::file_too_large);
+            return false;
+        }
+        text.append(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        return true;
+    });
+    if (!complete) {
+        return std::nullopt;
+    }
+    return text;
 }
 
 std::string parentFolder(const std::string& path) {
@@ -234,21 +307,25 @@ std::optional<std::string> FileUtils::readText(const std::string& path) {
     if (!file.valid()) {
         return std::nullopt;
     }
-    std::string text;
-    std::array<char, std::size_t{64} * 1024> buffer{};
-    for (;;) {
-        const ssize_t count = ::read(file.get(), buffer.data(), buffer.size());
-        if (count < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return std::nullopt;
-        }
-        if (count == 0) {
-            return text;
-        }
-        text.append(buffer.data(), static_cast<std::size_t>(count));
+    std::error_code ignored;
+    return readToEnd(file.get(), std::nullopt, ignored);
+}
+
+std::optional<std::string> FileUtils::readRegularFile(const std::string& path,
+                                                      std::uint64_t maxBytes,
+                                                      std::error_code& error) {
+    error.clear();
+    std::uint64_t size = 0;
+    // Non-blocking, so that opening a FIFO does not wait for a writer that may never come.
+    FileDescriptor file{openRegularFile(path, O_NONBLOCK | O_NOCTTY, size, error)};
+    if (!file.valid()) {
+        return std::nullopt;
     }
+    if (size > maxBytes) {
+        error = std::make_error_code(std::errc::file_too_large);
+        return std::nullopt;
+    }
+    return readToEnd(file.get(), maxBytes, error);
 }
 
 std::optional<std::string> FileUtils::ensurePrivateDirectory(const std::string& path) {
@@ -330,37 +407,21 @@ bool FileUtils::writeFileAtomically(const std::string& path, std::string_view co
 
 std::optional<std::string> FileUtils::md5OfFile(const std::string& path, std::error_code& error) {
     error.clear();
-    FileDescriptor file{openRetrying(path.c_str(), O_RDONLY)};
+    std::uint64_t size = 0;
+    FileDescriptor file{openRegularFile(path, 0, size, error)};
     if (!file.valid()) {
-        error = lastError();
-        return std::nullopt;
-    }
-    struct stat info {};
-    if (::fstat(file.get(), &info) != 0) {
-        error = lastError();
-        return std::nullopt;
-    }
-    if (!S_ISREG(info.st_mode)) {
-        error = std::make_error_code(S_ISDIR(info.st_mode) ? std::errc::is_a_directory
-                                                           : std::errc::invalid_argument);
         return std::nullopt;
     }
     Md5 md5;
-    std::vector<unsigned char> chunk(std::size_t{64} * 1024);
-    for (;;) {
-        const ssize_t count = ::read(file.get(), chunk.data(), chunk.size());
-        if (count < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            error = lastError();
-            return std::nullopt;
-        }
-        if (count == 0) {
-            return md5.finishHex();
-        }
-        md5.update(std::span(chunk.data(), static_cast<std::size_t>(count)));
+    const bool complete =
+        forEachChunk(file.get(), error, [&md5](std::span<const unsigned char> bytes) {
+            md5.update(bytes);
+            return true;
+        });
+    if (!complete) {
+        return std::nullopt;
     }
+    return md5.finishHex();
 }
 
 std::optional<std::string> FileUtils::md5OfFile(const std::string& path) {

@@ -58,6 +58,12 @@ class FileUtils {
     static bool removeDirectoryTree(const std::string& path, int maxDepth = 20);
 
     static std::optional<std::string> readText(const std::string& path);
+    // The contents of a regular file (symbolic links followed) of at most `maxBytes` bytes.
+    // Anything else at the path (a FIFO, a device, a folder) or a larger file gives none with
+    // `error` set, without waiting for a writer and without reading more than `maxBytes` + 1 bytes.
+    static std::optional<std::string> readRegularFile(const std::string& path,
+                                                      std::uint64_t maxBytes,
+                                                      std::error_code& error);
     // Replaces the file's contents atomically: a temporary file in the same folder is written,
     // synced and renamed over the target, then the folder is synced.
     static bool writeFileAtomically(const std::string& path, std::string_view contents,

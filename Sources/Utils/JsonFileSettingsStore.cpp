@@ -9,6 +9,7 @@
 #include <ctime>
 
 #include "Shared/SharedContents.h"
+#include "Utils/BoundedJson.h"
 #include "Utils/FileUtils.h"
 #include "Utils/Log.h"
 
@@ -22,6 +23,39 @@ std::string timeSuffix() {
     std::array<char, 32> text{};
     const std::size_t length = std::strftime(text.data(), text.size(), "%Y%m%d-%H%M%S", &local);
     return {text.data(), length};
+}
+
+std::string compact(const nlohmann::json& value) {
+    // Texts that are not valid UTF-8 are written with replacement characters rather than failing
+    // the whole file.
+    return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+// One key per line keeps the file readable; indenting nested values would make its size grow
+// with the square of their depth.
+std::string fileContents(const nlohmann::json& values) {
+    std::string text = "{";
+    const char* separator = "\n  ";
+    for (const auto& [key, value] : values.items()) {
+        text += separator;
+        text += compact(nlohmann::json(key));
+        text += ": ";
+        text += compact(value);
+        separator = ",\n  ";
+    }
+    text += values.empty() ? "}\n" : "\n}\n";
+    return text;
+}
+
+std::string readProblem(const std::error_code& error) {
+    if (error == std::errc::invalid_argument || error == std::errc::is_a_directory) {
+        return "it is not a regular file";
+    }
+    if (error == std::errc::file_too_large) {
+        return "it is larger than " + std::to_string(JsonFileSettingsStore::maxFileBytes) +
+               " bytes";
+    }
+    return error.message();
 }
 
 std::string folderOf(const std::string& path) {
@@ -70,13 +104,19 @@ void JsonFileSettingsStore::load() {
     if (!FileUtils::fileExists(filePath_)) {
         return;
     }
-    const std::optional<std::string> text = FileUtils::readText(filePath_);
-    if (text) {
-        nlohmann::json parsed = nlohmann::json::parse(*text, nullptr, false);
-        if (parsed.is_object()) {
-            values_ = std::move(parsed);
+    std::error_code error;
+    std::string problem;
+    if (const std::optional<std::string> text =
+            FileUtils::readRegularFile(filePath_, maxFileBytes, error)) {
+        std::optional<nlohmann::json> parsed = parseBoundedJson(*text);
+        if (parsed && parsed->is_object()) {
+            values_ = std::move(*parsed);
             return;
         }
+        problem =
+            "it is not a JSON object nested at most " + std::to_string(maxJsonNesting) + " deep";
+    } else {
+        problem = readProblem(error);
     }
     // Keep what could not be read beside the new file, for the user or support to recover.
     std::string aside = filePath_ + ".corrupt-" + timeSuffix();
@@ -85,11 +125,12 @@ void JsonFileSettingsStore::load() {
     }
     if (FileUtils::moveItem(filePath_, aside)) {
         setAsidePath_ = aside;
-        logError("❌Settings file " + filePath_ + " could not be read; kept as " + aside + "❌");
+        logError("❌Settings file " + filePath_ + " could not be read (" + problem + "); kept as " +
+                 aside + "❌");
     } else {
         persistent_ = false;
-        logError("❌Settings file " + filePath_ +
-                 " could not be read nor set aside; settings will not be saved❌");
+        logError("❌Settings file " + filePath_ + " could not be read (" + problem +
+                 ") nor set aside; settings will not be saved❌");
     }
 }
 
@@ -139,14 +180,16 @@ bool JsonFileSettingsStore::writeIfNeeded() {
         }
         count = changeCount_;
         attemptedCount_ = count;
-        // Texts that are not valid UTF-8 are written with replacement characters rather than
-        // failing the whole file.
-        contents = values_.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+        contents = fileContents(values_);
     }
     if (!persistent_) {
         return false;
     }
-    contents.push_back('\n');
+    if (contents.size() > maxFileBytes) {
+        logError("❌Settings file " + filePath_ + " not written: " +
+                 std::to_string(contents.size()) + " bytes would be too large to read back❌");
+        return false;
+    }
     const std::string folder = folderOf(filePath_);
     std::error_code error;
     if (!FileUtils::createDirectory(folder, 0700)) {

@@ -16,11 +16,17 @@ namespace quorvel {
 // The user defaults kept as one JSON object in a file. The file is read once, when the store is
 // made; changes are written by a background thread soon after they happen (a burst of changes
 // becomes one write), by synchronize() at once, and by the destructor. Every write replaces the
-// file atomically. A file that cannot be read as a JSON object is moved aside to
-// "<file>.corrupt-<yyyyMMdd-HHmmss>" and reported; the store then starts empty. When it cannot be
-// moved aside the store never writes the file, so no unread data is overwritten.
+// file atomically, one key per line with its value in compact form, so the file's size stays
+// in proportion to what it holds. Only a regular file of at most maxFileBytes is read; anything
+// else at the path (a FIFO, a device, a folder), a larger file, or a file that is not a JSON
+// object nested at most maxJsonNesting deep is moved aside to "<file>.corrupt-<yyyyMMdd-HHmmss>"
+// and reported; the store then starts empty. When it cannot be moved aside the store never
+// writes the file, so no unread data is overwritten.
 class JsonFileSettingsStore final : public SettingsStore {
   public:
+    // Far beyond what the settings hold; a file written larger could not be read back, so none is.
+    static constexpr std::uint64_t maxFileBytes = std::uint64_t{4} << 20;
+
     explicit JsonFileSettingsStore(std::string filePath);
     ~JsonFileSettingsStore() override;
 

@@ -110,6 +110,17 @@ std::string trimWhere(std::string_view text, Predicate inSet) {
 
 }  // namespace
 
+std::string StringUtils::shortened(std::string_view text, std::size_t maxBytes) {
+    if (text.size() <= maxBytes) {
+        return std::string(text);
+    }
+    std::size_t cut = maxBytes;
+    while (cut > 0 && isContinuation(static_cast<unsigned char>(text[cut]))) {
+        --cut;
+    }
+    return std::string(text.substr(0, cut)) + "…";
+}
+
 std::string StringUtils::hexString(ByteView bytes) {
     const auto& kDigits = kLowerDigits;
     std::string text;

@@ -34,6 +34,10 @@ class StringUtils {
         text = trimmed(text, characters);
     }
 
+    // The text cut to at most `maxBytes` bytes at a UTF-8 character boundary, followed by "…"
+    // when it was cut; as it is when it fits.
+    static std::string shortened(std::string_view text, std::size_t maxBytes);
+
     // Optional "+" then decimal digits, 0...255; anything else gives 0.
     static std::uint8_t toUInt8(std::optional<std::string_view> text);
 

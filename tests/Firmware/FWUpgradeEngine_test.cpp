@@ -7,6 +7,7 @@
 #include <atomic>
 #include <chrono>
 
+#include "Device/Managers/HeadsetManagerFixture.h"
 #include "Firmware/HeadsetCorvaneFWUpgradeManager.h"
 #include "Firmware/HeadsetRondel3FWUpgradeManager.h"
 #include "Firmware/HeadsetTamberPallixFWUpgradeManagers.h"
@@ -426,7 +427,51 @@ TEST_F(FWUpgradeTest, SeveralMatchingUpdateModeDevicesAreRefused) {
     EXPECT_TRUE(rondel3Dongle->packets().empty());
     EXPECT_TRUE(second->packets().empty());
     EXPECT_EQ(hooks.entryCommandCount(), 0);
+    // Ended like a refused enter command: the target never left its normal mode.
+    EXPECT_EQ(hooks.calls(), (Calls{"pause", "unpause", "resumeReading"}));
     expectDeviceManagerRunsAgain();
+}
+
+// The real device manager behind the same refusal keeps its headset: no card drops and comes back.
+TEST_F(FWUpgradeTest, SeveralUpdateModeDevicesLeaveTheHeadsetConnected) {
+    test::HeadsetManagerFixture<HeadsetSubtype::rondel3> headset;
+    headset.connect();
+    usb.plug(rondel3Dongle);
+    usb.plug(std::make_shared<SimulatedUpdateModeDevice>(clock, 0x38C2, 0x1005, 2));
+    HeadsetRondel3FWUpgradeManager manager(*headset.manager, usb, clock);
+    const auto path =
+        folder.write("QW5283_Dongle_V0.1.2.3_A_B.bin", FirmwareTestFolder::pattern(10));
+    UpgradeRecorder<R3> recorder(clock);
+
+    manager.upgradeDongle(path, recorder.callback(), recorder.outcomeCallback());
+    const auto outcome = recorder.waitForOutcome();
+    headset.loop.runPending();
+
+    ASSERT_TRUE(outcome);
+    EXPECT_EQ(outcome->status, R3::dongleUpgradeEntryModeFailed);
+    EXPECT_EQ(headset.manager->deviceConnectStatus(), DeviceConnectStatusEnum::connected);
+    EXPECT_EQ(headset.connectListener->statuses,
+              std::vector<DeviceConnectStatusEnum>{DeviceConnectStatusEnum::connected});
+    EXPECT_FALSE(headset.manager->isDeviceManagerPaused());
+    EXPECT_EQ(headset.manager->readThreadStatus(), HeadsetOpenStatusEnum::open);
+}
+
+// Every wrong reply is followed by the step's wait, the last one too, before the step fails and
+// the target is rebooted.
+TEST_F(FWUpgradeTest, AStepWaitsAfterEveryWrongReplyItsLastIncluded) {
+    rondel3Dongle->refuseItem(0x4A);
+    hooks.plugOnAcknowledge(usb, rondel3Dongle);
+    HeadsetRondel3FWUpgradeManager manager(hooks, usb, clock);
+    const auto path =
+        folder.write("QW5283_Dongle_V0.1.2.3_A_B.bin", FirmwareTestFolder::pattern(4096));
+    UpgradeRecorder<R3> recorder(clock);
+
+    manager.upgradeDongle(path, recorder.callback(), recorder.outcomeCallback());
+    ASSERT_TRUE(recorder.waitForOutcome());
+
+    // Ten tries of the checksum, each the reply delay (100 ms) and the step's wait (300 ms).
+    EXPECT_EQ(timeBetween(recorder, R3::dongleUpgradeWriteData, R3::dongleUpgradeChecksumError),
+              10 * (100ms + 300ms));
 }
 
 TEST_F(FWUpgradeTest, AnUpdateModeDeviceThatNeverAppearsEndsTheRunAfterTwentyAttempts) {
@@ -635,8 +680,17 @@ TEST(FWUpgradeSharedTest, TheSharedManagerUsesTheInstalledPorts) {
     setSystemClock(&clock);
     setUsbDfuProvider(&usb);
     auto& manager = HeadsetRondel3FWUpgradeManager::shared();
-    // Hooks installed after the manager was made still count.
-    setFirmwareDeviceManagerHooks(HeadsetSubtype::rondel3, &hooks);
+    // Hooks installed after the manager was made still count. The line's device manager may have
+    // installed its own before: they are put back however the test ends, so that the tests after
+    // this one (and its own repetitions) find the process as it was.
+    struct RestoredHooks {
+        FirmwareDeviceManagerHooks* previous;
+        ~RestoredHooks() {
+            setFirmwareDeviceManagerHooks(HeadsetSubtype::rondel3, previous);
+            setUsbDfuProvider(nullptr);
+            setSystemClock(nullptr);
+        }
+    } restore{setFirmwareDeviceManagerHooks(HeadsetSubtype::rondel3, &hooks)};
     const Bytes image = FirmwareTestFolder::pattern(2000);
     const auto path = folder.write("QW5283_Dongle_V0.1.2.3_A_B.bin", image);
     UpgradeRecorder<R3> recorder(clock);
@@ -644,9 +698,6 @@ TEST(FWUpgradeSharedTest, TheSharedManagerUsesTheInstalledPorts) {
     manager.upgradeDongle(path, recorder.callback(), recorder.outcomeCallback());
     const auto outcome = recorder.waitForOutcome();
 
-    setFirmwareDeviceManagerHooks(HeadsetSubtype::rondel3, nullptr);
-    setUsbDfuProvider(nullptr);
-    setSystemClock(nullptr);
     ASSERT_TRUE(outcome);
     EXPECT_TRUE(outcome->succeeded);
     EXPECT_EQ(device->image(Target::dongle), image);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "Features/DeviceDetail/Base/DeviceDetailRoutes.h"
+
 namespace quorvel::testing {
 
 std::vector<DeviceMetadataPtr> FakeHeadsetDevices::devices(HeadsetSubtype line) const {
@@ -23,6 +25,16 @@ void FakeHeadsetDevices::removeConnectListener(HeadsetSubtype line, const std::s
 std::size_t FakeHeadsetDevices::listenerCount(HeadsetSubtype line) const {
     const auto found = listeners_.find(line);
     return found == listeners_.end() ? 0 : found->second.size();
+}
+
+std::shared_ptr<DataModel> FakeHeadsetDevices::dataModel(HeadsetSubtype line) const {
+    const auto found = dataModels.find(line);
+    return found == dataModels.end() ? nullptr : found->second;
+}
+
+bool FakeHeadsetDevices::isOnline(HeadsetSubtype line) const {
+    const auto found = online.find(line);
+    return found != online.end() && found->second;
 }
 
 DeviceMetadataPtr FakeHeadsetDevices::connect(HeadsetSubtype line) {
@@ -119,6 +131,16 @@ void FakeProfileManager::syncProfileToDevice(const CardProfile& profile) {
 
 void FakeProfileManager::profilesDidUpdate() {
     log_.push_back(type_.description() + " updated");
+}
+
+ProfilePtr FakeProfileManager::profileObject(const CardProfile& profile) const {
+    ProfilePtr& object = profileObjects[profile.id];
+    if (!object) {
+        const ProfileClass* recordClass = deviceDetailRoute(type_).profileClass;
+        object = recordClass->make(type_, recordClass->makeName(profile.nameVal));
+        object->id = profile.id;
+    }
+    return object;
 }
 
 CardProfile FakeProfileManager::addCustom(const std::string& name) {

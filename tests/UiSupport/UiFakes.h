@@ -22,11 +22,17 @@ class FakeHeadsetDevices final : public HeadsetDevices {
                             const std::shared_ptr<HeadsetConnectListener>& listener) override;
     void removeConnectListener(HeadsetSubtype line, const std::string& tag) override;
 
+    std::shared_ptr<DataModel> dataModel(HeadsetSubtype line) const override;
+    bool isOnline(HeadsetSubtype line) const override;
+
     DeviceMetadataPtr connect(HeadsetSubtype line);
     void disconnect(HeadsetSubtype line);
     std::size_t listenerCount(HeadsetSubtype line) const;
 
     int startCount = 0;
+    // The lines whose manager has a data model, and those whose headset is online.
+    std::map<HeadsetSubtype, std::shared_ptr<DataModel>> dataModels;
+    std::map<HeadsetSubtype, bool> online;
 
   private:
     void notify(HeadsetSubtype line, DeviceConnectStatus status);
@@ -53,6 +59,11 @@ class FakeProfileManager final : public DeviceProfileManager {
     void syncProfileToDevice(const CardProfile& profile) override;
     void profilesDidUpdate() override;
     std::vector<PresetName> presetNames() const override { return presets_; }
+    // A record of the line's profile class, made on first request, unless the test put another
+    // object under the id in `profileObjects`.
+    ProfilePtr profileObject(const CardProfile& profile) const override;
+
+    mutable std::map<std::string, ProfilePtr> profileObjects;
 
     CardProfile addCustom(const std::string& name);
     const CardProfile& byName(const std::string& name) const;

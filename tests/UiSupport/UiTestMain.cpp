@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <cstdlib>
 
+#include "Features/DeviceDetail/Base/DeviceDetailRoutes.h"
 #include "Features/MainUI/Controllers/MainUIScreens.h"
 
 int main(int argc, char** argv) {
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
     }
     QApplication application(argc, argv);
     quorvel::registerMainUIScreens();
+    quorvel::registerDeviceDetailScreens();
     testing::InitGoogleMock(&argc, argv);
     return RUN_ALL_TESTS();
 }

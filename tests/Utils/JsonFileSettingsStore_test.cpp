@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -90,6 +93,95 @@ TEST(JsonFileSettingsStoreTest, AFileThatCannotBeSetAsideIsNeverWritten) {
     }
     EXPECT_EQ(ScratchFolder::read(path), "not json");
     EXPECT_EQ(filesIn(folder.path()).size(), 1U);
+}
+
+std::string nestedArrays(int depth) {
+    return std::string(static_cast<std::size_t>(depth), '[') +
+           std::string(static_cast<std::size_t>(depth), ']');
+}
+
+TEST(JsonFileSettingsStoreTest, AFileNestedWithoutBoundIsKeptAsideAndTheDefaultsApply) {
+    const ScratchFolder folder;
+    const std::string deep = "{\"_app_ui_mode_key\": 2, \"a\": " + nestedArrays(100'000) + "}";
+    const std::string path = folder.write("settings.json", deep);
+    {
+        JsonFileSettingsStore store(path);
+        ASSERT_TRUE(store.setAsidePath().has_value());
+        EXPECT_EQ(ScratchFolder::read(*store.setAsidePath()), deep);
+        EXPECT_EQ(store.value("a"), std::nullopt);
+        EXPECT_EQ(DefaultsKeys::app_ui_mode.read(store), 1);
+        store.setValue("b", 1);
+        EXPECT_TRUE(store.synchronize());
+    }
+    EXPECT_EQ(JsonFileSettingsStore(path).value("b"), json(1));
+}
+
+TEST(JsonFileSettingsStoreTest, NestedValuesAreWrittenInProportionToTheirSize) {
+    const ScratchFolder folder;
+    const std::string path = folder.file("settings.json");
+    const json nested = json::parse(nestedArrays(60));
+    {
+        JsonFileSettingsStore store(path);
+        store.setValue("nested", nested);
+        store.setValue("list", json::array({1, "two", json::object({{"three", 3}})}));
+        ASSERT_TRUE(store.synchronize());
+    }
+    const std::string written = ScratchFolder::read(path);
+    EXPECT_LT(written.size(), 200U) << written;
+    const JsonFileSettingsStore reloaded(path);
+    EXPECT_EQ(reloaded.setAsidePath(), std::nullopt);
+    EXPECT_EQ(reloaded.value("nested"), nested);
+    EXPECT_EQ(reloaded.value("list"), json::array({1, "two", json::object({{"three", 3}})}));
+}
+
+TEST(JsonFileSettingsStoreTest, OnlyARegularFileOfBoundedSizeIsRead) {
+    struct Case {
+        const char* name;
+        // Puts something that is not a readable settings file at the path.
+        std::function<void(const ScratchFolder& folder, const std::string& path)> place;
+    };
+    const std::vector<Case> cases{
+        {"FIFO without a writer",
+         [](const ScratchFolder&, const std::string& path) {
+             ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+         }},
+        {"link to an endless device",
+         [](const ScratchFolder&, const std::string& path) {
+             ASSERT_EQ(::symlink("/dev/zero", path.c_str()), 0);
+         }},
+        {"folder",
+         [](const ScratchFolder&, const std::string& path) {
+             ASSERT_TRUE(std::filesystem::create_directory(path));
+         }},
+        {"file past the size cap",
+         [](const ScratchFolder& folder, const std::string&) {
+             std::string big = "{\"a\": \"";
+             big.append(JsonFileSettingsStore::maxFileBytes, 'x');
+             big += "\"}";
+             folder.write("settings.json", big);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ScratchFolder folder;
+        const std::string path = folder.file("settings.json");
+        c.place(folder, path);
+
+        const auto started = std::chrono::steady_clock::now();
+        {
+            JsonFileSettingsStore store(path);
+            EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1));
+            ASSERT_TRUE(store.setAsidePath().has_value());
+            EXPECT_TRUE(store.isPersistent());
+            EXPECT_EQ(store.value("a"), std::nullopt);
+            store.setValue("a", 1);
+            EXPECT_TRUE(store.synchronize());
+        }
+        // What was there is kept as it was, beside a new regular file.
+        EXPECT_EQ(filesIn(folder.path()).size(), 2U);
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(path)));
+        EXPECT_EQ(JsonFileSettingsStore(path).value("a"), json(1));
+    }
 }
 
 TEST(JsonFileSettingsStoreTest, ConcurrentWritersLoseNothing) {

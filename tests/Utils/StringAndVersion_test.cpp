@@ -61,5 +61,22 @@ TEST(VersionUtilsTest, ComparisonTable) {
     }
 }
 
+// The self-update compares the feed's versions with the application's own, so the application's
+// version must be a four-part one like every version it is compared with.
+TEST(VersionUtilsTest, TheApplicationsVersionComparesWithFourPartVersions) {
+    using R = VersionCompareResult;
+    const std::string own = VersionUtils::appVersion();
+    const auto lastDot = own.rfind('.');
+    ASSERT_NE(lastDot, std::string::npos) << own;
+    const std::string newer =
+        own.substr(0, lastDot + 1) + std::to_string(std::stoll(own.substr(lastDot + 1)) + 1);
+    const std::vector<std::pair<std::string, R>> cases{
+        {own, R::Equal}, {newer, R::Low}, {"0.0.0.0", R::High}, {"1.0.0", R::Invalid}};
+    for (const auto& [version, expected] : cases) {
+        EXPECT_EQ(VersionUtils::compareWithAppVersion(version), expected)
+            << own << " vs " << version;
+    }
+}
+
 }  // namespace
 }  // namespace quorvel

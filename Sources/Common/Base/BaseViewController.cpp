@@ -34,7 +34,16 @@ QString BaseViewController::screenClassName() const {
     return className_;
 }
 
+void BaseViewController::loadViewIfNeeded() {
+    if (viewLoaded_) {
+        return;
+    }
+    viewLoaded_ = true;
+    viewDidLoad();
+}
+
 void BaseViewController::showEvent(QShowEvent* event) {
+    loadViewIfNeeded();
     QWidget::showEvent(event);
     screenClassName();
     appearTimestamp_ = static_cast<double>(QDateTime::currentMSecsSinceEpoch()) / 1000.0;

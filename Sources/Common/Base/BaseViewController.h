@@ -71,10 +71,18 @@ class BaseViewController : public QWidget {
     // The screen's class name, as the log and the screen factory know it.
     QString screenClassName() const;
 
+    // Builds the screen's content once: viewDidLoad runs the first time the screen is about to
+    // show, or earlier when someone needs its content. Screens that build everything in their
+    // constructor never need it.
+    void loadViewIfNeeded();
+    bool isViewLoaded() const { return viewLoaded_; }
+
   signals:
     void didDismiss();
 
   protected:
+    // Runs once, from loadViewIfNeeded; subclasses that override it call the base first.
+    virtual void viewDidLoad() {}
     virtual void viewWillAppear() {}
     virtual void viewDidAppear() {}
     virtual void viewWillDisappear() {}
@@ -96,6 +104,7 @@ class BaseViewController : public QWidget {
     void removeFromPresentation();
 
     bool isAppeared_ = false;
+    bool viewLoaded_ = false;
     std::optional<double> appearTimestamp_;
     QPointer<BaseViewController> presented_;
     QPointer<BaseViewController> presenting_;

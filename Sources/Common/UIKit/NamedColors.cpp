@@ -55,7 +55,22 @@ constexpr std::array kNamedColors{
     NamedColorEntry{"c_hud_background",              rgba(0x1B1C20, 0xE6), rgba(0x3A3D44, 0xF0)},
     NamedColorEntry{"c_hud_text",                    rgb(0xFFFFFF),        rgb(0xFFFFFF)},
     NamedColorEntry{"c_feature_card_title",          rgb(0x1B1C20),        rgb(0xF1F2F4)},
-    NamedColorEntry{"c_feature_card_title_gray",     rgb(0xA3A8B0),        rgb(0x5E636B)},
+    NamedColorEntry{"c_feature_card_title_gray",     rgb(0x707580),        rgb(0x8B9099)},
+    // Device detail screens: feature cards, sliders, comments, pop-ups and navigation.
+    NamedColorEntry{"c_focus_ring",                  rgb(0x2D6BE4),        rgb(0x7AA5FF)},
+    NamedColorEntry{"c_feature_card_icon",           rgb(0x676C75),        rgb(0x9DA2AB)},
+    NamedColorEntry{"c_feature_button_selected",     rgb(0xE6EEFC),        rgb(0x263349)},
+    NamedColorEntry{"c_card_comments_border",        rgb(0xD5D9DF),        rgb(0x444953)},
+    NamedColorEntry{"c_feature_comments_hud",        rgb(0xF7F8FA),        rgb(0x2A2D33)},
+    NamedColorEntry{"c_vertical_slider_value",       rgb(0x5F646D),        rgb(0xA3A8B1)},
+    NamedColorEntry{"c_vertical_slider_minimum_track", rgb(0x2D6BE4),      rgb(0x5C8FF6)},
+    NamedColorEntry{"c_vertical_slider_maximum_track", rgb(0xE3E6EB),      rgb(0x363A42)},
+    NamedColorEntry{"c_vertical_slider_disable_track", rgb(0xB4B9C1),      rgb(0x555A63)},
+    NamedColorEntry{"c_system_background",           rgb(0xFFFFFF),        rgb(0x000000)},
+    NamedColorEntry{"c_pop_background_dim",          rgba(0x000000, 0x80), rgba(0x000000, 0x80)},
+    NamedColorEntry{"c_navigation_title",            rgb(0x000000),        rgb(0xFFFFFF)},
+    NamedColorEntry{"c_navigation_bar_button",       rgb(0x3A6AB5),        rgb(0x82A9E8)},
+    NamedColorEntry{"c_wheel_picker_selection",      rgb(0xEDEFF2),        rgb(0x2B2E34)},
 };
 
 // Where each text colour is drawn, as the style sheet and the widgets pair them.

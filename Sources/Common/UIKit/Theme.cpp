@@ -114,6 +114,60 @@ QPushButton[role="alertButton"][alertStyle="default"] { background: {c_accent_fi
                                                         color: {c_on_accent}; }
 QPushButton[role="alertButton"][alertStyle="destructive"] { color: {c_destructive}; }
 
+QWidget#DeviceDetailContainerViewController { background: {c_window_background}; }
+QWidget#DeviceDetailContainerViewController QLabel#deviceNameLabel { font-size: 26px;
+                                                                      font-weight: 700; }
+QLabel#profileNameLabel { font-size: 14px; color: {c_text_secondary}; }
+QPushButton#closeBtn { border: 2px solid transparent; border-radius: 20px; }
+QPushButton#closeBtn:hover { background: {c_control_background_hover}; }
+QPushButton#closeBtn:focus { border: 2px solid {c_focus_ring}; }
+QWidget#featureButtonBar { background: {c_card_background}; border: 1px solid {c_device_card_border};
+                           border-radius: 36px; }
+QPushButton[role="featureButton"] { border: 2px solid transparent; border-radius: 28px; }
+QPushButton[role="featureButton"]:hover { background: {c_control_background_hover}; }
+QPushButton[role="featureButton"]:checked { background: {c_feature_button_selected}; }
+QPushButton[role="featureButton"]:focus { border: 2px solid {c_focus_ring}; }
+QWidget#FeatureCardView { background: {c_card_background}; border: 1px solid {c_device_card_border};
+                          border-radius: 13px; }
+QScrollArea#featuresScrollView, QScrollArea#featuresScrollView > QWidget > QWidget#cardsView {
+    background: transparent; }
+QPushButton[role="featureCardTitle"] { text-align: left; padding: 0 4px; color: {c_feature_card_title};
+                                       border: 2px solid transparent; border-radius: 6px; }
+QPushButton[role="featureCardTitle"][customFont="false"] { font-size: 18px; font-weight: 600; }
+QPushButton[role="featureCardTitle"][dimmed="true"] { color: {c_feature_card_title_gray}; }
+QPushButton[role="featureCardTitle"]:focus { border: 2px solid {c_focus_ring}; }
+QPushButton[role="featureCardIcon"] { border: 2px solid transparent; border-radius: 16px; }
+QPushButton[role="featureCardIcon"]:hover { background: {c_control_background_hover}; }
+QPushButton[role="featureCardIcon"]:focus { border: 2px solid {c_focus_ring}; }
+QLabel[role="sliderTitle"] { font-size: 14px; color: {c_vertical_slider_value}; }
+QPushButton[role="sliderPreset"] { font-size: 12px; color: {c_vertical_slider_value}; text-align: left;
+                                   padding: 2px 4px; border: 2px solid transparent;
+                                   border-radius: 6px; }
+QPushButton[role="sliderPreset"][presetOnLeft="true"] { text-align: right; }
+QPushButton[role="sliderPreset"]:hover { color: {c_text_primary}; }
+QPushButton[role="sliderPreset"]:focus { border: 2px solid {c_focus_ring}; }
+QWidget#HCV_FeatureCommentsViewController QWidget#bgView { background: {c_dim_overlay}; }
+QWidget#hudStyleView { background: {c_feature_comments_hud}; border-radius: 16px; }
+QWidget#commentsContainer { background: {c_card_background}; border: 1px solid {c_card_comments_border};
+                            border-radius: 13px; }
+QWidget#commentsContainer QLabel#titleLabel { font-size: 17px; font-weight: 600; }
+QWidget#commentsContainer QLabel#contentLabel { font-size: 14px; color: {c_text_secondary}; }
+QWidget#blurBgView { background: {c_pop_background_dim}; }
+*[role="popView"] { background: {c_card_background}; border-radius: 32px; }
+QWidget#navigationBar { background: transparent; }
+QLabel#navigationTitleLabel { color: {c_navigation_title}; font-size: 19px; font-weight: 500; }
+QPushButton[role="barButton"] { color: {c_navigation_bar_button}; font-size: 14px; padding: 0 8px;
+                                border: 2px solid transparent; border-radius: 6px; }
+QPushButton[role="barButton"]:focus { border: 2px solid {c_focus_ring}; }
+QListView#wheelPicker { background: transparent; border: none; font-size: 17px; outline: none; }
+QListView#wheelPicker::item { color: {c_text_secondary}; }
+QScrollBar:horizontal { background: transparent; height: 8px; margin: 2px; }
+QScrollBar::handle:horizontal { background: {c_control_border}; border-radius: 3px; min-width: 24px; }
+QScrollBar::add-line:horizontal, QScrollBar::sub-line:horizontal { width: 0; }
+QScrollBar::add-page:horizontal, QScrollBar::sub-page:horizontal { background: transparent; }
+QListView#wheelPicker::item:selected { color: {c_text_primary}; background: {c_wheel_picker_selection};
+                                       border-radius: 8px; }
+
 QScrollBar:vertical { background: transparent; width: 8px; margin: 2px; }
 QScrollBar::handle:vertical { background: {c_control_border}; border-radius: 3px; min-height: 24px; }
 QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }

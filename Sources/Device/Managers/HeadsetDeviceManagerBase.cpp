@@ -7,6 +7,7 @@
 #include "Device/Headset/Common/HeadsetFirmwareUpdateItems.h"
 #include "Device/Headset/Common/HeadsetFrameCodec.h"
 #include "Device/Headset/Pallix/HeadsetPallixCMDUtils.h"
+#include "Platform/Ports/Clock.h"
 #include "Platform/Ports/HidManager.h"
 #include "Utils/Log.h"
 #include "Utils/StringUtils.h"
@@ -28,7 +29,7 @@ bool isBlank(ByteView bytes) {
 // Whether `answer` is the answer to `cmd`. A frame is answered by the frame of its command code
 // plus one; a firmware-update item by unframed bytes. A valid frame of any other command is the
 // headset's own report (or a late answer) and belongs to the reader's road. Bytes that are no
-// frame at all are the command's answer, broken or unframed: its callback judges them.
+// frame at all are the command's answer, broken or unframed (see checkedAnswer).
 bool isAnswerTo(ByteView cmd, ByteView answer) {
     const std::optional<Bytes> answerFrame = HeadsetFrameCodec::checkFrame(answer);
     if (!answerFrame) {
@@ -41,6 +42,19 @@ bool isAnswerTo(ByteView cmd, ByteView answer) {
     return (*answerFrame)[3] == static_cast<std::uint8_t>((*cmdFrame)[3] + 1);
 }
 
+// A frame is answered by a frame: bytes that fail the frame check (a flipped byte, a wrong check
+// value) are a failed answer, never a success carrying broken bytes. Firmware-update items are
+// answered unframed and are left to their callbacks.
+DeviceResponseCMDItem checkedAnswer(ByteView cmd, DeviceResponseCMDItem answer,
+                                    std::string_view tag) {
+    if (answer.status != Status::success || !answer.cmdRes || !HeadsetFrameCodec::checkFrame(cmd) ||
+        HeadsetFrameCodec::checkFrame(*answer.cmdRes)) {
+        return answer;
+    }
+    logWarning("Answer fails its frame check: " + StringUtils::hexString(*answer.cmdRes), tag);
+    return response(Status::readTimeout);
+}
+
 }  // namespace
 
 HeadsetDeviceManagerBase::HeadsetDeviceManagerBase(HeadsetDeviceManagerIdentity identity,
@@ -48,6 +62,7 @@ HeadsetDeviceManagerBase::HeadsetDeviceManagerBase(HeadsetDeviceManagerIdentity 
     : identity_(identity),
       injectedHid_(environment.hidManager),
       injectedLoop_(environment.runLoop),
+      injectedClock_(environment.clock),
       timing_(environment.timing) {}
 
 HeadsetDeviceManagerBase::~HeadsetDeviceManagerBase() {
@@ -60,6 +75,10 @@ RunLoop& HeadsetDeviceManagerBase::loop() const {
 
 HidManager& HeadsetDeviceManagerBase::hid() const {
     return injectedHid_ != nullptr ? *injectedHid_ : hidManager();
+}
+
+Clock& HeadsetDeviceManagerBase::clock() const {
+    return injectedClock_ != nullptr ? *injectedClock_ : systemClock();
 }
 
 // MARK: start-up
@@ -268,24 +287,26 @@ void HeadsetDeviceManagerBase::startDeviceInfoSyncTimer() {
 }
 
 void HeadsetDeviceManagerBase::deviceInfoSyncTimerHandle() {
+    // A query still waiting from an earlier tick is not asked again: a headset that stops
+    // answering would otherwise pile up six queries a second in front of the user's commands.
     const DeviceInfoPresence present = deviceInfoPresence();
     if (!present.deviceProduct) {
-        sendHeadsetDeviceProductGetCMD();
+        enqueueQueryUnlessWaiting(Builder::deviceProductGetCMDSend());
     }
     if (!present.deviceVersion) {
-        sendHeadsetDeviceVersionGetCMD();
+        enqueueQueryUnlessWaiting(Builder::deviceVersionGetCMDSend());
     }
     if (!present.dongleVersion) {
-        SendDongleVersionGetCMD();
+        enqueueQueryUnlessWaiting(Builder::dongleVersionGetCMDSend());
     }
     if (!present.dongleProduct) {
-        SendDongleProductGetCMD();
+        enqueueQueryUnlessWaiting(Builder::dongleProductGetCMDSend());
     }
     if (!present.soundEQ) {
-        SendSoundEQGetCMD();
+        enqueueQueryUnlessWaiting(Builder::soundEQGetCMDSend());
     }
     if (!present.micStatus) {
-        SendMicStatusGetCMD();
+        enqueueQueryUnlessWaiting(Builder::micStatusGetCMDSend());
     }
     if (present.deviceProduct && present.deviceVersion && present.dongleVersion &&
         present.dongleProduct && present.soundEQ && present.micStatus) {
@@ -362,21 +383,40 @@ DeviceSendCMDItem HeadsetDeviceManagerBase::makeItem(Bytes cmd, ResponseCallback
     return item;
 }
 
-void HeadsetDeviceManagerBase::enqueueSendCMD(const std::optional<Bytes>& frame) {
-    if (!frame) {
-        return;
-    }
+DeviceSendCMDItem HeadsetDeviceManagerBase::makeAnswerItem(const Bytes& frame) {
     // The callback runs on the writer thread or in shutdown(), both within this object's life.
-    enqueueSendCMDItem(
-        makeItem(*frame, [this](const DeviceResponseCMDItem& answer) { handleAnswer(answer); }));
+    return makeItem(frame, [this](const DeviceResponseCMDItem& answer) { handleAnswer(answer); });
+}
+
+void HeadsetDeviceManagerBase::enqueueSendCMD(const std::optional<Bytes>& frame) {
+    if (frame) {
+        enqueueSendCMDItem(makeAnswerItem(*frame));
+    }
+}
+
+void HeadsetDeviceManagerBase::enqueueQueryUnlessWaiting(const std::optional<Bytes>& frame) {
+    if (frame) {
+        enqueue(makeAnswerItem(*frame), true);
+    }
 }
 
 void HeadsetDeviceManagerBase::enqueueSendCMDItem(DeviceSendCMDItem item) {
+    enqueue(std::move(item), false);
+}
+
+void HeadsetDeviceManagerBase::enqueue(DeviceSendCMDItem item, bool unlessWaiting) {
     {
         const std::lock_guard lock{queueMutex_};
         if (writerRunning_) {
-            queue_.push_back(std::move(item));
-            queueChanged_.notify_one();
+            const bool waiting =
+                unlessWaiting &&
+                std::any_of(queue_.begin(), queue_.end(), [&item](const DeviceSendCMDItem& queued) {
+                    return queued.cmdData == item.cmdData;
+                });
+            if (!waiting) {
+                queue_.push_back(std::move(item));
+                queueChanged_.notify_one();
+            }
             return;
         }
     }
@@ -559,15 +599,18 @@ std::optional<DeviceSendCMDItem> HeadsetDeviceManagerBase::nextQueuedItem() {
 
 bool HeadsetDeviceManagerBase::pauseFor(
     std::chrono::microseconds HeadsetDeviceManagerTiming::*field) {
+    Clock& pace = clock();
     std::unique_lock lock{queueMutex_};
-    const auto deadline = std::chrono::steady_clock::now() + timing_.*field;
+    const Clock::TimePoint deadline = pace.now() + timing_.*field;
     // A changed pacing applies at once, so a test or a benchmark can shorten a wait in progress.
     while (!stopping_) {
-        const auto until = std::min(deadline, std::chrono::steady_clock::now() + timing_.*field);
-        if (std::chrono::steady_clock::now() >= until) {
+        const std::chrono::microseconds pacing = timing_.*field;
+        const Clock::TimePoint until = std::min(deadline, pace.now() + pacing);
+        if (pace.now() >= until) {
             return true;
         }
-        stopRequested_.wait_until(lock, until);
+        pace.waitUntil(lock, stopRequested_, until,
+                       [&] { return stopping_ || timing_.*field != pacing; });
     }
     return false;
 }
@@ -611,7 +654,8 @@ void HeadsetDeviceManagerBase::sendQueuedItem(const DeviceSendCMDItem& item) {
     // the device gave them, whichever thread read them.
     const std::lock_guard lock{exchangeMutex_};
     std::vector<Bytes> otherReports;
-    const DeviceResponseCMDItem answer = exchange(*device, *item.cmdData, otherReports);
+    const DeviceResponseCMDItem answer =
+        checkedAnswer(*item.cmdData, exchange(*device, *item.cmdData, otherReports), identity_.tag);
     // Reports that came before the answer are the headset's older news: handled first.
     for (const Bytes& report : otherReports) {
         handleReport(report);
@@ -626,8 +670,10 @@ DeviceResponseCMDItem HeadsetDeviceManagerBase::exchange(HidDevice& device, Byte
         return response(written == HidResult::noDevice ? Status::disconnected
                                                        : Status::writeTimeout);
     }
-    pauseFor(&HeadsetDeviceManagerTiming::writeSettle);
     for (int reads = 0; reads < MAX_READS_PER_EXCHANGE; ++reads) {
+        // Also before a read that follows a report of another command: the answer may still be on
+        // its way, and a read too early gives blank bytes, the end of the exchange.
+        pauseFor(&HeadsetDeviceManagerTiming::writeSettle);
         USBConnection::FeatureRead read = readFeatureReport(device);
         if (read.result == HidResult::noDevice) {
             return response(Status::disconnected);

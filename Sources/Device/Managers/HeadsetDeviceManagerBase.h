@@ -26,11 +26,13 @@
 
 namespace quorvel {
 
+class Clock;
 class HidManager;
 
 // The device's pacing of one exchange. Tests and benchmarks set them to zero.
 struct HeadsetDeviceManagerTiming {
-    // After a command report is written, before its answer is read.
+    // Before each read of an exchange: after the command report is written, and again after a
+    // report of another command was read instead of the answer.
     std::chrono::microseconds writeSettle{120'000};
     // After each command, before the next one.
     std::chrono::microseconds commandGap{60'000};
@@ -44,6 +46,8 @@ struct HeadsetDeviceManagerEnvironment {
     HidManager* hidManager = nullptr;
     RunLoop* runLoop = nullptr;
     HeadsetDeviceManagerTiming timing{};
+    // The time the writer and the reader pace themselves by.
+    Clock* clock = nullptr;
 };
 
 // What sets one line's manager apart at run time.
@@ -72,8 +76,9 @@ struct HeadsetDeviceManagerIdentity {
 // queued command gets its callback exactly once, on the writer thread (or at once on the caller's
 // thread when no writer runs): `success` with the answer, `disconnected` when no device is there,
 // `invalid` when it cannot be sent, `writeTimeout` when the write fails, `readTimeout` when no
-// answer comes. Destroying a manager stops and joins its threads and answers the commands still
-// queued with `disconnected`; destroy it on the run loop's thread.
+// answer comes or the answer to a frame fails its frame check. Destroying a manager stops and joins
+// its threads and answers the commands still queued with `disconnected`; destroy it on the run
+// loop's thread.
 class HeadsetDeviceManagerBase : public USBDelegate,
                                  public FirmwareDeviceManagerHooks,
                                  public std::enable_shared_from_this<HeadsetDeviceManagerBase> {
@@ -93,7 +98,8 @@ class HeadsetDeviceManagerBase : public USBDelegate,
     static constexpr std::chrono::milliseconds CHECK_DEVICE_INTERVAL{800};
     static constexpr std::chrono::milliseconds DEVICE_INFO_SYNC_INTERVAL{1000};
     // Reports read in one exchange before its own answer is given up: each report of another
-    // command (the headset's own, or a late answer) is handled and cleared, and the read repeats.
+    // command (the headset's own, or a late answer) is handled and cleared, and the read repeats
+    // after the settle wait.
     static constexpr int MAX_READS_PER_EXCHANGE = 16;
 
     HeadsetDeviceManagerBase(const HeadsetDeviceManagerBase&) = delete;
@@ -213,11 +219,17 @@ class HeadsetDeviceManagerBase : public USBDelegate,
   private:
     RunLoop& loop() const;
     HidManager& hid() const;
+    Clock& clock() const;
     HidDevicePtr currentDevice() const;
     void notifyConnectStatus(DeviceConnectStatusEnum status);
     void handleAnswer(const DeviceResponseCMDItem& response);
     void complete(const DeviceSendCMDItem& item, const DeviceResponseCMDItem& response) const;
     DeviceSendCMDItem makeItem(Bytes cmd, ResponseCallback callback) const;
+    // An item whose answer goes to the line's handler.
+    DeviceSendCMDItem makeAnswerItem(const Bytes& frame);
+    // Queues an information query unless the same query still waits in the queue.
+    void enqueueQueryUnlessWaiting(const std::optional<Bytes>& frame);
+    void enqueue(DeviceSendCMDItem item, bool unlessWaiting);
 
     void writeThreadHandle();
     void readThreadHandle();
@@ -235,6 +247,7 @@ class HeadsetDeviceManagerBase : public USBDelegate,
     const HeadsetDeviceManagerIdentity identity_;
     HidManager* const injectedHid_;
     RunLoop* const injectedLoop_;
+    Clock* const injectedClock_;
 
     std::atomic<bool> initStatus_{false};
     std::atomic<bool> pause_{false};

@@ -29,11 +29,13 @@ int SimulatedHeadsetHidPeer::onSetReport(HidReportType type, std::uint8_t report
             return HidResult::ioError;
         }
     }
+    const std::size_t waiting = headset_->pendingReportCount();
     const bool answered = headset_->answer(data).has_value();
     const auto delay = headset_->answerDelay();
     if (answered && delay > std::chrono::milliseconds::zero()) {
         const std::lock_guard lock{mutex_};
         busyUntil_ = now() + delay;
+        readableWhileBusy_ = waiting;
     }
     return HidResult::success;
 }
@@ -50,10 +52,15 @@ int SimulatedHeadsetHidPeer::onGetFeatureReport(std::uint8_t reportId,
             return HidResult::ioError;
         }
         if (busyUntil_ && now() < *busyUntil_) {
-            std::fill_n(buffer.begin(), length, std::uint8_t{0});
-            return static_cast<int>(length);
+            if (readableWhileBusy_ == 0) {
+                std::fill_n(buffer.begin(), length, std::uint8_t{0});
+                return static_cast<int>(length);
+            }
+            --readableWhileBusy_;
+        } else {
+            busyUntil_.reset();
+            readableWhileBusy_ = 0;
         }
-        busyUntil_.reset();
     }
     const Bytes report = headset_->nextFeatureReport();
     std::copy_n(report.begin(), std::min(length, report.size()), buffer.begin());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -14,7 +15,8 @@ namespace quorvel {
 // A simulated headset's USB dongle on a simulated HID link. A feature report 3 written by a device
 // manager reaches the headset as a command report; a read of feature report 5 takes the headset's
 // next queued answer or report. While an answer is on its way (the headset's answer delay), the
-// dongle's report reads as zeros, as a real dongle's does until the headset has replied.
+// dongle's report reads as zeros, as a real dongle's does until the headset has replied; reports
+// that were waiting before the command are read meanwhile, in their order.
 class SimulatedHeadsetHidPeer final : public SimulatedHidPeer {
   public:
     using TimePoint = std::chrono::steady_clock::time_point;
@@ -43,6 +45,8 @@ class SimulatedHeadsetHidPeer final : public SimulatedHidPeer {
     const Clock clock_;
     mutable std::mutex mutex_;
     std::optional<TimePoint> busyUntil_;
+    // Reports queued before the answer on its way; readable while it is.
+    std::size_t readableWhileBusy_ = 0;
     bool writeFailure_ = false;
     bool readFailure_ = false;
 };

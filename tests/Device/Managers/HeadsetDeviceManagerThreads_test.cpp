@@ -11,6 +11,8 @@
 #include "Device/Managers/HeadsetCorvaneDeviceManager.h"
 #include "Device/Managers/HeadsetManagerFixture.h"
 #include "Device/Managers/HeadsetRondel3DeviceManager.h"
+#include "Platform/Testing/VirtualClock.h"
+#include "Utils/Log.h"
 
 namespace quorvel {
 namespace {
@@ -89,6 +91,32 @@ TEST(HeadsetDeviceManagerThreadsTest,
                f.dataListener->saw(Code::headsetMicStatusReport);
     }));
     EXPECT_EQ(f.manager->deviceDataModel()->micStatusData()->status, 0);
+}
+
+// A report the headset sent before the command is read first; the answer may still be on its way
+// then, so the read after that report waits the settle time again and catches it.
+TEST(HeadsetDeviceManagerThreadsTest, AnAnswerLaterThanAWaitingReportIsStillCaught) {
+    VirtualClock clock;
+    HeadsetDeviceManagerTiming timing = immediatePacing();
+    timing.writeSettle = std::chrono::milliseconds(120);
+    Rondel3Fixture f(timing, nullptr, &clock);
+    f.dongle =
+        std::make_shared<SimulatedHeadsetHidPeer>(f.headset, [&clock] { return clock.now(); });
+    f.hid.plug(f.dongle);
+    // No reader: on a virtual clock its wait between polls would take no time at all.
+    f.manager->startCheckDeviceTimer();
+    f.manager->startWriteThread();
+    f.tick();
+    f.headset->pressEQButton();
+    f.headset->setAnswerDelay(std::chrono::milliseconds(200));
+
+    const auto answers = f.send(*HeadsetFrameCodec::buildCMD(0x80));
+    f.drain();
+    ASSERT_EQ(answers->size(), 1U);
+    ASSERT_EQ(answers->front().status, Status::success);
+    EXPECT_EQ(HeadsetFrameCodec::checkFrame(*answers->front().cmdRes)->at(3), 0x81);
+    EXPECT_TRUE(f.loop.runUntil([&] { return f.dataListener->saw(Code::headsetSoundEQReport); }));
+    EXPECT_EQ(clock.elapsed(), std::chrono::milliseconds(240));  // two settle waits
 }
 
 TEST(HeadsetDeviceManagerThreadsTest, StoppedReadingLeavesReportsWaitingUntilResumed) {
@@ -203,6 +231,9 @@ TEST(HeadsetDeviceManagerThreadsTest, TeardownIsPromptAndAnswersWhatIsStillQueue
             item.responseCallback = [&calls](const DeviceResponseCMDItem&) { ++calls; };
             f.manager->enqueueSendCMDItem(std::move(item));
         }
+        // The process's first log line sets the loggers up, which can take longer than the whole
+        // teardown under a sanitizer; it must not fall inside the measured span.
+        logDebug("Loggers set up before the teardown is timed");
         const auto start = std::chrono::steady_clock::now();
         f.manager.reset();
         teardown = std::chrono::steady_clock::now() - start;

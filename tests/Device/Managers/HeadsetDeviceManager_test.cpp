@@ -91,6 +91,28 @@ TEST(HeadsetDeviceManagerTest, DeviceInfoSyncAsksOnlyForWhatIsMissingAndStopsWhe
     EXPECT_FALSE(f.manager->isDeviceInfoSyncRunning());
 }
 
+TEST(HeadsetDeviceManagerTest, ASilentHeadsetNeverHasTheSameQueryWaitingTwice) {
+    Rondel3Fixture f;
+    f.headset->setFault(SimulatedAnswerFault::silent);
+    f.connect();
+    ASSERT_TRUE(f.manager->isDeviceInfoSyncRunning());
+    // From now on every exchange takes longer than the test, as with a headset that hangs: each
+    // sync tick finds what it asked before still waiting.
+    f.manager->setTiming(
+        {std::chrono::hours(1), std::chrono::microseconds::zero(), std::chrono::hours(1)});
+
+    const int tenMinutes = 600;
+    for (int second = 0; second < tenMinutes; ++second) {
+        f.loop.advance(HeadsetDeviceManagerBase::DEVICE_INFO_SYNC_INTERVAL);
+        ASSERT_LE(f.manager->pendingCommandCount(), 6U) << "after " << second + 1 << " s";
+    }
+    EXPECT_TRUE(f.manager->isDeviceInfoSyncRunning());
+
+    // A user's command waits behind one query per record at most.
+    f.manager->SendMicVolumeSetCMD(3);
+    EXPECT_LE(f.manager->pendingCommandCount(), 7U);
+}
+
 TEST(HeadsetDeviceManagerTest, WritesTheThirtyOneByteCommandReportThenClearsAfterTheRead) {
     Rondel3Fixture f;
     f.connect();
@@ -131,6 +153,9 @@ TEST(HeadsetDeviceManagerTest, EveryCommandGetsExactlyOneCallbackWithItsOutcome)
         {"write fails", [](Rondel3Fixture& f) { f.dongle->setWriteFailure(true); }, micStatusGet,
          Status::writeTimeout, false},
         {"no answer", [](Rondel3Fixture& f) { f.headset->setFault(SimulatedAnswerFault::silent); },
+         micStatusGet, Status::readTimeout, true},
+        {"answer fails its check value",
+         [](Rondel3Fixture& f) { f.headset->setFault(SimulatedAnswerFault::corruptByte); },
          micStatusGet, Status::readTimeout, true},
         {"answer too slow",
          [](Rondel3Fixture& f) { f.headset->setAnswerDelay(std::chrono::hours(1)); }, micStatusGet,

@@ -80,14 +80,15 @@ class HeadsetManagerFixture {
     using Code = typename HeadsetDeviceDataType<Line>::Enum;
     using Answers = std::vector<DeviceResponseCMDItem>;
 
-    // On `hidManager` when one is given (a real adapter), else on the fixture's simulated one.
+    // On `hidManager` when one is given (a real adapter), else on the fixture's simulated one;
+    // the manager's waits run on `clock` when one is given.
     explicit HeadsetManagerFixture(HeadsetDeviceManagerTiming timing = immediatePacing(),
-                                   HidManager* hidManager = nullptr)
+                                   HidManager* hidManager = nullptr, Clock* clock = nullptr)
         : headset(std::make_shared<SimulatedHeadset>(Line)),
           dongle(std::make_shared<SimulatedHeadsetHidPeer>(headset)),
           connectListener(std::make_shared<ConnectRecorder<Line>>()),
           dataListener(std::make_shared<DataRecorder<Line>>(loop)),
-          manager(Manager::create({hidManager != nullptr ? hidManager : &hid, &loop, timing})) {
+          manager(Manager::create({hidManager != nullptr ? hidManager : &hid, &loop, timing, clock})) {
         manager->addDeviceConnectStatusDelegate("connect-listener", connectListener);
         manager->addDeviceDataUpdatedDelegate("data-listener", dataListener);
     }

@@ -618,6 +618,25 @@ TEST_F(FirmwareContextTest, AMismatchedImageNeverReachesTheEngine) {
     EXPECT_TRUE(downloadFolderFiles().empty());
 }
 
+TEST_F(FirmwareContextTest, AnEmptyImageIsRefusedBeforeAnyStatusEvenWhenItsDigestMatches) {
+    HeadsetCorvaneFWUpgradeManager manager(hooks, usb, clock);
+    FirmwareContextRecorder<HCV_FirmwareUpdateContext> recorder(center);
+    const auto context = make(HCV_FirmwareUpdateContext::Kind::dongle, recorder, &manager);
+    giveRecord(*context, "0.0.2.0", "https://files.example.com/fw/dongle.bin", Md5::hexOf(""));
+
+    context->beginUpgrade(recorder.progressCallback(), recorder.completion(context));
+    http.completeDownload(0, "");
+    ASSERT_TRUE(runUntilEnded(*context));
+
+    EXPECT_EQ(recorder.events,
+              (Events{"will:upgrading", "completion:false@failed", "did:not upgrading"}));
+    EXPECT_EQ(context->lastError(), std::string(FirmwareUpdateError::emptyImage));
+    EXPECT_TRUE(recorder.progress.empty());
+    EXPECT_TRUE(hooks.calls().empty());
+    EXPECT_FALSE(manager.isUpgrading());
+    EXPECT_TRUE(downloadFolderFiles().empty());
+}
+
 TEST_F(FirmwareContextTest, OnlyAnHttpsAddressIsFetched) {
     struct Case {
         const char* name;
@@ -775,6 +794,11 @@ TEST_F(FirmwareContextTest, ALocalFileIsAnnouncedOnceAndJudgedByTheEnginesRules)
          {"stdout:升级开始", "will:upgrading", "completion:false@failed", "stdout:升级结束",
           "did:not upgrading"},
          firmwareUpgradeFailureText(2)},
+        {"an empty file",
+         folder.write("QW5283_Dongle_V0.1.2.4_A1B2_D7.bin", Bytes{}),
+         {"stdout:升级开始", "will:upgrading", "completion:false@failed", "stdout:升级结束",
+          "did:not upgrading"},
+         std::string(FirmwareUpdateError::emptyImage)},
         {"no file",
          (folder.path() / "missing.bin").string(),
          {"stdout:升级开始", "will:upgrading", "completion:false@failed", "stdout:升级结束",

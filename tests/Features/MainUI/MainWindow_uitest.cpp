@@ -332,7 +332,7 @@ TEST_F(SettingsPageTest, ShowsTheStoredSettingsAndAppliesTheAppearanceAtOnce) {
     EXPECT_TRUE(page->autoUpdateDisableBtn->isChecked());
     EXPECT_TRUE(page->lightUIStyleBtn->font().bold());
     EXPECT_FALSE(page->darkUIStyleBtn->font().bold());
-    EXPECT_EQ(page->versionInfoView->text(), QStringLiteral("V1.0.0"));
+    EXPECT_EQ(page->versionInfoView->text(), QStringLiteral("V1.0.0.0"));
     snapshot(window, QStringLiteral("settings_light"));
 
     click(page->darkUIStyleBtn);

@@ -3,10 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QLabel>
+#include <QTest>
+#include <iostream>
 
 #include "Common/UIKit/AlertController.h"
+#include "Common/UIKit/ElidedLabel.h"
 #include "Device/Managers/HeadsetManagerFixture.h"
+#include "Features/DeviceDetail/Base/DeviceDetailContainerViewController.h"
+#include "Features/DeviceDetail/Base/DeviceDetailViewController.h"
 #include "Features/MainUI/Controllers/AppDelegate.h"
 #include "Features/MainUI/Controllers/DeviceCardView.h"
 #include "Features/MainUI/Controllers/DevicesViewController.h"
@@ -229,6 +235,63 @@ TEST_F(ManagedDevicesTest, ProfilesReachTheHeadsetOfTheirOwnCardInOrder) {
     EXPECT_EQ(commandsReceived(*corvaneHeadset), push);
     EXPECT_EQ(corvaneProfiles.profiles().size(), 4u);
     EXPECT_EQ(corvaneProfiles.currentProfile()->nameVal, "Night");
+}
+
+}  // namespace
+}  // namespace quorvel::testing
+
+namespace quorvel::testing {
+namespace {
+
+// Notes when a widget is first painted.
+class FirstPaint final : public QObject {
+  public:
+    explicit FirstPaint(QWidget* widget) : QObject(widget) { widget->installEventFilter(this); }
+    bool painted = false;
+
+  protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            painted = true;
+        }
+        return false;
+    }
+};
+
+TEST_F(ManagedDevicesTest, TheSimulatedCorvanePictureOpensItsDetailScreen) {
+    auto dongle = std::make_shared<SimulatedHeadsetHidPeer>(
+        std::make_shared<SimulatedHeadset>(HeadsetSubtype::corvane));
+    hid.plug(dongle);
+    ASSERT_TRUE(tickUntil(
+        [&] { return list()->cardViews().size() == 1 && corvane->deviceDataModel()->isOnline(); }));
+    DeviceCardView* card = list()->cardViews().front();
+
+    QElapsedTimer clock;
+    clock.start();
+    QTest::mouseClick(card->deviceImageView(), Qt::LeftButton);
+    auto* screen = qobject_cast<DeviceDetailViewController*>(list()->presentedViewController());
+    ASSERT_NE(screen, nullptr);
+    // Owned by the container, which it watches.
+    const QPointer<FirstPaint> paint = new FirstPaint(screen->container());
+    while (paint != nullptr && !paint->painted && clock.elapsed() < 5000) {
+        QCoreApplication::processEvents();
+    }
+    const qint64 elapsed = clock.elapsed();
+    ASSERT_TRUE(paint != nullptr && paint->painted);
+    RecordProperty("tapToPaintedMs", static_cast<int>(elapsed));
+    std::cout << "Tap to painted detail screen: " << elapsed << " ms" << std::endl;
+
+    EXPECT_EQ(screen->data, corvane->deviceDataModel());
+    EXPECT_EQ(screen->device, corvane->deviceModelList().front());
+    ASSERT_NE(screen->profile, nullptr);
+    EXPECT_EQ(screen->profile, registry->headsetManager(HeadsetSubtype::corvane).currentProfile());
+    EXPECT_EQ(screen->container()->deviceNameLabel()->fullText(),
+              QStringLiteral("Corvane Wireless"));
+    snapshot(window, QStringLiteral("corvane_detail_light"));
+
+    // Unplugged, the headset's detail screen goes with its card.
+    hid.unplug(dongle);
+    EXPECT_TRUE(tickUntil([&] { return list()->presentedViewController() == nullptr; }));
 }
 
 }  // namespace

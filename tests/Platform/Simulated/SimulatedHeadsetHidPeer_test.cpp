@@ -49,6 +49,14 @@ TEST_F(SimulatedHeadsetHidPeerTest, AnAnswerReadsAsZerosUntilItsDelayHasPassed) 
     EXPECT_EQ(read(), Bytes(31, 0));
     now += 1ms;
     EXPECT_EQ(read()[3], 0x81);
+
+    // A report of the headset's own that was waiting before the command is read meanwhile.
+    headset->pressEQButton();
+    write(*HeadsetFrameCodec::buildCMD(0x80));
+    EXPECT_EQ(read()[3], 0x74);
+    EXPECT_EQ(read(), Bytes(31, 0));
+    now += 100ms;
+    EXPECT_EQ(read()[3], 0x81);
 }
 
 TEST_F(SimulatedHeadsetHidPeerTest, StalledTransfersFail) {

@@ -5,7 +5,7 @@
 
 namespace quorvel {
 
-// The application's short version ("1.0.0"), as the build stamps it. Made on the first read,
+// The application's short version ("1.0.0.0"), as the build stamps it. Made on the first read,
 // from any thread, and the same object afterwards.
 const std::string& appShortVersion();
 

@@ -19,8 +19,14 @@
 #include "Common/UIKit/Images.h"
 #include "Common/UIKit/Localization.h"
 #include "Common/UIKit/NamedColors.h"
+#include "Common/UIKit/ScreenFactory.h"
 #include "Common/UIKit/TextLengthCounter.h"
 #include "Common/UIKit/ViewHierarchy.h"
+#include "Features/DeviceDetail/Base/DeviceDetailRoutes.h"
+#include "Features/DeviceDetail/Base/DeviceDetailViewController.h"
+#include "Features/MainUI/Services/HeadsetDevices.h"
+#include "Features/MainUI/Services/MainUIServices.h"
+#include "Features/Manager/Profiles/Profile.h"
 #include "Utils/Log.h"
 
 namespace quorvel {
@@ -573,8 +579,53 @@ void DeviceCardView::onTapImageView() {
         return;
     }
     emit imageViewTapped();
-    // The detail screens of the device lines are not part of this build yet.
-    logInfo("Detail screen of " + model_->deviceType().description() + " is not available");
+    BaseViewController* target = presenter();
+    const DeviceDetailRoute route = deviceDetailRoute(model_->deviceType());
+    HeadsetDevices* devices = mainUIServices().devices;
+    const auto askToTurnOn = [target] {
+        showOKAlert(L("device_card_alert_open_headset", "Please turn on the headset"), target);
+    };
+    std::shared_ptr<DataModel> dataModel;
+    if (route.headsetLine) {
+        dataModel = devices->dataModel(*route.headsetLine);
+        if (!dataModel) {
+            askToTurnOn();
+            return;
+        }
+    }
+    const std::optional<CardProfile> current = model_->currentProfile();
+    DeviceProfileManager* manager = model_->profileManager();
+    const ProfilePtr profile =
+        current && manager != nullptr ? manager->profileObject(*current) : nullptr;
+    if (!profile || route.profileClass == nullptr || !route.profileClass->isClassOf(*profile)) {
+        // A headset says so; a mouse or keyboard card just stays as it is.
+        if (route.headsetLine) {
+            askToTurnOn();
+        } else {
+            logWarning("No current profile of its line to open " +
+                       model_->deviceType().description() + " with");
+        }
+        return;
+    }
+    if (route.headsetLine && !devices->isOnline(*route.headsetLine)) {
+        MessageBoxUtils::showOpenHeadsetTips(target);
+        return;
+    }
+    if (!route.headsetLine) {
+        dataModel = route.makeEmptyDataModel();
+    }
+    if (target == nullptr) {
+        return;
+    }
+    auto* screen = ScreenFactory::shared().instantiate<DeviceDetailViewController>(
+        route.storyboard, route.identifier);
+    if (screen == nullptr) {
+        return;
+    }
+    screen->device = model_->device();
+    screen->data = std::move(dataModel);
+    screen->profile = profile;
+    target->present(screen, true);
 }
 
 bool DeviceCardView::eventFilter(QObject* watched, QEvent* event) {

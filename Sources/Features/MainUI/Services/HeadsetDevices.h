@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Device/Common/DataModel.h"
 #include "Utils/DeviceType.h"
 
 namespace quorvel {
@@ -36,6 +37,11 @@ class HeadsetDevices {
     virtual void addConnectListener(HeadsetSubtype line, const std::string& tag,
                                     const std::shared_ptr<HeadsetConnectListener>& listener) = 0;
     virtual void removeConnectListener(HeadsetSubtype line, const std::string& tag) = 0;
+    // The live data model of a line's device manager, which its detail screen shows; none when
+    // this build has no manager of the line.
+    virtual std::shared_ptr<DataModel> dataModel(HeadsetSubtype line) const = 0;
+    // Whether the line's headset answers, as its data model says.
+    virtual bool isOnline(HeadsetSubtype line) const = 0;
 };
 
 // No managers: nothing is listed and nothing connects.
@@ -46,6 +52,8 @@ class NoHeadsetDevices final : public HeadsetDevices {
     void addConnectListener(HeadsetSubtype, const std::string&,
                             const std::shared_ptr<HeadsetConnectListener>&) override {}
     void removeConnectListener(HeadsetSubtype, const std::string&) override {}
+    std::shared_ptr<DataModel> dataModel(HeadsetSubtype) const override { return nullptr; }
+    bool isOnline(HeadsetSubtype) const override { return false; }
 };
 
 }  // namespace quorvel

@@ -38,13 +38,16 @@ void startOnce(Manager& manager) {
 
 ManagedHeadsetDevices::ManagedHeadsetDevices(HeadsetCorvaneDeviceManager& corvane,
                                              HeadsetRondel3DeviceManager& rondel3,
-                                             MouseCorvaneDeviceManager* mice)
-    : corvane_(corvane), rondel3_(rondel3), mice_(mice) {}
+                                             MouseCorvaneDeviceManager* mice,
+                                             HeadsetPallixDeviceManager* pallix,
+                                             HeadsetTamberDeviceManager* tamber)
+    : corvane_(corvane), rondel3_(rondel3), mice_(mice), pallix_(pallix), tamber_(tamber) {}
 
 std::unique_ptr<ManagedHeadsetDevices> ManagedHeadsetDevices::shared() {
-    return std::make_unique<ManagedHeadsetDevices>(HeadsetCorvaneDeviceManager::shared(),
-                                                   HeadsetRondel3DeviceManager::shared(),
-                                                   &MouseCorvaneDeviceManager::shared());
+    return std::make_unique<ManagedHeadsetDevices>(
+        HeadsetCorvaneDeviceManager::shared(), HeadsetRondel3DeviceManager::shared(),
+        &MouseCorvaneDeviceManager::shared(), &HeadsetPallixDeviceManager::shared(),
+        &HeadsetTamberDeviceManager::shared());
 }
 
 ManagedHeadsetDevices::~ManagedHeadsetDevices() {
@@ -101,6 +104,34 @@ void ManagedHeadsetDevices::removeConnectListener(HeadsetSubtype line, const std
     } else {
         rondel3_.removeDeviceConnectStatusDelegate(tag);
     }
+}
+
+ManagedHeadsetDevices::LineModel ManagedHeadsetDevices::lineModel(HeadsetSubtype line) const {
+    const auto of = [](const auto* manager) -> LineModel {
+        if (manager == nullptr) {
+            return {};
+        }
+        return {manager->deviceDataModel(), manager->deviceDataModel()->isOnline()};
+    };
+    switch (line) {
+        case HeadsetSubtype::corvane:
+            return of(&corvane_);
+        case HeadsetSubtype::rondel3:
+            return of(&rondel3_);
+        case HeadsetSubtype::pallix:
+            return of(pallix_);
+        case HeadsetSubtype::tamber:
+            return of(tamber_);
+    }
+    return {};
+}
+
+std::shared_ptr<DataModel> ManagedHeadsetDevices::dataModel(HeadsetSubtype line) const {
+    return lineModel(line).model;
+}
+
+bool ManagedHeadsetDevices::isOnline(HeadsetSubtype line) const {
+    return lineModel(line).online;
 }
 
 }  // namespace quorvel

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Features/Manager/Profiles/Profile.h"
 #include "Utils/DeviceType.h"
 
 namespace quorvel {
@@ -54,6 +55,10 @@ class DeviceProfileManager {
 
     // The line's preset names, in their order.
     virtual std::vector<PresetName> presetNames() const = 0;
+
+    // The stored profile object behind `profile`, the one the detail screens change in place;
+    // none when the manager no longer has it.
+    virtual ProfilePtr profileObject(const CardProfile& profile) const = 0;
 };
 
 // Finds the profile manager of a device type; every look-up answers (one manager per type).

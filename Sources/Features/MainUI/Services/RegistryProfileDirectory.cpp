@@ -90,6 +90,10 @@ class RegistryProfileManager final : public DeviceProfileManager {
         return names;
     }
 
+    ProfilePtr profileObject(const CardProfile& profile) const override {
+        return manager_.profile(profile.id);
+    }
+
   private:
     ProfilePtr find(const std::string& id) const {
         if (ProfilePtr stored = manager_.profile(id)) {

@@ -1,6 +1,7 @@
 #include "Features/Manager/Network/APIResult.h"
 
 #include "Features/Manager/Network/JSONValue.h"
+#include "Utils/StringUtils.h"
 
 namespace quorvel {
 
@@ -9,6 +10,8 @@ std::string apiClientErrorShortText(const HttpError& error) {
         case HttpErrorKind::invalidURL:
             return "Invalid URL";
         case HttpErrorKind::encodingFailed:
+            // The parameters are JSON values written out in one step; there is no typed encoder
+            // beside it whose failure would read "Encoder Error".
             return "Encoding Error";
         case HttpErrorKind::responseValidationFailed:
             return "Invalid Response";
@@ -101,6 +104,7 @@ APIReply::APIReply(std::optional<HttpDataResponse> resp, std::optional<std::stri
     } else {
         errDesc_ = "Request Failed";
     }
+    errDesc_ = StringUtils::shortened(errDesc_, maxErrDescBytes);
 }
 
 const nlohmann::json* APIReply::payload() const {

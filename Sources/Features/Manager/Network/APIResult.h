@@ -44,8 +44,10 @@ class APIReply {
     // "code", a code of 200; without a "code", a "result" of 1.
     bool suc() const { return suc_; }
     const std::string& dataKey() const { return dataKey_; }
-    // The text to show for a failure.
+    // The text to show for a failure, at most maxErrDescBytes long (a failed reply without a
+    // message of its own shows its body, which may be a whole error page).
     const std::string& errDesc() const { return errDesc_; }
+    static constexpr std::size_t maxErrDescBytes = 300;
 
   protected:
     // The value under the data key when it is present.

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "Utils/BoundedJson.h"
+
 namespace quorvel {
 
 std::optional<std::int64_t> jsonToInt(const nlohmann::json& value) {
@@ -84,20 +86,7 @@ std::optional<std::string> jsonText(const nlohmann::json& value, std::string_vie
 }
 
 std::optional<nlohmann::json> parseJSONBody(std::string_view body, int maxDepth) {
-    bool tooDeep = false;
-    const nlohmann::json::parser_callback_t guard =
-        [&tooDeep, maxDepth](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
-            if (depth > maxDepth) {
-                tooDeep = true;
-                return false;
-            }
-            return true;
-        };
-    nlohmann::json parsed = nlohmann::json::parse(body, guard, /*allow_exceptions=*/false);
-    if (tooDeep || parsed.is_discarded()) {
-        return std::nullopt;
-    }
-    return parsed;
+    return parseBoundedJson(body, maxDepth);
 }
 
 bool isValidUTF8(std::string_view text) {

@@ -17,6 +17,27 @@ void reportUnreadableValue(std::string_view key, const nlohmann::json& value) {
     logWarning("Stored profile value \"" + std::string(key) + "\" cannot be read (" + shown +
                "); the default stays");
 }
+
+bool holdsEverything(const nlohmann::json& original, const nlohmann::json& encoded) {
+    if (!original.is_object() || !encoded.is_object()) {
+        return original == encoded;
+    }
+    for (const auto& [key, value] : original.items()) {
+        const auto found = encoded.find(key);
+        if (found == encoded.end() || !holdsEverything(value, *found)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+const nlohmann::json* memberOf(const nlohmann::json* object, std::string_view key) {
+    if (object == nullptr || !object->is_object()) {
+        return nullptr;
+    }
+    const auto found = object->find(key);
+    return found == object->end() ? nullptr : &*found;
+}
 }  // namespace profile_json
 
 std::vector<ProfileName> ProfileClass::defaultNames() const {

@@ -72,7 +72,12 @@ class Profile {
     // did not write; the managers never load such a record).
     std::optional<DeviceType> type() const { return deviceTypeByName(typeVal); }
 
+    // The record's JSON object, over the object it was read from: keys the record does not know
+    // (fields of a newer version) are written back as they were stored.
     virtual nlohmann::json toJson() const = 0;
+    // The object the record was read from, kept for toJson().
+    const nlohmann::json& storedObject() const { return storedObject_; }
+    void setStoredObject(nlohmann::json object) { storedObject_ = std::move(object); }
     // The JSON text of the record.
     std::string description() const;
 
@@ -85,6 +90,9 @@ class Profile {
   protected:
     Profile();
     Profile(DeviceType type, const ProfileName& name);
+
+  private:
+    nlohmann::json storedObject_;
 };
 
 template <typename Record>
@@ -102,7 +110,7 @@ class ProfileRecord : public Profile {
 
     const ProfileClass& profileClass() const override { return recordClass(); }
     nlohmann::json toJson() const override {
-        return profile_json::encode(static_cast<const Derived&>(*this));
+        return profile_json::encode(static_cast<const Derived&>(*this), &storedObject());
     }
 
   protected:
@@ -132,6 +140,7 @@ class ProfileClassOf final : public ProfileClass {
         }
         auto record = std::make_shared<Record>();
         profile_json::decodeInto(object, *record);
+        record->setStoredObject(object);
         return record;
     }
     bool isClassOf(const Profile& profile) const override {

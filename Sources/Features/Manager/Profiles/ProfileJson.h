@@ -5,7 +5,9 @@
 // walk that table. Decoding starts from a record made without arguments and assigns only the
 // values the JSON holds, so a missing key keeps the field's default. A value of the wrong type
 // also keeps the default (with a warning) instead of failing the whole record: stored data is
-// outside input, and one odd field must not cost the user a profile.
+// outside input, and one odd field must not cost the user a profile. Encoding over the object a
+// record was read from keeps that object's keys the record does not know (fields a newer version
+// wrote), in the record and in its nested records.
 
 #include <cmath>
 #include <cstdint>
@@ -44,9 +46,21 @@ template <typename T>
 struct Codec;
 
 template <Record R>
-nlohmann::json encode(const R& record);
+nlohmann::json encode(const R& record, const nlohmann::json* previous = nullptr);
 template <Record R>
 void decodeInto(const nlohmann::json& object, R& record);
+
+// Whether every value `original` holds is found unchanged in `encoded`: objects are compared key
+// by key, so keys that only `encoded` has (defaults filled in) do not count. False when reading
+// and writing a record again would lose or change something it was stored with.
+bool holdsEverything(const nlohmann::json& original, const nlohmann::json& encoded);
+
+// The member `key` of `object` when `object` is an object that has it, else nullptr.
+const nlohmann::json* memberOf(const nlohmann::json* object, std::string_view key);
+
+// A value's JSON form; values that hold records are written over what was stored for them before.
+template <typename T>
+nlohmann::json encodeOver(const T& value, const nlohmann::json* previous);
 
 template <>
 struct Codec<std::int64_t> {
@@ -117,7 +131,9 @@ struct Codec<std::string> {
 // the defaults the owner gave it.
 template <Record R>
 struct Codec<R> {
-    static nlohmann::json encode(const R& value) { return profile_json::encode(value); }
+    static nlohmann::json encode(const R& value, const nlohmann::json* previous = nullptr) {
+        return profile_json::encode(value, previous);
+    }
     static bool decode(const nlohmann::json& json, R& out) {
         if (!json.is_object()) {
             return false;
@@ -131,8 +147,9 @@ struct Codec<R> {
 // a value; an absent key keeps the default.
 template <typename T>
 struct Codec<std::optional<T>> {
-    static nlohmann::json encode(const std::optional<T>& value) {
-        return value ? Codec<T>::encode(*value) : nlohmann::json(nullptr);
+    static nlohmann::json encode(const std::optional<T>& value,
+                                 const nlohmann::json* previous = nullptr) {
+        return value ? encodeOver(*value, previous) : nlohmann::json(nullptr);
     }
     static bool decode(const nlohmann::json& json, std::optional<T>& out) {
         if (json.is_null()) {
@@ -183,10 +200,11 @@ struct Codec<std::vector<T>> {
 // A map from text to records, a JSON object; entries whose value is no object are left out.
 template <Record R>
 struct Codec<std::map<std::string, R>> {
-    static nlohmann::json encode(const std::map<std::string, R>& values) {
+    static nlohmann::json encode(const std::map<std::string, R>& values,
+                                 const nlohmann::json* previous = nullptr) {
         nlohmann::json object = nlohmann::json::object();
         for (const auto& [key, value] : values) {
-            object[key] = Codec<R>::encode(value);
+            object[key] = Codec<R>::encode(value, memberOf(previous, key));
         }
         return object;
     }
@@ -208,16 +226,26 @@ struct Codec<std::map<std::string, R>> {
     }
 };
 
+template <typename T>
+nlohmann::json encodeOver(const T& value, const nlohmann::json* previous) {
+    if constexpr (requires { Codec<T>::encode(value, previous); }) {
+        return Codec<T>::encode(value, previous);
+    } else {
+        return Codec<T>::encode(value);
+    }
+}
+
 template <Record R>
-nlohmann::json encode(const R& record) {
-    nlohmann::json object = nlohmann::json::object();
+nlohmann::json encode(const R& record, const nlohmann::json* previous) {
+    // Every known key is written below; what stays of `previous` is what the record does not know.
+    nlohmann::json object =
+        previous != nullptr && previous->is_object() ? *previous : nlohmann::json::object();
     std::apply(
         [&](const auto&... fields) {
             (
                 [&](const auto& f) {
-                    const auto& value = record.*(f.member);
-                    using Value = std::remove_cvref_t<decltype(value)>;
-                    object[std::string(f.key)] = Codec<Value>::encode(value);
+                    object[std::string(f.key)] =
+                        encodeOver(record.*(f.member), memberOf(previous, f.key));
                 }(fields),
                 ...);
         },

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <stdexcept>
 
+#include "Utils/BoundedJson.h"
 #include "Utils/Log.h"
 #include "Utils/Uuid.h"
 
@@ -285,7 +286,7 @@ void ProfileManagerBase::writeProfiles(Write when) {
 std::vector<ProfilePtr> ProfileManagerBase::decodeStored(const nlohmann::json& stored) {
     nlohmann::json array = stored;
     if (stored.is_string()) {
-        array = nlohmann::json::parse(stored.get_ref<const std::string&>(), nullptr, false);
+        array = parseBoundedJson(stored.get_ref<const std::string&>()).value_or(nullptr);
     }
     if (!array.is_array()) {
         loadReport_.unreadable = true;
@@ -313,6 +314,11 @@ std::vector<ProfilePtr> ProfileManagerBase::decodeStored(const nlohmann::json& s
             logWarning("Stored profile " + record->id + " belongs to " + record->typeVal +
                        ", not " + ownType + "; left out");
             continue;
+        }
+        if (!profile_json::holdsEverything(element, record->toJson())) {
+            ++loadReport_.changedRecords;
+            logWarning("Stored profile " + record->id +
+                       " holds values that cannot be written back as they are stored");
         }
         decoded.push_back(std::move(record));
     }
@@ -362,7 +368,8 @@ void ProfileManagerBase::load() {
     }
     profiles_ = std::move(merged);
 
-    if (stored && (loadReport_.unreadable || loadReport_.skippedRecords > 0)) {
+    if (stored && (loadReport_.unreadable || loadReport_.skippedRecords > 0 ||
+                   loadReport_.changedRecords > 0)) {
         setAside(*stored);
     }
     rememberStoredNames();

@@ -43,6 +43,11 @@ struct ProfileLoadReport {
     // Stored records left out: not a record, an unknown or foreign device type, a second record
     // of a preset.
     int skippedRecords = 0;
+    // Stored records kept that would not be written back as they were stored: a value that
+    // cannot be read (of the wrong type, out of range) stands replaced by its default, or an
+    // element of a list holds fields this version does not know (only those of objects are
+    // carried through).
+    int changedRecords = 0;
     // Where the stored data was copied before the list was stored again, if it was.
     std::optional<std::string> setAsideKey;
 };
@@ -97,7 +102,9 @@ class ProfileManagerBase {
     // current one are on disk when the call returns.
     void storeProfiles();
 
-    // Called after the stored list changed.
+    // Called after the stored list changed. Not after the loaded list is written back at creation:
+    // that happens in the base's constructor, before the line manager or any delegate of it
+    // exists, so there is no one to tell yet.
     virtual void profilesDidUpdate() {}
     // Applies a profile's values to the device; the headset managers send them to the headset.
     virtual void syncProfileToDevice(const Profile& profile);

@@ -109,5 +109,30 @@ TEST(APIReplyTest, ShortTextsOfClientErrors) {
     EXPECT_EQ(nothing.errDesc(), "Request Failed");
 }
 
+TEST(APIReplyTest, ALongErrorTextIsCutToAShortOneAtACharacterBoundary) {
+    const auto replyWith = [](std::string body) {
+        HttpDataResponse resp;
+        resp.data = body;
+        return APIReply(resp, body, std::nullopt);
+    };
+    // A failed reply without a message shows its body: an error page of two megabytes.
+    std::string page = "<html>";
+    while (page.size() < std::size_t{2} << 20) {
+        page += "Ошибка сервера ";
+    }
+    const APIReply bodyOnly = replyWith(page);
+    EXPECT_FALSE(bodyOnly.suc());
+    EXPECT_LE(bodyOnly.errDesc().size(), APIReply::maxErrDescBytes + std::string("…").size());
+    EXPECT_TRUE(bodyOnly.errDesc().starts_with("<html>Ошибка"));
+    EXPECT_TRUE(bodyOnly.errDesc().ends_with("…"));
+    EXPECT_TRUE(isValidUTF8(bodyOnly.errDesc()));
+
+    // A server's own long message is cut the same way; a short one stays whole.
+    const APIReply longMessage =
+        replyWith(nlohmann::json{{"code", 500}, {"msg", std::string(5000, 'x')}}.dump());
+    EXPECT_EQ(longMessage.errDesc(), std::string(APIReply::maxErrDescBytes, 'x') + "…");
+    EXPECT_EQ(replyWith(R"({"code": 500, "msg": "Busy"})").errDesc(), "Busy");
+}
+
 }  // namespace
 }  // namespace quorvel

@@ -157,6 +157,54 @@ TEST_F(ProfileManagerTest, RecordsOfUnknownOrForeignTypesAreSkippedAndTheRestKep
     EXPECT_EQ(settings.value(corvaneKey + "_corrupt"), original);
 }
 
+TEST_F(ProfileManagerTest, ARecordWithUnreadableValuesIsKeptAsideBeforeItIsRewritten) {
+    const std::vector<std::pair<std::string, json>> badValues{
+        {"wrong type", json{{"micVolume", "loud"}}},
+        {"whole number out of range", json{{"micVolume", 1e30}}},
+        {"fraction for a whole number", json{{"bass", 1.5}}},
+        {"nested value of the wrong type", json{{"controls", {{{"tap2x", true}}}}}},
+        {"list element that is no record", json{{"controls", {7}}}},
+        {"list element with a field of a newer version",
+         json{{"controls", {{{"tap1x", 4}, {"tap4x", 9}}}}}},
+    };
+    for (const auto& [name, values] : badValues) {
+        SCOPED_TRACE(name);
+        InMemorySettingsStore fresh;
+        ProfileStore freshStore(fresh, nullptr);
+        json record = storedRecord("P", "Commute");
+        record.update(values);
+        const std::string original = json::array({record}).dump();
+        fresh.setValue(corvaneKey, original);
+
+        const HCV_ProfileManager manager(corvaneHeadset, freshStore, nullptr);
+        EXPECT_EQ(manager.loadReport().changedRecords, 1);
+        EXPECT_EQ(manager.profiles().back()->id, "P");
+        EXPECT_EQ(manager.loadReport().setAsideKey, corvaneKey + "_corrupt");
+        EXPECT_EQ(fresh.value(corvaneKey + "_corrupt"), json(original));
+        EXPECT_EQ(storedProfiles(fresh, corvaneKey).size(), 4U);
+    }
+}
+
+TEST_F(ProfileManagerTest, FieldsOfANewerVersionAreCarriedThroughUnchanged) {
+    json record = storedRecord("P", "Commute");
+    record["micVolume"] = 100;
+    record["spatialAudio"] = {{"mode", "room"}, {"levels", {1, 2, 3}}};
+    storeRaw(corvaneKey, json::array({record}).dump());
+    const auto manager = makeCorvane();
+    EXPECT_EQ(manager->loadReport().changedRecords, 0);
+    EXPECT_FALSE(manager->loadReport().setAsideKey);
+
+    // An edit of a known field keeps what this version does not know.
+    const ProfilePtr profile = manager->profile("P");
+    ASSERT_TRUE(profile);
+    dynamic_cast<HCV_Profile&>(*profile).micVolume = 40;
+    ASSERT_FALSE(manager->upsert(profile));
+    const json stored = storedProfiles(settings, corvaneKey).back();
+    EXPECT_EQ(stored.at("micVolume"), 40);
+    EXPECT_EQ(stored.at("spatialAudio"), record.at("spatialAudio"));
+    EXPECT_EQ(settings.value(corvaneKey + "_corrupt"), std::nullopt);
+}
+
 TEST_F(ProfileManagerTest, ListOperations) {
     struct Case {
         std::string name;

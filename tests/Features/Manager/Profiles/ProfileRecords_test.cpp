@@ -254,6 +254,30 @@ TEST(ProfileRecordsTest, EveryFieldSurvivesTheJsonRoundTrip) {
     }
 }
 
+TEST(ProfileRecordsTest, KeysOfANewerVersionAreWrittenBackInRecordsAndMapEntries) {
+    const json stored{{"id", "R"},
+                      {"nameVal", "Mine"},
+                      {"typeVal", "type_headset_rondel3"},
+                      {"enc", 2},
+                      {"future", {1, 2}},
+                      {"controls", {{"media", {{"topBtnTap1x", 9}, {"futureButton", 3}}}}}};
+    const ProfilePtr rondel = HRD_Profile::recordClass().decode(stored);
+    auto& hrd = dynamic_cast<HRD_Profile&>(*rondel);
+    hrd.enc = 0;
+    const json written = rondel->toJson();
+    EXPECT_EQ(written.at("enc"), 0);
+    EXPECT_EQ(written.at("future"), stored.at("future"));
+    EXPECT_EQ(written.at("controls").at("media").at("futureButton"), 3);
+    EXPECT_EQ(written.at("controls").at("media").at("topBtnTap1x"), 9);
+    EXPECT_TRUE(profile_json::holdsEverything(stored.at("controls"), written.at("controls")));
+
+    const ProfilePtr mouse =
+        MTB_Profile::recordClass().decode(json{{"dpi", {{"curDPI", 3200}, {"futureStage", "x"}}}});
+    EXPECT_EQ(mouse->toJson().at("dpi").at("futureStage"), "x");
+    // A record made afresh has nothing to carry.
+    EXPECT_FALSE(HRD_Profile::recordClass().make()->toJson().contains("future"));
+}
+
 TEST(ProfileRecordsTest, MissingKeysKeepTheDefaultsAndAMissingIdIsMadeAfresh) {
     for (const ProfileCase& c : profileCases()) {
         const json onlyName{{"nameVal", "work"}, {"typeVal", c.type.description()}};
@@ -367,6 +391,32 @@ TEST(ProfileRecordsTest, ButtonAndColourDefaults) {
     EXPECT_EQ(lightModeKey(MTB_LightMode::colorBreathe), "colo_breathe");
     EXPECT_EQ(profile_json::encode(MTB_LightProfile{}),
               (json{{"speed", 0}, {"brigthness", 0.0}, {"color", nullptr}}));
+}
+
+// A new mouse profile stores no button functions; until it does, every button shows its line's
+// default function, never "disabled" (0).
+TEST(ProfileRecordsTest, MouseButtonsTakeTheLineDefaultsUntilTheProfileHoldsItsOwn) {
+    const ProfilePtr corvane = MCV_Profile::recordClass().make(
+        DeviceType::mouse(MouseSubtype::corvane), MCV_Profile::recordClass().makeName("default"));
+    auto& mcv = dynamic_cast<MCV_Profile&>(*corvane);
+    EXPECT_TRUE(mcv.btns.empty());
+    EXPECT_EQ(profile_json::encode(mcv.buttonFuncsFor(MCV_UsageScene::defaultScene)),
+              (json{{"left", 1}, {"right", 2}, {"wheel", 3}, {"dpi", 100}, {"lf", 4}, {"lr", 5}}));
+    mcv.btns["default"] = {.left = 2, .right = 1, .wheel = 0, .dpi = 103, .lf = 9, .lr = 7};
+    EXPECT_EQ(mcv.buttonFuncsFor(MCV_UsageScene::defaultScene), mcv.btns.at("default"));
+
+    const ProfilePtr tamber = MTB_Profile::recordClass().make(
+        DeviceType::mouse(MouseSubtype::tamber), MTB_Profile::recordClass().makeName("default"));
+    const auto& mtb = dynamic_cast<const MTB_Profile&>(*tamber);
+    EXPECT_EQ(profile_json::encode(mtb.buttonFuncsFor(MTB_UsageScene::defaultScene)),
+              (json{{"left", 1},
+                    {"right", 2},
+                    {"wheel", 3},
+                    {"dpi", 100},
+                    {"lf", 4},
+                    {"lr", 5},
+                    {"forward", 4},
+                    {"backward", 5}}));
 }
 
 TEST(ProfileNameTest, PresetsAndCustomNames) {

@@ -61,6 +61,11 @@ struct MCV_ButtonFuncProfile {
     std::int64_t lf = 0;
     std::int64_t lr = 0;
 
+    // Wherever a profile holds no "default" entry (a new record each time).
+    static MCV_ButtonFuncProfile defaultFuncs() {
+        return {.left = 1, .right = 2, .wheel = 3, .dpi = 100, .lf = 4, .lr = 5};
+    }
+
     static auto jsonFields() {
         using R = MCV_ButtonFuncProfile;
         return std::tuple{
@@ -70,6 +75,13 @@ struct MCV_ButtonFuncProfile {
     }
     friend bool operator==(const MCV_ButtonFuncProfile&, const MCV_ButtonFuncProfile&) = default;
 };
+
+// A profile's button functions in a usage scene: the stored entry, else the line's defaults.
+template <typename ButtonFuncs>
+ButtonFuncs buttonFuncsIn(const std::map<std::string, ButtonFuncs>& btns, MTB_UsageScene scene) {
+    const auto found = btns.find(std::string(rawValue(scene)));
+    return found != btns.end() ? found->second : ButtonFuncs::defaultFuncs();
+}
 
 // DPI stages and polling rates. A record made without arguments holds empty lists and no current
 // values; a new profile holds defaultProfile().
@@ -145,6 +157,9 @@ class MTB_Profile final : public ProfileRecord<MTB_Profile, MTB_ProfileName> {
 
     // By usage-scene raw value; only "default" is used, a missing entry means defaultFuncs().
     std::map<std::string, MTB_ButtonFuncProfile> btns;
+    MTB_ButtonFuncProfile buttonFuncsFor(MTB_UsageScene scene) const {
+        return buttonFuncsIn(btns, scene);
+    }
     MTB_DPIProfile dpi = MTB_DPIProfile::defaultProfile();
     // A raw value of MTB_LightMode.
     std::int64_t lightMode = 6;
@@ -178,8 +193,11 @@ class MCV_Profile final : public ProfileRecord<MCV_Profile, MCV_ProfileName> {
     MCV_Profile() = default;
     MCV_Profile(DeviceType type, const ProfileName& name) : ProfileRecord(type, name) {}
 
-    // By usage-scene raw value; only "default" is used.
+    // By usage-scene raw value; only "default" is used, a missing entry means defaultFuncs().
     std::map<std::string, MCV_ButtonFuncProfile> btns;
+    MCV_ButtonFuncProfile buttonFuncsFor(MCV_UsageScene scene) const {
+        return buttonFuncsIn(btns, scene);
+    }
     MCV_DPIProfile dpi = MCV_DPIProfile::defaultProfile();
 
     std::optional<MouseSubtype> mouseSubtype() const;

@@ -1,0 +1,201 @@
+#include "Features/DeviceDetail/Base/FeatureCardView.h"
+
+#include <QEvent>
+#include <QPushButton>
+#include <QResizeEvent>
+
+#include "Common/UIKit/HitTestView.h"
+#include "Common/UIKit/Images.h"
+#include "Common/UIKit/NamedColors.h"
+#include "Common/UIKit/StackView.h"
+#include "Common/UIKit/ViewHierarchy.h"
+#include "Features/DeviceDetail/Base/FeatureCardContentView.h"
+#include "Utils/Log.h"
+
+namespace quorvel {
+namespace {
+
+// The title row: its place in the card and its height.
+constexpr int kTitleLeft = 30;
+constexpr int kTitleTop = 30;
+constexpr int kTitleRight = 16;
+constexpr int kTitleHeight = 40;
+constexpr int kIconButtonSide = 32;
+constexpr int kIconSide = 20;
+// The title button's padding and border on both sides, as the style sheet gives them.
+constexpr int kTitleButtonFrame = 12;
+
+}  // namespace
+
+FeatureCardView::FeatureCardView(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("FeatureCardView"));
+    setAttribute(Qt::WA_StyledBackground, true);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+
+    titleView_ = new QWidget(this);
+    titleView_->setObjectName(QStringLiteral("titleView"));
+    titleStackView_ = new StackView(StackView::Axis::horizontal, titleView_);
+    titleStackView_->setObjectName(QStringLiteral("titleStackView"));
+    titleStackView_->setSpacing(4);
+    titleStackView_->setAlignment(StackView::Alignment::center);
+    titleStackView_->setPacksToStart(true);
+
+    titleBtn_ = new QPushButton;
+    titleBtn_->setObjectName(QStringLiteral("titleBtn"));
+    titleBtn_->setProperty("role", QStringLiteral("featureCardTitle"));
+    titleBtn_->setProperty("customFont", false);
+    titleBtn_->setProperty("dimmed", false);
+    titleBtn_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    titleStackView_->addArrangedSubview(titleBtn_);
+    connect(titleBtn_, &QPushButton::clicked, this, [this] {
+        if (onTappedTitle) {
+            onTappedTitle(this);
+        }
+    });
+
+    arrowView_ = new QPushButton;
+    arrowView_->setObjectName(QStringLiteral("arrowView"));
+    arrowView_->setProperty("role", QStringLiteral("featureCardIcon"));
+    arrowView_->setFixedSize(kIconButtonSide, kIconButtonSide);
+    arrowView_->setCursor(Qt::PointingHandCursor);
+    titleStackView_->addArrangedSubview(arrowView_);
+
+    commentBtn_ = new QPushButton(titleView_);
+    commentBtn_->setObjectName(QStringLiteral("commentBtn"));
+    commentBtn_->setProperty("role", QStringLiteral("featureCardIcon"));
+    commentBtn_->setFixedSize(kIconButtonSide, kIconButtonSide);
+    commentBtn_->setCursor(Qt::PointingHandCursor);
+    for (QPushButton* button : {arrowView_, commentBtn_}) {
+        connect(button, &QPushButton::clicked, this, [this] {
+            if (onTappedArrow) {
+                onTappedArrow(this);
+            }
+        });
+    }
+
+    containerView_ = new HitTestView(this);
+    containerView_->setObjectName(QStringLiteral("containerView"));
+    applyIcons();
+}
+
+FeatureCardView::~FeatureCardView() = default;
+
+void FeatureCardView::setCardViewModel(std::shared_ptr<FeatureCardViewModel> model) {
+    cardViewModel_ = std::move(model);
+    updateGeometry();
+}
+
+QSize FeatureCardView::sizeHint() const {
+    if (!cardViewModel_) {
+        return {};
+    }
+    return cardViewModel_->size.toSize();
+}
+
+bool FeatureCardView::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    // Placed the first time: by a new parent, or shown where it was made.
+    const bool placed = (event->type() == QEvent::ParentChange && parentWidget() != nullptr) ||
+                        event->type() == QEvent::Show;
+    if (placed && !configFlag_) {
+        if (cardViewModel_) {
+            configure();
+        } else if (event->type() == QEvent::ParentChange) {
+            logError("A feature card was placed without a view model");
+        }
+    }
+    return handled;
+}
+
+void FeatureCardView::configure() {
+    configFlag_ = true;
+    updateTitle();
+    setupContent();
+    setFixedSize(sizeHint());
+    layoutFrame();
+}
+
+void FeatureCardView::updateTitle() {
+    if (!cardViewModel_) {
+        return;
+    }
+    const FeatureCardViewModel& model = *cardViewModel_;
+    titleView_->setHidden(!model.showTitle);
+    // The font of the style sheet applies unless the model names one.
+    if (model.titleFont) {
+        titleBtn_->setFont(*model.titleFont);
+    } else if (titleBtn_->property("customFont").toBool()) {
+        titleBtn_->setFont(QFont());
+    }
+    setStyleProperty(titleBtn_, "customFont", model.titleFont.has_value());
+    fullTitle_ = model.cardTitle().value_or(QString());
+    setStyleProperty(titleBtn_, "dimmed", model.isTitleDimmed());
+    arrowView_->setHidden(!model.showArrow);
+    commentBtn_->setHidden(!model.showCommentsBtn);
+    titleViewTrailingConst_ = model.showCommentsBtn ? commentButtonTrailing : 0;
+    layoutFrame();
+}
+
+void FeatureCardView::setupContent() {
+    if (!cardViewModel_) {
+        return;
+    }
+    const FeatureCardContentViewClass makeBody = cardViewModel_->contentViewClass();
+    contentView_ = makeBody ? makeBody(cardViewModel_) : nullptr;
+    if (contentView_ == nullptr) {
+        logError("A feature card's view model names no body");
+        return;
+    }
+    addSubview(containerView_, contentView_);
+    layoutFrame();
+}
+
+void FeatureCardView::layoutFrame() {
+    const QMargins margins = cardViewModel_ ? cardViewModel_->contentEdge.toMargins() : QMargins();
+    containerView_->setGeometry(rect().marginsRemoved(margins));
+    titleView_->setGeometry(kTitleLeft, kTitleTop, width() - kTitleLeft - kTitleRight,
+                            kTitleHeight);
+    titleStackView_->setGeometry(0, 0, titleView_->width() - titleViewTrailingConst_, kTitleHeight);
+    commentBtn_->move(titleView_->width() - kIconButtonSide, (kTitleHeight - kIconButtonSide) / 2);
+    elideTitle();
+}
+
+void FeatureCardView::elideTitle() {
+    // The title gives way to the arrow: it is shortened with an ellipsis, never cut off.
+    const int arrowRoom = arrowView_->isHidden() ? 0 : kIconButtonSide + titleStackView_->spacing();
+    const int available = std::max(0, titleStackView_->width() - arrowRoom);
+    titleBtn_->ensurePolished();
+    const QFontMetrics metrics(titleBtn_->font());
+    const QString shown =
+        metrics.elidedText(fullTitle_, Qt::ElideRight, std::max(0, available - kTitleButtonFrame));
+    titleBtn_->setText(shown);
+    titleBtn_->setToolTip(shown == fullTitle_ ? QString() : fullTitle_);
+    titleBtn_->setAccessibleName(fullTitle_);
+    titleBtn_->setFixedWidth(
+        std::min(available, metrics.horizontalAdvance(shown) + kTitleButtonFrame + 2));
+}
+
+void FeatureCardView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    layoutFrame();
+}
+
+void FeatureCardView::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) {
+        applyIcons();
+    } else if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        elideTitle();
+    }
+}
+
+void FeatureCardView::applyIcons() {
+    const QColor tint = namedColor("c_feature_card_icon");
+    const QSize side(kIconSide, kIconSide);
+    arrowView_->setIcon(tintedIconNamed("icon_feature_card_arrow", tint, side));
+    arrowView_->setIconSize(side);
+    commentBtn_->setIcon(tintedIconNamed("icon_feature_card_comments", tint, side));
+    commentBtn_->setIconSize(side);
+}
+
+}  // namespace quorvel

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string_view>
+
+namespace quorvel {
+
+// Nothing this application stores or receives nests anywhere near this deep.
+inline constexpr int maxJsonNesting = 64;
+
+// Parses JSON that came from outside (a file, a stored value, a server reply). Gives none for
+// anything that is not JSON and for JSON nested deeper than `maxDepth`: a value nested without
+// bound could exhaust the stack in any later recursive walk, such as writing it out again.
+std::optional<nlohmann::json> parseBoundedJson(std::string_view text,
+                                               int maxDepth = maxJsonNesting);
+
+}  // namespace quorvel
