@@ -204,21 +204,32 @@ TEST_F(FirstScreenTest, TheDevicePictureIsReachedWithTabAndOpenedLikeAClick) {
     connectBoth();
     DeviceCardView* corvane = card(0);
     QSignalSpy opened(corvane, &DeviceCardView::imageViewTapped);
+    // Whatever opens the picture shows what a click shows, and Escape closes it again.
+    const auto expectOpenedAndClose = [&](int times) {
+        EXPECT_EQ(opened.count(), times);
+        EXPECT_NE(root()->topPresentedViewController(), root());
+        pressKey(Qt::Key_Escape);
+        EXPECT_EQ(root()->topPresentedViewController(), root());
+    };
     QTest::mouseClick(corvane->deviceImageView(), Qt::LeftButton);
-    EXPECT_EQ(opened.count(), 1);
+    settle();
+    expectOpenedAndClose(1);
 
     corvane->currentProfileBtn()->setFocus();
     for (int press = 0; press < 6 && focused() != corvane->deviceImageView(); ++press) {
         pressKey(Qt::Key_Tab);
     }
     ASSERT_EQ(focused(), corvane->deviceImageView());
-    pressKey(Qt::Key_Return);
-    EXPECT_EQ(opened.count(), 2);
-    pressKey(Qt::Key_Space);
-    EXPECT_EQ(opened.count(), 3);
     snapshot(window, QStringLiteral("device_picture_focus_light"));
     setDark(true);
     snapshot(window, QStringLiteral("device_picture_focus_dark"));
+    pressKey(Qt::Key_Return);
+    settle();
+    expectOpenedAndClose(2);
+    corvane->deviceImageView()->setFocus();
+    pressKey(Qt::Key_Space);
+    settle();
+    expectOpenedAndClose(3);
 }
 
 // MARK: long names and many profiles
