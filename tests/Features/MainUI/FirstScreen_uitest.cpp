@@ -15,7 +15,7 @@
 #include <set>
 
 #include "Common/UIKit/AlertController.h"
-#include "Common/UIKit/ElidingLabel.h"
+#include "Common/UIKit/ElidedLabel.h"
 #include "Common/UIKit/TapShieldView.h"
 #include "Features/MainUI/Controllers/AppSettingsViewController.h"
 #include "Features/MainUI/Controllers/BlankViewController.h"
@@ -334,12 +334,7 @@ TEST_F(FirstScreenTest, WithManyProfilesTheListGrowsFirstAndCreateNewStaysInReac
 // MARK: refused names
 
 TEST_F(FirstScreenTest, EveryRefusedNewNameSaysWhyAndTheRenameDialogComesBack) {
-    profiles.manager(kCorvane).addCustom("Movie");
-    profiles.manager(kCorvane).addCustom("Music");
-    connectBoth();
-    profiles.log.clear();
-    DeviceCardView* corvane = card(0);
-    corvane->toggleProfiles();
+    DeviceCardView* corvane = openCorvaneWithMovieAndMusic();
     const std::vector<std::pair<QString, QString>> refusals{
         {QStringLiteral("Music"), QStringLiteral("already exists")},
         {QStringLiteral("   "), QStringLiteral("enter a name")},

@@ -58,6 +58,16 @@ class MainWindowTest : public UiFixture {
         devices.connect(HeadsetSubtype::rondel3);
         settle();
     }
+    // The Corvane card with two custom profiles of its own, its list open and the log cleared.
+    DeviceCardView* openCorvaneWithMovieAndMusic() {
+        profiles.manager(kCorvane).addCustom("Movie");
+        profiles.manager(kCorvane).addCustom("Music");
+        connectBoth();
+        profiles.log.clear();
+        DeviceCardView* corvane = card(0);
+        corvane->toggleProfiles();
+        return corvane;
+    }
     void createProfile(DeviceCardView* target, const QString& name) {
         target->toggleProfiles();
         click(row(target, QStringLiteral("Create New"))->profileBtn());

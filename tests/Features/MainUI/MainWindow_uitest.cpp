@@ -10,7 +10,7 @@
 #include <QTest>
 
 #include "Common/UIKit/AlertController.h"
-#include "Common/UIKit/ElidingLabel.h"
+#include "Common/UIKit/ElidedLabel.h"
 #include "Common/UIKit/HUD.h"
 #include "Common/UIKit/Localization.h"
 #include "Common/UIKit/NamedColors.h"
@@ -185,12 +185,7 @@ TEST_F(MainWindowTest, CreatesProfilesWithTrimmedNamesAndRefusesPresetAndTakenNa
 }
 
 TEST_F(MainWindowTest, RenamesOnlyCustomProfilesToFreeTrimmedNames) {
-    profiles.manager(kCorvane).addCustom("Movie");
-    profiles.manager(kCorvane).addCustom("Music");
-    connectBoth();
-    profiles.log.clear();
-    DeviceCardView* corvane = card(0);
-    corvane->toggleProfiles();
+    DeviceCardView* corvane = openCorvaneWithMovieAndMusic();
     DeviceCardProfileCell* movie = row(corvane, QStringLiteral("Movie"));
     ASSERT_NE(movie, nullptr);
     EXPECT_TRUE(movie->editBtn()->isVisibleTo(corvane));

@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "Common/UIKit/ElidingLabel.h"
+#include "Common/UIKit/ElidedLabel.h"
 #include "Common/UIKit/Images.h"
 #include "Common/UIKit/Localization.h"
 #include "Common/UIKit/NamedColors.h"
@@ -35,7 +35,7 @@ DeviceCardProfileCell::DeviceCardProfileCell(QWidget* parent) : QWidget(parent) 
     markView_->setFixedSize(16, 16);
     markView_->setAttribute(Qt::WA_TransparentForMouseEvents);
     content->addWidget(markView_);
-    titleLabel_ = new ElidingLabel(profileBtn_);
+    titleLabel_ = new ElidedLabel(profileBtn_);
     titleLabel_->setObjectName(QStringLiteral("profileTitleLabel"));
     titleLabel_->setProperty("role", QStringLiteral("profileRowTitle"));
     titleLabel_->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -12,7 +12,7 @@ class QPushButton;
 
 namespace quorvel {
 
-class ElidingLabel;
+class ElidedLabel;
 
 // One row of a device card's profile list: the profile's name (which makes it current), and for
 // the user's own profiles a rename and a delete button. The last row creates a new profile.
@@ -41,7 +41,7 @@ class DeviceCardProfileCell final : public QWidget {
 
     QPushButton* profileBtn() const { return profileBtn_; }
     // The name as the row shows it, cut to the room there is.
-    ElidingLabel* titleLabel() const { return titleLabel_; }
+    ElidedLabel* titleLabel() const { return titleLabel_; }
     QPushButton* editBtn() const { return editBtn_; }
     QPushButton* delBtn() const { return delBtn_; }
 
@@ -56,7 +56,7 @@ class DeviceCardProfileCell final : public QWidget {
 
     QPushButton* profileBtn_ = nullptr;
     QLabel* markView_ = nullptr;
-    ElidingLabel* titleLabel_ = nullptr;
+    ElidedLabel* titleLabel_ = nullptr;
     QPushButton* editBtn_ = nullptr;
     QPushButton* delBtn_ = nullptr;
 };

@@ -15,7 +15,7 @@
 
 #include "Common/Base/BaseViewController.h"
 #include "Common/UIKit/AlertController.h"
-#include "Common/UIKit/ElidingLabel.h"
+#include "Common/UIKit/ElidedLabel.h"
 #include "Common/UIKit/Images.h"
 #include "Common/UIKit/Localization.h"
 #include "Common/UIKit/NamedColors.h"
@@ -109,7 +109,7 @@ DeviceCardView::DeviceCardView(QWidget* parent) : QWidget(parent) {
     currentProfilePrefixLabel_->setObjectName(QStringLiteral("currentProfilePrefixLabel"));
     currentProfilePrefixLabel_->setAttribute(Qt::WA_TransparentForMouseEvents);
     pill->addWidget(currentProfilePrefixLabel_);
-    currentProfileNameLabel_ = new ElidingLabel(currentProfileBtn_);
+    currentProfileNameLabel_ = new ElidedLabel(currentProfileBtn_);
     currentProfileNameLabel_->setObjectName(QStringLiteral("currentProfileNameLabel"));
     currentProfileNameLabel_->setAttribute(Qt::WA_TransparentForMouseEvents);
     pill->addWidget(currentProfileNameLabel_, 1);

@@ -5,7 +5,7 @@
 #include <memory>
 #include <optional>
 
-#include "Common/UIKit/ElidingLabel.h"
+#include "Common/UIKit/ElidedLabel.h"
 #include "Features/MainUI/Controllers/DeviceCardProfileCell.h"
 #include "Features/MainUI/Models/DeviceCardViewModel.h"
 
@@ -61,7 +61,7 @@ class DeviceCardView final : public QWidget {
     QLabel* deviceNameLabel() const { return deviceNameLabel_; }
     QLabel* deviceImageView() const { return deviceImageView_; }
     QLabel* currentProfilePrefixLabel() const { return currentProfilePrefixLabel_; }
-    ElidingLabel* currentProfileNameLabel() const { return currentProfileNameLabel_; }
+    ElidedLabel* currentProfileNameLabel() const { return currentProfileNameLabel_; }
     // Counts the letters of a new profile's name and says when the field is full.
     QLabel* nameLengthLabel() const { return nameLengthLabel_; }
     QPushButton* currentProfileBtn() const { return currentProfileBtn_; }
@@ -110,7 +110,7 @@ class DeviceCardView final : public QWidget {
     QLabel* deviceImageView_ = nullptr;
     QPushButton* currentProfileBtn_ = nullptr;
     QLabel* currentProfilePrefixLabel_ = nullptr;
-    ElidingLabel* currentProfileNameLabel_ = nullptr;
+    ElidedLabel* currentProfileNameLabel_ = nullptr;
     QLabel* nameLengthLabel_ = nullptr;
     QLabel* chevron_ = nullptr;
     QWidget* profileLoadingView_ = nullptr;
