@@ -6,39 +6,20 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QPointer>
 #include <QTest>
-#include <memory>
 
-#include "Features/MainUI/Controllers/AppDelegate.h"
 #include "Features/MainUI/Controllers/DeviceCardView.h"
 #include "Features/MainUI/Controllers/DevicesViewController.h"
-#include "Features/MainUI/Controllers/MainViewController.h"
-#include "Features/MainUI/Controllers/SceneDelegate.h"
-#include "UiSupport/UiFixture.h"
+#include "UiSupport/AppWindowFixture.h"
 
 namespace quorvel::testing {
 
 inline constexpr DeviceType kCorvane = DeviceType::headset(HeadsetSubtype::corvane);
 inline constexpr DeviceType kRondel = DeviceType::headset(HeadsetSubtype::rondel3);
 
-// The window made and connected as main does it, with the launch steps run.
-class MainWindowTest : public UiFixture {
+// The application's window with the helpers of the shell's screen tests.
+class MainWindowTest : public AppWindowFixture {
   protected:
-    void SetUp() override {
-        UiFixture::SetUp();
-        scene = std::make_unique<SceneDelegate>();
-        window = scene->connectScene(appDelegate);
-        appDelegate.didFinishLaunching();
-        settle();
-    }
-    void TearDown() override {
-        delete window.data();
-        scene.reset();
-        UiFixture::TearDown();
-    }
-
-    MainViewController* root() const { return window->rootViewController(); }
     DevicesViewController* list() const { return root()->devicesVC(); }
     DeviceCardView* card(std::size_t index) const {
         const auto cards = list()->cardViews();
@@ -92,10 +73,6 @@ class MainWindowTest : public UiFixture {
     bool hasQuit() const {
         return window->findChild<QAction*>(QStringLiteral("quitCommand")) != nullptr;
     }
-
-    AppDelegate appDelegate;
-    std::unique_ptr<SceneDelegate> scene;
-    QPointer<MainWindow> window;
 };
 
 }  // namespace quorvel::testing
