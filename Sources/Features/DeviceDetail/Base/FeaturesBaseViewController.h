@@ -41,6 +41,9 @@ class FeaturesBaseViewController : public BaseViewController {
     virtual void reloadCards();
     // Told by a card's body after the user changed a value on the card.
     virtual void cardValueDidChange() {}
+    // Told by a button editor's card after it stored a changed assignment of functions; a page
+    // that sends the assignment to its device does so here.
+    virtual void controlsDidChange() {}
 
     // Presents the feature comments over the window and lets them slide in.
     void showComments();
