@@ -12,4 +12,9 @@ QString applicationStyleSheet();
 // own fill it again when the appearance changes.
 QString fillNamedColors(const QString& sheetTemplate);
 
+// Marks the focused control with the style property focusRing=true while its focus came from the
+// keyboard (Tab, a shortcut, or handed back after an alert), not from a click: the style sheet
+// draws the ring then only. Installed once for the application.
+void installKeyboardFocusRings();
+
 }  // namespace quorvel
