@@ -3,22 +3,13 @@
 #include <array>
 
 #include "Common/UIKit/Localization.h"
+#include "Features/DeviceDetail/Headset/Common/HeadsetCardViewModels.h"
 
 namespace quorvel {
 namespace {
 
 constexpr std::int64_t kLevelMin = -12;
 constexpr std::int64_t kLevelMax = 12;
-
-QString bandTitle(std::size_t band) {
-    static constexpr std::array<const char*, 9> texts{"32", "64", "125", "500", "1k",
-                                                      "2k", "4k", "8k",  "16k"};
-    static constexpr std::array<const char*, 9> keys{
-        "headset_eq_segment_32",  "headset_eq_segment_64", "headset_eq_segment_125",
-        "headset_eq_segment_500", "headset_eq_segment_1k", "headset_eq_segment_2k",
-        "headset_eq_segment_4k",  "headset_eq_segment_8k", "headset_eq_segment_16k"};
-    return band < texts.size() ? L(keys.at(band), texts.at(band)) : QString();
-}
 
 template <typename Mode>
 std::optional<Mode> modeFromRaw(std::int64_t raw) {
@@ -146,7 +137,7 @@ HPX_SpatialAudioLevelsViewModel::HPX_SpatialAudioLevelsViewModel(
     contentEdge = QMarginsF(20, 0, 20, 0);
     showArrow = false;
     for (std::size_t band = 0; band < bandCount; ++band) {
-        auto slider = std::make_shared<SilderContent>(0, bandTitle(band),
+        auto slider = std::make_shared<SilderContent>(0, soundEQBandTitle(band),
                                                       SliderValueRange{kLevelMin, kLevelMax});
         contents.push_back(slider);
     }
