@@ -34,9 +34,9 @@ TEST(MouseSpectrumTest, SliderIndexHueAndStoredColourMapOneWayBackAndForth) {
     };
     for (const Case& c : {Case{0, 0}, Case{1, 254}, Case{0.5, 127}, Case{1.0 / 254, 1},
                           Case{0.4 / 254, 0}, Case{-3, 0}, Case{7, 254}}) {
-        EXPECT_EQ(spectrumIndexOf(c.slider), c.index) << c.slider;
+        EXPECT_EQ(hueIndexOf(c.slider), c.index) << c.slider;
     }
-    EXPECT_EQ(spectrumIndexOf(std::nan("")), 0);
+    EXPECT_EQ(hueIndexOf(std::nan("")), 0);
     EXPECT_EQ(IndexedHueColor::atIndex(254).hsb(), (HSB{254.0 / 255, 1, 1}));
     EXPECT_EQ((HSB{0, 1, 1}.rgb()), (std::array<std::int64_t, 3>{255, 0, 0}));
     EXPECT_EQ(IndexedHueColor::atIndex(0).description(),
@@ -44,7 +44,7 @@ TEST(MouseSpectrumTest, SliderIndexHueAndStoredColourMapOneWayBackAndForth) {
     for (int index = 0; index <= IndexedHueColor::lastIndex; ++index) {
         // The slider shown for an index reads that index again, and so does the colour stored
         // from it: a reopened colour never drifts.
-        EXPECT_EQ(spectrumIndexOf(sliderValueOf(index)), index);
+        EXPECT_EQ(hueIndexOf(sliderValueOf(index)), index);
         const auto [r, g, b] = IndexedHueColor::atIndex(index).hsb().rgb();
         EXPECT_EQ(IndexedHueColor::nearest(r, g, b).index(), index) << r << "," << g << "," << b;
     }

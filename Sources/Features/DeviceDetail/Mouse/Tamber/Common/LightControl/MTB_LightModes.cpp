@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "Common/UIKit/Localization.h"
-#include "Features/DeviceDetail/Mouse/Tamber/Common/LightControl/SpectrumColors.h"
+#include "Features/DeviceDetail/Mouse/Tamber/Common/LightControl/HueColors.h"
 #include "Utils/Log.h"
 
 namespace quorvel {

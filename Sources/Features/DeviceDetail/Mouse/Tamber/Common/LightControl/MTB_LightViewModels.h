@@ -8,7 +8,7 @@
 
 #include "Features/DeviceDetail/Mouse/Common/MouseCardViewModel.h"
 #include "Features/DeviceDetail/Mouse/Tamber/Common/LightControl/MTB_LightModes.h"
-#include "Features/DeviceDetail/Mouse/Tamber/Common/LightControl/SpectrumColors.h"
+#include "Features/DeviceDetail/Mouse/Tamber/Common/LightControl/HueColors.h"
 
 namespace quorvel {
 

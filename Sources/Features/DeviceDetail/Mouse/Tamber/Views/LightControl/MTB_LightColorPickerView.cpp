@@ -62,7 +62,7 @@ void MTB_LightColorPickerView::onSliderChanged(double value) {
         return;
     }
     logDebug("光谱滑竿数值变化: " + std::to_string(reported), "MTB");
-    const IndexedHueColor color = IndexedHueColor::atIndex(spectrumIndexOf(value_));
+    const IndexedHueColor color = IndexedHueColor::atIndex(hueIndexOf(value_));
     if (lastColor_ && lastColor_->index() == color.index()) {
         return;
     }

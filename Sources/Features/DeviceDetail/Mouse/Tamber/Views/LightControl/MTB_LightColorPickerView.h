@@ -6,7 +6,7 @@
 #include <functional>
 #include <optional>
 
-#include "Features/DeviceDetail/Mouse/Tamber/Common/LightControl/SpectrumColors.h"
+#include "Features/DeviceDetail/Mouse/Tamber/Common/LightControl/HueColors.h"
 
 namespace quorvel {
 

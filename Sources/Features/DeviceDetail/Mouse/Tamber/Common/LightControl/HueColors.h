@@ -20,17 +20,17 @@ struct HSB {
     friend bool operator==(const HSB&, const HSB&) = default;
 };
 
-// One hue of the light spectrum: its position and its colour. A spectrum colour of index i has
-// the hue i / 255 at full saturation and brightness; the spectrum has 255 steps, so its right end
+// One hue of the lights' colour scale: its position and its colour. The colour of index i has the
+// hue i / 255 at full saturation and brightness; the scale has 255 steps, so its right end
 // (254/255) is not red again.
 class IndexedHueColor {
   public:
     static constexpr int lastIndex = 254;
 
     IndexedHueColor(int index, HSB hsb) : index_(index), hsb_(hsb) {}
-    // The spectrum colour at `index`, within 0 to lastIndex.
+    // The colour of the scale at `index`, within 0 to lastIndex.
     static IndexedHueColor atIndex(int index);
-    // The spectrum colour nearest to the hue of a stored colour (components 0 to 255); grey and
+    // The colour of the scale nearest to the hue of a stored colour (components 0 to 255); grey and
     // black read as hue 0. Rounding, not truncation, so a colour stored from index i reads back
     // as index i.
     static IndexedHueColor nearest(std::int64_t red, std::int64_t green, std::int64_t blue);
@@ -47,10 +47,10 @@ class IndexedHueColor {
     HSB hsb_;
 };
 
-// The one mapping between the picker's slider (0 to 1) and the spectrum, used both ways: the
+// The one mapping between the picker's slider (0 to 1) and the hue scale, used both ways: the
 // slider stands at index / 254 and reads the nearest index, so a shown colour reports its own
 // index again and never drifts.
-int spectrumIndexOf(double sliderValue);
+int hueIndexOf(double sliderValue);
 double sliderValueOf(int index);
 
 }  // namespace quorvel

@@ -1,4 +1,4 @@
-#include "Features/DeviceDetail/Mouse/Tamber/Common/LightControl/SpectrumColors.h"
+#include "Features/DeviceDetail/Mouse/Tamber/Common/LightControl/HueColors.h"
 
 #include <QColor>
 #include <algorithm>
@@ -67,7 +67,7 @@ QString IndexedHueColor::description() const {
            hsb_.description();
 }
 
-int spectrumIndexOf(double sliderValue) {
+int hueIndexOf(double sliderValue) {
     if (!std::isfinite(sliderValue)) {
         return 0;
     }
