@@ -27,7 +27,7 @@ bool operator==(const MTB_LightColorData& a, const std::array<std::int64_t, 3>& 
     return a.r == b[0] && a.g == b[1] && a.b == b[2];
 }
 
-TEST(MouseSpectrumTest, SliderIndexHueAndStoredColourMapOneWayBackAndForth) {
+TEST(MouseHuePickerTest, SliderIndexHueAndStoredColourMapOneWayBackAndForth) {
     struct Case {
         double slider;
         int index;
@@ -53,7 +53,7 @@ TEST(MouseSpectrumTest, SliderIndexHueAndStoredColourMapOneWayBackAndForth) {
     EXPECT_EQ(IndexedHueColor::nearest(255, 0, 1).index(), 254);
 }
 
-TEST(MouseSpectrumTest, ThePickerReportsOnlyANewIndexAndEveryBrightness) {
+TEST(MouseHuePickerTest, ThePickerReportsOnlyANewIndexAndEveryBrightness) {
     std::vector<std::pair<Picker::ColorSliderType, std::optional<int>>> reports;
     Picker picker;
     picker.resize(200, 20);

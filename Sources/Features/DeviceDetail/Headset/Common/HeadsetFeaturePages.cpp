@@ -27,8 +27,8 @@ void redraw(FeatureCardView* card) {
 }  // namespace
 
 HeadsetFeatureBaseViewController::HeadsetFeatureBaseViewController(
-    std::shared_ptr<HeadsetFeaturesViewModel> model, const HeadsetPageSpec& spec)
-    : FeaturesBaseViewController(std::move(model)), spec_(spec) {}
+    std::shared_ptr<HeadsetFeaturesViewModel> model, const HeadsetPageLayout& layout)
+    : FeaturesBaseViewController(std::move(model)), pageLayout_(layout) {}
 
 HeadsetFeaturesViewModel& HeadsetFeatureBaseViewController::headsetViewModel() const {
     return static_cast<HeadsetFeaturesViewModel&>(*viewModel());
@@ -36,7 +36,7 @@ HeadsetFeaturesViewModel& HeadsetFeatureBaseViewController::headsetViewModel() c
 
 void HeadsetFeatureBaseViewController::setupCardViewModels() {
     cardViewModels.clear();
-    for (const HeadsetCard which : spec_.cards) {
+    for (const HeadsetCard which : pageLayout_.cards) {
         if (auto card = headsetViewModel().card(which)) {
             cardViewModels.push_back(std::move(card));
         }
@@ -96,17 +96,17 @@ void HeadsetEQViewController::onEQModeDidChangedByDevice() {
     }
 }
 
-FeaturesBaseViewController* makeHeadsetPage(const HeadsetPageSpec& spec,
+FeaturesBaseViewController* makeHeadsetPage(const HeadsetPageLayout& layout,
                                             const std::shared_ptr<HeadsetFeaturesViewModel>& model,
                                             const HeadsetFirmwarePageMaker& firmwarePage) {
-    switch (spec.kind) {
+    switch (layout.kind) {
         case HeadsetPageKind::audio:
         case HeadsetPageKind::microphone:
-            return new HeadsetFeatureBaseViewController(model, spec);
+            return new HeadsetFeatureBaseViewController(model, layout);
         case HeadsetPageKind::touches:
-            return new HeadsetTouchesViewController(model, spec);
+            return new HeadsetTouchesViewController(model, layout);
         case HeadsetPageKind::eq:
-            return new HeadsetEQViewController(model, spec);
+            return new HeadsetEQViewController(model, layout);
         case HeadsetPageKind::firmware:
             return firmwarePage ? firmwarePage(model) : nullptr;
     }

@@ -17,9 +17,9 @@ class HeadsetFeatureBaseViewController : public FeaturesBaseViewController {
     Q_OBJECT
   public:
     HeadsetFeatureBaseViewController(std::shared_ptr<HeadsetFeaturesViewModel> model,
-                                     const HeadsetPageSpec& spec);
+                                     const HeadsetPageLayout& layout);
 
-    const HeadsetPageSpec& spec() const { return spec_; }
+    const HeadsetPageLayout& pageLayout() const { return pageLayout_; }
     HeadsetFeaturesViewModel& headsetViewModel() const;
 
     void setupCardViewModels() override;
@@ -27,7 +27,7 @@ class HeadsetFeatureBaseViewController : public FeaturesBaseViewController {
     virtual void deviceDataUpdated(std::uint8_t /*dataType*/) {}
 
   private:
-    const HeadsetPageSpec& spec_;
+    const HeadsetPageLayout& pageLayout_;
 };
 
 // The touches page: redraws the touch-action card when the headset answers a touch-control get
@@ -50,10 +50,10 @@ class HeadsetEQViewController final : public HeadsetFeatureBaseViewController {
     void onEQModeDidChangedByDevice();
 };
 
-// Makes the page of a non-firmware spec; the firmware page comes from the firmware update.
+// Makes the page of a non-firmware layout; the firmware page comes from the firmware update.
 using HeadsetFirmwarePageMaker =
     std::function<FeaturesBaseViewController*(const std::shared_ptr<HeadsetFeaturesViewModel>&)>;
-FeaturesBaseViewController* makeHeadsetPage(const HeadsetPageSpec& spec,
+FeaturesBaseViewController* makeHeadsetPage(const HeadsetPageLayout& layout,
                                             const std::shared_ptr<HeadsetFeaturesViewModel>& model,
                                             const HeadsetFirmwarePageMaker& firmwarePage = {});
 

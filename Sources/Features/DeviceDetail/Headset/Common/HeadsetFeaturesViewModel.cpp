@@ -150,25 +150,25 @@ FeatureCardViewModelPtr HeadsetFeaturesViewModel::makeCard(HeadsetCard which) {
         case HeadsetCard::micLevel: {
             auto card = std::make_shared<HeadsetMicLevelViewModel>(
                 self, L("headset_feature_card_title_mic_level", "Mic Level"), link);
-            const HeadsetSliderSpec& spec = traits_.micLevel;
+            const HeadsetSliderRange& range = traits_.micLevel;
             card->size = {246, 560};
             card->contentEdge.setLeft(30);
-            setSingleSlider(*card, spec.lower, spec.upper, spec.start);
-            addPreset(*card->content, spec.upper, "headset_mic_loudest_level", "Loudest");
-            addPreset(*card->content, spec.lower, "headset_mic_quietest_level", "Quietest");
+            setSingleSlider(*card, range.lower, range.upper, range.start);
+            addPreset(*card->content, range.upper, "headset_mic_loudest_level", "Loudest");
+            addPreset(*card->content, range.lower, "headset_mic_quietest_level", "Quietest");
             return card;
         }
         case HeadsetCard::hearYourself: {
             auto card = std::make_shared<HeadsetHearYourselfViewModel>(
                 self, L("headset_feature_card_title_hear_yourself", "Hear Yourself"), link);
-            const HeadsetSliderSpec& spec = traits_.hearYourself;
+            const HeadsetSliderRange& range = traits_.hearYourself;
             // Room for the whole title beside the comment button, and for the longest mark.
             card->size = {266, 560};
             card->contentEdge.setLeft(30);
             card->showCommentsBtn = true;
-            setSingleSlider(*card, spec.lower, spec.upper, spec.start);
-            addPreset(*card->content, spec.upper, "headset_hear_yourself_loudest_level", "Loudest");
-            addPreset(*card->content, spec.lower, "headset_hear_yourself_off_level",
+            setSingleSlider(*card, range.lower, range.upper, range.start);
+            addPreset(*card->content, range.upper, "headset_hear_yourself_loudest_level", "Loudest");
+            addPreset(*card->content, range.lower, "headset_hear_yourself_off_level",
                       "Hear Yourself Off");
             return card;
         }

@@ -58,7 +58,7 @@ enum class HeadsetPageKind : std::uint8_t {
 
 // One page of a line's detail screen, in page order: its kind, the two images of its button
 // and its cards from top to bottom.
-struct HeadsetPageSpec {
+struct HeadsetPageLayout {
     HeadsetPageKind kind;
     std::string_view normalIcon;
     std::string_view selectedIcon;
@@ -66,7 +66,7 @@ struct HeadsetPageSpec {
 };
 
 // A slider's range and where it starts.
-struct HeadsetSliderSpec {
+struct HeadsetSliderRange {
     std::int64_t lower;
     std::int64_t upper;
     std::int64_t start;
@@ -86,10 +86,10 @@ struct HeadsetScreenTraits {
     std::string_view containerIdentifier;
 
     // Mic level: the slider value is the headset's value.
-    HeadsetSliderSpec micLevel;
+    HeadsetSliderRange micLevel;
     // Hear yourself: the headset's volume is `hearYourselfBase` minus the slider value; the
     // slider's lower end is the "Hear Yourself Off" mark.
-    HeadsetSliderSpec hearYourself;
+    HeadsetSliderRange hearYourself;
     std::int64_t hearYourselfBase;
     // Width of the voice-EQ card.
     double voiceEQWidth;
@@ -108,7 +108,7 @@ struct HeadsetScreenTraits {
     bool firmwareEQLock;
 
     // The line's pages, in the order of its page-group enumeration.
-    std::span<const HeadsetPageSpec> pages;
+    std::span<const HeadsetPageLayout> pages;
 
     // The line's profile fields (profile class and the fields every headset profile has).
     const HeadsetProfileFields& (*profileFields)();

@@ -21,14 +21,14 @@ constexpr std::array firmwareCards{HeadsetCard::dongleFirmware, HeadsetCard::hea
 
 // Indexed by HCV_FeaturesGroup.
 constexpr std::array corvanePages{
-    HeadsetPageSpec{HeadsetPageKind::audio, "icon_hcv_page_audio_n", "icon_hcv_page_audio_h",
+    HeadsetPageLayout{HeadsetPageKind::audio, "icon_hcv_page_audio_n", "icon_hcv_page_audio_h",
                     audioCards},
-    HeadsetPageSpec{HeadsetPageKind::microphone, "icon_hcv_page_microphone_n",
+    HeadsetPageLayout{HeadsetPageKind::microphone, "icon_hcv_page_microphone_n",
                     "icon_hcv_page_microphone_h", micCards},
-    HeadsetPageSpec{HeadsetPageKind::touches, "icon_hcv_page_touches_n", "icon_hcv_page_touches_h",
+    HeadsetPageLayout{HeadsetPageKind::touches, "icon_hcv_page_touches_n", "icon_hcv_page_touches_h",
                     touchCards},
-    HeadsetPageSpec{HeadsetPageKind::eq, "icon_hcv_page_eq_n", "icon_hcv_page_eq_h", eqCards},
-    HeadsetPageSpec{HeadsetPageKind::firmware, "icon_firmware_update_n", "icon_firmware_update_h",
+    HeadsetPageLayout{HeadsetPageKind::eq, "icon_hcv_page_eq_n", "icon_hcv_page_eq_h", eqCards},
+    HeadsetPageLayout{HeadsetPageKind::firmware, "icon_firmware_update_n", "icon_firmware_update_h",
                     firmwareCards},
 };
 
