@@ -25,11 +25,10 @@ std::vector<QRectF> flowLayoutFrames(const std::vector<QSizeF>& sizes, double co
             rowHeight = std::max(rowHeight, sizes[index].height());
         }
         const std::size_t count = end - first;
-        double x = 0;
+        // A row of one item starts at the left edge like every other row: centred, the last
+        // item of a list would stand apart from the column the rows above it start.
         double gap = minimumInteritemSpacing;
-        if (count == 1) {
-            x = std::max(0.0, (contentWidth - sizes[first].width()) / 2);
-        } else {
+        if (count > 1) {
             double widths = 0;
             for (std::size_t index = first; index < end; ++index) {
                 widths += sizes[index].width();
@@ -37,6 +36,7 @@ std::vector<QRectF> flowLayoutFrames(const std::vector<QSizeF>& sizes, double co
             gap = std::max(minimumInteritemSpacing,
                            (contentWidth - widths) / static_cast<double>(count - 1));
         }
+        double x = 0;
         for (std::size_t index = first; index < end; ++index) {
             // Items of a row share its middle line.
             const double y = top + (rowHeight - sizes[index].height()) / 2;

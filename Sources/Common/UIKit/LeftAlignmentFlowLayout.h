@@ -9,7 +9,7 @@
 namespace quorvel {
 
 // The places of a flow of items: rows from the left, a row holding as many items as fit with the
-// minimum spacing, its items then spread out to both edges (one item alone stands centred).
+// minimum spacing, its items then spread out to both edges (one item alone starts at the left).
 std::vector<QRectF> flowLayoutFrames(const std::vector<QSizeF>& sizes, double contentWidth,
                                      double minimumInteritemSpacing, double minimumLineSpacing);
 

@@ -175,6 +175,8 @@ QLabel[role="firmwareNewCaption"] { font-size: 13px; font-weight: 600; color: {c
 QLabel[role="firmwareProgress"] { font-size: 13px; color: {c_text_secondary}; }
 QWidget#FirmwareUpdateView QWidget#upToDateView { background: {c_firmware_up_to_date_background};
                                                   border-radius: 10px; }
+QWidget#FirmwareUpdateView QWidget#upToDateView[status="neutral"] {
+    background: {c_firmware_notes_background}; }
 QWidget#FirmwareUpdateView QWidget#outdateView { background: {c_firmware_new_version_background};
                                                  border-radius: 10px; }
 QTextEdit#versionInfoTextView { background: {c_firmware_notes_background}; border-radius: 10px;

@@ -14,7 +14,9 @@
 
 #include "Common/UIKit/AlertController.h"
 #include "Common/UIKit/HUD.h"
+#include "Common/UIKit/Images.h"
 #include "Common/UIKit/Localization.h"
+#include "Common/UIKit/NamedColors.h"
 #include "Common/UIKit/ViewHierarchy.h"
 #include "Device/Headset/Common/HeadsetDataRecords.h"
 #include "Features/Common/Core/NotificationCenter.h"
@@ -120,6 +122,22 @@ class FirmwarePageTest : public RootScreenTest {
         return index < cards.size() ? body(cards[index]) : nullptr;
     }
     static bool shows(QWidget* view) { return view->isVisibleTo(view->window()); }
+    // The status box's icon as drawn: the tick of an up-to-date device, or the neutral mark.
+    enum class StatusIcon { tick, information, other };
+    static StatusIcon statusIcon(FirmwareUpdateView* card) {
+        const QImage shown = card->upToDateIcon()->pixmap().toImage();
+        const QSize side = card->upToDateIcon()->size();
+        const auto drawn = [&](const char* name, const char* color) {
+            return tintedIconNamed(name, namedColor(color), side).pixmap(side, 2.0).toImage();
+        };
+        if (shown == drawn(FirmwareUpdateView::upToDateIconName, "c_firmware_up_to_date")) {
+            return StatusIcon::tick;
+        }
+        if (shown == drawn(FirmwareUpdateView::informationIconName, "c_text_secondary")) {
+            return StatusIcon::information;
+        }
+        return StatusIcon::other;
+    }
     QString hudText() const {
         for (HUD* hud : root->findChildren<HUD*>()) {
             if (hud->isShown()) {
@@ -286,6 +304,8 @@ TEST_F(FirmwarePageTest, NothingIsAskedWithoutADeviceNorForATargetThatIsUpgradin
     EXPECT_TRUE(shows(body(page, 1)->upToDateView()));
     EXPECT_EQ(body(page, 1)->upToDateLab()->text(),
               QStringLiteral("The device has not reported its firmware version yet."));
+    EXPECT_EQ(statusIcon(body(page, 1)), StatusIcon::information) << "nothing known is up to date";
+    EXPECT_FALSE(body(page, 1)->confirmsUpToDate());
     EXPECT_FALSE(shows(body(page, 1)->currentVersionLabel()));
 
     deviceData = versionsModel<HCV_DataModel>(Bytes{1, 0, 2, 2}, Bytes{0, 1, 0, 5});
@@ -316,6 +336,10 @@ TEST_F(FirmwarePageTest, AMousePageShowsItsOneCardAndAsksNothing) {
         EXPECT_EQ(cards[0]->titleBtn()->accessibleName(), QStringLiteral("Mouse Firmware"));
         FirmwareUpdateView* shown = body(cards[0]);
         EXPECT_TRUE(shows(shown->upToDateView()));
+        EXPECT_EQ(shown->upToDateLab()->text(),
+                  QStringLiteral("No firmware updates are offered for this mouse."));
+        EXPECT_EQ(statusIcon(shown), StatusIcon::information) << "no tick: nothing is checked";
+        EXPECT_FALSE(shown->confirmsUpToDate());
         EXPECT_FALSE(shows(shown->currentVersionLabel()));
         EXPECT_FALSE(shows(shown->outdateView()));
         EXPECT_FALSE(shows(shown->updateBtnsView()));
@@ -366,6 +390,8 @@ TEST_F(FirmwarePageTest, TheCardOffersAnUpdateOnlyForANewerVersionAndShowsItsNot
     FirmwareUpdateView* headset = body(page, 1);
     EXPECT_TRUE(shows(headset->upToDateView()));
     EXPECT_EQ(headset->upToDateLab()->text(), QStringLiteral("Firmware is up to date."));
+    EXPECT_EQ(statusIcon(headset), StatusIcon::tick);
+    EXPECT_TRUE(headset->confirmsUpToDate());
     for (QWidget* hidden :
          std::initializer_list<QWidget*>{headset->outdateView(), headset->versionInfoTextView(),
                                          headset->updateBtnsView(), headset->progressView()}) {

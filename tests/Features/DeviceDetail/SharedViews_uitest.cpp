@@ -251,10 +251,20 @@ TEST_F(SharedViewsTest, ALeftAlignedRowKeepsItsGapsWithinTheMaximum) {
     host.resize(300, 200);
     host.show();
     QCoreApplication::processEvents();
-    // Four fit a row of 300 with 20 between; packed to the left 8 apart, the fifth starts a row.
+    // Four fit a row of 300 with 20 between; packed to the left 8 apart, the fifth starts a row,
+    // alone on it and at the left edge as the rows above.
     EXPECT_EQ(chips[1]->x() - chips[0]->geometry().right() - 1, 8);
     EXPECT_EQ(chips[3]->x(), 3 * (60 + 8));
     EXPECT_GT(chips[4]->y(), chips[0]->y());
+    EXPECT_EQ(chips[4]->x(), 0);
+
+    // A single item, and items too wide to share a row, each start their row at the left.
+    for (const std::vector<QSizeF>& sizes :
+         {std::vector<QSizeF>{{60, 24}}, std::vector<QSizeF>{{60, 24}, {250, 24}, {60, 24}}}) {
+        for (const QRectF& frame : flowLayoutFrames(sizes, 300, 20, 10)) {
+            EXPECT_EQ(frame.left(), 0) << sizes.size() << " items";
+        }
+    }
 }
 
 TEST_F(SharedViewsTest, NestedScrollRulesHandTheScrollOverAtTheGivenOffset) {

@@ -186,6 +186,12 @@ void FirmwareUpdateView::reload() {
     // No caption above a version that is not known.
     currentVersionView_->setHidden(current.isEmpty());
     upToDateView_->setHidden(newer);
+    // A tick says the firmware is known to be the newest; without a version to compare, or with
+    // nothing offered, the box only informs.
+    confirmsUpToDate_ = offersUpdates && !current.isEmpty();
+    setStyleProperty(upToDateView_, "status",
+                     confirmsUpToDate_ ? QStringLiteral("upToDate") : QStringLiteral("neutral"));
+    applyIcons();
     if (!offersUpdates) {
         upToDateLab_->setText(
             L("firmware_mouse_no_updates", "No firmware updates are offered for this mouse."));
@@ -362,9 +368,11 @@ void FirmwareUpdateView::changeEvent(QEvent* event) {
 
 void FirmwareUpdateView::applyIcons() {
     const QSize side(kStatusIconSide, kStatusIconSide);
-    upToDateIcon_->setPixmap(
-        tintedIconNamed("icon_firmware_up_to_date", namedColor("c_firmware_up_to_date"), side)
-            .pixmap(side, 2.0));
+    const QIcon icon =
+        confirmsUpToDate_
+            ? tintedIconNamed(upToDateIconName, namedColor("c_firmware_up_to_date"), side)
+            : tintedIconNamed(informationIconName, namedColor("c_text_secondary"), side);
+    upToDateIcon_->setPixmap(icon.pixmap(side, 2.0));
 }
 
 }  // namespace quorvel

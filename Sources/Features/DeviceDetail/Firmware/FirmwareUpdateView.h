@@ -30,6 +30,10 @@ class FirmwareUpdateView : public FeatureCardContentView {
     static constexpr double dismissDelaySeconds = 3.0;
     // Shown in English whatever the interface language.
     static constexpr const char* upgradeFailedMessage = "Upgrade Failed";
+    // The status box's icons: a tick when the device's version is known to be the newest, else
+    // an information mark (a mouse, for which nothing is offered, or a version not yet reported).
+    static constexpr const char* upToDateIconName = "icon_firmware_up_to_date";
+    static constexpr const char* informationIconName = "icon_firmware_info";
 
     FirmwareUpdateView() = default;
 
@@ -62,6 +66,10 @@ class FirmwareUpdateView : public FeatureCardContentView {
     // Outlets.
     QLabel* currentVersionLabel() const { return currentVersionLabel_; }
     QWidget* upToDateView() const { return upToDateView_; }
+    QLabel* upToDateIcon() const { return upToDateIcon_; }
+    // Whether the status box confirms the firmware is up to date (its tick) rather than only
+    // informing.
+    bool confirmsUpToDate() const { return confirmsUpToDate_; }
     QLabel* upToDateLab() const { return upToDateLab_; }
     QWidget* outdateView() const { return outdateView_; }
     QLabel* newVersionLabel() const { return newVersionLabel_; }
@@ -102,6 +110,7 @@ class FirmwareUpdateView : public FeatureCardContentView {
     FirmwareProgressBar* progressBar_ = nullptr;
     QLabel* progressLabel_ = nullptr;
     QPointer<QFileDialog> documentPicker_;
+    bool confirmsUpToDate_ = false;
 };
 
 }  // namespace quorvel

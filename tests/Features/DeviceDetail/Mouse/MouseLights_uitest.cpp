@@ -193,6 +193,15 @@ TEST_F(MouseLightsTest, StageColoursMoveWithTheirStages) {
     EXPECT_EQ(profile->dpiColors,
               (std::vector<MTB_LightColorData>{colors[0], kNewStageLightColor, colors[2], colors[3],
                                                colors[4]}));
+
+    // Stored out of order: sorted on opening, each stage with its own colour.
+    auto unsorted = tamberProfile("unsorted");
+    unsorted->dpi.dpis = {3200, 800, 1600};
+    unsorted->dpiColors = {{3, 3, 3}, {8, 8, 8}, {16, 16, 16}};
+    model(unsorted);
+    EXPECT_EQ(unsorted->dpi.dpis, (std::vector<std::int64_t>{800, 1600, 3200}));
+    EXPECT_EQ(unsorted->dpiColors,
+              (std::vector<MTB_LightColorData>{{8, 8, 8}, {16, 16, 16}, {3, 3, 3}}));
 }
 
 TEST_F(MouseLightsTest, AnUnknownLightModeOpensOffAndTheRepairIsStoredOnce) {

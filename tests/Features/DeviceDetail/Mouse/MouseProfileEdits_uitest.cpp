@@ -41,6 +41,7 @@ void expectSound(const DPI& dpi) {
     ASSERT_FALSE(dpi.dpis.empty());
     EXPECT_LE(dpi.dpis.size(), 8U);
     EXPECT_EQ(std::set<std::int64_t>(dpi.dpis.begin(), dpi.dpis.end()).size(), dpi.dpis.size());
+    EXPECT_TRUE(std::is_sorted(dpi.dpis.begin(), dpi.dpis.end()));
     for (const std::int64_t value : dpi.dpis) {
         EXPECT_GE(value, 400);
         EXPECT_LE(value, 16000);

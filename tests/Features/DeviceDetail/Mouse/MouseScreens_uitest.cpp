@@ -4,11 +4,70 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <functional>
 
+#include "Common/UIKit/StackView.h"
 #include "Features/DeviceDetail/Mouse/MouseScreenSupport.h"
 
 namespace quorvel::testing {
 namespace {
+
+TEST_F(MouseScreenTest, BothMiceListTheirPagesInOrderAndEndWithTheMousesFirmwareCard) {
+    struct Page {
+        const char* name;
+        const char* normalIcon;
+        const char* selectedIcon;
+    };
+    struct Line {
+        std::function<MouseDetailViewController*()> open;
+        std::vector<Page> pages;
+    };
+    const std::vector<Line> lines{
+        {[this] { return openTamber(tamberProfile()); },
+         {{"MTB_BtnFuncsViewController", "icon_mtb_page_btnfunc_n", "icon_mtb_page_btnfunc_h"},
+          {"MTB_CursorViewController", "icon_mtb_page_cursor_n", "icon_mtb_page_cursor_h"},
+          {"MTB_WheelViewController", "icon_mtb_page_wheel_n", "icon_mtb_page_wheel_h"},
+          {"MTB_LightsViewController", "icon_mtb_page_lights_n", "icon_mtb_page_lights_h"},
+          {"MTB_FirmwareViewController", "icon_firmware_update_n", "icon_firmware_update_h"}}},
+        {[this] { return openCorvane(corvaneProfile()); },
+         {{"MCV_BtnFuncsViewController", "icon_mcv_page_btnfunc_n", "icon_mcv_page_btnfunc_h"},
+          {"MCV_CursorViewController", "icon_mcv_page_cursor_n", "icon_mcv_page_cursor_h"},
+          {"MCV_WheelViewController", "icon_mcv_page_wheel_n", "icon_mcv_page_wheel_h"},
+          {"MCV_FirmwareViewController", "icon_firmware_update_n", "icon_firmware_update_h"}}},
+    };
+    for (const Line& line : lines) {
+        MouseDetailViewController* screen = line.open();
+        const std::vector<DeviceFeaturePageConfiguration> configs = screen->pageConfigs();
+        ASSERT_EQ(configs.size(), line.pages.size());
+        for (std::size_t index = 0; index < configs.size(); ++index) {
+            const Page& expected = line.pages[index];
+            SCOPED_TRACE(expected.name);
+            ASSERT_NE(configs[index].pageVC, nullptr);
+            EXPECT_EQ(configs[index].pageVC->objectName(), QString::fromLatin1(expected.name));
+            EXPECT_EQ(configs[index].group.normalIcon(), expected.normalIcon);
+            EXPECT_EQ(configs[index].group.selectedIcon(), expected.selectedIcon);
+            EXPECT_EQ(screen->pageConfigs()[index].pageVC, configs[index].pageVC)
+                << "the list is made once";
+            FeaturesBaseViewController* page = showPage(screen, index);
+            EXPECT_EQ(page, configs[index].pageVC);
+            EXPECT_EQ(page->cardsView()->spacing(), index == 1 ? 10 : 36);
+        }
+
+        // The firmware page shows the mouse's own card alone, the one its features view model
+        // keeps, and asks the update server nothing.
+        const auto model = screen->viewModel();
+        const std::vector<FeatureCardView*> cards =
+            screen->featurePageViewControllers().back()->cardViews();
+        ASSERT_EQ(cards.size(), 1U);
+        EXPECT_EQ(cards[0]->cardViewModel(), model->headsetFirmware());
+        EXPECT_EQ(model->headsetFirmware(), model->headsetFirmware());
+        EXPECT_EQ(model->headsetFirmware()->kind(), FirmwareViewModel::Kind::headset);
+        EXPECT_EQ(model->dongleFirmware()->kind(), FirmwareViewModel::Kind::dongle);
+        EXPECT_FALSE(model->headsetFirmware()->offersUpdates());
+        root->dismiss(false);
+        settle();
+    }
+}
 
 TEST_F(MouseScreenTest, EveryPageOfBothMiceShowsInLightAndDark) {
     for (const bool dark : {false, true}) {

@@ -151,4 +151,18 @@ std::shared_ptr<MouseWheelViewModel> MouseFeaturesViewModel::wheel() {
     return wheel_;
 }
 
+FirmwareViewModelPtr MouseFeaturesViewModel::dongleFirmware() {
+    if (!dongleFirmware_) {
+        dongleFirmware_ = makeFirmwareCard(FirmwareViewModel::Kind::dongle);
+    }
+    return dongleFirmware_;
+}
+
+FirmwareViewModelPtr MouseFeaturesViewModel::headsetFirmware() {
+    if (!headsetFirmware_) {
+        headsetFirmware_ = makeFirmwareCard(FirmwareViewModel::Kind::headset);
+    }
+    return headsetFirmware_;
+}
+
 }  // namespace quorvel

@@ -8,6 +8,7 @@
 
 #include "Device/Common/DataModel.h"
 #include "Features/DeviceDetail/Base/FeaturesViewModel.h"
+#include "Features/DeviceDetail/Firmware/FirmwareViewModel.h"
 #include "Features/DeviceDetail/Mouse/Common/MouseProfileRepair.h"
 
 namespace quorvel {
@@ -68,6 +69,10 @@ class MouseFeaturesViewModel : public FeaturesViewModel,
     std::shared_ptr<MouseDPISettingsViewModel> dpiSettings();
     std::shared_ptr<MouseSimpleProductViewModel> productImgWheel();
     std::shared_ptr<MouseWheelViewModel> wheel();
+    // The firmware cards of the line's contexts: the mouse's own, which its firmware page shows,
+    // and the dongle's, which no page shows.
+    FirmwareViewModelPtr dongleFirmware();
+    FirmwareViewModelPtr headsetFirmware();
 
   protected:
     MouseFeaturesViewModel(const MouseLineTraits& line, std::shared_ptr<DataModel> data,
@@ -79,6 +84,8 @@ class MouseFeaturesViewModel : public FeaturesViewModel,
     // Repairs what the screens could not show as stored; true when anything changed. Lines with
     // more to repair add to it.
     virtual bool repairProfile();
+    // A firmware card over a new firmware update context of the line, for `kind`.
+    virtual FirmwareViewModelPtr makeFirmwareCard(FirmwareViewModel::Kind kind) const = 0;
 
   private:
     const MouseLineTraits& line_;
@@ -92,6 +99,8 @@ class MouseFeaturesViewModel : public FeaturesViewModel,
     std::shared_ptr<MouseDPISettingsViewModel> dpiSettings_;
     std::shared_ptr<MouseSimpleProductViewModel> productImgWheel_;
     std::shared_ptr<MouseWheelViewModel> wheel_;
+    FirmwareViewModelPtr dongleFirmware_;
+    FirmwareViewModelPtr headsetFirmware_;
 };
 
 // A mouse line's features view model over its profile record `Record`, whose button functions

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <numeric>
 
 #include "Features/DeviceDetail/Mouse/Common/MouseButtonFunctions.h"
 
@@ -51,6 +52,20 @@ MouseDPIRepair repairDPIFields(const MouseDPIFields& fields, const DPISliderView
             stages.push_back(value);
             repair.origins.emplace_back(i);
         }
+        // The track and the cursor card list the stages in rising order; a list stored in another
+        // order is put right here, so that the first edit does not reorder it unasked.
+        std::vector<std::size_t> order(stages.size());
+        std::iota(order.begin(), order.end(), std::size_t{0});
+        std::sort(order.begin(), order.end(),
+                  [&stages](std::size_t a, std::size_t b) { return stages[a] < stages[b]; });
+        std::vector<std::int64_t> sorted;
+        std::vector<std::optional<std::size_t>> origins;
+        for (const std::size_t index : order) {
+            sorted.push_back(stages[index]);
+            origins.push_back(repair.origins[index]);
+        }
+        stages = std::move(sorted);
+        repair.origins = std::move(origins);
     }
     if (stages != fields.dpis) {
         fields.dpis = stages;

@@ -39,10 +39,11 @@ struct MouseDPIRepair {
 
 // Makes stored DPI fields safe to show and edit, as the editor would have left them: an empty
 // stage list takes the default stages; stages outside the track are brought to its nearer end;
-// a stage of a DPI already seen and every stage after the track's maximum are dropped; a current
-// DPI that is no stage becomes the nearest stage. An empty rate list takes the default rates and
-// a current rate that is none of them becomes the nearest. An absent current value stays absent
-// (it reads as the first entry). Both mouse lines have the same default stages and rates.
+// a stage of a DPI already seen and every stage after the track's maximum are dropped; the stages
+// are put in rising order; a current DPI that is no stage becomes the nearest stage. An empty rate
+// list takes the default rates and a current rate that is none of them becomes the nearest. An
+// absent current value stays absent (it reads as the first entry). Both mouse lines have the same
+// default stages and rates.
 MouseDPIRepair repairDPIFields(const MouseDPIFields& fields,
                                const DPISliderViewModel& track = DPISliderViewModel::mouseTrack());
 

@@ -1,6 +1,7 @@
 #include "Features/DeviceDetail/Mouse/Controllers/MouseDetailViewController.h"
 
 #include "Common/UIKit/ScreenFactory.h"
+#include "Features/DeviceDetail/Firmware/FirmwareViewController.h"
 #include "Features/DeviceDetail/Mouse/Common/MouseColors.h"
 #include "Features/DeviceDetail/Mouse/Common/MouseFeaturesViewModel.h"
 #include "Features/DeviceDetail/Mouse/Controllers/MousePages.h"
@@ -52,6 +53,14 @@ FeaturesBaseViewController* MouseDetailViewController::makePage(
         default:
             return makeLinePage(group, model);
     }
+}
+
+FeaturesBaseViewController* MouseDetailViewController::makeFirmwarePage(
+    const std::shared_ptr<MouseFeaturesViewModel>& model) {
+    auto* page =
+        new FirmwareViewController(model, model->dongleFirmware(), model->headsetFirmware());
+    page->setObjectName(line_.screenName("FirmwareViewController"));
+    return page;
 }
 
 FeaturesBaseViewController* MouseDetailViewController::makeLinePage(

@@ -50,20 +50,26 @@ class MouseDetailViewController : public DeviceDetailViewController {
     }
 
     // One page per group of `Group`: the button functions (0), cursor (1) and wheel (2) pages
-    // that both lines have, then the line's own.
+    // that both lines have, the line's own, and the firmware page (`Group::firmware`) that both
+    // lines end with.
     template <typename Group>
     std::vector<DeviceFeaturePageConfiguration> makeLinePageConfigs(
         const std::shared_ptr<MouseFeaturesViewModel>& viewModel) {
         return makeMouseFeaturePageConfigs<Group>(
             line_.line, viewModel, this,
             [this, viewModel](Group group, const std::shared_ptr<FeaturesViewModel>&) {
-                return makePage(static_cast<std::uint8_t>(group), viewModel);
+                return group == Group::firmware
+                           ? makeFirmwarePage(viewModel)
+                           : makePage(static_cast<std::uint8_t>(group), viewModel);
             });
     }
 
   private:
     FeaturesBaseViewController* makePage(std::uint8_t group,
                                          const std::shared_ptr<MouseFeaturesViewModel>& viewModel);
+    // The firmware page: the mouse's own firmware card.
+    FeaturesBaseViewController* makeFirmwarePage(
+        const std::shared_ptr<MouseFeaturesViewModel>& viewModel);
 
     const MouseLineTraits& line_;
     std::optional<std::vector<DeviceFeaturePageConfiguration>> pageConfigsList_;

@@ -1,5 +1,6 @@
 #include "Features/DeviceDetail/Mouse/Corvane/Common/MCV_FeaturesViewModel.h"
 
+#include "Features/DeviceDetail/Firmware/FirmwareLines.h"
 #include "Features/DeviceDetail/Mouse/Common/MouseLineTraits.h"
 
 namespace quorvel {
@@ -17,6 +18,10 @@ std::shared_ptr<MCV_FeaturesViewModel> MCV_FeaturesViewModel::make(
         new MCV_FeaturesViewModel(std::move(data), std::move(profile)));
     model->reloadFromProfile();
     return model;
+}
+
+FirmwareViewModelPtr MCV_FeaturesViewModel::makeFirmwareCard(FirmwareViewModel::Kind kind) const {
+    return MCV_FirmwareViewModel::make(kind);
 }
 
 }  // namespace quorvel

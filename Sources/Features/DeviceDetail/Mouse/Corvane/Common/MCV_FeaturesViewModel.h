@@ -8,14 +8,17 @@
 
 namespace quorvel {
 
-// The Corvane mouse's features view model: the cards of its button functions, cursor and wheel
-// pages over its profile.
+// The Corvane mouse's features view model: the cards of its button functions, cursor, wheel and
+// firmware pages over its profile.
 class MCV_FeaturesViewModel final
     : public LineMouseFeaturesViewModel<MCV_Profile, MCV_ButtonFuncProfile, 6> {
   public:
     // A view model over the profile, loaded (and the profile repaired) at once.
     static std::shared_ptr<MCV_FeaturesViewModel> make(std::shared_ptr<MCV_DataModel> data,
                                                        std::shared_ptr<MCV_Profile> profile);
+
+  protected:
+    FirmwareViewModelPtr makeFirmwareCard(FirmwareViewModel::Kind kind) const override;
 
   private:
     MCV_FeaturesViewModel(std::shared_ptr<MCV_DataModel> data,

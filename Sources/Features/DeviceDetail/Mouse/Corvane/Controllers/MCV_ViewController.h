@@ -9,9 +9,9 @@
 namespace quorvel {
 
 // The pages of the Corvane mouse's detail screen, in the order of their buttons.
-enum class MCV_FeaturesGroup : std::uint8_t { btnFuncs = 0, cursor = 1, wheel = 2 };
+enum class MCV_FeaturesGroup : std::uint8_t { btnFuncs = 0, cursor = 1, wheel = 2, firmware = 3 };
 
-// The Corvane mouse's detail screen: its button functions, cursor and wheel pages.
+// The Corvane mouse's detail screen: its button functions, cursor, wheel and firmware pages.
 class MCV_ViewController final : public MouseDetailViewController {
     Q_OBJECT
   public:
@@ -28,7 +28,8 @@ class MCV_ViewController final : public MouseDetailViewController {
 template <>
 struct quorvel::FeatureGroupTraits<quorvel::MCV_FeaturesGroup> {
     using Group = quorvel::MCV_FeaturesGroup;
-    static constexpr std::array allCases{Group::btnFuncs, Group::cursor, Group::wheel};
+    static constexpr std::array allCases{Group::btnFuncs, Group::cursor, Group::wheel,
+                                         Group::firmware};
     static std::string_view normalIcon(Group group);
     static std::string_view selectedIcon(Group group);
 };

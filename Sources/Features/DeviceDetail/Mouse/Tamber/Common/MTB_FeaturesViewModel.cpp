@@ -1,6 +1,7 @@
 #include "Features/DeviceDetail/Mouse/Tamber/Common/MTB_FeaturesViewModel.h"
 
 #include "Common/UIKit/Localization.h"
+#include "Features/DeviceDetail/Firmware/FirmwareLines.h"
 #include "Features/DeviceDetail/Mouse/Common/DPIStageEditor.h"
 #include "Features/DeviceDetail/Mouse/Common/MouseLineTraits.h"
 #include "Features/DeviceDetail/Mouse/Tamber/Common/LightControl/MTB_LightViewModels.h"
@@ -77,6 +78,10 @@ bool MTB_FeaturesViewModel::repairProfile() {
     }
     return normalizeLightSettings(profile.lights, profile.dpiColors, profile.dpi.dpis.size()) ||
            changed;
+}
+
+FirmwareViewModelPtr MTB_FeaturesViewModel::makeFirmwareCard(FirmwareViewModel::Kind kind) const {
+    return MTB_FirmwareViewModel::make(kind);
 }
 
 }  // namespace quorvel

@@ -11,8 +11,8 @@ namespace quorvel {
 class MTB_LightControlsViewModel;
 class MTB_LightEffectViewModel;
 
-// The Tamber mouse's features view model: the cards of its button functions, cursor, wheel and
-// lights pages over its profile.
+// The Tamber mouse's features view model: the cards of its button functions, cursor, wheel,
+// lights and firmware pages over its profile.
 class MTB_FeaturesViewModel final
     : public LineMouseFeaturesViewModel<MTB_Profile, MTB_ButtonFuncProfile, 8> {
   public:
@@ -34,6 +34,7 @@ class MTB_FeaturesViewModel final
     // Also: a light mode that names no mode becomes off, and the light settings and stage colours
     // are completed.
     bool repairProfile() override;
+    FirmwareViewModelPtr makeFirmwareCard(FirmwareViewModel::Kind kind) const override;
 
   private:
     MTB_FeaturesViewModel(std::shared_ptr<MTB_DataModel> data,

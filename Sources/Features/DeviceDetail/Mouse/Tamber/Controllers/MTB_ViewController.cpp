@@ -8,13 +8,15 @@ namespace quorvel {
 
 std::string_view FeatureGroupTraits<MTB_FeaturesGroup>::normalIcon(Group group) {
     constexpr std::array names{"icon_mtb_page_btnfunc_n", "icon_mtb_page_cursor_n",
-                               "icon_mtb_page_wheel_n", "icon_mtb_page_lights_n"};
+                               "icon_mtb_page_wheel_n", "icon_mtb_page_lights_n",
+                               "icon_firmware_update_n"};
     return names.at(static_cast<std::size_t>(group));
 }
 
 std::string_view FeatureGroupTraits<MTB_FeaturesGroup>::selectedIcon(Group group) {
     constexpr std::array names{"icon_mtb_page_btnfunc_h", "icon_mtb_page_cursor_h",
-                               "icon_mtb_page_wheel_h", "icon_mtb_page_lights_h"};
+                               "icon_mtb_page_wheel_h", "icon_mtb_page_lights_h",
+                               "icon_firmware_update_h"};
     return names.at(static_cast<std::size_t>(group));
 }
 

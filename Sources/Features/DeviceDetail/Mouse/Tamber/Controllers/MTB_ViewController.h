@@ -10,7 +10,13 @@
 namespace quorvel {
 
 // The pages of the Tamber mouse's detail screen, in the order of their buttons.
-enum class MTB_FeaturesGroup : std::uint8_t { btnFuncs = 0, cursor = 1, wheel = 2, light = 3 };
+enum class MTB_FeaturesGroup : std::uint8_t {
+    btnFuncs = 0,
+    cursor = 1,
+    wheel = 2,
+    light = 3,
+    firmware = 4,
+};
 
 // The lights page: the light-effect card, then the light-mode card.
 class MTB_LightsViewController final : public MouseFeatureBaseViewController {
@@ -22,7 +28,8 @@ class MTB_LightsViewController final : public MouseFeatureBaseViewController {
     void setupCardViewModels() override;
 };
 
-// The Tamber mouse's detail screen: its button functions, cursor, wheel and lights pages.
+// The Tamber mouse's detail screen: its button functions, cursor, wheel, lights and firmware
+// pages.
 class MTB_ViewController final : public MouseDetailViewController {
     Q_OBJECT
   public:
@@ -41,8 +48,8 @@ class MTB_ViewController final : public MouseDetailViewController {
 template <>
 struct quorvel::FeatureGroupTraits<quorvel::MTB_FeaturesGroup> {
     using Group = quorvel::MTB_FeaturesGroup;
-    static constexpr std::array allCases{Group::btnFuncs, Group::cursor, Group::wheel,
-                                         Group::light};
+    static constexpr std::array allCases{Group::btnFuncs, Group::cursor, Group::wheel, Group::light,
+                                         Group::firmware};
     static std::string_view normalIcon(Group group);
     static std::string_view selectedIcon(Group group);
 };
