@@ -1,5 +1,6 @@
 #include "Common/UIKit/ViewAnimation.h"
 
+#include <QGraphicsOpacityEffect>
 #include <algorithm>
 #include <chrono>
 
@@ -113,6 +114,23 @@ void ViewAnimation::finish() {
     if (completion) {
         completion();
     }
+}
+
+void fadeOpacity(QObject* owner, const QString& key, QGraphicsOpacityEffect* effect, double to,
+                 double seconds, std::function<void()> completion) {
+    if (effect == nullptr) {
+        return;
+    }
+    const double from = effect->opacity();
+    const QPointer<QGraphicsOpacityEffect> target(effect);
+    ViewAnimation::start(
+        owner, key, seconds,
+        [target, from, to](double progress) {
+            if (target != nullptr) {
+                target->setOpacity(from + (to - from) * progress);
+            }
+        },
+        std::move(completion));
 }
 
 }  // namespace quorvel

@@ -6,6 +6,8 @@
 
 #include "Platform/Ports/RunLoop.h"
 
+class QGraphicsOpacityEffect;
+
 namespace quorvel {
 
 // A timed change of a view's look, driven by the main run loop (virtual time in tests), so a
@@ -54,5 +56,11 @@ void animateState(QObject* owner, const QString& key, double seconds, State from
         },
         completion);
 }
+
+// Fades `effect` from its opacity now to `to` over `seconds` (at once for zero), as the animation
+// `key` of `owner`; `completion` runs after the last frame. Nothing happens to an effect that is
+// gone by then.
+void fadeOpacity(QObject* owner, const QString& key, QGraphicsOpacityEffect* effect, double to,
+                 double seconds, std::function<void()> completion = {});
 
 }  // namespace quorvel

@@ -1,13 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <QGraphicsOpacityEffect>
+#include <QLabel>
 #include <QPushButton>
+#include <chrono>
 #include <memory>
 #include <thread>
 
+#include "Common/UIKit/NamedColors.h"
 #include "Features/DeviceDetail/Base/DeviceDetailContainerViewController.h"
 #include "Features/DeviceDetail/Base/FeatureCardView.h"
 #include "Features/DeviceDetail/Firmware/FirmwareViewController.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetCardViews.h"
+#include "Features/DeviceDetail/Headset/Common/HeadsetTouchControls.h"
+#include "Features/DeviceDetail/Headset/Corvane/Controllers/HCV_TouchActions.h"
 #include "Features/DeviceDetail/Headset/HeadsetScreenTestSupport.h"
 
 namespace quorvel::testing {
@@ -48,6 +54,43 @@ class CorvaneDetailScreenTest : public CorvaneScreenTest {
     }
 
     QPointer<HeadsetDetailViewController> screen;
+};
+
+using std::chrono::milliseconds;
+
+double opacityOf(const QWidget* view) {
+    const auto* effect = qobject_cast<const QGraphicsOpacityEffect*>(view->graphicsEffect());
+    return effect != nullptr ? effect->opacity() : -1;
+}
+
+// The touches page, open, with its two cards: the gestures and the palette.
+class CorvaneTouchesPageTest : public CorvaneDetailScreenTest {
+  protected:
+    void SetUp() override {
+        CorvaneDetailScreenTest::SetUp();
+        open();
+        showPage(touchesPage);
+        const auto cards = page(touchesPage)->cardViews();
+        ASSERT_EQ(cards.size(), 2U);
+        touches = qobject_cast<HCV_TouchActionsView*>(cards[0]->contentView());
+        palette = qobject_cast<HCV_TouchControlsView*>(cards[1]->contentView());
+        ASSERT_NE(touches, nullptr);
+        ASSERT_NE(palette, nullptr);
+    }
+
+    // The three fading parts of the touch card: colour picture, grey picture, gestures.
+    std::string looks() const {
+        const auto level = [](const QWidget* view) {
+            const double opacity = opacityOf(view);
+            return opacity <= 0 ? '0' : (opacity >= 1 ? '1' : '~');
+        };
+        return {level(touches->productPicImageView()), level(touches->productPicGrayImageView()),
+                level(touches->actionsView())};
+    }
+
+    static constexpr std::size_t touchesPage = 2;
+    HCV_TouchActionsView* touches = nullptr;
+    HCV_TouchControlsView* palette = nullptr;
 };
 
 TEST_F(CorvaneDetailScreenTest, ThePagesAreAudioMicrophoneTouchesAndEQWithTheirCards) {
@@ -158,6 +201,92 @@ TEST_F(CorvaneDetailScreenTest, SnapshotsOfEveryPageInLightAndDark) {
         }
     }
     setDark(false);
+}
+
+TEST_F(CorvaneTouchesPageTest, TheTouchCardFadesToTheGesturesAndBackWhenThePageLeaves) {
+    const HeadsetScreenTraits& traits = corvaneScreenTraits();
+    const std::vector<std::pair<const char*, std::string>> triggers{
+        {"a palette drag begins", touchControlsChannel(traits).willBeginName},
+        {"the palette asks whether to reset", touchControlsShowResetDialogName(traits)},
+    };
+    for (const auto& [trigger, notification] : triggers) {
+        SCOPED_TRACE(trigger);
+        EXPECT_EQ(looks(), "100");
+        NotificationCenter::defaultCenter().post(notification, NotificationObject(palette));
+        EXPECT_FALSE(touches->actionsHidden());
+        loop.advance(milliseconds(250));
+        EXPECT_EQ(looks(), "~~~");
+        loop.advance(milliseconds(260));
+        EXPECT_EQ(looks(), "011");
+
+        // Another page: the card fades back to its picture.
+        showPage(0);
+        EXPECT_TRUE(touches->actionsHidden());
+        loop.advance(milliseconds(250));
+        EXPECT_EQ(looks(), "~~~");
+        loop.advance(milliseconds(260));
+        EXPECT_EQ(looks(), "100");
+        showPage(touchesPage);
+    }
+}
+
+TEST_F(CorvaneTouchesPageTest, TilesAndTargetsFollowTheAppearanceAndShowInTheGesturesLook) {
+    touches->showActions();
+    loop.advance(milliseconds(600));
+    // A target inside the fading gestures must have no effect of its own, or Qt draws nothing.
+    for (HCV_TouchActionDropTargetView* target : touches->targetViews()) {
+        EXPECT_EQ(target->graphicsEffect(), nullptr);
+    }
+    EXPECT_EQ(touches->tapActionTargetView()->titleLabel()->text(), QStringLiteral("Play / Pause"));
+    for (const bool dark : {true, false}) {
+        setDark(dark);
+        const QString background = namedColorCss("c_card_background");
+        for (HCV_TouchControlsCell* tile : palette->cells()) {
+            EXPECT_TRUE(tile->styleSheet().contains(background)) << dark;
+        }
+    }
+}
+
+TEST_F(CorvaneTouchesPageTest, TheResetDialogFadesInAndOutAndAReopeningKeepsItOpen) {
+    const auto alert = [this] { return palette->resetAlertView(); };
+    click(palette->resetBtn());
+    ASSERT_NE(alert(), nullptr);
+    EXPECT_TRUE(alert()->isVisibleTo(palette));
+    EXPECT_FALSE(palette->resetBtn()->isEnabled());
+    EXPECT_EQ(opacityOf(alert()), 0);
+    loop.advance(milliseconds(120));
+    EXPECT_GT(opacityOf(alert()), 0);
+    EXPECT_LT(opacityOf(alert()), 1);
+    loop.advance(milliseconds(140));
+    EXPECT_EQ(opacityOf(alert()), 1);
+    loop.advance(milliseconds(300));
+    snapshotLightAndDark(screen, QStringLiteral("hcv_touches_reset_question"));
+
+    // No: the dialog stays while it fades, then hides; the reset button takes taps at once.
+    click(alert()->noBtn());
+    EXPECT_TRUE(palette->resetBtn()->isEnabled());
+    loop.advance(milliseconds(120));
+    EXPECT_TRUE(alert()->isVisibleTo(palette));
+    EXPECT_LT(opacityOf(alert()), 1);
+    loop.advance(milliseconds(140));
+    EXPECT_FALSE(alert()->isVisibleTo(palette));
+
+    // Opened again while it fades out: the fade-out's end must not hide the new dialog.
+    click(palette->resetBtn());
+    loop.advance(milliseconds(260));
+    click(alert()->noBtn());
+    loop.advance(milliseconds(100));
+    click(palette->resetBtn());
+    loop.advance(milliseconds(500));
+    EXPECT_TRUE(alert()->isVisibleTo(palette));
+    EXPECT_EQ(opacityOf(alert()), 1);
+
+    // Yes: the default gestures are restored and sent, and the dialog fades away.
+    markSent();
+    click(alert()->yesBtn());
+    EXPECT_EQ(sentCommands(), (std::vector<std::string>{"62 [01 02 03]"}));
+    loop.advance(milliseconds(260));
+    EXPECT_FALSE(alert()->isVisibleTo(palette));
 }
 
 }  // namespace

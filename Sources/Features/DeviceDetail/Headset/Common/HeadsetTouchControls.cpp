@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QGraphicsDropShadowEffect>
+#include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -11,6 +12,7 @@
 #include "Common/UIKit/Localization.h"
 #include "Common/UIKit/NamedColors.h"
 #include "Common/UIKit/StackView.h"
+#include "Common/UIKit/ViewAnimation.h"
 #include "Features/Common/Core/NotificationCenter.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetCardViewModels.h"
 #include "Utils/AppLanguage.h"
@@ -116,6 +118,8 @@ HeadsetTouchControlsCell::HeadsetTouchControlsCell(const HeadsetScreenTraits& tr
     shadow->setOffset(0, 2);
     shadow->setBlurRadius(8);
     setGraphicsEffect(shadow);
+    // The colours are fixed into the style sheet: set them again for the other appearance.
+    connect(&Appearance::shared(), &Appearance::changed, this, [this] { applyStyle(); });
     applyStyle();
 }
 
@@ -269,6 +273,8 @@ void HeadsetTouchControlsView::refreshUI() {
     resetBtn_->setFixedSize(resetWidth, resetBtnHeight);
     if (resetAlertView_ == nullptr) {
         resetAlertView_ = new HeadsetTouchControlsResetAlertView(model->traits(), this);
+        resetAlertOpacity_ = new QGraphicsOpacityEffect(resetAlertView_);
+        resetAlertView_->setGraphicsEffect(resetAlertOpacity_);
         resetAlertView_->hide();
     }
     // Placed again, the palette shows its tiles once, not twice.
@@ -335,15 +341,24 @@ void HeadsetTouchControlsView::showResetAlert() {
         }
     };
     layoutViews();
+    resetAlertOpacity_->setOpacity(0);
     resetAlertView_->show();
     resetAlertView_->raise();
+    fadeOpacity(this, QStringLiteral("resetAlert"), resetAlertOpacity_, 1, resetAlertFadeSeconds);
 }
 
 void HeadsetTouchControlsView::hideResetAlert() {
     resetBtn_->setEnabled(true);
-    if (resetAlertView_ != nullptr) {
-        resetAlertView_->hide();
+    if (resetAlertView_ == nullptr) {
+        return;
     }
+    // Hidden once faded out, unless it was opened again meanwhile (which replaces this fade).
+    fadeOpacity(this, QStringLiteral("resetAlert"), resetAlertOpacity_, 0, resetAlertFadeSeconds,
+                [alert = QPointer(resetAlertView_)] {
+                    if (alert) {
+                        alert->hide();
+                    }
+                });
 }
 
 void HeadsetTouchControlsView::resizeEvent(QResizeEvent* event) {

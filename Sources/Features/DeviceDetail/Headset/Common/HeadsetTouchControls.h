@@ -13,6 +13,7 @@
 #include "Features/DeviceDetail/Base/FeatureCardContentView.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetScreenTraits.h"
 
+class QGraphicsOpacityEffect;
 class QLabel;
 class QPushButton;
 
@@ -94,6 +95,9 @@ class HeadsetTouchControlsResetAlertView final : public QWidget {
 class HeadsetTouchControlsView final : public FeatureCardContentView {
     Q_OBJECT
   public:
+    // How long the dialog takes to fade in or out.
+    static constexpr double resetAlertFadeSeconds = 0.25;
+
     void setupUI() override;
     void refreshUI() override;
 
@@ -116,6 +120,7 @@ class HeadsetTouchControlsView final : public FeatureCardContentView {
     QPushButton* resetBtn_ = nullptr;
     QLabel* labelDragTips_ = nullptr;
     HeadsetTouchControlsResetAlertView* resetAlertView_ = nullptr;
+    QGraphicsOpacityEffect* resetAlertOpacity_ = nullptr;
 };
 
 }  // namespace quorvel

@@ -1,14 +1,15 @@
 #include "Features/DeviceDetail/Headset/Corvane/Controllers/HCV_TouchActions.h"
 
 #include <QEvent>
-#include <QGraphicsDropShadowEffect>
 #include <QGraphicsOpacityEffect>
+#include <QHideEvent>
 #include <QImage>
 #include <QLabel>
 
 #include "Common/UIKit/Images.h"
 #include "Common/UIKit/Localization.h"
 #include "Common/UIKit/NamedColors.h"
+#include "Common/UIKit/ViewAnimation.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetFeaturesViewModel.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetTouchControls.h"
 #include "Features/DeviceDetail/Headset/Corvane/Controllers/HCV_Screens.h"
@@ -197,10 +198,9 @@ HCV_TouchActionDropTargetView::HCV_TouchActionDropTargetView(QWidget* parent) : 
     titleLabel_->setObjectName(QStringLiteral("titleLabel"));
     titleLabel_->setAlignment(Qt::AlignCenter);
     titleLabel_->setGeometry(0, 0, 300, 64);
-    auto* shadow = new QGraphicsDropShadowEffect(this);
-    shadow->setOffset(0, 0);
-    shadow->setBlurRadius(12);
-    setGraphicsEffect(shadow);
+    // No effect of its own: the targets fade with the gestures' opacity effect, and Qt draws no
+    // child that has an effect inside a parent that has one. The chosen target shows by its
+    // border instead of a glow.
     connect(&Appearance::shared(), &Appearance::changed, this, [this] { updateUI(); });
     updateUI();
 }
@@ -216,16 +216,12 @@ void HCV_TouchActionDropTargetView::updateUI() {
                              ? "c_hcv_touch_actions_target_border_highlight"
                              : "c_hcv_touch_actions_target_border_selected";
     borderView_->setStyleSheet(
-        QStringLiteral("QWidget#borderView { background: %1; border: 1px solid %2; "
+        QStringLiteral("QWidget#borderView { background: %1; border: %3px solid %2; "
                        "border-radius: 13px; }")
-            .arg(namedColorCss("c_card_background"), namedColorCss(border)));
+            .arg(namedColorCss("c_card_background"), namedColorCss(border))
+            .arg(state_ == State::selected ? 2 : 1));
     titleLabel_->setStyleSheet(QStringLiteral("QLabel { font-size: 16px; color: %1; }")
                                    .arg(namedColorCss("c_hcv_touch_actions_title_normal")));
-    if (auto* shadow = qobject_cast<QGraphicsDropShadowEffect*>(graphicsEffect())) {
-        QColor color = namedColor("c_hcv_touch_actions_target_border_selected");
-        color.setAlphaF(state_ == State::selected ? 0.5F : 0.0F);
-        shadow->setColor(color);
-    }
 }
 
 // MARK: Card body
@@ -274,8 +270,9 @@ void HCV_TouchActionsViewCorvane::setupUI() {
     NotificationCenter& center = NotificationCenter::defaultCenter();
     tokens_.push_back(
         center.addObserver(channel.willBeginName, [this](const Notification&) { showActions(); }));
-    tokens_.push_back(center.addObserver(touchControlsShowResetDialogName(traits),
-                                         [this](const Notification&) { setActionsHidden(false); }));
+    tokens_.push_back(center.addObserver(
+        touchControlsShowResetDialogName(traits),
+        [this](const Notification&) { setActionsHidden(false, actionsFadeSeconds); }));
     applyPictures();
 }
 
@@ -284,7 +281,7 @@ std::shared_ptr<HCV_TouchActionsViewModel> HCV_TouchActionsViewCorvane::model() 
 }
 
 void HCV_TouchActionsViewCorvane::refreshUI() {
-    setActionsHidden(true);
+    setActionsHidden(true, 0);
     if (dropTarget_ == nullptr) {
         dropTarget_ = new FunctionDropTarget(
             touchControlsChannel(corvaneScreenTraits()),
@@ -352,14 +349,23 @@ HCV_ButtonPos HCV_TouchActionsViewCorvane::touchButtonPos(const QWidget* /*targe
 }
 
 void HCV_TouchActionsViewCorvane::showActions() {
-    setActionsHidden(false);
+    setActionsHidden(false, actionsFadeSeconds);
 }
 
-void HCV_TouchActionsViewCorvane::setActionsHidden(bool hidden) {
+void HCV_TouchActionsViewCorvane::setActionsHidden(bool hidden, double seconds) {
     actionsHidden_ = hidden;
-    productOpacity_->setOpacity(hidden ? 1.0 : 0.0);
-    grayOpacity_->setOpacity(hidden ? 0.0 : 1.0);
-    actionsOpacity_->setOpacity(hidden ? 0.0 : 1.0);
+    const double shown = hidden ? 0.0 : 1.0;
+    fadeOpacity(this, QStringLiteral("product"), productOpacity_, 1.0 - shown, seconds);
+    fadeOpacity(this, QStringLiteral("productGray"), grayOpacity_, shown, seconds);
+    fadeOpacity(this, QStringLiteral("actions"), actionsOpacity_, shown, seconds);
+}
+
+void HCV_TouchActionsViewCorvane::hideEvent(QHideEvent* event) {
+    FeatureCardContentView::hideEvent(event);
+    // Leaving the screen (not the desktop minimising the window) brings the picture back.
+    if (!event->spontaneous()) {
+        setActionsHidden(true, actionsFadeSeconds);
+    }
 }
 
 void HCV_TouchActionsViewCorvane::dropEntered(QWidget* view) {

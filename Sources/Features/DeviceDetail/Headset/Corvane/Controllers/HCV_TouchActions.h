@@ -113,9 +113,13 @@ class HCV_TouchActionsViewCorvane final : public FeatureCardContentView,
     std::vector<HCV_TouchActionDropTargetView*> targetViews() const;
     std::optional<HCV_TouchAction> touchButtonAction(const QWidget* target) const;
     static HCV_ButtonPos touchButtonPos(const QWidget* target);
+    // How long the card takes to change between its two looks.
+    static constexpr double actionsFadeSeconds = 0.5;
+
+    // Fades to the actions look.
     void showActions();
-    // True: the product look; false: the actions look.
-    void setActionsHidden(bool hidden);
+    // True: the product look; false: the actions look; faded over `seconds` (at once for 0).
+    void setActionsHidden(bool hidden, double seconds);
     bool actionsHidden() const { return actionsHidden_; }
 
     void dropEntered(QWidget* view) override;
@@ -136,6 +140,7 @@ class HCV_TouchActionsViewCorvane final : public FeatureCardContentView,
 
   protected:
     void changeEvent(QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
   private:
     std::shared_ptr<HCV_TouchActionsViewModel> model() const;
