@@ -10,6 +10,7 @@
 #include "Features/DeviceDetail/Headset/Common/HeadsetFeaturesViewModel.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetScreenDeviceOf.h"
 #include "Features/DeviceDetail/Headset/Corvane/Controllers/HCV_Screens.h"
+#include "Features/Manager/Profiles/Headset/HeadsetDeviceManagerSenders.h"
 #include "Features/Manager/Profiles/Headset/HeadsetProfiles.h"
 #include "Features/Manager/Profiles/ProfileManagerBase.h"
 #include "Features/Manager/Profiles/ProfileManagersManager.h"
@@ -18,17 +19,19 @@
 
 namespace quorvel::testing {
 
-// The Corvane screens on the real Corvane device manager, talking to a simulated headset behind a
-// simulated dongle, with profiles stored in the fixture's in-memory settings.
-class CorvaneScreenTest : public UiFixture {
+// A line's screens on the line's real device manager, talking to a simulated headset behind a
+// simulated dongle, with profiles stored in the fixture's in-memory settings. The profile
+// managers send the line's pushes to that device manager too.
+template <HeadsetSubtype LineType, typename LineProfile, const HeadsetScreenTraits& (*Traits)()>
+class HeadsetScreenTestOf : public UiFixture {
   protected:
-    using Line = test::HeadsetManagerFixture<HeadsetSubtype::corvane>;
+    using Line = test::HeadsetManagerFixture<LineType>;
 
     void SetUp() override {
         UiFixture::SetUp();
         headset.connect();
-        device = std::make_shared<HeadsetScreenDeviceOf<HeadsetSubtype::corvane>>(headset.manager);
-        profile = managers.headsetManager(HeadsetSubtype::corvane).currentProfile();
+        device = std::make_shared<HeadsetScreenDeviceOf<LineType>>(headset.manager);
+        profile = managers.headsetManager(LineType).currentProfile();
         markSent();
     }
 
@@ -44,10 +47,12 @@ class CorvaneScreenTest : public UiFixture {
         };
     }
 
-    HeadsetFeaturesViewModel::Services services() { return {device, saver(), &headset.loop}; }
+    HeadsetFeaturesViewModel::Services services() {
+        return {device, saver(), &headset.loop, nullptr, &managers};
+    }
 
     const HeadsetFeaturesViewModelPtr& makeModel() {
-        model = HeadsetFeaturesViewModel::create(corvaneScreenTraits(), profile, services());
+        model = HeadsetFeaturesViewModel::create(Traits(), profile, services());
         return model;
     }
 
@@ -87,10 +92,10 @@ class CorvaneScreenTest : public UiFixture {
     }
 
     // The profile as the settings store holds it now, read by a fresh profile registry.
-    std::shared_ptr<HCV_Profile> storedProfile() {
+    std::shared_ptr<LineProfile> storedProfile() {
         ProfileManagersManager reader(settings, nullptr, senders());
-        return std::dynamic_pointer_cast<HCV_Profile>(
-            reader.headsetManager(HeadsetSubtype::corvane).profile(profile->id));
+        return std::dynamic_pointer_cast<LineProfile>(
+            reader.headsetManager(LineType).profile(profile->id));
     }
 
     static std::string hex(std::uint8_t byte) {
@@ -104,13 +109,27 @@ class CorvaneScreenTest : public UiFixture {
             [](HeadsetSubtype) { return std::make_shared<test::RecordingHeadsetCommandSender>(); };
     }
 
+    // The line's pushes go to the fixture's device manager, every other line's are recorded.
+    HeadsetCommandSenderProvider lineSenders() {
+        return [this](HeadsetSubtype line) -> std::shared_ptr<HeadsetCommandSender> {
+            if (line == LineType) {
+                return std::make_shared<DeviceManagerHeadsetCommandSender<LineType>>(
+                    headset.manager);
+            }
+            return std::make_shared<test::RecordingHeadsetCommandSender>();
+        };
+    }
+
     Line headset;
     HeadsetScreenDevicePtr device;
-    ProfileManagersManager managers{settings, nullptr, senders()};
+    ProfileManagersManager managers{settings, nullptr, lineSenders()};
     ProfilePtr profile;
     HeadsetFeaturesViewModelPtr model;
     std::size_t sentMark = 0;
     int saves = 0;
 };
+
+using CorvaneScreenTest =
+    HeadsetScreenTestOf<HeadsetSubtype::corvane, HCV_Profile, &corvaneScreenTraits>;
 
 }  // namespace quorvel::testing

@@ -37,6 +37,8 @@ class HeadsetTouchesViewController final : public HeadsetFeatureBaseViewControll
   public:
     using HeadsetFeatureBaseViewController::HeadsetFeatureBaseViewController;
     void deviceDataUpdated(std::uint8_t dataType) override;
+    // Hands a stored assignment to the line (its traits' `touchControlsDidChange`).
+    void controlsDidChange() override;
 };
 
 // The EQ page: follows the EQ mode chosen on the headset (code 20) and, on a line with the

@@ -122,6 +122,9 @@ struct HeadsetScreenTraits {
     void (*reloadLineCards)(HeadsetFeaturesViewModel& features);
     // Registers the line's named colours ("c_hcv_..."); run before any of its cards draws.
     void (*registerColors)();
+    // What the touches page does after a card stored a changed assignment (none: nothing; the
+    // line's cards send their own changes).
+    void (*touchControlsDidChange)(HeadsetFeaturesViewModel& features) = nullptr;
 };
 
 }  // namespace quorvel

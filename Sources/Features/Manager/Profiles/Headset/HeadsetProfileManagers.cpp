@@ -268,11 +268,12 @@ void HRD_ProfileManager::syncTouchControlsToDevice(const Profile& profile) {
     const auto& record = static_cast<const HRD_Profile&>(profile);
     const HRD_ButtonControlsProfile media = record.controlsFor(HRD_UsageScene::media);
     const HRD_ButtonControlsProfile call = record.controlsFor(HRD_UsageScene::call);
-    logInfo("send touch control cmd");
     HeadsetCommandSender* target = sender();
     if (target == nullptr) {
         return;
     }
+    // Logged only when there is a device manager to queue the frames.
+    logInfo("send touch control cmd");
     using Key = HRD_CMDTouchControlKeyEnum;
     const HeadsetRondel3ButtonKeys top{.mediaClickKey = touchKey<Key>(media.topBtnTap1x),
                                        .mediaDoubleClickKey = touchKey<Key>(media.topBtnTap2x),

@@ -27,7 +27,7 @@
 #include "Features/DeviceDetail/Base/FeatureCardView.h"
 #include "Features/DeviceDetail/DetailTestSupport.h"
 #include "Features/DeviceDetail/Headset/Rondel3/Common/HRD_TouchEditorLine.h"
-#include "Features/DeviceDetail/Headset/Rondel3/Controllers/HRD_TouchesViewController.h"
+#include "Features/DeviceDetail/Headset/Rondel3/Controllers/HRD_Screens.h"
 #include "Features/DeviceDetail/Headset/Rondel3/HRD_TouchEditorTestSupport.h"
 #include "Features/DeviceDetail/Headset/Rondel3/Views/TouchControlViews/HRD_TouchActionsView.h"
 #include "Features/DeviceDetail/Headset/Rondel3/Views/TouchControlViews/HRD_TouchControlsView.h"
@@ -99,11 +99,14 @@ class HRD_TouchEditorTest : public RootScreenTest {
     void open(std::shared_ptr<HRD_Profile> profile = TestTouchFeatures::makeProfile()) {
         delete page.data();
         features = std::make_shared<TestTouchFeatures>(std::move(profile));
-        page = new HRD_TouchesViewController(features);
+        page = new HRD_TouchesViewController(features->model, touchPage());
         page->setParent(root);
         page->setGeometry(0, 0, 1330, 720);
         page->show();
         settle();
+    }
+    static const HeadsetPageLayout& touchPage() {
+        return rondel3ScreenTraits().pages[static_cast<std::size_t>(HRD_FeaturesGroup::touchs)];
     }
     void advance(int milliseconds) {
         loop.advance(std::chrono::milliseconds(milliseconds));
@@ -222,15 +225,14 @@ TEST_F(HRD_TouchEditorTest, ADropStoresTheFunctionOnThatActionAndSendsTheControl
     EXPECT_EQ(features->hrdProfile()->controls.at("call").volRockerPlusHold, 6);
     EXPECT_EQ(features->hrdProfile()->controls.at("media"),
               HRD_ButtonControlsProfile::defaultControls(S::media));
-    ASSERT_EQ(features->sentControls.size(), 1U);
-    EXPECT_EQ(features->sentControls[0], features->hrdProfile()->controls);
+    ASSERT_EQ(features->pushes(), 1U);
 
     // "Disable Button" clears an action.
     HRD_TouchActionDropTargetView* topTap = picture()->topTargetViews()[0];
     EXPECT_TRUE(FunctionDragOver(K::none).drop(topTap));
     EXPECT_EQ(topTap->titleLabel()->text(), QString());
     EXPECT_EQ(features->hrdProfile()->controls.at("call").topBtnTap1x, 0);
-    EXPECT_EQ(features->sentControls.size(), 2U);
+    EXPECT_EQ(features->pushes(), 2U);
 }
 
 TEST_F(HRD_TouchEditorTest, ADropReachesTheSimulatedHeadsetAsItsThreeControlFrames) {
@@ -245,7 +247,9 @@ TEST_F(HRD_TouchEditorTest, ADropReachesTheSimulatedHeadsetAsItsThreeControlFram
             device.manager));
     open(std::dynamic_pointer_cast<HRD_Profile>(manager.currentProfile()));
     features->onSave = [&] { EXPECT_FALSE(manager.upsert(features->profile()).has_value()); };
-    features->onSync = [&] { manager.syncTouchControlsToDevice(*features->profile()); };
+    features->pushTarget =
+        std::make_shared<DeviceManagerHeadsetCommandSender<HeadsetSubtype::rondel3>>(
+            device.manager);
 
     tapScene(S::call);
     EXPECT_TRUE(FunctionDragOver(K::mute).drop(picture()->volumeTargetViews()[1]));
@@ -287,7 +291,7 @@ TEST_F(HRD_TouchEditorTest, ThePowerHoldAndTheStacksTakeNoFunction) {
     EXPECT_TRUE(drag.enter(picture()->topButtonTargetStackView()));
     EXPECT_FALSE(drag.move(picture()->topButtonTargetStackView()));
     EXPECT_TRUE(features->saved.empty());
-    EXPECT_TRUE(features->sentControls.empty());
+    EXPECT_EQ(features->pushes(), 0U);
     NotificationCenter::defaultCenter().post(kHRD_touchControlsDragDidEnd);
 }
 
@@ -377,14 +381,14 @@ TEST_F(HRD_TouchEditorTest, AResetIsAskedFirstAndNoBringsTheTargetsBack) {
     EXPECT_TRUE(palette()->resetBtn()->isEnabled());
     EXPECT_EQ(picture()->actionsAlpha(), 1.0);
     EXPECT_EQ(features->saved.size(), 1U);
-    EXPECT_EQ(features->sentControls.size(), 1U);
+    EXPECT_EQ(features->pushes(), 1U);
 
     click(palette()->resetBtn());
     advance(600);
     click(palette()->resetAlertView()->yesBtn());
     advance(600);
     EXPECT_EQ(features->saved.size(), 2U);
-    ASSERT_EQ(features->sentControls.size(), 2U);
+    ASSERT_EQ(features->pushes(), 2U);
     EXPECT_EQ(features->hrdProfile()->controls,
               (HRD_StoredControls{{"media", HRD_ButtonControlsProfile::defaultControls(S::media)},
                                   {"call", HRD_ButtonControlsProfile::defaultControls(S::call)}}));
@@ -396,14 +400,14 @@ TEST_F(HRD_TouchEditorTest, TouchControlReportsShowThePictureAgain) {
     tapScene(S::media);
     features->touchActions()->reloadUnits(
         {{"media", HRD_ButtonControlsProfile{.topBtnTap1x = 11}}});
-    page->deviceDataDidUpdate(18);
+    page->deviceDataUpdated(18);
     EXPECT_EQ(picture()->topTargetViews()[0]->titleLabel()->text(), QString());
-    page->deviceDataDidUpdate(HRD_TouchesViewController::touchControlSet);
+    page->deviceDataUpdated(std::uint8_t{17});
     EXPECT_EQ(picture()->topTargetViews()[0]->titleLabel()->text(), QStringLiteral("Switch EQ"));
 
     // A page whose view never loaded ignores them.
-    HRD_TouchesViewController unloaded(features);
-    unloaded.deviceDataDidUpdate(HRD_TouchesViewController::touchControlGet);
+    HRD_TouchesViewController unloaded(features->model, touchPage());
+    unloaded.deviceDataUpdated(16);
     EXPECT_TRUE(unloaded.cardViews().empty());
 }
 

@@ -205,7 +205,7 @@ TEST_F(HRD_TouchModelTest, TheCardsTakeTheirSizesFromTheInterfaceLanguage) {
                                                                 {AppLanguage::German, 315}}};
     for (const auto& [language, width] : widths) {
         setLanguage(settings, language);
-        const auto palette = std::make_shared<HRD_TouchControlsViewModel>(features);
+        const auto palette = std::make_shared<HRD_TouchControlsViewModel>(features->model);
         EXPECT_EQ(palette->size, QSizeF(width, 620)) << int(language);
         EXPECT_EQ(palette->contentEdge, QMarginsF(0, 0, 0, 0));
     }

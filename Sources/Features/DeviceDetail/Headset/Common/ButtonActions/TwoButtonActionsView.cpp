@@ -24,6 +24,15 @@ constexpr int kCaptionWidth = 96;
 const QString kPictureAnimation = QStringLiteral("picture");
 const QString kActionsAnimation = QStringLiteral("actions");
 
+// The targets fill the width of their column.
+ButtonActionTargetLook targetLook(const TwoButtonLineTraits& traits) {
+    return {.colorPrefix = traits.colorName(""),
+            .backgroundColor = "c_card_background",
+            .fixedSize = std::nullopt,
+            .glowMargins = QMargins(6, 3, 6, 3),
+            .titlePixelSize = 15};
+}
+
 std::vector<TwoButtonDropTargetView*> targetsOf(const StackView* stack) {
     std::vector<TwoButtonDropTargetView*> targets;
     if (stack == nullptr) {
@@ -143,7 +152,7 @@ QWidget* TwoButtonActionsView::makeButtonColumn(TwoButtonPos button, StackView*&
         auto* label = new QLabel(actionTitle(traits_, action));
         label->setObjectName(QStringLiteral("actionLabel%1").arg(unitIndex(action)));
         label->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
-        auto* target = new TwoButtonDropTargetView(traits_);
+        auto* target = new TwoButtonDropTargetView(targetLook(traits_));
         target->setObjectName(QStringLiteral("%1Target%2")
                                   .arg(button == TwoButtonPos::vol ? QStringLiteral("volume")
                                                                    : QStringLiteral("main"))

@@ -9,6 +9,7 @@
 #include "Features/Common/Core/NotificationCenter.h"
 #include "Features/DeviceDetail/Base/FeatureCardContentView.h"
 #include "Features/DeviceDetail/Headset/Common/ButtonActions/TwoButtonActionsViewModel.h"
+#include "Features/DeviceDetail/Headset/Common/ButtonActions/TwoButtonDropTargetView.h"
 #include "Features/DeviceDetail/Headset/Common/ButtonActions/TwoButtonLines.h"
 
 class QGraphicsOpacityEffect;
@@ -18,7 +19,6 @@ namespace quorvel {
 
 class DevicePictureView;
 class StackView;
-class TwoButtonDropTargetView;
 
 // The body of a two-button headset's button-action card: the headset picture, and beside it one
 // drop target per action of the volume and multifunction buttons, titled with the function the

@@ -10,6 +10,7 @@
 
 #include "Features/DeviceDetail/Base/FeatureCardViewModel.h"
 #include "Features/DeviceDetail/Base/FeaturesViewModel.h"
+#include "Features/DeviceDetail/Headset/Common/ButtonActions/ButtonActionTargetView.h"
 #include "Features/DeviceDetail/Headset/Common/ButtonActions/ProfileSaving.h"
 #include "Features/DeviceDetail/Headset/Common/ButtonActions/TwoButtonActions.h"
 #include "Features/Manager/Profiles/Headset/HeadsetProfiles.h"
@@ -61,7 +62,7 @@ class TwoButtonActionsViewModel : public FeatureCardViewModel {
                                const DeviceImageAppearance&) = default;
     };
 
-    enum class TargetState { normal, highlight, selected, disabled };
+    using TargetState = ButtonActionTargetState;
 
     // Where a dragged function is over the card: on the target of an action, or over the gaps
     // between the targets of one of the buttons.

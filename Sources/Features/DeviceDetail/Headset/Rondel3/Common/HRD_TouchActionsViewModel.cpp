@@ -4,7 +4,6 @@
 
 #include "Common/UIKit/OutlinePaths.h"
 #include "Features/DeviceDetail/Base/FeaturesViewModel.h"
-#include "Features/DeviceDetail/Headset/Rondel3/Common/HRD_TouchEditorFeatures.h"
 #include "Features/DeviceDetail/Headset/Rondel3/Views/TouchControlViews/HRD_TouchActionsView.h"
 #include "Utils/Log.h"
 
@@ -49,25 +48,16 @@ void HRD_TouchActionsViewModel::updateUnit(const Unit& unit) {
     storeUnits();
 }
 
-HRD_TouchEditorFeatures* HRD_TouchActionsViewModel::editorFeatures(
-    std::shared_ptr<FeaturesViewModel>& holder) const {
-    holder = featuresVM.lock();
-    return dynamic_cast<HRD_TouchEditorFeatures*>(holder.get());
-}
-
 void HRD_TouchActionsViewModel::storeUnits() {
-    std::shared_ptr<FeaturesViewModel> holder;
-    HRD_TouchEditorFeatures* features = editorFeatures(holder);
-    if (features == nullptr) {
+    if (featuresVM.expired()) {
         return;
     }
-    const auto profile = std::dynamic_pointer_cast<HRD_Profile>(holder->profile());
-    if (!profile) {
+    const bool stored = changeCardProfile<HRD_Profile>(
+        *this, saveProfile,
+        [this](HRD_Profile& profile) { profile.controls = controlsFromUnits(allUnits); });
+    if (!stored) {
         logError("The button editor has no Rondel 3 profile to store its assignment in");
-        return;
     }
-    profile->controls = controlsFromUnits(allUnits);
-    features->saveProfile();
 }
 
 std::shared_ptr<const OutlineSet> HRD_TouchActionsViewModel::allBtnPosOutlines() const {

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "Features/DeviceDetail/Base/FeatureCardViewModel.h"
+#include "Features/DeviceDetail/Headset/Common/ButtonActions/ProfileSaving.h"
 #include "Features/DeviceDetail/Headset/Rondel3/Common/HRD_TouchControlTypes.h"
 
 namespace quorvel {
 
-class HRD_TouchEditorFeatures;
 class OutlineSet;
 
 // The button picture card: the assignment of every action in both scenes, the scene the picture
@@ -37,6 +37,8 @@ class HRD_TouchActionsViewModel final : public FeatureCardViewModel {
     std::optional<HRD_UsageScene> scene;
     HRD_TouchUnits allUnits;
     DeviceImageAppearance appearance = defaultAppearance();
+    // Saves the profile after a change; none saves through the profile managers.
+    ProfileSaver saveProfile;
 
     // Rebuilds both scenes from stored controls (a scene missing there takes its defaults).
     void reloadUnits(const HRD_StoredControls& controls);
@@ -56,8 +58,6 @@ class HRD_TouchActionsViewModel final : public FeatureCardViewModel {
     FeatureCardContentViewClass contentViewClass() const override;
 
   private:
-    HRD_TouchEditorFeatures* editorFeatures(std::shared_ptr<FeaturesViewModel>& holder) const;
-
     mutable std::shared_ptr<const OutlineSet> outlines_;
 };
 

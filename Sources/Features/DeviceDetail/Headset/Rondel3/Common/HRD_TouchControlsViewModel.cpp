@@ -3,7 +3,6 @@
 #include "Common/UIKit/Localization.h"
 #include "Features/DeviceDetail/Base/FeaturesViewModel.h"
 #include "Features/DeviceDetail/Headset/Rondel3/Common/HRD_TouchActionsViewModel.h"
-#include "Features/DeviceDetail/Headset/Rondel3/Common/HRD_TouchEditorFeatures.h"
 #include "Features/DeviceDetail/Headset/Rondel3/Views/TouchControlViews/HRD_TouchControlsView.h"
 
 namespace quorvel {
@@ -30,9 +29,10 @@ double HRD_TouchControlsViewModel::widthForLanguage(AppLanguage language) {
 }
 
 std::shared_ptr<HRD_TouchActionsViewModel> HRD_TouchControlsViewModel::touchActions() const {
-    const std::shared_ptr<FeaturesViewModel> features = featuresVM.lock();
-    auto* editor = dynamic_cast<HRD_TouchEditorFeatures*>(features.get());
-    return editor != nullptr ? editor->touchActions() : nullptr;
+    if (featuresVM.expired() || !findTouchActions) {
+        return nullptr;
+    }
+    return findTouchActions();
 }
 
 void HRD_TouchControlsViewModel::setScene(std::optional<HRD_UsageScene> scene) {

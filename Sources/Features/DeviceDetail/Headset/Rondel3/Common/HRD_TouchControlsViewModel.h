@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -33,6 +34,8 @@ class HRD_TouchControlsViewModel final : public FeatureCardViewModel {
 
     // The picture card of the same screen; none once the screen's features are gone.
     std::shared_ptr<HRD_TouchActionsViewModel> touchActions() const;
+    // Finds the picture card among the screen's cards (set by the screen that makes both).
+    std::function<std::shared_ptr<HRD_TouchActionsViewModel>()> findTouchActions;
 
     FeatureCardContentViewClass contentViewClass() const override;
 };

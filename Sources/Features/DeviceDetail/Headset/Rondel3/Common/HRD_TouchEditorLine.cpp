@@ -11,6 +11,8 @@ namespace {
 
 // clang-format off
 constexpr std::array kHRDColors{
+    NamedColorEntry{"c_hrd_sound_eq_mode_title_normal",           0xFF676C75, 0xFF9DA2AB},
+    NamedColorEntry{"c_hrd_sound_eq_mode_title_highlight",        0xFF1B1C20, 0xFFF1F2F4},
     NamedColorEntry{"c_hrd_physical_button_border_shadow",        0xFFF07B2E, 0xFFFF9A52},
     NamedColorEntry{"c_hrd_touch_actions_title_normal",           0xFF1B1C20, 0xFFF1F2F4},
     NamedColorEntry{"c_hrd_touch_actions_title_disabled",         0xFFA3A8B0, 0xFF666B74},

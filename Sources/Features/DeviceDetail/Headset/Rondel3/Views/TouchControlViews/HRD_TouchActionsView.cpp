@@ -28,6 +28,15 @@ std::string text(const QString& value) {
     return value.toStdString();
 }
 
+// The targets stand in fixed columns beside the picture.
+ButtonActionTargetLook targetLook() {
+    return {.colorPrefix = "c_hrd_",
+            .backgroundColor = "c_hrd_touch_actions_target_background",
+            .fixedSize = kTargetSize,
+            .glowMargins = QMargins(kTargetInset, kTargetInset, kTargetInset, kTargetInset),
+            .titlePixelSize = 13};
+}
+
 void failLayout(const char* message) {
     logError(message, "HRD");
     std::abort();
@@ -50,75 +59,6 @@ std::vector<HRD_ButtonPos> allButtons() {
 }  // namespace
 
 // MARK: - Drop target
-
-HRD_TouchActionDropTargetView::HRD_TouchActionDropTargetView(QWidget* parent) : QWidget(parent) {
-    registerHRDColors();
-    setFixedSize(kTargetSize);
-    borderView_ = new QWidget(this);
-    borderView_->setObjectName(QStringLiteral("borderView"));
-    borderView_->setGeometry(
-        rect().adjusted(kTargetInset, kTargetInset, -kTargetInset, -kTargetInset));
-    borderView_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    titleLabel_ = new QLabel(borderView_);
-    titleLabel_->setObjectName(QStringLiteral("titleLabel"));
-    titleLabel_->setAlignment(Qt::AlignCenter);
-    titleLabel_->setGeometry(borderView_->rect().adjusted(10, 0, -10, 0));
-    QFont font = titleLabel_->font();
-    font.setPixelSize(13);
-    titleLabel_->setFont(font);
-    applyState();
-}
-
-void HRD_TouchActionDropTargetView::setState(State state) {
-    state_ = state;
-    applyState();
-}
-
-void HRD_TouchActionDropTargetView::setTitle(const QString& title) {
-    titleLabel_->setText(
-        titleLabel_->fontMetrics().elidedText(title, Qt::ElideRight, titleLabel_->width()));
-    titleLabel_->setToolTip(title);
-}
-
-void HRD_TouchActionDropTargetView::applyState() {
-    setEnabled(state_ != State::disabled);
-    // Through the style, which the application's style sheet would otherwise decide.
-    titleLabel_->setStyleSheet(
-        QStringLiteral("color: %1;")
-            .arg(namedColorCss(state_ == State::disabled ? "c_hrd_touch_actions_title_disabled"
-                                                         : "c_hrd_touch_actions_title_normal")));
-    update();
-}
-
-void HRD_TouchActionDropTargetView::paintEvent(QPaintEvent* /*event*/) {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF border = QRectF(borderView_->geometry()).adjusted(0.5, 0.5, -0.5, -0.5);
-    const char* borderColor =
-        state_ == State::selected    ? "c_hrd_touch_actions_target_border_selected"
-        : state_ == State::highlight ? "c_hrd_touch_actions_target_border_highlight"
-                                     : "c_hrd_touch_actions_target_border";
-    if (state_ == State::selected) {
-        // The glow: rings of the selected colour fading outwards, at half strength.
-        QColor glow = namedColor("c_hrd_touch_actions_target_border_selected");
-        for (int ring = kTargetInset; ring >= 1; --ring) {
-            glow.setAlphaF(0.5 * 0.35 * (1.0 - double(ring - 1) / kTargetInset));
-            painter.setPen(QPen(glow, 2.0 * ring));
-            painter.setBrush(Qt::NoBrush);
-            painter.drawRoundedRect(border, 13, 13);
-        }
-    }
-    painter.setPen(QPen(namedColor(borderColor), 1));
-    painter.setBrush(namedColor("c_hrd_touch_actions_target_background"));
-    painter.drawRoundedRect(border, 13, 13);
-}
-
-void HRD_TouchActionDropTargetView::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) {
-        applyState();
-    }
-}
 
 // MARK: - Picture card body
 
@@ -157,7 +97,7 @@ StackView* HRD_TouchActionsView::makeTargetStack(const std::vector<HRD_ButtonPos
             label->setContentsMargins(kTargetInset + 4, 4, 0, 0);
             actionLabels_.push_back(label);
             stack->addArrangedSubview(label);
-            stack->addArrangedSubview(new HRD_TouchActionDropTargetView(stack));
+            stack->addArrangedSubview(new HRD_TouchActionDropTargetView(targetLook(), stack));
         }
     }
     return stack;

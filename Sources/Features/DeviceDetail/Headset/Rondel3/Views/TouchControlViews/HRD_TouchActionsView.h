@@ -8,6 +8,7 @@
 #include "Common/UIKit/FunctionDropTarget.h"
 #include "Features/Common/Core/NotificationCenter.h"
 #include "Features/DeviceDetail/Base/FeatureCardContentView.h"
+#include "Features/DeviceDetail/Headset/Common/ButtonActions/ButtonActionTargetView.h"
 #include "Features/DeviceDetail/Headset/Rondel3/Common/HRD_TouchActionsViewModel.h"
 
 class QGraphicsOpacityEffect;
@@ -18,33 +19,8 @@ namespace quorvel {
 class DevicePictureView;
 class StackView;
 
-// One drop target beside the headset picture: the title of the function an action carries, in a
-// rounded border that follows the target's state.
-class HRD_TouchActionDropTargetView final : public QWidget {
-    Q_OBJECT
-  public:
-    enum class State { normal, highlight, selected, disabled };
-
-    explicit HRD_TouchActionDropTargetView(QWidget* parent = nullptr);
-
-    QLabel* titleLabel() const { return titleLabel_; }
-    QWidget* borderView() const { return borderView_; }
-    State state() const { return state_; }
-    void setState(State state);
-    void setTitle(const QString& title);
-
-    // Takes the state's looks: whether it takes input and drops, and its colours.
-    void applyState();
-
-  protected:
-    void paintEvent(QPaintEvent* event) override;
-    void changeEvent(QEvent* event) override;
-
-  private:
-    State state_ = State::normal;
-    QWidget* borderView_ = nullptr;
-    QLabel* titleLabel_ = nullptr;
-};
+// One drop target beside the headset picture: the shared target of the button editors.
+using HRD_TouchActionDropTargetView = ButtonActionTargetView;
 
 // The body of the button picture card: the headset picture with one drop target per action
 // beside it. Dropping a function from the palette on a target assigns it to that action in the

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "Features/DeviceDetail/Base/DeviceFeaturePageConfiguration.h"
+#include "Features/DeviceDetail/Headset/Common/HeadsetCardViewModels.h"
+#include "Features/DeviceDetail/Headset/Common/HeadsetDetailViewController.h"
+#include "Features/DeviceDetail/Headset/Common/HeadsetFeaturePages.h"
+#include "Features/DeviceDetail/Headset/Common/HeadsetFeaturesViewModel.h"
+#include "Features/DeviceDetail/Headset/Common/HeadsetScreenTraits.h"
+#include "Features/DeviceDetail/Headset/Common/HeadsetVoiceTestMic.h"
+
+namespace quorvel {
+
+// The Rondel 3 headset's screens: the shared headset screens with the Rondel 3 line's data and
+// its button editor over the media and call scenes.
+const HeadsetScreenTraits& rondel3ScreenTraits();
+
+// The Rondel 3 pages, in page order.
+enum class HRD_FeaturesGroup : std::uint8_t {
+    audio = 0,
+    mic = 1,
+    touchs = 2,
+    eq = 3,
+    firmware = 4
+};
+
+// The Rondel 3 names of the shared headset screens.
+using HRD_ViewController = HeadsetDetailViewController;
+using HRD_FeaturesViewModel = HeadsetFeaturesViewModel;
+using HRD_FeatureBaseViewController = HeadsetFeatureBaseViewController;
+using HRD_AudioViewController = HeadsetFeatureBaseViewController;
+using HRD_MicrophoneViewController = HeadsetFeatureBaseViewController;
+using HRD_TouchesViewController = HeadsetTouchesViewController;
+using HRD_EQViewController = HeadsetEQViewController;
+using HRD_SafeHearingViewModel = HeadsetSafeHearingViewModel;
+using HRD_VolumeViewModel = HeadsetVolumeViewModel;
+using HRD_VoiceMicLevelViewModel = HeadsetMicLevelViewModel;
+using HRD_VoiceHearYourselfViewModel = HeadsetHearYourselfViewModel;
+using HRD_VoiceEQViewModel = HeadsetVoiceEQViewModel;
+using HRD_SoundEQLevelsViewModel = HeadsetSoundEQLevelsViewModel;
+using HRD_SoundEQsViewModel = HeadsetSoundEQsViewModel;
+using HRD_VoiceTester = HeadsetVoiceTester;
+using HRD_VoiceTesterState = HeadsetVoiceTesterState;
+using HRD_VoiceTestMicViewModel = HeadsetVoiceTestMicViewModel;
+using HRD_VoiceTestMicView = HeadsetVoiceTestMicView;
+
+// The Rondel 3 page list over a features view model (one page per group, in group order).
+std::vector<DeviceFeaturePageConfiguration> HRD_makePageConfigs(
+    const HeadsetFeaturesViewModelPtr& model, QWidget* owner);
+
+// After the button editor stored an assignment: the profile manager of the profile's type sends
+// the touch controls of both scenes, when it is the Rondel 3 one. Returns whether it was sent.
+bool HRD_syncTouchControls(const HeadsetFeaturesViewModel& model);
+
+// Registers the Rondel 3 detail screen ("HRD", "HRD_ViewController") and the line's colours.
+void registerRondel3Screens();
+
+}  // namespace quorvel
+
+template <>
+struct quorvel::FeatureGroupTraits<quorvel::HRD_FeaturesGroup> {
+    using Group = quorvel::HRD_FeaturesGroup;
+    static constexpr std::array allCases{Group::audio, Group::mic, Group::touchs, Group::eq,
+                                         Group::firmware};
+    static std::string_view normalIcon(Group group);
+    static std::string_view selectedIcon(Group group);
+};
