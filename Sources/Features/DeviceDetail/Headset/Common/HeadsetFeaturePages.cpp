@@ -56,6 +56,13 @@ void HeadsetTouchesViewController::deviceDataUpdated(std::uint8_t dataType) {
     }
 }
 
+void HeadsetTouchesViewController::controlsDidChange() {
+    HeadsetFeaturesViewModel& model = headsetViewModel();
+    if (model.traits().controlsDidChange != nullptr) {
+        model.traits().controlsDidChange(model);
+    }
+}
+
 void HeadsetEQViewController::reloadCards() {
     FeaturesBaseViewController::reloadCards();
     HeadsetFeaturesViewModel& model = headsetViewModel();

@@ -31,12 +31,14 @@ class HeadsetFeatureBaseViewController : public FeaturesBaseViewController {
 };
 
 // The touches page: redraws the touch-action card when the headset answers a touch-control get
-// or set (codes 16 and 17), once its cards exist.
+// or set (codes 16 and 17), once its cards exist, and hands a changed assignment on as the line
+// says.
 class HeadsetTouchesViewController final : public HeadsetFeatureBaseViewController {
     Q_OBJECT
   public:
     using HeadsetFeatureBaseViewController::HeadsetFeatureBaseViewController;
     void deviceDataUpdated(std::uint8_t dataType) override;
+    void controlsDidChange() override;
 };
 
 // The EQ page: follows the EQ mode chosen on the headset (code 20) and, on a line with the

@@ -90,6 +90,11 @@ RunLoop& HeadsetFeaturesViewModel::runLoop() const {
     return services_.runLoop != nullptr ? *services_.runLoop : mainRunLoop();
 }
 
+ProfileManagersManager& HeadsetFeaturesViewModel::profileManagers() const {
+    return services_.profileManagers != nullptr ? *services_.profileManagers
+                                                : ProfileManagersManager::shared();
+}
+
 FeatureCardViewModelPtr HeadsetFeaturesViewModel::card(HeadsetCard which) {
     const auto found = cards_.find(which);
     if (found != cards_.end()) {
@@ -167,7 +172,8 @@ FeatureCardViewModelPtr HeadsetFeaturesViewModel::makeCard(HeadsetCard which) {
             card->contentEdge.setLeft(30);
             card->showCommentsBtn = true;
             setSingleSlider(*card, range.lower, range.upper, range.start);
-            addPreset(*card->content, range.upper, "headset_hear_yourself_loudest_level", "Loudest");
+            addPreset(*card->content, range.upper, "headset_hear_yourself_loudest_level",
+                      "Loudest");
             addPreset(*card->content, range.lower, "headset_hear_yourself_off_level",
                       "Hear Yourself Off");
             return card;

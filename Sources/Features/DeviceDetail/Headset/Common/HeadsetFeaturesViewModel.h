@@ -17,6 +17,7 @@
 namespace quorvel {
 
 class RunLoop;
+class ProfileManagersManager;
 class AudioRecorderPort;
 class HeadsetSafeHearingViewModel;
 class HeadsetVolumeViewModel;
@@ -46,6 +47,9 @@ class HeadsetFeaturesViewModel final
         RunLoop* runLoop = nullptr;
         // The microphone test's audio; the installed one when none is given.
         AudioRecorderPort* audio = nullptr;
+        // Where a page hands a changed button assignment to be sent; the application's
+        // registry when none is given.
+        ProfileManagersManager* profileManagers = nullptr;
     };
 
     // Normalises a damaged profile (stored once when it had to change), then loads the cards.
@@ -59,6 +63,7 @@ class HeadsetFeaturesViewModel final
     ProfilePtr profile() const override { return profile_; }
     const HeadsetScreenDevicePtr& device() const { return services_.device; }
     RunLoop& runLoop() const;
+    ProfileManagersManager& profileManagers() const;
 
     // The card of `card`, made on first use; none for a card the line does not have.
     FeatureCardViewModelPtr card(HeadsetCard card);

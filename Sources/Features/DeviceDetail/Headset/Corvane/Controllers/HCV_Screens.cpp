@@ -1,8 +1,8 @@
 #include "Features/DeviceDetail/Headset/Corvane/Controllers/HCV_Screens.h"
 
 #include "Common/UIKit/NamedColors.h"
-#include "Common/UIKit/ScreenFactory.h"
 #include "Features/DeviceDetail/Firmware/FirmwareLines.h"
+#include "Features/DeviceDetail/Headset/Common/HeadsetLineScreens.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetProfileFields.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetTouchControls.h"
 #include "Features/DeviceDetail/Headset/Corvane/Controllers/HCV_TouchActions.h"
@@ -22,14 +22,14 @@ constexpr std::array firmwareCards{HeadsetCard::dongleFirmware, HeadsetCard::hea
 // Indexed by HCV_FeaturesGroup.
 constexpr std::array corvanePages{
     HeadsetPageLayout{HeadsetPageKind::audio, "icon_hcv_page_audio_n", "icon_hcv_page_audio_h",
-                    audioCards},
+                      audioCards},
     HeadsetPageLayout{HeadsetPageKind::microphone, "icon_hcv_page_microphone_n",
-                    "icon_hcv_page_microphone_h", micCards},
-    HeadsetPageLayout{HeadsetPageKind::touches, "icon_hcv_page_touches_n", "icon_hcv_page_touches_h",
-                    touchCards},
+                      "icon_hcv_page_microphone_h", micCards},
+    HeadsetPageLayout{HeadsetPageKind::touches, "icon_hcv_page_touches_n",
+                      "icon_hcv_page_touches_h", touchCards},
     HeadsetPageLayout{HeadsetPageKind::eq, "icon_hcv_page_eq_n", "icon_hcv_page_eq_h", eqCards},
     HeadsetPageLayout{HeadsetPageKind::firmware, "icon_firmware_update_n", "icon_firmware_update_h",
-                    firmwareCards},
+                      firmwareCards},
 };
 
 FeatureCardViewModelPtr makeCorvaneCard(HeadsetCard card, HeadsetFeaturesViewModel& model) {
@@ -52,18 +52,8 @@ FeatureCardViewModelPtr makeCorvaneCard(HeadsetCard card, HeadsetFeaturesViewMod
             return palette;
         }
         case HeadsetCard::dongleFirmware:
-        case HeadsetCard::headsetFirmware: {
-            // The cards read the versions from the live data model of the line's manager.
-            HCV_FirmwareViewModel::ContextEnvironment environment;
-            if (auto data = std::dynamic_pointer_cast<const HCV_DataModel>(
-                    model.device() ? model.device()->dataModel() : nullptr)) {
-                environment.dataModel = [data = std::move(data)] { return data; };
-            }
-            return HCV_FirmwareViewModel::make(card == HeadsetCard::dongleFirmware
-                                                   ? FirmwareViewModel::Kind::dongle
-                                                   : FirmwareViewModel::Kind::headset,
-                                               std::move(environment));
-        }
+        case HeadsetCard::headsetFirmware:
+            return makeHeadsetFirmwareCard<HCV_FirmwareViewModel>(card, model);
         default:
             return nullptr;
     }
@@ -120,6 +110,7 @@ constexpr HeadsetScreenTraits corvaneTraits{
     .eqBandDefault = -7,
     .customButtonFirstByte = 0,
     .eqModes = {0, 1, 2},
+    .gamingTitleKey = "headset_preset_eq_gaming",
     .gamingTitle = "Gaming",
     .firmwareEQLock = true,
     .pages = corvanePages,
@@ -131,44 +122,21 @@ constexpr HeadsetScreenTraits corvaneTraits{
 
 }  // namespace
 
+std::span<const HeadsetPageLayout> corvanePageLayouts() {
+    return corvanePages;
+}
+
 const HeadsetScreenTraits& corvaneScreenTraits() {
     return corvaneTraits;
 }
 
 std::vector<DeviceFeaturePageConfiguration> HCV_makePageConfigs(
     const HeadsetFeaturesViewModelPtr& model, QWidget* owner) {
-    return makeFeaturePageConfigs<HCV_FeaturesGroup>(
-        model, owner, [model](HCV_FeaturesGroup group, const std::shared_ptr<FeaturesViewModel>&) {
-            return makeHeadsetPage(
-                corvanePages.at(static_cast<std::size_t>(group)), model,
-                [](const HeadsetFeaturesViewModelPtr& features) -> FeaturesBaseViewController* {
-                    return new FirmwareViewController(
-                        features,
-                        std::dynamic_pointer_cast<FirmwareViewModel>(
-                            features->card(HeadsetCard::dongleFirmware)),
-                        std::dynamic_pointer_cast<FirmwareViewModel>(
-                            features->card(HeadsetCard::headsetFirmware)));
-                });
-        });
+    return makeHeadsetPageConfigs<HCV_FeaturesGroup>(model, owner);
 }
 
 void registerCorvaneScreens() {
-    registerCorvaneColors();
-    ScreenFactory::shared().registerScreen(
-        QString::fromUtf8(corvaneTraits.storyboard.data(),
-                          static_cast<int>(corvaneTraits.storyboard.size())),
-        QString::fromUtf8(corvaneTraits.containerIdentifier.data(),
-                          static_cast<int>(corvaneTraits.containerIdentifier.size())),
-        [] { return new HeadsetDetailViewController(corvaneTraits, &HCV_makePageConfigs); });
+    registerHeadsetScreen(corvaneTraits, &HCV_makePageConfigs);
 }
 
 }  // namespace quorvel
-
-std::string_view quorvel::FeatureGroupTraits<quorvel::HCV_FeaturesGroup>::normalIcon(Group group) {
-    return corvanePages.at(static_cast<std::size_t>(group)).normalIcon;
-}
-
-std::string_view quorvel::FeatureGroupTraits<quorvel::HCV_FeaturesGroup>::selectedIcon(
-    Group group) {
-    return corvanePages.at(static_cast<std::size_t>(group)).selectedIcon;
-}
