@@ -31,9 +31,10 @@
 #include "Features/DeviceDetail/Base/DeviceDetailRoutes.h"
 #include "Features/DeviceDetail/Firmware/FirmwareDetailViewController.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetVoiceTester.h"
+#include "Features/DeviceDetail/Headset/Common/TwoButtonLineScreens.h"
 #include "Features/DeviceDetail/Headset/Corvane/Controllers/HCV_Screens.h"
-#include "Features/DeviceDetail/Mouse/Controllers/MouseDetailViewController.h"
 #include "Features/DeviceDetail/Keyboard/Pallix/KPX_ViewController.h"
+#include "Features/DeviceDetail/Mouse/Controllers/MouseDetailViewController.h"
 #include "Features/MainUI/Controllers/AppDelegate.h"
 #include "Features/MainUI/Controllers/DeviceCardView.h"
 #include "Features/MainUI/Controllers/DevicesViewController.h"
@@ -260,6 +261,7 @@ int main(int argc, char** argv) {
     installMainUIServices(services);
     registerMainUIScreens();
     registerCorvaneScreens();
+    registerTwoButtonLineScreens();
     registerMouseDetailScreens();
     registerKeyboardScreens();
     // Every line's own screens register before these; they fill in what is still missing: a

@@ -9,6 +9,7 @@
 #include "Device/Managers/HeadsetManagerFixture.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetFeaturesViewModel.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetScreenDeviceOf.h"
+#include "Features/DeviceDetail/Headset/Common/TwoButtonLineScreens.h"
 #include "Features/DeviceDetail/Headset/Corvane/Controllers/HCV_Screens.h"
 #include "Features/Manager/Profiles/Headset/HeadsetProfiles.h"
 #include "Features/Manager/Profiles/ProfileManagerBase.h"
@@ -18,17 +19,29 @@
 
 namespace quorvel::testing {
 
-// The Corvane screens on the real Corvane device manager, talking to a simulated headset behind a
-// simulated dongle, with profiles stored in the fixture's in-memory settings.
-class CorvaneScreenTest : public UiFixture {
+// The screens of a headset line on the line's real device manager, talking to a simulated headset
+// behind a simulated dongle, with profiles stored in the fixture's in-memory settings.
+template <HeadsetSubtype LineType, typename LineProfile>
+class HeadsetScreenTest : public UiFixture {
   protected:
-    using Line = test::HeadsetManagerFixture<HeadsetSubtype::corvane>;
+    using Line = test::HeadsetManagerFixture<LineType>;
+
+    static const HeadsetScreenTraits& traits() {
+        switch (LineType) {
+            case HeadsetSubtype::pallix:
+                return pallixScreenTraits();
+            case HeadsetSubtype::tamber:
+                return tamberScreenTraits();
+            default:
+                return corvaneScreenTraits();
+        }
+    }
 
     void SetUp() override {
         UiFixture::SetUp();
         headset.connect();
-        device = std::make_shared<HeadsetScreenDeviceOf<HeadsetSubtype::corvane>>(headset.manager);
-        profile = managers.headsetManager(HeadsetSubtype::corvane).currentProfile();
+        device = std::make_shared<HeadsetScreenDeviceOf<LineType>>(headset.manager);
+        profile = managers.headsetManager(LineType).currentProfile();
         markSent();
     }
 
@@ -47,7 +60,7 @@ class CorvaneScreenTest : public UiFixture {
     HeadsetFeaturesViewModel::Services services() { return {device, saver(), &headset.loop}; }
 
     const HeadsetFeaturesViewModelPtr& makeModel() {
-        model = HeadsetFeaturesViewModel::create(corvaneScreenTraits(), profile, services());
+        model = HeadsetFeaturesViewModel::create(traits(), profile, services());
         return model;
     }
 
@@ -87,10 +100,10 @@ class CorvaneScreenTest : public UiFixture {
     }
 
     // The profile as the settings store holds it now, read by a fresh profile registry.
-    std::shared_ptr<HCV_Profile> storedProfile() {
+    std::shared_ptr<LineProfile> storedProfile() {
         ProfileManagersManager reader(settings, nullptr, senders());
-        return std::dynamic_pointer_cast<HCV_Profile>(
-            reader.headsetManager(HeadsetSubtype::corvane).profile(profile->id));
+        return std::dynamic_pointer_cast<LineProfile>(
+            reader.headsetManager(LineType).profile(profile->id));
     }
 
     static std::string hex(std::uint8_t byte) {
@@ -112,5 +125,7 @@ class CorvaneScreenTest : public UiFixture {
     std::size_t sentMark = 0;
     int saves = 0;
 };
+
+using CorvaneScreenTest = HeadsetScreenTest<HeadsetSubtype::corvane, HCV_Profile>;
 
 }  // namespace quorvel::testing
