@@ -12,6 +12,7 @@
 #include "Features/DeviceDetail/Headset/Common/HeadsetFeaturePages.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetFeaturesViewModel.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetLineScreens.h"
+#include "Features/DeviceDetail/Headset/Common/HeadsetNoiseCanceling.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetTouchControls.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetVoiceTestMic.h"
 
@@ -86,6 +87,11 @@ using HPX_TouchControlsViewModel = HeadsetTouchControlsViewModel;
 using HTB_TouchControlsViewModel = HeadsetTouchControlsViewModel;
 using HPX_TouchControlsView = HeadsetTouchControlsView;
 using HTB_TouchControlsView = HeadsetTouchControlsView;
+// Made by no page of these lines, as on the Corvane line.
+using HPX_ANCViewModel = HeadsetANCViewModel;
+using HTB_ANCViewModel = HeadsetANCViewModel;
+using HPX_VoiceENCViewModel = HeadsetVoiceENCViewModel;
+using HTB_VoiceENCViewModel = HeadsetVoiceENCViewModel;
 
 }  // namespace quorvel
 

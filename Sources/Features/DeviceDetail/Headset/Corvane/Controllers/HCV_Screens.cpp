@@ -113,6 +113,7 @@ constexpr HeadsetScreenTraits corvaneTraits{
     .gamingTitleKey = "headset_preset_eq_gaming",
     .gamingTitle = "Gaming",
     .firmwareEQLock = true,
+    .encCardKeepsLevel = true,
     .pages = corvanePages,
     .profileFields = &headsetProfileFieldsOf<HCV_Profile>,
     .makeLineCard = &makeCorvaneCard,
