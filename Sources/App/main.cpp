@@ -31,6 +31,7 @@
 #include "Features/DeviceDetail/Base/DeviceDetailRoutes.h"
 #include "Features/DeviceDetail/Firmware/FirmwareDetailViewController.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetVoiceTester.h"
+#include "Features/DeviceDetail/Headset/Common/TwoButtonLineScreens.h"
 #include "Features/DeviceDetail/Headset/Corvane/Controllers/HCV_Screens.h"
 #include "Features/DeviceDetail/Headset/Rondel3/Controllers/HRD_Screens.h"
 #include "Features/DeviceDetail/Keyboard/Pallix/KPX_ViewController.h"
@@ -262,6 +263,7 @@ int main(int argc, char** argv) {
     registerMainUIScreens();
     registerCorvaneScreens();
     registerRondel3Screens();
+    registerTwoButtonLineScreens();
     registerMouseDetailScreens();
     registerKeyboardScreens();
     // Every line's own screens register before these; they fill in what is still missing: a

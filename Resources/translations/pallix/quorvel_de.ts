@@ -63,6 +63,10 @@
         <source>3x Tap</source>
         <translation>3x Tippen</translation>
     </message>
+    <message id="hpx_preset_eq_gaming">
+        <source>Voice</source>
+        <translation>Sprache</translation>
+    </message>
     <message id="hpx_top_btn_action_1x_tap">
         <source>1x Tap</source>
         <translation>1x Tippen</translation>

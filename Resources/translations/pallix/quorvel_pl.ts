@@ -63,6 +63,10 @@
         <source>3x Tap</source>
         <translation>3x dotknięcie</translation>
     </message>
+    <message id="hpx_preset_eq_gaming">
+        <source>Voice</source>
+        <translation>Głos</translation>
+    </message>
     <message id="hpx_top_btn_action_1x_tap">
         <source>1x Tap</source>
         <translation>1x dotknięcie</translation>

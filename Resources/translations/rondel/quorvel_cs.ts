@@ -23,6 +23,10 @@
         <source>Power On/Off</source>
         <translation>Zapnout/Vypnout</translation>
     </message>
+    <message id="hrd_preset_eq_gaming">
+        <source>Voice</source>
+        <translation>Hlas</translation>
+    </message>
     <message id="hrd_top_btn_action_1x_tap">
         <source>1x Tap</source>
         <translation>1x klepnutí</translation>

@@ -23,6 +23,10 @@
         <source>Power On/Off</source>
         <translation>Ein/Aus</translation>
     </message>
+    <message id="hrd_preset_eq_gaming">
+        <source>Voice</source>
+        <translation>Sprache</translation>
+    </message>
     <message id="hrd_top_btn_action_1x_tap">
         <source>1x Tap</source>
         <translation>1x tippen</translation>

@@ -23,6 +23,10 @@
         <source>Power On/Off</source>
         <translation>Power On/Off</translation>
     </message>
+    <message id="hrd_preset_eq_gaming">
+        <source>Voice</source>
+        <translation>Voice</translation>
+    </message>
     <message id="hrd_top_btn_action_1x_tap">
         <source>1x Tap</source>
         <translation>1x Tap</translation>

@@ -23,6 +23,10 @@
         <source>Power On/Off</source>
         <translation>Wł./Wył.</translation>
     </message>
+    <message id="hrd_preset_eq_gaming">
+        <source>Voice</source>
+        <translation>Głos</translation>
+    </message>
     <message id="hrd_top_btn_action_1x_tap">
         <source>1x Tap</source>
         <translation>1x dotknięcie</translation>

@@ -15,6 +15,10 @@
         <source>3x Tap</source>
         <translation>3x Tap</translation>
     </message>
+    <message id="htb_preset_eq_gaming">
+        <source>Voice</source>
+        <translation>Voice</translation>
+    </message>
     <message id="htb_top_btn_action_1x_tap">
         <source>1x Tap</source>
         <translation>1x Tap</translation>

@@ -15,6 +15,10 @@
         <source>3x Tap</source>
         <translation>3x tikken</translation>
     </message>
+    <message id="htb_preset_eq_gaming">
+        <source>Voice</source>
+        <translation>Stem</translation>
+    </message>
     <message id="htb_top_btn_action_1x_tap">
         <source>1x Tap</source>
         <translation>1x tikken</translation>

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "Device/Managers/HeadsetManagerFixture.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetFeaturesViewModel.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetScreenDeviceOf.h"
+#include "Features/DeviceDetail/Headset/Common/TwoButtonLineScreens.h"
 #include "Features/DeviceDetail/Headset/Corvane/Controllers/HCV_Screens.h"
 #include "Features/Manager/Profiles/Headset/HeadsetDeviceManagerSenders.h"
 #include "Features/Manager/Profiles/Headset/HeadsetProfiles.h"
@@ -26,6 +28,8 @@ template <HeadsetSubtype LineType, typename LineProfile, const HeadsetScreenTrai
 class HeadsetScreenTestOf : public UiFixture {
   protected:
     using Line = test::HeadsetManagerFixture<LineType>;
+
+    static const HeadsetScreenTraits& traits() { return Traits(); }
 
     void SetUp() override {
         UiFixture::SetUp();
@@ -76,16 +80,9 @@ class HeadsetScreenTestOf : public UiFixture {
             if (report.size() < 3) {
                 continue;
             }
-            const auto frame =
-                HeadsetFrameCodec::checkFrame(ByteView(report.data() + 2, report.size() - 2));
-            if (!frame) {
-                continue;
+            if (auto text = commandText(ByteView(report.data() + 2, report.size() - 2))) {
+                commands.push_back(*std::move(text));
             }
-            std::string text = hex((*frame)[3]) + " [";
-            for (std::size_t at = 4; at + 2 < frame->size(); ++at) {
-                text += (at > 4 ? " " : "") + hex((*frame)[at]);
-            }
-            commands.push_back(text + "]");
         }
         markSent();
         return commands;
@@ -96,6 +93,19 @@ class HeadsetScreenTestOf : public UiFixture {
         ProfileManagersManager reader(settings, nullptr, senders());
         return std::dynamic_pointer_cast<LineProfile>(
             reader.headsetManager(LineType).profile(profile->id));
+    }
+
+    // A command frame as "TT [PP PP ...]"; none for bytes that are no frame.
+    static std::optional<std::string> commandText(ByteView bytes) {
+        const auto frame = HeadsetFrameCodec::checkFrame(bytes);
+        if (!frame) {
+            return std::nullopt;
+        }
+        std::string text = hex((*frame)[3]) + " [";
+        for (std::size_t at = 4; at + 2 < frame->size(); ++at) {
+            text += (at > 4 ? " " : "") + hex((*frame)[at]);
+        }
+        return text + "]";
     }
 
     static std::string hex(std::uint8_t byte) {

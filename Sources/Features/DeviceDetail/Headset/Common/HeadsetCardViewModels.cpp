@@ -64,7 +64,8 @@ std::int64_t voiceEQLevelValue(std::uint8_t level) {
 QString soundEQModeTitle(const HeadsetScreenTraits& traits, std::uint8_t mode) {
     switch (mode) {
         case 0:
-            return L("headset_preset_eq_gaming", std::string(traits.gamingTitle).c_str());
+            return L(std::string(traits.gamingTitleKey).c_str(),
+                     std::string(traits.gamingTitle).c_str());
         case 1:
             return L("headset_preset_eq_music", "Music");
         default:

@@ -58,8 +58,8 @@ void HeadsetTouchesViewController::deviceDataUpdated(std::uint8_t dataType) {
 
 void HeadsetTouchesViewController::controlsDidChange() {
     HeadsetFeaturesViewModel& model = headsetViewModel();
-    if (model.traits().touchControlsDidChange != nullptr) {
-        model.traits().touchControlsDidChange(model);
+    if (model.traits().controlsDidChange != nullptr) {
+        model.traits().controlsDidChange(model);
     }
 }
 

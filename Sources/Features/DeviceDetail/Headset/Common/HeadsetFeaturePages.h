@@ -31,13 +31,13 @@ class HeadsetFeatureBaseViewController : public FeaturesBaseViewController {
 };
 
 // The touches page: redraws the touch-action card when the headset answers a touch-control get
-// or set (codes 16 and 17), once its cards exist.
+// or set (codes 16 and 17), once its cards exist, and hands a changed assignment on as the line
+// says.
 class HeadsetTouchesViewController final : public HeadsetFeatureBaseViewController {
     Q_OBJECT
   public:
     using HeadsetFeatureBaseViewController::HeadsetFeatureBaseViewController;
     void deviceDataUpdated(std::uint8_t dataType) override;
-    // Hands a stored assignment to the line (its traits' `touchControlsDidChange`).
     void controlsDidChange() override;
 };
 

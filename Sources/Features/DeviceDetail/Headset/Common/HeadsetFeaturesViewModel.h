@@ -47,8 +47,8 @@ class HeadsetFeaturesViewModel final
         RunLoop* runLoop = nullptr;
         // The microphone test's audio; the installed one when none is given.
         AudioRecorderPort* audio = nullptr;
-        // The profile managers a line's cards hand the profile to; the application's when none
-        // is given.
+        // Where a page hands a changed button assignment to be sent; the application's
+        // registry when none is given.
         ProfileManagersManager* profileManagers = nullptr;
     };
 

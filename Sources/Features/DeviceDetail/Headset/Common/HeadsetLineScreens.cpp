@@ -1,12 +1,15 @@
 #include "Features/DeviceDetail/Headset/Common/HeadsetLineScreens.h"
 
 #include "Common/UIKit/ScreenFactory.h"
+#include "Features/DeviceDetail/Base/FeatureCardContentView.h"
+#include "Features/DeviceDetail/Base/FeatureCardView.h"
+#include "Features/DeviceDetail/Firmware/FirmwareViewController.h"
 
 namespace quorvel {
 namespace {
 
-QString text(std::string_view view) {
-    return QString::fromUtf8(view.data(), static_cast<int>(view.size()));
+QString text(std::string_view value) {
+    return QString::fromUtf8(value.data(), static_cast<int>(value.size()));
 }
 
 }  // namespace
@@ -28,6 +31,15 @@ void registerHeadsetScreen(const HeadsetScreenTraits& traits,
         [&traits, makePages = std::move(makePages)] {
             return new HeadsetDetailViewController(traits, makePages);
         });
+}
+
+void redrawCard(const FeatureCardViewModel& card) {
+    if (FeatureCardView* frame = card.cardView.data()) {
+        frame->updateTitle();
+        if (FeatureCardContentView* body = frame->contentView()) {
+            body->reload();
+        }
+    }
 }
 
 }  // namespace quorvel

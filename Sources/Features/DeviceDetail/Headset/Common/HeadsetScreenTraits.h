@@ -42,6 +42,9 @@ enum class HeadsetCard : std::uint8_t {
     touchControls,
     dongleFirmware,
     headsetFirmware,
+    // The spatial-audio switch with its modes, and its nine levels (the Pallix line).
+    spatialAudio,
+    spatialAudioLevels,
 };
 
 // What a page does beyond showing its cards.
@@ -102,7 +105,9 @@ struct HeadsetScreenTraits {
     // First payload byte of the custom bands sent by the Custom button (band edits send 0).
     std::uint8_t customButtonFirstByte;
     HeadsetEQModeList eqModes;
-    // The default title of the gaming mode ("Gaming"; the Pallix line says "Voice").
+    // The title of the gaming mode: its text id and English text ("Gaming"; the two-button lines
+    // say "Voice", under an id of their own).
+    std::string_view gamingTitleKey;
     std::string_view gamingTitle;
     // Whether headset firmware "1.0.2.2" locks the EQ cards.
     bool firmwareEQLock;
@@ -122,9 +127,9 @@ struct HeadsetScreenTraits {
     void (*reloadLineCards)(HeadsetFeaturesViewModel& features);
     // Registers the line's named colours ("c_hcv_..."); run before any of its cards draws.
     void (*registerColors)();
-    // What the touches page does after a card stored a changed assignment (none: nothing; the
-    // line's cards send their own changes).
-    void (*touchControlsDidChange)(HeadsetFeaturesViewModel& features) = nullptr;
+    // What the touches page does once a button editor stored a changed assignment (none: the
+    // card sent it itself).
+    void (*controlsDidChange)(HeadsetFeaturesViewModel& features) = nullptr;
 };
 
 }  // namespace quorvel

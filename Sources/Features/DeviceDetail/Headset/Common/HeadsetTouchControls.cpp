@@ -14,6 +14,7 @@
 #include "Common/UIKit/StackView.h"
 #include "Common/UIKit/ViewAnimation.h"
 #include "Features/Common/Core/NotificationCenter.h"
+#include "Features/DeviceDetail/Base/FeatureCardView.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetCardViewModels.h"
 #include "Utils/AppLanguage.h"
 
@@ -94,6 +95,17 @@ HeadsetTouchControlsViewModel::HeadsetTouchControlsViewModel(
     contentEdge = {};
 }
 
+QString HeadsetTouchControlsViewModel::titleOf(std::uint8_t control) const {
+    return controlTitle ? controlTitle(control) : touchControlTitle(control);
+}
+
+void HeadsetTouchControlsViewModel::setSceneChosen(bool chosen) {
+    sceneChosen_ = chosen;
+    if (sceneChanged) {
+        sceneChanged(chosen);
+    }
+}
+
 FeatureCardContentViewClass HeadsetTouchControlsViewModel::contentViewClass() const {
     return FeatureCardContentView::bodyClass<HeadsetTouchControlsView>();
 }
@@ -101,8 +113,8 @@ FeatureCardContentViewClass HeadsetTouchControlsViewModel::contentViewClass() co
 // MARK: Tile
 
 HeadsetTouchControlsCell::HeadsetTouchControlsCell(const HeadsetScreenTraits& traits,
-                                                   std::uint8_t control, bool isPreview,
-                                                   QWidget* parent)
+                                                   std::uint8_t control, const QString& title,
+                                                   bool isPreview, QWidget* parent)
     : QWidget(parent), control_(control), prefix_(traits.notificationPrefix) {
     setObjectName(QStringLiteral("touchControlsCell"));
     setAttribute(Qt::WA_StyledBackground, true);
@@ -110,7 +122,7 @@ HeadsetTouchControlsCell::HeadsetTouchControlsCell(const HeadsetScreenTraits& tr
     if (isPreview) {
         setFixedWidth(cellWidth);
     }
-    titleLabel_ = new QLabel(touchControlTitle(control), this);
+    titleLabel_ = new QLabel(title, this);
     titleLabel_->setObjectName(QStringLiteral("titleLabel"));
     titleLabel_->move(31, 0);
     titleLabel_->setFixedHeight(cellHeight);
@@ -279,11 +291,16 @@ void HeadsetTouchControlsView::refreshUI() {
     }
     // Placed again, the palette shows its tiles once, not twice.
     stackView_->removeAllArrangedSubviews();
+    sceneCell_ = nullptr;
+    if (model->hasSceneRow) {
+        addSceneRow();
+    }
     const FunctionDragChannel channel = touchControlsChannel(model->traits());
     for (const std::uint8_t control : model->availableControls) {
-        auto* cell = new HeadsetTouchControlsCell(model->traits(), control);
-        auto* source = new FunctionDragSource(
-            cell, channel, DraggedFunction{channel.line, control, touchControlTitle(control)});
+        const QString title = model->titleOf(control);
+        auto* cell = new HeadsetTouchControlsCell(model->traits(), control, title);
+        auto* source =
+            new FunctionDragSource(cell, channel, DraggedFunction{channel.line, control, title});
         const QPointer<HeadsetTouchControlsCell> tile(cell);
         connect(source, &FunctionDragSource::dragWillBegin, cell, [tile] {
             if (tile) {
@@ -295,14 +312,52 @@ void HeadsetTouchControlsView::refreshUI() {
                 tile->setDragging(false);
             }
         });
-        source->setPreviewFactory([traits = &model->traits(), control] {
-            HeadsetTouchControlsCell preview(*traits, control, true);
+        source->setPreviewFactory([traits = &model->traits(), control, title] {
+            HeadsetTouchControlsCell preview(*traits, control, title, true);
             preview.resize(cellWidth, cellHeight);
             return preview.grab();
         });
         stackView_->addArrangedSubview(cell);
     }
+    if (model->hasSceneRow) {
+        setSceneChosen(true);
+    }
     layoutViews();
+}
+
+void HeadsetTouchControlsView::addSceneRow() {
+    // The row holds the one scene of the line: it shows nothing and does nothing when tapped,
+    // but keeps the tiles where a line with several scenes lists them.
+    sceneCell_ = new QLabel(this);
+    sceneCell_->setObjectName(QStringLiteral("sceneCell"));
+    sceneCell_->setFixedHeight(cellHeight);
+    stackView_->addArrangedSubview(sceneCell_);
+    if (FeatureCardView* frame = card()) {
+        frame->onTappedTitle = [palette = QPointer(this)](FeatureCardView*) {
+            if (palette) {
+                palette->setSceneChosen(false);
+            }
+        };
+        frame->titleBtn()->setEnabled(true);
+        frame->titleBtn()->setCursor(Qt::PointingHandCursor);
+    }
+}
+
+void HeadsetTouchControlsView::setSceneChosen(bool chosen) {
+    const auto model = std::dynamic_pointer_cast<HeadsetTouchControlsViewModel>(cardViewModel());
+    if (!model) {
+        return;
+    }
+    model->setSceneChosen(chosen);
+    updateCellsVisibility();
+}
+
+void HeadsetTouchControlsView::updateCellsVisibility() {
+    const auto model = std::dynamic_pointer_cast<HeadsetTouchControlsViewModel>(cardViewModel());
+    const bool shown = !model || !model->hasSceneRow || model->isSceneChosen();
+    for (HeadsetTouchControlsCell* cell : cells()) {
+        cell->setVisible(shown);
+    }
 }
 
 std::vector<HeadsetTouchControlsCell*> HeadsetTouchControlsView::cells() const {
@@ -338,6 +393,8 @@ void HeadsetTouchControlsView::showResetAlert() {
             std::dynamic_pointer_cast<HeadsetTouchControlsViewModel>(palette->cardViewModel());
         if (yes && model && model->performReset) {
             model->performReset();
+            // A line whose page sends the assignment hears of it; the others already sent it.
+            palette->tellPageControlsDidChange();
         }
     };
     layoutViews();

@@ -42,11 +42,23 @@ class HeadsetTouchControlsViewModel final : public FeatureCardViewModel {
     const HeadsetScreenTraits& traits() const { return traits_; }
     std::vector<std::uint8_t> availableControls;
     std::function<void()> performReset;
+    // The title of a function's tile and drag; the touch-control titles when the line gives none.
+    std::function<QString(std::uint8_t control)> controlTitle;
+    QString titleOf(std::uint8_t control) const;
+
+    // A line whose button editor keeps a usage scene has a scene row above the tiles: every
+    // refresh of the palette chooses the scene, and a tap on the card's title clears it and hides
+    // the tiles. `sceneChanged` tells the line's editor either way.
+    bool hasSceneRow = false;
+    std::function<void(bool chosen)> sceneChanged;
+    bool isSceneChosen() const { return sceneChosen_; }
+    void setSceneChosen(bool chosen);
 
     FeatureCardContentViewClass contentViewClass() const override;
 
   private:
     const HeadsetScreenTraits& traits_;
+    bool sceneChosen_ = false;
 };
 
 // One tile of the palette; a drag source of its function.
@@ -54,7 +66,8 @@ class HeadsetTouchControlsCell final : public QWidget {
     Q_OBJECT
   public:
     HeadsetTouchControlsCell(const HeadsetScreenTraits& traits, std::uint8_t control,
-                             bool isPreview = false, QWidget* parent = nullptr);
+                             const QString& title, bool isPreview = false,
+                             QWidget* parent = nullptr);
     std::uint8_t control() const { return control_; }
     QLabel* titleLabel() const { return titleLabel_; }
     // Grey while the tile is dragged.
@@ -102,6 +115,8 @@ class HeadsetTouchControlsView final : public FeatureCardContentView {
     void refreshUI() override;
 
     std::vector<HeadsetTouchControlsCell*> cells() const;
+    // The scene row above the tiles; none on a line without scenes.
+    QWidget* sceneCell() const { return sceneCell_; }
     QPushButton* resetBtn() const { return resetBtn_; }
     HeadsetTouchControlsResetAlertView* resetAlertView() const { return resetAlertView_; }
     QLabel* labelDragTips() const { return labelDragTips_; }
@@ -115,8 +130,12 @@ class HeadsetTouchControlsView final : public FeatureCardContentView {
 
   private:
     void layoutViews();
+    void addSceneRow();
+    void setSceneChosen(bool chosen);
+    void updateCellsVisibility();
 
     StackView* stackView_ = nullptr;
+    QWidget* sceneCell_ = nullptr;
     QPushButton* resetBtn_ = nullptr;
     QLabel* labelDragTips_ = nullptr;
     HeadsetTouchControlsResetAlertView* resetAlertView_ = nullptr;

@@ -53,7 +53,7 @@ FeatureCardViewModelPtr makeCorvaneCard(HeadsetCard card, HeadsetFeaturesViewMod
         }
         case HeadsetCard::dongleFirmware:
         case HeadsetCard::headsetFirmware:
-            return makeHeadsetFirmwareCard<HCV_FirmwareViewModel, HCV_DataModel>(card, model);
+            return makeHeadsetFirmwareCard<HCV_FirmwareViewModel>(card, model);
         default:
             return nullptr;
     }
@@ -110,6 +110,7 @@ constexpr HeadsetScreenTraits corvaneTraits{
     .eqBandDefault = -7,
     .customButtonFirstByte = 0,
     .eqModes = {0, 1, 2},
+    .gamingTitleKey = "headset_preset_eq_gaming",
     .gamingTitle = "Gaming",
     .firmwareEQLock = true,
     .encCardKeepsLevel = true,
@@ -122,13 +123,17 @@ constexpr HeadsetScreenTraits corvaneTraits{
 
 }  // namespace
 
+std::span<const HeadsetPageLayout> corvanePageLayouts() {
+    return corvanePages;
+}
+
 const HeadsetScreenTraits& corvaneScreenTraits() {
     return corvaneTraits;
 }
 
 std::vector<DeviceFeaturePageConfiguration> HCV_makePageConfigs(
     const HeadsetFeaturesViewModelPtr& model, QWidget* owner) {
-    return makeHeadsetPageConfigs<HCV_FeaturesGroup>(corvaneTraits, model, owner);
+    return makeHeadsetPageConfigs<HCV_FeaturesGroup>(model, owner);
 }
 
 void registerCorvaneScreens() {
@@ -136,12 +141,3 @@ void registerCorvaneScreens() {
 }
 
 }  // namespace quorvel
-
-std::string_view quorvel::FeatureGroupTraits<quorvel::HCV_FeaturesGroup>::normalIcon(Group group) {
-    return corvanePages.at(static_cast<std::size_t>(group)).normalIcon;
-}
-
-std::string_view quorvel::FeatureGroupTraits<quorvel::HCV_FeaturesGroup>::selectedIcon(
-    Group group) {
-    return corvanePages.at(static_cast<std::size_t>(group)).selectedIcon;
-}

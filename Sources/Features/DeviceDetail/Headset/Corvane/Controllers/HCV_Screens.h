@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "Features/DeviceDetail/Headset/Common/HeadsetDetailViewController.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetFeaturePages.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetFeaturesViewModel.h"
+#include "Features/DeviceDetail/Headset/Common/HeadsetLineScreens.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetNoiseCanceling.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetScreenTraits.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetSpatialAudio.h"
@@ -20,6 +22,8 @@ namespace quorvel {
 
 // The Corvane headset's screens: the shared headset screens with the Corvane line's data.
 const HeadsetScreenTraits& corvaneScreenTraits();
+// The Corvane pages, indexed by HCV_FeaturesGroup.
+std::span<const HeadsetPageLayout> corvanePageLayouts();
 
 // The Corvane pages, in page order.
 enum class HCV_FeaturesGroup : std::uint8_t {
@@ -75,10 +79,8 @@ void registerCorvaneScreens();
 }  // namespace quorvel
 
 template <>
-struct quorvel::FeatureGroupTraits<quorvel::HCV_FeaturesGroup> {
-    using Group = quorvel::HCV_FeaturesGroup;
+struct quorvel::FeatureGroupTraits<quorvel::HCV_FeaturesGroup>
+    : quorvel::HeadsetFeatureGroupTraits<quorvel::HCV_FeaturesGroup, &quorvel::corvanePageLayouts> {
     static constexpr std::array allCases{Group::audio, Group::mic, Group::touchs, Group::eq,
                                          Group::firmware};
-    static std::string_view normalIcon(Group group);
-    static std::string_view selectedIcon(Group group);
 };

@@ -61,7 +61,7 @@ FeatureCardViewModelPtr makeRondel3Card(HeadsetCard card, HeadsetFeaturesViewMod
         }
         case HeadsetCard::dongleFirmware:
         case HeadsetCard::headsetFirmware:
-            return makeHeadsetFirmwareCard<HRD_FirmwareViewModel, HRD_DataModel>(card, model);
+            return makeHeadsetFirmwareCard<HRD_FirmwareViewModel>(card, model);
         default:
             return nullptr;
     }
@@ -106,6 +106,7 @@ constexpr HeadsetScreenTraits rondel3Traits{
     .customButtonFirstByte = 1,
     // Music, Voice, Custom from the top.
     .eqModes = {1, 0, 2},
+    .gamingTitleKey = "hrd_preset_eq_gaming",
     .gamingTitle = "Voice",
     .firmwareEQLock = false,
     .pages = rondel3Pages,
@@ -113,10 +114,14 @@ constexpr HeadsetScreenTraits rondel3Traits{
     .makeLineCard = &makeRondel3Card,
     .reloadLineCards = &reloadRondel3Cards,
     .registerColors = &registerHRDColors,
-    .touchControlsDidChange = &touchControlsDidChange,
+    .controlsDidChange = &touchControlsDidChange,
 };
 
 }  // namespace
+
+std::span<const HeadsetPageLayout> rondel3PageLayouts() {
+    return rondel3Pages;
+}
 
 const HeadsetScreenTraits& rondel3ScreenTraits() {
     return rondel3Traits;
@@ -129,7 +134,7 @@ bool HRD_syncTouchControls(const HeadsetFeaturesViewModel& model) {
 
 std::vector<DeviceFeaturePageConfiguration> HRD_makePageConfigs(
     const HeadsetFeaturesViewModelPtr& model, QWidget* owner) {
-    return makeHeadsetPageConfigs<HRD_FeaturesGroup>(rondel3Traits, model, owner);
+    return makeHeadsetPageConfigs<HRD_FeaturesGroup>(model, owner);
 }
 
 void registerRondel3Screens() {
@@ -138,11 +143,3 @@ void registerRondel3Screens() {
 
 }  // namespace quorvel
 
-std::string_view quorvel::FeatureGroupTraits<quorvel::HRD_FeaturesGroup>::normalIcon(Group group) {
-    return rondel3Pages.at(static_cast<std::size_t>(group)).normalIcon;
-}
-
-std::string_view quorvel::FeatureGroupTraits<quorvel::HRD_FeaturesGroup>::selectedIcon(
-    Group group) {
-    return rondel3Pages.at(static_cast<std::size_t>(group)).selectedIcon;
-}

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "Features/DeviceDetail/Headset/Common/HeadsetDetailViewController.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetFeaturePages.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetFeaturesViewModel.h"
+#include "Features/DeviceDetail/Headset/Common/HeadsetLineScreens.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetScreenTraits.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetVoiceTestMic.h"
 
@@ -18,6 +20,8 @@ namespace quorvel {
 // The Rondel 3 headset's screens: the shared headset screens with the Rondel 3 line's data and
 // its button editor over the media and call scenes.
 const HeadsetScreenTraits& rondel3ScreenTraits();
+// The Rondel 3 page table, indexed by HRD_FeaturesGroup.
+std::span<const HeadsetPageLayout> rondel3PageLayouts();
 
 // The Rondel 3 pages, in page order.
 enum class HRD_FeaturesGroup : std::uint8_t {
@@ -62,10 +66,8 @@ void registerRondel3Screens();
 }  // namespace quorvel
 
 template <>
-struct quorvel::FeatureGroupTraits<quorvel::HRD_FeaturesGroup> {
-    using Group = quorvel::HRD_FeaturesGroup;
+struct quorvel::FeatureGroupTraits<quorvel::HRD_FeaturesGroup>
+    : quorvel::HeadsetFeatureGroupTraits<quorvel::HRD_FeaturesGroup, &quorvel::rondel3PageLayouts> {
     static constexpr std::array allCases{Group::audio, Group::mic, Group::touchs, Group::eq,
                                          Group::firmware};
-    static std::string_view normalIcon(Group group);
-    static std::string_view selectedIcon(Group group);
 };
