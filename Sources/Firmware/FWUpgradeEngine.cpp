@@ -10,9 +10,9 @@
 #include "Device/Headset/Common/HeadsetFirmwareUpdateItems.h"
 #include "Device/Headset/Pallix/HeadsetPallixCMDUtils.h"
 #include "Device/Headset/Tamber/HeadsetTamberCMDUtils.h"
-#include "Firmware/FirmwareDeviceManagerHooks.h"
+#include "Device/Managers/FirmwareDeviceManagerHooks.h"
 #include "Firmware/StagedFirmwareImage.h"
-#include "Platform/Ports/Clock.h"
+#include "Ports/Clock.h"
 #include "Utils/FileUtils.h"
 #include "Utils/Log.h"
 

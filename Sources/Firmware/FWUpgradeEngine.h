@@ -13,7 +13,7 @@
 #include "Device/Common/DeviceCMDRecords.h"
 #include "Firmware/FWUpgradeStatus.h"
 #include "Firmware/FirmwareFile.h"
-#include "Platform/Ports/USBDFUConnection.h"
+#include "Ports/USBDFUConnection.h"
 #include "Utils/DeviceType.h"
 
 namespace quorvel {

@@ -1,9 +1,9 @@
 #include "Firmware/HeadsetCorvaneFWUpgradeManager.h"
 
-#include "Firmware/FirmwareDeviceManagerHooks.h"
+#include "Device/Managers/FirmwareDeviceManagerHooks.h"
 #include "Firmware/FirmwareFile.h"
-#include "Platform/Ports/Clock.h"
-#include "Utils/NeverDestroyed.h"
+#include "Ports/Clock.h"
+#include "Ports/NeverDestroyed.h"
 
 namespace quorvel {
 

@@ -1,8 +1,8 @@
 #include "Firmware/HeadsetTamberPallixFWUpgradeManagers.h"
 
-#include "Firmware/FirmwareDeviceManagerHooks.h"
-#include "Platform/Ports/Clock.h"
-#include "Utils/NeverDestroyed.h"
+#include "Device/Managers/FirmwareDeviceManagerHooks.h"
+#include "Ports/Clock.h"
+#include "Ports/NeverDestroyed.h"
 
 namespace quorvel {
 

@@ -7,8 +7,8 @@
 #include <QWidget>
 #include <memory>
 
-#include "Platform/Ports/SettingsStore.h"
-#include "Platform/Testing/ManualRunLoop.h"
+#include "Ports/SettingsStore.h"
+#include "Support/ManualRunLoop.h"
 #include "UiSupport/UiFakes.h"
 
 namespace quorvel {

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "Device/Managers/HeadsetDeviceManager.h"
-#include "Platform/Simulated/SimulatedHeadset.h"
-#include "Platform/Simulated/SimulatedHeadsetHidPeer.h"
-#include "Platform/Simulated/SimulatedHidManager.h"
-#include "Platform/Testing/ManualRunLoop.h"
+#include "Simulated/SimulatedHeadset.h"
+#include "Simulated/SimulatedHeadsetHidPeer.h"
+#include "Simulated/SimulatedHidManager.h"
+#include "Support/ManualRunLoop.h"
 
 namespace quorvel::test {
 
@@ -88,7 +88,8 @@ class HeadsetManagerFixture {
           dongle(std::make_shared<SimulatedHeadsetHidPeer>(headset)),
           connectListener(std::make_shared<ConnectRecorder<Line>>()),
           dataListener(std::make_shared<DataRecorder<Line>>(loop)),
-          manager(Manager::create({hidManager != nullptr ? hidManager : &hid, &loop, timing, clock})) {
+          manager(
+              Manager::create({hidManager != nullptr ? hidManager : &hid, &loop, timing, clock})) {
         manager->addDeviceConnectStatusDelegate("connect-listener", connectListener);
         manager->addDeviceDataUpdatedDelegate("data-listener", dataListener);
     }

@@ -9,7 +9,7 @@
 #include "Common/UIKit/TapShieldView.h"
 #include "Features/MainUI/Controllers/MainConnectListener.h"
 #include "Features/MainUI/Services/MainUIServices.h"
-#include "Platform/Ports/RunLoop.h"
+#include "Ports/RunLoop.h"
 #include "Utils/Uuid.h"
 
 namespace quorvel {
