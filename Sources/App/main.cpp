@@ -27,6 +27,7 @@
 #include "Features/Common/Core/NotificationCenter.h"
 #include "Features/Common/Core/SystemVolumeManager.h"
 #include "Features/DeviceDetail/Base/DeviceDetailRoutes.h"
+#include "Features/DeviceDetail/Firmware/FirmwareDetailViewController.h"
 #include "Features/MainUI/Controllers/AppDelegate.h"
 #include "Features/MainUI/Controllers/DeviceCardView.h"
 #include "Features/MainUI/Controllers/DevicesViewController.h"
@@ -204,7 +205,9 @@ int main(int argc, char** argv) {
     services.environment = &environment;
     installMainUIServices(services);
     registerMainUIScreens();
-    // Every line's own screens register before this; it fills in what is still missing.
+    // Every line's own screens register before these; they fill in what is still missing: a
+    // headset line without its own screen opens with its firmware page.
+    registerFirmwareDetailScreens();
     registerDeviceDetailScreens();
 
     PulseSystemVolume volume(runLoop);

@@ -164,6 +164,11 @@ class LineFirmwareUpdateContext : public FirmwareUpdateContext,
     bool hasNewVersion() const requires readsDeviceVersion {
         return firmwareHasNewVersion(info_, deviceVersion());
     }
+    // The data model the current version is read from now: the environment's, else the one of
+    // the line's shared device manager; none while the manager has none.
+    std::shared_ptr<const DeviceDataModel> currentDataModel() const requires readsDeviceVersion {
+        return dataModelNow();
+    }
     // The data model of the line's shared device manager.
     static std::shared_ptr<const DeviceDataModel> deviceDataModel() requires readsDeviceVersion {
         if constexpr (readsDeviceVersion) {
@@ -220,6 +225,7 @@ class LineFirmwareUpdateContext : public FirmwareUpdateContext,
                                              CheckCompletion completion);
     void logCheckResult() const;
     // None for a line without a data model.
+    std::shared_ptr<const DeviceDataModel> dataModelNow() const;
     std::optional<Bytes> deviceVersion() const;
     void announce(bool begin);
 

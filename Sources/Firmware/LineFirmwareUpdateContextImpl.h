@@ -200,10 +200,19 @@ void LineFirmwareUpdateContext<Derived>::logCheckResult() const {
 // --- current version ---
 
 template <typename Derived>
+auto LineFirmwareUpdateContext<Derived>::dataModelNow() const
+    -> std::shared_ptr<const DeviceDataModel> {
+    if constexpr (readsDeviceVersion) {
+        return environment_.dataModel ? environment_.dataModel() : Line::sharedDataModel();
+    } else {
+        return nullptr;
+    }
+}
+
+template <typename Derived>
 std::optional<Bytes> LineFirmwareUpdateContext<Derived>::deviceVersion() const {
     if constexpr (readsDeviceVersion) {
-        const std::shared_ptr<const DeviceDataModel> model =
-            environment_.dataModel ? environment_.dataModel() : Line::sharedDataModel();
+        const std::shared_ptr<const DeviceDataModel> model = dataModelNow();
         if (!model) {
             return std::nullopt;
         }

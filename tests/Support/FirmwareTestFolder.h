@@ -14,7 +14,7 @@ namespace quorvel {
 class FirmwareTestFolder {
   public:
     FirmwareTestFolder() {
-        const auto* info = testing::UnitTest::GetInstance()->current_test_info();
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         path_ = std::filesystem::temp_directory_path() /
                 (std::string("fw-") + info->test_suite_name() + "-" + info->name());
         std::filesystem::remove_all(path_);

@@ -74,6 +74,17 @@ void UiFixture::snapshot(QWidget* widget, const QString& name) {
                         QStringLiteral(".png"));
 }
 
+void UiFixture::snapshotLightAndDark(QWidget* widget, const QString& name) {
+    if (qEnvironmentVariableIsEmpty("QUORVEL_SNAPSHOT_DIR")) {
+        return;
+    }
+    setDark(false);
+    snapshot(widget, name + QStringLiteral("_light"));
+    setDark(true);
+    snapshot(widget, name + QStringLiteral("_dark"));
+    setDark(false);
+}
+
 void UiFixture::setDark(bool dark) {
     Appearance::shared().apply(dark ? UIStyle::dark : UIStyle::light);
     QCoreApplication::processEvents();

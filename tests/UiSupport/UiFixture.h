@@ -36,6 +36,9 @@ class UiFixture : public ::testing::Test {
     static void snapshot(QWidget* widget, const QString& name);
     // Switches the application between its light and dark appearance.
     static void setDark(bool dark);
+    // Saves `widget` as <name>_light and <name>_dark when QUORVEL_SNAPSHOT_DIR is set, and leaves
+    // the application light.
+    static void snapshotLightAndDark(QWidget* widget, const QString& name);
 
     ManualRunLoop loop;
     InMemorySettingsStore settings;

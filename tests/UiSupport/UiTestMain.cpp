@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "Features/DeviceDetail/Base/DeviceDetailRoutes.h"
+#include "Features/DeviceDetail/Firmware/FirmwareDetailViewController.h"
 #include "Features/MainUI/Controllers/MainUIScreens.h"
 
 int main(int argc, char** argv) {
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
     }
     QApplication application(argc, argv);
     quorvel::registerMainUIScreens();
+    quorvel::registerFirmwareDetailScreens();
     quorvel::registerDeviceDetailScreens();
     testing::InitGoogleMock(&argc, argv);
     return RUN_ALL_TESTS();

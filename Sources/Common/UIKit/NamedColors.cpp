@@ -69,6 +69,12 @@ constexpr std::array kNamedColors{
     NamedColorEntry{"c_navigation_title",            rgb(0x000000),        rgb(0xFFFFFF)},
     NamedColorEntry{"c_navigation_bar_button",       rgb(0x3A6AB5),        rgb(0x82A9E8)},
     NamedColorEntry{"c_wheel_picker_selection",      rgb(0xEDEFF2),        rgb(0x2B2E34)},
+    // Firmware cards.
+    NamedColorEntry{"c_firmware_up_to_date",         rgb(0x1E8E4E),        rgb(0x4CC77F)},
+    NamedColorEntry{"c_firmware_up_to_date_background", rgb(0xEAF6EF),     rgb(0x1D2E25)},
+    NamedColorEntry{"c_firmware_new_version_background", rgb(0xEAF0FC),    rgb(0x212C40)},
+    NamedColorEntry{"c_firmware_notes_background",   rgb(0xF5F6F8),        rgb(0x282B31)},
+    NamedColorEntry{"c_firmware_progress_track",     rgb(0xE3E6EB),        rgb(0x363A42)},
 };
 // clang-format on
 

@@ -162,6 +162,19 @@ QScrollBar::add-page:horizontal, QScrollBar::sub-page:horizontal { background: t
 QListView#wheelPicker::item:selected { color: {c_text_primary}; background: {c_wheel_picker_selection};
                                        border-radius: 8px; }
 
+QLabel[role="firmwareCaption"] { font-size: 13px; color: {c_text_secondary}; }
+QLabel[role="firmwareVersion"] { font-size: 24px; font-weight: 600; }
+QLabel[role="firmwareStatus"] { font-size: 14px; color: {c_text_primary}; }
+QLabel[role="firmwareNewCaption"] { font-size: 13px; font-weight: 600; color: {c_accent}; }
+QLabel[role="firmwareProgress"] { font-size: 13px; color: {c_text_secondary}; }
+QWidget#FirmwareUpdateView QWidget#upToDateView { background: {c_firmware_up_to_date_background};
+                                                  border-radius: 10px; }
+QWidget#FirmwareUpdateView QWidget#outdateView { background: {c_firmware_new_version_background};
+                                                 border-radius: 10px; }
+QTextEdit#versionInfoTextView { background: {c_firmware_notes_background}; border-radius: 10px;
+                                padding: 10px 12px; font-size: 13px; color: {c_text_secondary}; }
+QPushButton#beginUpdateBtn[selected="true"] { background: {c_accent_pressed}; }
+
 QScrollBar:vertical { background: transparent; width: 8px; margin: 2px; }
 QScrollBar::handle:vertical { background: {c_control_border}; border-radius: 3px; min-height: 24px; }
 QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }

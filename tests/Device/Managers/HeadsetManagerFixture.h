@@ -81,10 +81,14 @@ class HeadsetManagerFixture {
     using Answers = std::vector<DeviceResponseCMDItem>;
 
     // On `hidManager` when one is given (a real adapter), else on the fixture's simulated one;
-    // the manager's waits run on `clock` when one is given.
+    // the manager's waits run on `clock` when one is given. The fixture's run loop is its own, or
+    // `externalLoop` (a screen test's main run loop).
     explicit HeadsetManagerFixture(HeadsetDeviceManagerTiming timing = immediatePacing(),
-                                   HidManager* hidManager = nullptr, Clock* clock = nullptr)
-        : headset(std::make_shared<SimulatedHeadset>(Line)),
+                                   HidManager* hidManager = nullptr, Clock* clock = nullptr,
+                                   ManualRunLoop* externalLoop = nullptr)
+        : ownLoop_(externalLoop != nullptr ? nullptr : std::make_unique<ManualRunLoop>()),
+          loop(externalLoop != nullptr ? *externalLoop : *ownLoop_),
+          headset(std::make_shared<SimulatedHeadset>(Line)),
           dongle(std::make_shared<SimulatedHeadsetHidPeer>(headset)),
           connectListener(std::make_shared<ConnectRecorder<Line>>()),
           dataListener(std::make_shared<DataRecorder<Line>>(loop)),
@@ -157,7 +161,11 @@ class HeadsetManagerFixture {
         return codes;
     }
 
-    ManualRunLoop loop;
+  private:
+    std::unique_ptr<ManualRunLoop> ownLoop_;
+
+  public:
+    ManualRunLoop& loop;
     SimulatedHidManager hid;
     std::shared_ptr<SimulatedHeadset> headset;
     std::shared_ptr<SimulatedHeadsetHidPeer> dongle;

@@ -7,7 +7,6 @@
 #include <mutex>
 #include <nlohmann/json.hpp>
 
-#include "Device/Headset/Common/HeadsetFirmwareUpdateItems.h"
 #include "Device/Managers/HeadsetManagerFixture.h"
 #include "Features/Common/Core/NotificationCenter.h"
 #include "Features/DeviceDetail/Headset/Corvane/Common/Firmware/HCV_FirmwareUpdateContext.h"
@@ -15,6 +14,7 @@
 #include "Features/Manager/Network/APIManager.h"
 #include "Platform/Linux/CurlHttpClient.h"
 #include "Simulated/SimulatedUpdateModeDevice.h"
+#include "Support/BootloaderOnEntry.h"
 #include "Support/FakeFirmwareDeviceManagerHooks.h"
 #include "Support/FirmwareContextRecorder.h"
 #include "Support/FirmwareTestFolder.h"
@@ -82,66 +82,6 @@ class FirmwareContextRoadTest : public testing::Test {
     FakeFirmwareDeviceManagerHooks hooks;
 };
 
-// The Rondel 3 device manager as the upgrade engine sees it, with one addition: when the headset
-// acknowledges the command to enter its update mode, the bootloader appears on the USB, as the real
-// dongle's does.
-class BootloaderOnEntry final : public FirmwareDeviceManagerHooks {
-  public:
-    BootloaderOnEntry(FirmwareDeviceManagerHooks& manager, SimulatedUSBDFUProvider& usb,
-                      std::shared_ptr<SimulatedUpdateModeDevice> bootloader)
-        : manager_(manager), usb_(usb), bootloader_(std::move(bootloader)) {}
-
-    void setDeviceManagerPause(bool pause) override { manager_.setDeviceManagerPause(pause); }
-    void stopDeviceManagerReading() override { manager_.stopDeviceManagerReading(); }
-    void resumeDeviceManagerReading() override { manager_.resumeDeviceManagerReading(); }
-    void deviceDisconnectedHandle() override { manager_.deviceDisconnectedHandle(); }
-    std::optional<Bytes> headsetVersionBytes() const override {
-        return manager_.headsetVersionBytes();
-    }
-    void sendEntryDongleModeCMD(EntryResponseCallback callback) override {
-        manager_.sendEntryDongleModeCMD(plugging(std::move(callback)));
-    }
-    void sendEntryHeadsetModeCMD(EntryResponseCallback callback) override {
-        manager_.sendEntryHeadsetModeCMD(plugging(std::move(callback)));
-    }
-
-  private:
-    EntryResponseCallback plugging(EntryResponseCallback callback) {
-        return [this, callback = std::move(callback)](const DeviceResponseCMDItem& answer) {
-            if (answer.status == SendCMDResponseStatus::success && answer.cmdRes &&
-                (HeadsetFirmwareUpdateItems::isHeadsetEntryModeResponse(*answer.cmdRes) ||
-                 HeadsetFirmwareUpdateItems::isDongleEntryModeResponse(*answer.cmdRes))) {
-                usb_.plug(bootloader_);
-            }
-            callback(answer);
-        };
-    }
-
-    FirmwareDeviceManagerHooks& manager_;
-    SimulatedUSBDFUProvider& usb_;
-    std::shared_ptr<SimulatedUpdateModeDevice> bootloader_;
-};
-
-FWUpgradeLineParameters shortWaits() {
-    FWUpgradeLineParameters p = HeadsetRondel3FWUpgradeManager::defaultParameters();
-    p.mWriteCMDRetryDelay = 1;
-    p.mReadResponseRetryDelay = 1;
-    p.mReadResponseRetryDelayMillisecond = 1;
-    p.mUpgradeStepReadVersionRetryDelay = 1;
-    p.mUpgradeStepWriteDataRetryDelay = 1;
-    p.mUpgradeStepChecksumRetryDelay = 1;
-    p.mUpgradeStepDongleRebootRetryDelay = 1;
-    p.mUpgradeStepHeadsetRebootRetryDelay = 1;
-    p.DONGLE_UPGRADE_ERROR_DELAY = 1;
-    p.DONGLE_UPGRADE_RESTART_DELAY = 40;
-    p.DEVICE_UPGRADE_ERROR_DELAY = 1;
-    p.DEVICE_UPGRADE_RESTART_DELAY = 40;
-    p.CHECK_UPGRADE_MODE_DELAY = 5;
-    p.UPGRADE_CMD_REPLY_DELAY = 1;
-    p.DONGLE_REBOOT_READ_RETRY_DELAY = 1;
-    return p;
-}
-
 // Server record -> download from the loopback server -> MD5 -> upgrade engine -> the bootloader,
 // with the real Rondel 3 device manager and a simulated headset behind its dongle.
 TEST(FirmwareContextWholeRoadTest, AServerRecordEndsAsTheImageInTheBootloader) {
@@ -191,7 +131,8 @@ TEST(FirmwareContextWholeRoadTest, AServerRecordEndsAsTheImageInTheBootloader) {
     SimulatedUSBDFUProvider usb;
     const auto bootloader = std::make_shared<SimulatedUpdateModeDevice>(clock, 0x38C2, 0x1005);
     BootloaderOnEntry hooks(*device.manager, usb, bootloader);
-    HeadsetRondel3FWUpgradeManager manager(hooks, usb, clock, shortWaits());
+    HeadsetRondel3FWUpgradeManager manager(
+        hooks, usb, clock, withShortWaits(HeadsetRondel3FWUpgradeManager::defaultParameters()));
     NotificationCenter center;
     FirmwareContextRecorder<HRD_FirmwareUpdateContext> recorder(center);
     HRD_FirmwareUpdateContext::Environment env;

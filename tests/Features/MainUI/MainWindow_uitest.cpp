@@ -25,7 +25,7 @@
 #include "Features/MainUI/Controllers/HamburgerMenuViewController.h"
 #include "Features/MainUI/Controllers/MainViewController.h"
 #include "Features/MainUI/Controllers/SceneDelegate.h"
-#include "UiSupport/UiFixture.h"
+#include "UiSupport/AppWindowFixture.h"
 #include "Utils/UserDefaults.h"
 
 namespace quorvel::testing {
@@ -34,23 +34,8 @@ namespace {
 const DeviceType kCorvane = DeviceType::headset(HeadsetSubtype::corvane);
 const DeviceType kRondel = DeviceType::headset(HeadsetSubtype::rondel3);
 
-// The application's window as main makes it, on the fakes.
-class MainWindowTest : public UiFixture {
+class MainWindowTest : public AppWindowFixture {
   protected:
-    void SetUp() override {
-        UiFixture::SetUp();
-        scene = std::make_unique<SceneDelegate>();
-        window = scene->connectScene(appDelegate);
-        appDelegate.didFinishLaunching();
-        settle();
-    }
-    void TearDown() override {
-        delete window.data();
-        scene.reset();
-        UiFixture::TearDown();
-    }
-
-    MainViewController* root() const { return window->rootViewController(); }
     DevicesViewController* list() const { return root()->devicesVC(); }
     DeviceCardView* card(std::size_t index) const {
         const auto cards = list()->cardViews();
@@ -87,10 +72,6 @@ class MainWindowTest : public UiFixture {
     bool hasQuit() const {
         return window->findChild<QAction*>(QStringLiteral("quitCommand")) != nullptr;
     }
-
-    AppDelegate appDelegate;
-    std::unique_ptr<SceneDelegate> scene;
-    QPointer<MainWindow> window;
 };
 
 TEST_F(MainWindowTest, ShowsTheEmptyPageWhileNoHeadsetIsListed) {

@@ -13,6 +13,10 @@
 #include "Device/Managers/HeadsetManagerFixture.h"
 #include "Features/DeviceDetail/Base/DeviceDetailContainerViewController.h"
 #include "Features/DeviceDetail/Base/DeviceDetailViewController.h"
+#include "Features/DeviceDetail/Base/FeatureCardView.h"
+#include "Features/DeviceDetail/Firmware/FirmwareDetailViewController.h"
+#include "Features/DeviceDetail/Firmware/FirmwareUpdateView.h"
+#include "Features/DeviceDetail/Firmware/FirmwareViewController.h"
 #include "Features/MainUI/Controllers/AppDelegate.h"
 #include "Features/MainUI/Controllers/DeviceCardView.h"
 #include "Features/MainUI/Controllers/DevicesViewController.h"
@@ -223,6 +227,36 @@ TEST_F(ManagedDevicesTest, ProfilesReachTheHeadsetOfTheirOwnCardInOrder) {
     EXPECT_EQ(commandsReceived(*corvaneHeadset), push);
     EXPECT_EQ(corvaneProfiles.profiles().size(), 4u);
     EXPECT_EQ(corvaneProfiles.currentProfile()->nameVal, "Night");
+}
+
+TEST_F(ManagedDevicesTest, APictureTapOpensTheFirmwarePageOnTheSimulatedHeadsetsVersions) {
+    auto headset = std::make_shared<SimulatedHeadset>(HeadsetSubtype::corvane);
+    headset->modifyState([](SimulatedHeadsetState& state) {
+        state.deviceVersion = {1, 0, 2, 2};
+        state.dongleVersion = {0, 1, 0, 5};
+    });
+    hid.plug(std::make_shared<SimulatedHeadsetHidPeer>(headset));
+    ASSERT_TRUE(tickUntil([&] {
+        const auto model = corvane->deviceDataModel();
+        return list()->cardViews().size() == 1 && model->isOnline() && model->deviceVersionData() &&
+               model->dongleVersionData();
+    }));
+
+    QTest::mouseClick(list()->cardViews().front()->deviceImageView(), Qt::LeftButton);
+    settle();
+    auto* detail = qobject_cast<FirmwareDetailViewController*>(list()->presentedViewController());
+    ASSERT_NE(detail, nullptr);
+    auto* page = qobject_cast<FirmwareViewController*>(detail->featurePageViewControllers()[0]);
+    ASSERT_NE(page, nullptr);
+    const auto cards = page->cardViews();
+    ASSERT_EQ(cards.size(), 2U);
+    const auto version = [&](std::size_t index) {
+        return qobject_cast<FirmwareUpdateView*>(cards[index]->contentView())
+            ->currentVersionLabel()
+            ->text();
+    };
+    EXPECT_EQ(version(0), QStringLiteral("0.1.0.5"));
+    EXPECT_EQ(version(1), QStringLiteral("1.0.2.2"));
 }
 
 }  // namespace

@@ -169,7 +169,9 @@ TEST(JsonFileSettingsStoreTest, OnlyARegularFileOfBoundedSizeIsRead) {
         const auto started = std::chrono::steady_clock::now();
         {
             JsonFileSettingsStore store(path);
-            EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1));
+            // A blocked or endless read never comes back; the bound only has to tell that from a
+            // slow sanitizer build on a busy machine.
+            EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
             ASSERT_TRUE(store.setAsidePath().has_value());
             EXPECT_TRUE(store.isPersistent());
             EXPECT_EQ(store.value("a"), std::nullopt);

@@ -1,0 +1,59 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name></name>
+    <message id="firmware_current_version">
+        <source>Current version</source>
+        <translation>Version actuelle</translation>
+    </message>
+    <message id="firmware_local_update">
+        <source>Update from File…</source>
+        <translation>Mettre à jour depuis un fichier…</translation>
+    </message>
+    <message id="firmware_mouse_no_updates">
+        <source>No firmware updates are offered for this mouse.</source>
+        <translation>Aucune mise à jour du firmware n’est proposée pour cette souris.</translation>
+    </message>
+    <message id="firmware_new_version">
+        <source>New version available</source>
+        <translation>Nouvelle version disponible</translation>
+    </message>
+    <message id="firmware_pick_file">
+        <source>Choose a Firmware File</source>
+        <translation>Choisir un fichier de firmware</translation>
+    </message>
+    <message id="firmware_title_dongle">
+        <source>Dongle Firmware</source>
+        <translation>Firmware du dongle</translation>
+    </message>
+    <message id="firmware_title_headset">
+        <source>Headset Firmware</source>
+        <translation>Firmware du casque</translation>
+    </message>
+    <message id="firmware_title_mouse">
+        <source>Mouse Firmware</source>
+        <translation>Firmware de la souris</translation>
+    </message>
+    <message id="firmware_up_to_date">
+        <source>Firmware is up to date.</source>
+        <translation>Le firmware est à jour.</translation>
+    </message>
+    <message id="firmware_update_now">
+        <source>Update Now</source>
+        <translation>Mettre à jour</translation>
+    </message>
+    <message id="firmware_updating">
+        <source>Updating…</source>
+        <translation>Mise à jour…</translation>
+    </message>
+    <message id="firmware_version_unknown">
+        <source>The device has not reported its firmware version yet.</source>
+        <translation>L’appareil n’a pas encore indiqué sa version de firmware.</translation>
+    </message>
+    <message id="firmware_whats_new">
+        <source>What’s new</source>
+        <translation>Nouveautés</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,283 @@
+// The Rondel 3 and Corvane headset firmware pages end to end: the update server's record from a
+// real HTTP server on the loopback address, the download through the libcurl client, the upgrade
+// through the line's real device manager into a simulated bootloader, and the application window
+// that locks itself while the upgrade runs.
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTextEdit>
+#include <chrono>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <set>
+
+#include "Common/UIKit/HUD.h"
+#include "Device/Managers/HeadsetManagerFixture.h"
+#include "Features/DeviceDetail/Base/FeatureCardView.h"
+#include "Features/DeviceDetail/Firmware/FirmwareDetailViewController.h"
+#include "Features/DeviceDetail/Firmware/FirmwareLines.h"
+#include "Features/DeviceDetail/Firmware/FirmwareProgressBar.h"
+#include "Features/Manager/Network/APIManager.h"
+#include "Features/Manager/Profiles/Headset/HeadsetProfiles.h"
+#include "Platform/Linux/CurlHttpClient.h"
+#include "Support/BootloaderOnEntry.h"
+#include "Support/FirmwareTestFolder.h"
+#include "Support/LoopbackHttpServer.h"
+#include "UiSupport/AppWindowFixture.h"
+#include "Utils/Md5.h"
+
+namespace quorvel::testing {
+namespace {
+
+using namespace std::chrono_literals;
+using Target = SimulatedUpdateModeDevice::Target;
+
+std::string text(const Bytes& bytes) {
+    return {bytes.begin(), bytes.end()};
+}
+
+// What the road of each line is made of.
+struct Rondel3Road {
+    static constexpr HeadsetSubtype line = HeadsetSubtype::rondel3;
+    using CardModel = HRD_FirmwareViewModel;
+    using Upgrader = HeadsetRondel3FWUpgradeManager;
+    using Profile = HRD_Profile;
+    static Bytes image() { return FirmwareTestFolder::pattern(10'000); }
+};
+struct CorvaneRoad {
+    static constexpr HeadsetSubtype line = HeadsetSubtype::corvane;
+    using CardModel = HCV_FirmwareViewModel;
+    using Upgrader = HeadsetCorvaneFWUpgradeManager;
+    using Profile = HCV_Profile;
+    // A Corvane image names its kind at offset 32800: 1 for the headset.
+    static Bytes image() {
+        Bytes image = FirmwareTestFolder::pattern(33'000);
+        image[32800] = Upgrader::BIN_FILE_TYPE_HEADSET;
+        return image;
+    }
+};
+
+template <typename Road>
+class FirmwarePageRoadTest : public AppWindowFixture {
+  protected:
+    using CardModel = typename Road::CardModel;
+    using Upgrader = typename Road::Upgrader;
+    using State = typename CardModel::ContextState;
+
+    void TearDown() override {
+        // The window, with the screen and its contexts, goes before the server, the client, the
+        // upgrade manager and the device they use.
+        delete window.data();
+        settle();
+        road_.reset();
+        AppWindowFixture::TearDown();
+    }
+
+    bool windowLocked() const {
+        return root()->shieldView() != nullptr && root()->shieldView()->isVisible();
+    }
+    QString hudText() const {
+        for (HUD* hud : window->findChildren<HUD*>()) {
+            if (hud->isShown()) {
+                return hud->labelText();
+            }
+        }
+        return {};
+    }
+    static bool shows(QWidget* view) { return view->isVisibleTo(view->window()); }
+    static FirmwareUpdateView* body(FirmwareViewController* page, std::size_t index) {
+        return qobject_cast<FirmwareUpdateView*>(page->cardViews().at(index)->contentView());
+    }
+    static const auto& context(const FirmwareViewModelPtr& model) {
+        return std::static_pointer_cast<CardModel>(model)->ctx();
+    }
+
+    // Shows the headset's firmware page with a newer headset image on the server, has the user
+    // start the upgrade and waits for its end. The bootloader refuses the image's checksum when
+    // `bootloaderFails`.
+    void upgradeThroughThePage(bool bootloaderFails) {
+        road_ = std::make_unique<RoadParts>(loop);
+        RoadParts& parts = *road_;
+        parts.device.headset->modifyState([](SimulatedHeadsetState& state) {
+            state.deviceVersion = {1, 0, 0, 3};
+            state.dongleVersion = {0, 1, 0, 5};
+        });
+        parts.device.connect();
+
+        const Bytes image = Road::image();
+        LoopbackHttpServer& server = parts.server;
+        const auto record = [&server](const std::string& version, const std::string& path,
+                                      const std::string& md5, const std::string& tip) {
+            const nlohmann::json data{
+                {"version", version}, {"name", server.url(path)}, {"md5", md5}, {"tip", tip}};
+            return nlohmann::json{{"code", 200}, {"data", data}}.dump();
+        };
+        const std::string headsetRecord =
+            record("1.0.0.4", "/files/headset.bin", Md5::hexOf(text(image)), "Better sound.");
+        const std::string dongleRecord =
+            record("0.1.0.5", "/files/dongle.bin", Md5::hexOf("dongle"), "");
+        server->Post("/zk/Ota/getProOta",
+                     [headsetRecord](const httplib::Request&, httplib::Response& reply) {
+                         reply.set_content(headsetRecord, "application/json");
+                     });
+        server->Post("/zk/Ota/getDongleOta",
+                     [dongleRecord](const httplib::Request&, httplib::Response& reply) {
+                         reply.set_content(dongleRecord, "application/json");
+                     });
+        server->Get("/files/headset.bin",
+                    [image](const httplib::Request&, httplib::Response& reply) {
+                        reply.set_content(text(image), "application/octet-stream");
+                    });
+        if (bootloaderFails) {
+            parts.bootloader->refuseItem(HEADSET_CHECKSUM);
+        }
+
+        typename CardModel::ContextEnvironment env;
+        env.api = &parts.api;
+        env.http = &parts.client;
+        env.runLoop = &loop;
+        env.upgradeManager = &parts.upgrader;
+        env.standardOutput = [](std::string_view) {};
+        env.dataModel = [model = parts.device.manager->deviceDataModel()] { return model; };
+        detail = new FirmwareDetailViewController(
+            [env](FirmwareViewModel::Kind kind,
+                  const std::shared_ptr<DataModel>&) -> FirmwareViewModelPtr {
+                return CardModel::make(kind, env);
+            });
+        detail->device = std::make_shared<DeviceMetadata>(DeviceType::headset(Road::line));
+        const auto& profileClass = Road::Profile::recordClass();
+        detail->profile =
+            profileClass.make(DeviceType::headset(Road::line), profileClass.makeName("default"));
+        root()->present(detail, false);
+        settle();
+
+        auto* page = qobject_cast<FirmwareViewController*>(detail->featurePageViewControllers()[0]);
+        ASSERT_NE(page, nullptr);
+        dongleCard = body(page, 0);
+        headsetCard = body(page, 1);
+        const auto& headset = context(page->headsetFirmware());
+        const auto& dongle = context(page->dongleFirmware());
+        ASSERT_TRUE(loop.runUntil(
+            [&] {
+                return headset->state() != State::checking && dongle->state() != State::checking;
+            },
+            20s));
+        ASSERT_EQ(headset->state(), State::checked) << headset->lastError().value_or("");
+        EXPECT_EQ(headsetCard->currentVersionLabel()->text(), QStringLiteral("1.0.0.3"));
+        EXPECT_TRUE(shows(headsetCard->outdateView()));
+        EXPECT_EQ(headsetCard->newVersionLabel()->text(), QStringLiteral("1.0.0.4"));
+        EXPECT_EQ(headsetCard->versionInfoTextView()->toPlainText(),
+                  QStringLiteral("Better sound."));
+        EXPECT_EQ(dongleCard->currentVersionLabel()->text(), QStringLiteral("0.1.0.5"));
+        EXPECT_TRUE(shows(dongleCard->upToDateView()));
+
+        click(headsetCard->beginUpdateBtn());
+        EXPECT_TRUE(windowLocked());
+        EXPECT_FALSE(headsetCard->takesInput());
+        EXPECT_TRUE(shows(headsetCard->progressView()));
+        progressShown.insert(headsetCard->progressLabel()->text());
+        ASSERT_TRUE(loop.runUntil(
+            [&] {
+                progressShown.insert(headsetCard->progressLabel()->text());
+                return !headset->isUpgrading();
+            },
+            60s));
+        settle();
+        imageWritten = parts.bootloader->image(Target::headset) == image;
+        checksumConfirmed = parts.bootloader->checksumConfirmed(Target::headset);
+    }
+
+    // The checksum item of a headset image in the bootloader's dialogue.
+    static constexpr std::uint8_t HEADSET_CHECKSUM = 0xCA;
+
+    // The world around the page: the line's device manager with its simulated headset, the
+    // update server, the HTTP client and the upgrade manager with its bootloader. The device
+    // manager answers on its own threads in real time, so the upgrade waits on the wall clock,
+    // with the procedure's waits cut short.
+    struct RoadParts {
+        explicit RoadParts(ManualRunLoop& loop)
+            : device(test::immediatePacing(), nullptr, nullptr, &loop),
+              client(loop, clientSettings(folder)),
+              api(server.url("/zk/Ota"), &client),
+              bootloader(std::make_shared<SimulatedUpdateModeDevice>(clock, Upgrader::VID,
+                                                                     Upgrader::PID_DFU)),
+              hooks(*device.manager, usb, bootloader),
+              upgrader(hooks, usb, clock, withShortWaits(Upgrader::defaultParameters(), 100)) {}
+
+        static CurlHttpClientSettings clientSettings(const FirmwareTestFolder& folder) {
+            CurlHttpClientSettings settings;
+            settings.downloadDirectory = folder.path() / "downloads";
+            return settings;
+        }
+
+        test::HeadsetManagerFixture<Road::line> device;
+        FirmwareTestFolder folder;
+        LoopbackHttpServer server;
+        CurlHttpClient client;
+        APIManager api;
+        SteadyClock clock;
+        SimulatedUSBDFUProvider usb;
+        std::shared_ptr<SimulatedUpdateModeDevice> bootloader;
+        BootloaderOnEntry hooks;
+        Upgrader upgrader;
+    };
+    std::unique_ptr<RoadParts> road_;
+
+    QPointer<FirmwareDetailViewController> detail;
+    QPointer<FirmwareUpdateView> headsetCard;
+    QPointer<FirmwareUpdateView> dongleCard;
+    std::set<QString> progressShown;
+    bool imageWritten = false;
+    bool checksumConfirmed = false;
+};
+
+using Roads = ::testing::Types<Rondel3Road, CorvaneRoad>;
+TYPED_TEST_SUITE(FirmwarePageRoadTest, Roads);
+
+TYPED_TEST(FirmwarePageRoadTest, AnUpgradeFromTheServerClosesTheScreenThreeSecondsAfterSuccess) {
+    this->upgradeThroughThePage(false);
+    ASSERT_FALSE(this->HasFatalFailure());
+
+    EXPECT_TRUE(this->imageWritten);
+    EXPECT_TRUE(this->checksumConfirmed);
+    // The card showed the upgrade from its start to its end (how many reports it saw on the way
+    // depends on how the manager's thread and the run loop took turns).
+    EXPECT_EQ(this->progressShown.count(QStringLiteral("0%")), 1U);
+    EXPECT_EQ(this->progressShown.count(QStringLiteral("100%")), 1U);
+    EXPECT_EQ(this->headsetCard->progressBar()->progress(), 1.0);
+    EXPECT_TRUE(this->headsetCard->takesInput());
+    EXPECT_FALSE(this->windowLocked());
+    EXPECT_EQ(this->environment.closeButtonStates, (std::vector<bool>{false, true}));
+    EXPECT_TRUE(this->hudText().isEmpty());
+
+    this->loop.advance(2900ms);
+    this->settle();
+    ASSERT_NE(this->detail, nullptr);
+    EXPECT_EQ(this->root()->presentedViewController(), this->detail.data());
+    this->loop.advance(200ms);
+    this->settle();
+    EXPECT_EQ(this->root()->presentedViewController(), nullptr);
+    EXPECT_EQ(this->detail, nullptr);
+}
+
+TYPED_TEST(FirmwarePageRoadTest, AFailingBootloaderSaysUpgradeFailedAndUnlocksTheWindow) {
+    this->upgradeThroughThePage(true);
+    ASSERT_FALSE(this->HasFatalFailure());
+
+    EXPECT_FALSE(this->checksumConfirmed);
+    EXPECT_EQ(this->hudText(), QStringLiteral("Upgrade Failed"));
+    EXPECT_TRUE(this->headsetCard->takesInput());
+    EXPECT_FALSE(this->windowLocked());
+    EXPECT_EQ(this->environment.closeButtonStates, (std::vector<bool>{false, true}));
+
+    this->loop.advance(4s);
+    this->settle();
+    ASSERT_NE(this->detail, nullptr);
+    EXPECT_EQ(this->root()->presentedViewController(), this->detail.data());
+    EXPECT_TRUE(this->shows(this->headsetCard->beginUpdateBtn()));
+}
+
+}  // namespace
+}  // namespace quorvel::testing
