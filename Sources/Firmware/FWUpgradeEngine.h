@@ -30,6 +30,9 @@ enum class FWImageRule {
     typeByte   // the type byte at offset 32800 of the image (Corvane)
 };
 
+struct FWUpgradeLineParameters;
+FWUpgradeLineParameters firmwareLineParameters(HeadsetSubtype line);
+
 // Everything that differs between the lines: identifiers, the image rule, the packet forms and
 // every try count and wait (waits in milliseconds).
 struct FWUpgradeLineParameters {

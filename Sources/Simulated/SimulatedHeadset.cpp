@@ -4,6 +4,7 @@
 
 #include "Device/Headset/Common/HeadsetFirmwareUpdateItems.h"
 #include "Device/Headset/Common/HeadsetFrameCodec.h"
+#include "Device/Headset/Common/HeadsetLineRegistry.h"
 #include "Device/Headset/Corvane/HeadsetCorvaneCMDEnums.h"
 #include "Device/Headset/Pallix/HeadsetPallixCMDEnums.h"
 #include "Device/Headset/Rondel3/HeadsetRondel3CMDEnums.h"
@@ -45,10 +46,13 @@ constexpr auto lastRaw() {
 }
 
 LineProfile profileOf(HeadsetSubtype line) {
+    const HeadsetLineRecord& record = headsetLineRecord(line);
+    const auto vendorId = static_cast<std::uint16_t>(record.vendorId);
+    const auto productId = static_cast<std::uint16_t>(record.hidProductId);
     switch (line) {
         case HeadsetSubtype::corvane:
-            return {0x248A,
-                    0x9268,
+            return {vendorId,
+                    productId,
                     3,
                     false,
                     false,
@@ -59,10 +63,10 @@ LineProfile profileOf(HeadsetSubtype line) {
                     enumRawValue(HCV_CMDMicLevelRangeEnum::max),
                     enumRawValue(HCV_CMDSoundEQRangeEnum::defaultValue),
                     lastRaw<HCV_CMDSoundEQTypeEnum>(),
-                    0x10};
+                    record.simulatedProductType};
         case HeadsetSubtype::pallix:
-            return {0x38C2,
-                    0x1001,
+            return {vendorId,
+                    productId,
                     4,
                     true,
                     false,
@@ -73,10 +77,10 @@ LineProfile profileOf(HeadsetSubtype line) {
                     enumRawValue(HPX_CMDMicLevelRangeEnum::max),
                     enumRawValue(HPX_CMDSoundEQRangeEnum::defaultValue),
                     lastRaw<HPX_CMDSoundEQTypeEnum>(),
-                    0x11};
+                    record.simulatedProductType};
         case HeadsetSubtype::tamber:
-            return {0x38C2,
-                    0x1002,
+            return {vendorId,
+                    productId,
                     4,
                     true,
                     false,
@@ -87,10 +91,10 @@ LineProfile profileOf(HeadsetSubtype line) {
                     enumRawValue(HTB_CMDMicLevelRangeEnum::max),
                     enumRawValue(HTB_CMDSoundEQRangeEnum::defaultValue),
                     lastRaw<HTB_CMDSoundEQTypeEnum>(),
-                    0x13};
+                    record.simulatedProductType};
         case HeadsetSubtype::rondel3:
-            return {0x38C2,
-                    0x1003,
+            return {vendorId,
+                    productId,
                     8,
                     false,
                     true,
@@ -101,7 +105,7 @@ LineProfile profileOf(HeadsetSubtype line) {
                     enumRawValue(HRD_CMDMicLevelRangeEnum::max),
                     enumRawValue(HRD_CMDSoundEQRangeEnum::defaultValue),
                     lastRaw<HRD_CMDSoundEQTypeEnum>(),
-                    0x12};
+                    record.simulatedProductType};
     }
     return profileOf(HeadsetSubtype::corvane);
 }
