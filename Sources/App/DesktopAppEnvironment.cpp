@@ -14,9 +14,11 @@ bool DesktopAppEnvironment::openURL(const std::string& url) {
 }
 
 bool DesktopAppEnvironment::launchMainApp() {
-    bool started = false;
-    withAppKitSupport([&](ZentrikAppKitSupport& bridge) { started = bridge.launchMainApp(); });
-    return started;
+    return handOver_.around([] {
+        bool started = false;
+        withAppKitSupport([&](ZentrikAppKitSupport& bridge) { started = bridge.launchMainApp(); });
+        return started;
+    });
 }
 
 void DesktopAppEnvironment::setCloseButtonEnabled(bool enabled) {

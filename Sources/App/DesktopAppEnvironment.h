@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Features/Common/Core/RelaunchHandOver.h"
 #include "Features/MainUI/Services/AppEnvironment.h"
 
 namespace quorvel {
@@ -13,8 +14,9 @@ class DistributedNotificationCenter;
 class DesktopAppEnvironment final : public AppEnvironment {
   public:
     // Either port may be absent (no install layout, no session bus): its services then fail.
-    DesktopAppEnvironment(LoginItems* loginItems, DistributedNotificationCenter* notifications)
-        : loginItems_(loginItems), notifications_(notifications) {}
+    DesktopAppEnvironment(LoginItems* loginItems, DistributedNotificationCenter* notifications,
+                          RelaunchHandOver handOver = {})
+        : loginItems_(loginItems), notifications_(notifications), handOver_(std::move(handOver)) {}
 
     bool openURL(const std::string& url) override;
     bool launchMainApp() override;
@@ -28,6 +30,7 @@ class DesktopAppEnvironment final : public AppEnvironment {
   private:
     LoginItems* loginItems_;
     DistributedNotificationCenter* notifications_;
+    RelaunchHandOver handOver_;
 };
 
 }  // namespace quorvel

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -25,13 +26,19 @@
 #include "Features/Common/AppUpdater/UI/CustomizedUpdaterDriver.h"
 #include "Features/Common/Core/AppVersion.h"
 #include "Features/Common/Core/NotificationCenter.h"
+#include "Features/Common/Core/RelaunchHandOver.h"
 #include "Features/Common/Core/SystemVolumeManager.h"
 #include "Features/DeviceDetail/Base/DeviceDetailRoutes.h"
 #include "Features/DeviceDetail/Firmware/FirmwareDetailViewController.h"
+#include "Features/DeviceDetail/Headset/Common/HeadsetVoiceTester.h"
+#include "Features/DeviceDetail/Headset/Corvane/Controllers/HCV_Screens.h"
+#include "Features/DeviceDetail/Keyboard/Pallix/KPX_ViewController.h"
+#include "Features/DeviceDetail/Mouse/Controllers/MouseDetailViewController.h"
 #include "Features/MainUI/Controllers/AppDelegate.h"
 #include "Features/MainUI/Controllers/DeviceCardView.h"
 #include "Features/MainUI/Controllers/DevicesViewController.h"
 #include "Features/MainUI/Controllers/MainUIScreens.h"
+#include "Features/MainUI/Controllers/MainViewController.h"
 #include "Features/MainUI/Controllers/SceneDelegate.h"
 #include "Features/MainUI/Services/MainUIServices.h"
 #include "Features/MainUI/Services/ManagedHeadsetDevices.h"
@@ -46,15 +53,20 @@
 #include "Platform/Linux/PulseSystemVolume.h"
 #include "Platform/Linux/XdgAutostartLoginItems.h"
 #include "Platform/Qt/DBusDistributedNotificationCenter.h"
+#include "Platform/Qt/QtAudioRecorder.h"
 #include "Platform/Qt/QtRunLoop.h"
 #include "Platform/Qt/QtWorkspace.h"
+#include "Platform/Qt/SingleInstance.h"
 #include "Platform/QtBluetooth/QtBleCentral.h"
 #include "Ports/AppKitBridgeLoader.h"
+#include "Ports/AudioRecorder.h"
 #include "Shared/SharedContents.h"
+#include "Simulated/SimulatedAudioRecorder.h"
 #include "Simulated/SimulatedBleCentral.h"
 #include "Simulated/SimulatedDevices.h"
 #include "TransportKit/TransportKitLaunch.h"
 #include "Utils/AppLanguage.h"
+#include "Utils/FileUtils.h"
 #include "Utils/Log.h"
 #include "Utils/LogSetup.h"
 #include "Utils/VersionUtils.h"
@@ -89,6 +101,11 @@ double millisecondsSinceProcessStart() {
 
 std::unique_ptr<SettingsStore> makeSettingsStore() {
     if (const auto path = JsonFileSettingsStore::defaultFilePath()) {
+        // Only this instance writes the file: what an interrupted write left is ours and stale.
+        if (const int removed = FileUtils::removeAtomicWriteLeftovers(*path); removed > 0) {
+            logWarning("Removed " + std::to_string(removed) +
+                       " temporary file(s) of an interrupted settings write");
+        }
         return std::make_unique<JsonFileSettingsStore>(*path);
     }
     logError("No home folder: settings are kept in memory only");
@@ -123,6 +140,17 @@ std::unique_ptr<BleCentral> makeBleCentral() {
     return std::make_unique<QtBleCentral>();
 }
 
+// Where the instance lock lies when there is no session bus: the runtime folder, else the
+// settings folder.
+std::filesystem::path instanceFolder() {
+    const std::string_view bundle = SharedContents::mainAppBundleIdentifier;
+    const auto settings = JsonFileSettingsStore::defaultFilePath();
+    const std::filesystem::path fallback = settings
+                                               ? std::filesystem::path(*settings).parent_path()
+                                               : std::filesystem::temp_directory_path() / bundle;
+    return SingleInstance::runtimeFolder(bundle, fallback);
+}
+
 void reportDeviceCards(MainWindow& window) {
     auto* devices = window.findChild<DevicesViewController*>();
     if (devices == nullptr) {
@@ -146,6 +174,17 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Quorvel"));
     QApplication::setApplicationVersion(QStringLiteral(QUORVEL_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("quorvel"));
+
+    // Two instances would overwrite each other's settings: a second start brings the first
+    // one's window to the front and leaves.
+    SingleInstance instance(std::string(SharedContents::mainAppBundleIdentifier),
+                            QDBusConnection::sessionBus(), instanceFolder());
+    if (!instance.isPrimary()) {
+        const bool reached = instance.activatePrimary();
+        std::fprintf(stderr, "quorvel: already running%s\n",
+                     reached ? "; its window was brought to the front" : "");
+        return 0;
+    }
 
     // The log files go where the kit bridge says; without it, to the default folder.
     LogSetup::setLogDirectoryProvider([]() -> std::optional<std::string> {
@@ -171,6 +210,12 @@ int main(int argc, char** argv) {
     const std::unique_ptr<LibusbDFUProvider> updateModeUsb =
         simulated ? nullptr : std::make_unique<LibusbDFUProvider>();
     setUsbDfuProvider(updateModeUsb.get());
+    // The microphone test's audio.
+    const std::unique_ptr<AudioRecorderPort> audio =
+        simulated
+            ? std::unique_ptr<AudioRecorderPort>(std::make_unique<SimulatedAudioRecorder>(runLoop))
+            : std::make_unique<QtAudioRecorder>();
+    setAudioRecorder(audio.get());
     // The update server and firmware downloads.
     CurlHttpClient http(runLoop);
     setHttpClient(&http);
@@ -191,7 +236,16 @@ int main(int argc, char** argv) {
     }
     const std::unique_ptr<XdgAutostartLoginItems> loginItems =
         XdgAutostartLoginItems::forInstalledLauncher();
-    DesktopAppEnvironment environment(loginItems.get(), notifications.get());
+    // A relaunch hands over: the new instance finds every setting on disk and the instance
+    // free, and this one takes it back when the new one did not start.
+    RelaunchHandOver handOver;
+    handOver.before = [&instance] {
+        ProfileManagersManager::shared().flushPendingWrites();
+        standardUserDefaults().synchronize();
+        instance.release();
+    };
+    handOver.failed = [&instance] { instance.claim(); };
+    DesktopAppEnvironment environment(loginItems.get(), notifications.get(), handOver);
 
     // Preset profile names show in the interface language.
     setProfileTitleLocalizer([](std::string_view key, std::string_view fallback) {
@@ -205,6 +259,9 @@ int main(int argc, char** argv) {
     services.environment = &environment;
     installMainUIServices(services);
     registerMainUIScreens();
+    registerCorvaneScreens();
+    registerMouseDetailScreens();
+    registerKeyboardScreens();
     // Every line's own screens register before these; they fill in what is still missing: a
     // headset line without its own screen opens with its firmware page.
     registerFirmwareDetailScreens();
@@ -214,7 +271,8 @@ int main(int argc, char** argv) {
     // The application updates itself from the maker's feed; the updater starts with the launch
     // steps and ends the application once an update has started.
     PrefixUpdateInstaller updateInstaller(installPrefix());
-    QtWorkspace workspace;
+    QtWorkspace desktop;
+    RelaunchingWorkspace workspace(desktop, handOver);
     SoftwareUpdaterEnvironment updaterEnvironment;
     updaterEnvironment.runLoop = &runLoop;
     updaterEnvironment.http = &http;
@@ -249,6 +307,13 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "quorvel: first window painted %.0f ms after process start\n",
                          millisecondsSinceProcessStart());
         });
+        QObject::connect(window->rootViewController(), &MainViewController::devicesListed, window,
+                         [] {
+                             std::fprintf(stderr,
+                                          "quorvel: device cards shown %.0f ms after process "
+                                          "start\n",
+                                          millisecondsSinceProcessStart());
+                         });
     }
 
     // QUORVEL_REPORT_DEVICE_CARDS: tells on standard error which device cards show, whenever they
@@ -258,6 +323,11 @@ int main(int argc, char** argv) {
     }
 
     const QPointer<MainWindow> mainWindow(window);
+    instance.activationHandler = [mainWindow] {
+        if (mainWindow != nullptr) {
+            mainWindow->bringToFront();
+        }
+    };
     const int status = QApplication::exec();
     // The window goes before the delegate, the services and the ports it uses.
     delete mainWindow.data();
@@ -268,6 +338,9 @@ int main(int argc, char** argv) {
     setNetworkReachabilityWatcher(nullptr);
     setHttpClient(nullptr);
     setUsbDfuProvider(nullptr);
+    setAudioRecorder(nullptr);
+    // The microphone test's recording does not outlive the application.
+    HeadsetVoiceTester::deleteRecording();
     setBleCentral(nullptr);
     setHidManager(nullptr);
     setStandardUserDefaults(nullptr);

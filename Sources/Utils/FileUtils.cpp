@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Utils/Md5.h"
+#include "Utils/SystemError.h"
 
 namespace quorvel {
 namespace {
@@ -327,11 +328,55 @@ std::optional<std::string> FileUtils::readRegularFile(const std::string& path,
     return readToEnd(file.get(), maxBytes, error);
 }
 
+std::optional<std::string> FileUtils::ensurePrivateDirectory(const std::string& path) {
+    if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) {
+        return "Cannot create the folder " + path + ": " + systemErrorText(errno);
+    }
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0) {
+        return "Cannot read the folder " + path + ": " + systemErrorText(errno);
+    }
+    if (!S_ISDIR(info.st_mode) || info.st_uid != ::geteuid()) {
+        return "The folder " + path + " is not a private folder of this user.";
+    }
+    if ((info.st_mode & 077) != 0 && ::chmod(path.c_str(), 0700) != 0) {
+        return "Cannot make the folder " + path + " private: " + systemErrorText(errno);
+    }
+    return std::nullopt;
+}
+
+namespace {
+constexpr std::string_view kTemporarySuffix = ".tmp-";
+constexpr std::size_t kTemporaryUniqueLength = 6;  // the XXXXXX of mkostemp
+}  // namespace
+
+int FileUtils::removeAtomicWriteLeftovers(const std::string& path) {
+    const std::string prefix = lastPathComponent(path) + std::string(kTemporarySuffix);
+    std::error_code error;
+    std::filesystem::directory_iterator entries(parentFolder(path), error);
+    if (error) {
+        return 0;
+    }
+    int removed = 0;
+    for (const auto& entry : entries) {
+        const std::string name = entry.path().filename().string();
+        std::error_code statError;
+        if (name.size() != prefix.size() + kTemporaryUniqueLength || !name.starts_with(prefix) ||
+            !entry.is_regular_file(statError) || entry.is_symlink(statError)) {
+            continue;
+        }
+        if (::unlink(entry.path().c_str()) == 0) {
+            ++removed;
+        }
+    }
+    return removed;
+}
+
 bool FileUtils::writeFileAtomically(const std::string& path, std::string_view contents,
                                     std::error_code& error) {
     error.clear();
     const std::string folder = parentFolder(path);
-    std::string pattern = path + ".tmp-XXXXXX";
+    std::string pattern = path + std::string(kTemporarySuffix) + "XXXXXX";
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     FileDescriptor temporary{::mkostemp(name.data(), O_CLOEXEC)};

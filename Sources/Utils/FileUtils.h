@@ -33,6 +33,10 @@ class FileUtils {
     static bool createDirectory(const std::string& path, mode_t mode = 0755);
     // Removes a file, or a folder with everything in it.
     static bool removeItem(const std::string& path);
+    // Makes the folder (one level) when missing and checks that it is ours alone: a real folder,
+    // not a link, owned by this user, closed to others (loose permissions are tightened). None
+    // when it is, else why not.
+    static std::optional<std::string> ensurePrivateDirectory(const std::string& path);
     static bool moveItem(const std::string& from, const std::string& to);
 
     // The user's documents folder ($XDG_DOCUMENTS_DIR, else Documents in the home folder), and
@@ -64,6 +68,10 @@ class FileUtils {
     // synced and renamed over the target, then the folder is synced.
     static bool writeFileAtomically(const std::string& path, std::string_view contents,
                                     std::error_code& error);
+    // Removes the temporary files that writes of `path` left behind when they were interrupted
+    // ("<path>.tmp-" and six characters, regular files only); returns how many went. Only safe
+    // while nothing else writes `path`.
+    static int removeAtomicWriteLeftovers(const std::string& path);
 
     // The MD5 of a file's contents as 32 lower-case hexadecimal digits, read in fixed-size chunks
     // so that a file of any size is never held in memory. None with `error` set when the file is

@@ -89,7 +89,9 @@ TEST(ApplicationMockTest, ACorvaneDongleGetsItsCardAndItsProfileOnEveryPlug) {
     testing::ChildProcess app({application.string()},
                               {"QUORVEL_DEVICES=", "QUORVEL_REPORT_DEVICE_CARDS=1",
                                "XDG_CONFIG_HOME=" + (home / "config").string(),
-                               "XDG_STATE_HOME=" + (home / "state").string()});
+                               "XDG_STATE_HOME=" + (home / "state").string(),
+                               // An instance of its own, whatever else runs in the session.
+                               "XDG_RUNTIME_DIR=" + (home / "runtime").string()});
     ASSERT_TRUE(app.isStarted());
     const auto cardsLine = [&](bool withCards) {
         return app.waitForLine(

@@ -143,6 +143,15 @@ ProfilePtr FakeProfileManager::profileObject(const CardProfile& profile) const {
     return object;
 }
 
+bool FakeProfileManager::save(const ProfilePtr& profile) {
+    if (!profile) {
+        return false;
+    }
+    profileObjects[profile->id] = profile;
+    log_.push_back(type_.description() + " save " + profile->nameVal);
+    return true;
+}
+
 CardProfile FakeProfileManager::addCustom(const std::string& name) {
     CardProfile record{type_.description() + "-custom-" + std::to_string(nextId_++), name, type_};
     profiles_.push_back(record);

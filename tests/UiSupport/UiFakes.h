@@ -62,6 +62,8 @@ class FakeProfileManager final : public DeviceProfileManager {
     // A record of the line's profile class, made on first request, unless the test put another
     // object under the id in `profileObjects`.
     ProfilePtr profileObject(const CardProfile& profile) const override;
+    // Records "save <name>" and keeps the profile among `profileObjects`.
+    bool save(const ProfilePtr& profile) override;
 
     mutable std::map<std::string, ProfilePtr> profileObjects;
 

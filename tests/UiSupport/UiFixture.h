@@ -3,13 +3,23 @@
 #include <gtest/gtest.h>
 
 #include <QPushButton>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 #include <memory>
+#include <ostream>
 
 #include "Ports/SettingsStore.h"
 #include "Support/ManualRunLoop.h"
 #include "UiSupport/UiFakes.h"
+
+// Readable Qt values in test failures.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+inline void PrintTo(const QRect& rect, std::ostream* out) {
+    *out << rect.x() << ',' << rect.y() << ' ' << rect.width() << 'x' << rect.height();
+}
 
 namespace quorvel {
 class BaseViewController;

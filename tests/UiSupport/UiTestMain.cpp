@@ -6,6 +6,7 @@
 
 #include "Features/DeviceDetail/Base/DeviceDetailRoutes.h"
 #include "Features/DeviceDetail/Firmware/FirmwareDetailViewController.h"
+#include "Features/DeviceDetail/Keyboard/Pallix/KPX_ViewController.h"
 #include "Features/MainUI/Controllers/MainUIScreens.h"
 
 int main(int argc, char** argv) {
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
     }
     QApplication application(argc, argv);
     quorvel::registerMainUIScreens();
+    quorvel::registerKeyboardScreens();
     quorvel::registerFirmwareDetailScreens();
     quorvel::registerDeviceDetailScreens();
     testing::InitGoogleMock(&argc, argv);

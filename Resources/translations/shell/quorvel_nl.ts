@@ -15,6 +15,10 @@
         <source>Cancel</source>
         <translation>Annuleren</translation>
     </message>
+    <message id="alert_button_copy">
+        <source>Copy</source>
+        <translation>Kopiëren</translation>
+    </message>
     <message id="alert_button_done">
         <source>Done</source>
         <translation>Gereed</translation>
@@ -30,6 +34,14 @@
     <message id="alert_change_language_btn_yes">
         <source>Yes</source>
         <translation>Ja</translation>
+    </message>
+    <message id="alert_link_not_opened_message">
+        <source>No browser opened it. Copy the address into your browser:</source>
+        <translation>Geen browser heeft hem geopend. Kopieer het adres naar je browser:</translation>
+    </message>
+    <message id="alert_link_not_opened_title">
+        <source>The link could not be opened</source>
+        <translation>De link kon niet worden geopend</translation>
     </message>
     <message id="alert_profile_cannot_be_deleted">
         <source>The current Profile cannot be deleted.</source>
@@ -50,6 +62,10 @@
     <message id="alert_profile_edit_placeholder">
         <source>Enter the new name here.</source>
         <translation>Voer hier de nieuwe naam in.</translation>
+    </message>
+    <message id="alert_profile_name_empty">
+        <source>Please enter a name for the Profile.</source>
+        <translation>Voer een naam voor het profiel in.</translation>
     </message>
     <message id="alert_profile_name_exists">
         <source>This profile name already exists.</source>
@@ -370,6 +386,14 @@
     <message id="mtb_profile_name_gaming">
         <source>Gaming</source>
         <translation>Gamen</translation>
+    </message>
+    <message id="text_field_length_full">
+        <source>%1/%2 · max</source>
+        <translation>%1/%2 · max.</translation>
+    </message>
+    <message id="text_field_length_limit">
+        <source>A name can have up to %1 characters.</source>
+        <translation>Een naam kan maximaal %1 tekens lang zijn.</translation>
     </message>
 </context>
 </TS>

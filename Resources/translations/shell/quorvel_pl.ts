@@ -15,6 +15,10 @@
         <source>Cancel</source>
         <translation>Anuluj</translation>
     </message>
+    <message id="alert_button_copy">
+        <source>Copy</source>
+        <translation>Kopiuj</translation>
+    </message>
     <message id="alert_button_done">
         <source>Done</source>
         <translation>Gotowe</translation>
@@ -30,6 +34,14 @@
     <message id="alert_change_language_btn_yes">
         <source>Yes</source>
         <translation>Tak</translation>
+    </message>
+    <message id="alert_link_not_opened_message">
+        <source>No browser opened it. Copy the address into your browser:</source>
+        <translation>Żadna przeglądarka go nie otworzyła. Skopiuj adres do przeglądarki:</translation>
+    </message>
+    <message id="alert_link_not_opened_title">
+        <source>The link could not be opened</source>
+        <translation>Nie udało się otworzyć linku</translation>
     </message>
     <message id="alert_profile_cannot_be_deleted">
         <source>The current Profile cannot be deleted.</source>
@@ -50,6 +62,10 @@
     <message id="alert_profile_edit_placeholder">
         <source>Enter the new name here.</source>
         <translation>Wpisz tutaj nową nazwę.</translation>
+    </message>
+    <message id="alert_profile_name_empty">
+        <source>Please enter a name for the Profile.</source>
+        <translation>Wpisz nazwę profilu.</translation>
     </message>
     <message id="alert_profile_name_exists">
         <source>This profile name already exists.</source>
@@ -370,6 +386,14 @@
     <message id="mtb_profile_name_gaming">
         <source>Gaming</source>
         <translation>Gry</translation>
+    </message>
+    <message id="text_field_length_full">
+        <source>%1/%2 · max</source>
+        <translation>%1/%2 · maks.</translation>
+    </message>
+    <message id="text_field_length_limit">
+        <source>A name can have up to %1 characters.</source>
+        <translation>Nazwa może mieć najwyżej %1 znaków.</translation>
     </message>
 </context>
 </TS>

@@ -1,12 +1,15 @@
 #include "Common/Base/BaseViewController.h"
 
+#include <QAbstractButton>
 #include <QDateTime>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMetaObject>
 #include <QResizeEvent>
 #include <algorithm>
 #include <iostream>
 
+#include "Common/UIKit/ViewHierarchy.h"
 #include "Utils/Log.h"
 
 namespace quorvel {
@@ -72,12 +75,16 @@ void BaseViewController::present(BaseViewController* controller, bool /*animated
     controller->screenClassName();
     presented_ = controller;
     controller->presenting_ = this;
+    controller->focusBeforePresenting_ = host->focusWidget();
     controller->setParent(host);
     controller->setGeometry(host->rect());
     host->installEventFilter(controller);
     controller->show();
     controller->raise();
-    controller->setFocus(Qt::OtherFocusReason);
+    // A screen that focused a control of its own while it appeared (a text field) keeps it.
+    if (!controller->isAncestorOf(host->focusWidget())) {
+        controller->setFocus(Qt::OtherFocusReason);
+    }
     if (completion) {
         completion();
     }
@@ -112,6 +119,11 @@ void BaseViewController::removeFromPresentation() {
         host->removeEventFilter(this);
     }
     hide();
+    // The control that had the focus before takes it back: typing goes on where it stopped.
+    QWidget* previous = focusBeforePresenting_.data();
+    if (previous != nullptr && previous->isVisible() && previous->isEnabled()) {
+        previous->setFocus(Qt::OtherFocusReason);
+    }
     emit didDismiss();
     deleteLater();
 }
@@ -150,6 +162,86 @@ BaseViewController* BaseViewController::topVisibleViewController() {
         return children.back();
     }
     return this;
+}
+
+BaseViewController* BaseViewController::topPresentedViewController() {
+    if (presented_ != nullptr) {
+        return presented_->topPresentedViewController();
+    }
+    // A screen embedded in this one may present too (an alert of the device list).
+    for (BaseViewController* child : childViewControllers()) {
+        if (BaseViewController* top = child->topPresentedViewController(); top != child) {
+            return top;
+        }
+    }
+    return this;
+}
+
+bool BaseViewController::handleEscape() {
+    if (BaseViewController* top = topPresentedViewController(); top != this) {
+        return top->handleEscape();
+    }
+    if (closeOverlay()) {
+        return true;
+    }
+    if (presenting_ != nullptr) {
+        dismissOnEscape();
+        return true;
+    }
+    return false;
+}
+
+bool BaseViewController::closeOverlay() {
+    const std::vector<BaseViewController*> children = childViewControllers();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        if ((*child)->isVisible() && (*child)->closeOverlay()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void BaseViewController::dismissOnEscape() {
+    dismiss(true);
+}
+
+bool BaseViewController::moveFocus(bool next) {
+    if (BaseViewController* top = topPresentedViewController(); top != this) {
+        return top->moveFocus(next);
+    }
+    if (presenting_ != nullptr) {
+        return moveFocusWithin(this, next);
+    }
+    return QWidget::focusNextPrevChild(next);
+}
+
+bool BaseViewController::focusNextPrevChild(bool next) {
+    return moveFocus(next);
+}
+
+bool BaseViewController::pressFocusedButton() {
+    QWidget* host = window();
+    auto* button = qobject_cast<QAbstractButton*>(host != nullptr ? host->focusWidget() : nullptr);
+    if (button == nullptr || !isAncestorOf(button) || !button->isVisible() ||
+        !button->isEnabled()) {
+        return false;
+    }
+    button->click();
+    return true;
+}
+
+void BaseViewController::keyPressEvent(QKeyEvent* event) {
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (plain && event->key() == Qt::Key_Escape && handleEscape()) {
+        event->accept();
+        return;
+    }
+    if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        pressFocusedButton()) {
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void BaseViewController::onTapNaviBackBtn() {

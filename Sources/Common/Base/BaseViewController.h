@@ -11,6 +11,12 @@ namespace quorvel {
 // The base of the application's full screens. A screen is a widget; presenting one lays it over
 // the whole window as an overlay child, above everything presented before, so the screens shown
 // over one another form a chain that can be listed and dismissed at once.
+//
+// The keyboard follows the chain, for every screen alike: Tab and Shift+Tab move the focus
+// among the controls of the topmost presented screen only; Escape closes what is on top (an open
+// list or tip of a screen, else the topmost presented screen); Return presses the focused button
+// (Space does so by itself). A presented screen takes the focus, and gives it back to the control
+// that had it when it goes.
 class BaseViewController : public QWidget {
     Q_OBJECT
   public:
@@ -50,6 +56,18 @@ class BaseViewController : public QWidget {
     // The back action of a screen: a presented screen is dismissed, anything else stays.
     void onTapNaviBackBtn();
 
+    // The last screen of the chain presented over this one or over a screen embedded in it;
+    // this one when none presents anything.
+    BaseViewController* topPresentedViewController();
+    // Escape: closes what is on top (see closeOverlay and dismissOnEscape); false when nothing
+    // was open. Sent here by the screen's own key handling and by the window.
+    bool handleEscape();
+    // Tab (next) or Shift+Tab: moves the focus within the topmost presented screen, or as usual
+    // when none is presented. Returns whether the focus was handled.
+    bool moveFocus(bool next);
+    // Return: clicks the focused button when it lies in this screen; false when none does.
+    bool pressFocusedButton();
+
     // The screen's class name, as the log and the screen factory know it.
     QString screenClassName() const;
 
@@ -70,9 +88,17 @@ class BaseViewController : public QWidget {
     virtual void viewWillDisappear() {}
     virtual void viewDidDisappear() {}
 
+    // Closes what the screen shows over its own content (an open list, a tip); false when nothing
+    // is open. The base asks the screens embedded in it, last first.
+    virtual bool closeOverlay();
+    // How a presented screen leaves on Escape; the base has its presenter dismiss it.
+    virtual void dismissOnEscape();
+
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
   private:
     void removeFromPresentation();
@@ -82,6 +108,8 @@ class BaseViewController : public QWidget {
     std::optional<double> appearTimestamp_;
     QPointer<BaseViewController> presented_;
     QPointer<BaseViewController> presenting_;
+    // The control that had the focus when this screen was presented.
+    QPointer<QWidget> focusBeforePresenting_;
     std::vector<QPointer<BaseViewController>> children_;
     mutable QString className_;
 };

@@ -12,6 +12,7 @@
 
 #include "Common/UIKit/Localization.h"
 #include "Common/UIKit/NamedColors.h"
+#include "Common/UIKit/TextLengthCounter.h"
 #include "Common/UIKit/ViewHierarchy.h"
 
 namespace quorvel {
@@ -94,6 +95,15 @@ QLineEdit* AlertController::addTextField(const std::function<void(QLineEdit*)>& 
     return field;
 }
 
+QLabel* AlertController::addLengthCounter(QLineEdit* field) {
+    auto* counter = new QLabel(card_);
+    counter->setObjectName(QStringLiteral("alertLengthCounter"));
+    counter->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    attachLengthCounter(field, counter);
+    fieldsLayout_->addWidget(counter);
+    return counter;
+}
+
 void AlertController::addContentView(QWidget* view) {
     view->setParent(card_);
     fieldsLayout_->addWidget(view);
@@ -157,17 +167,25 @@ void AlertController::trigger(std::size_t index) {
     }
 }
 
-void AlertController::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        for (std::size_t index = 0; index < actions_.size(); ++index) {
-            if (actions_[index].style == AlertAction::Style::cancel) {
-                trigger(index);
-                return;
-            }
+void AlertController::dismissOnEscape() {
+    for (std::size_t index = 0; index < actions_.size(); ++index) {
+        if (actions_[index].style == AlertAction::Style::cancel) {
+            trigger(index);
+            return;
         }
-        return;
     }
+    // With one button there is nothing else to choose.
+    if (actions_.size() == 1) {
+        trigger(0);
+    }
+}
+
+void AlertController::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        // A focused button is the one the user chose; otherwise the alert's default.
+        if (pressFocusedButton()) {
+            return;
+        }
         for (std::size_t index = 0; index < actions_.size(); ++index) {
             if (actions_[index].style != AlertAction::Style::cancel) {
                 trigger(index);

@@ -24,7 +24,8 @@ struct AlertAction {
 
 // A window-modal alert: a card with a title, a message, optional text fields and its buttons,
 // over a dimmed window. A button dismisses the alert, then runs its handler. Return presses the
-// first button that is not a cancel button, Escape the cancel button.
+// focused button, else the first one that is not a cancel button; Escape presses the cancel
+// button, or the only button.
 class AlertController final : public BaseViewController {
     Q_OBJECT
   public:
@@ -33,6 +34,8 @@ class AlertController final : public BaseViewController {
     void addAction(AlertAction action);
     // Adds a text field; `configure` sets it up (placeholder, text).
     QLineEdit* addTextField(const std::function<void(QLineEdit*)>& configure = {});
+    // Adds, under `field`, the count of its letters against its room, which says when it is full.
+    QLabel* addLengthCounter(QLineEdit* field);
     // Adds a view below the message (and the text fields), taking ownership of it.
     void addContentView(QWidget* view);
     // Changes the texts while the alert shows (an alert that reports progress).
@@ -50,6 +53,7 @@ class AlertController final : public BaseViewController {
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void dismissOnEscape() override;
     void paintEvent(QPaintEvent* event) override;
     void viewDidAppear() override;
 

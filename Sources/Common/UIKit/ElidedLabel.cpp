@@ -5,6 +5,9 @@
 namespace quorvel {
 
 ElidedLabel::ElidedLabel(QWidget* parent) : QLabel(parent) {
+    // Names come from users: a name that looks like markup is still shown as typed.
+    setTextFormat(Qt::PlainText);
+    setWordWrap(false);
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 }
 

@@ -13,6 +13,8 @@ class ElidedLabel final : public QLabel {
 
     void setFullText(const QString& text);
     const QString& fullText() const { return fullText_; }
+    // Whether the text shown is cut.
+    bool isElided() const { return text() != fullText_; }
 
     QSize minimumSizeHint() const override;
 

@@ -30,12 +30,13 @@ constexpr std::array kNamedColors{
     NamedColorEntry{"c_device_card_border",          rgb(0xDCDFE4),        rgb(0x363941)},
     NamedColorEntry{"c_device_card_image_background",rgb(0xF3F5F8),        rgb(0x2A2D34)},
     NamedColorEntry{"c_text_primary",                rgb(0x1B1C20),        rgb(0xF1F2F4)},
-    NamedColorEntry{"c_text_secondary",              rgb(0x676C75),        rgb(0x9DA2AB)},
-    NamedColorEntry{"c_text_tertiary",               rgb(0x9A9FA8),        rgb(0x6A6F78)},
-    NamedColorEntry{"c_accent",                      rgb(0x2D6BE4),        rgb(0x5C8FF6)},
-    NamedColorEntry{"c_accent_pressed",              rgb(0x2158C4),        rgb(0x4A7BE0)},
+    NamedColorEntry{"c_text_secondary",              rgb(0x5B6069),        rgb(0xA3A8B1)},
+    NamedColorEntry{"c_text_tertiary",               rgb(0x656A73),        rgb(0x9398A1)},
+    NamedColorEntry{"c_accent",                      rgb(0x1F5BD0),        rgb(0x7FA8FF)},
+    NamedColorEntry{"c_accent_fill",                 rgb(0x1F5BD0),        rgb(0x3566D0)},
+    NamedColorEntry{"c_accent_pressed",              rgb(0x184BB0),        rgb(0x2B56B4)},
     NamedColorEntry{"c_on_accent",                   rgb(0xFFFFFF),        rgb(0xFFFFFF)},
-    NamedColorEntry{"c_destructive",                 rgb(0xD43C3C),        rgb(0xFF6A6A)},
+    NamedColorEntry{"c_destructive",                 rgb(0xBF2E2E),        rgb(0xFF8585)},
     NamedColorEntry{"c_control_background",          rgb(0xEDEFF2),        rgb(0x2B2E34)},
     NamedColorEntry{"c_control_background_hover",    rgb(0xE2E5EA),        rgb(0x343840)},
     NamedColorEntry{"c_control_border",              rgb(0xD5D9DF),        rgb(0x3B3F47)},
@@ -44,7 +45,8 @@ constexpr std::array kNamedColors{
     NamedColorEntry{"c_profile_list_background",     rgb(0xFFFFFF),        rgb(0x2A2D33)},
     NamedColorEntry{"c_profile_list_border",         rgb(0xD9DDE3),        rgb(0x3D414A)},
     NamedColorEntry{"c_profile_row_hover",           rgb(0xF0F2F5),        rgb(0x343840)},
-    NamedColorEntry{"c_text_field_underline",        rgb(0x2D6BE4),        rgb(0x5C8FF6)},
+    NamedColorEntry{"c_text_field_underline",        rgb(0x1F5BD0),        rgb(0x7FA8FF)},
+    NamedColorEntry{"c_focus_ring",                  rgb(0x1F5BD0),        rgb(0x7FA8FF)},
     NamedColorEntry{"c_hamburger_menu_background",   rgb(0xFFFFFF),        rgb(0x24262B)},
     NamedColorEntry{"c_hamburger_menu_list_border",  rgb(0xDCDFE4),        rgb(0x3D414A)},
     NamedColorEntry{"c_separator",                   rgb(0xE6E8EC),        rgb(0x32353C)},
@@ -76,6 +78,52 @@ constexpr std::array kNamedColors{
     NamedColorEntry{"c_firmware_notes_background",   rgb(0xF5F6F8),        rgb(0x282B31)},
     NamedColorEntry{"c_firmware_progress_track",     rgb(0xE3E6EB),        rgb(0x363A42)},
 };
+
+// Where each text colour is drawn, as the style sheet and the widgets pair them.
+constexpr double kText = 4.5;
+constexpr double kGraphic = 3.0;
+constexpr std::array kPairings{
+    NamedColorPairing{"c_text_primary",          "c_window_background",           kText},
+    NamedColorPairing{"c_text_primary",          "c_card_background",             kText},
+    NamedColorPairing{"c_text_primary",          "c_control_background",          kText},
+    NamedColorPairing{"c_text_primary",          "c_control_background_hover",    kText},
+    NamedColorPairing{"c_text_primary",          "c_profile_list_background",     kText},
+    NamedColorPairing{"c_text_primary",          "c_profile_row_hover",           kText},
+    NamedColorPairing{"c_text_primary",          "c_alert_background",            kText},
+    NamedColorPairing{"c_text_primary",          "c_hamburger_menu_background",   kText},
+    NamedColorPairing{"c_text_secondary",        "c_window_background",           kText},
+    NamedColorPairing{"c_text_secondary",        "c_card_background",             kText},
+    NamedColorPairing{"c_text_secondary",        "c_control_background",          kText},
+    NamedColorPairing{"c_text_secondary",        "c_control_background_hover",    kText},
+    NamedColorPairing{"c_text_secondary",        "c_profile_list_background",     kText},
+    NamedColorPairing{"c_text_secondary",        "c_alert_background",            kText},
+    NamedColorPairing{"c_text_secondary",        "c_hamburger_menu_background",   kText},
+    NamedColorPairing{"c_text_tertiary",         "c_card_background",             kText},
+    NamedColorPairing{"c_text_tertiary",         "c_control_background",          kText},
+    NamedColorPairing{"c_accent",                "c_card_background",             kText},
+    NamedColorPairing{"c_accent",                "c_control_background",          kText},
+    NamedColorPairing{"c_accent",                "c_control_background_hover",    kText},
+    NamedColorPairing{"c_accent",                "c_profile_list_background",     kText},
+    NamedColorPairing{"c_accent",                "c_profile_row_hover",           kText},
+    NamedColorPairing{"c_on_accent",             "c_accent_fill",                 kText},
+    NamedColorPairing{"c_on_accent",             "c_accent_pressed",              kText},
+    NamedColorPairing{"c_destructive",           "c_alert_background",            kText},
+    NamedColorPairing{"c_destructive",           "c_control_background",          kText},
+    NamedColorPairing{"c_destructive",           "c_control_background_hover",    kText},
+    NamedColorPairing{"c_destructive",           "c_profile_list_background",     kText},
+    NamedColorPairing{"c_destructive",           "c_profile_row_hover",           kText},
+    NamedColorPairing{"c_control_selected_text", "c_control_selected_background", kText},
+    NamedColorPairing{"c_hud_text",              "c_hud_background",              kText},
+    NamedColorPairing{"c_feature_card_title",    "c_card_background",             kText},
+    NamedColorPairing{"c_focus_ring",            "c_window_background",           kGraphic},
+    NamedColorPairing{"c_focus_ring",            "c_card_background",             kGraphic},
+    NamedColorPairing{"c_focus_ring",            "c_control_background",          kGraphic},
+    NamedColorPairing{"c_focus_ring",            "c_device_card_image_background", kGraphic},
+    NamedColorPairing{"c_focus_ring",            "c_alert_background",            kGraphic},
+    NamedColorPairing{"c_focus_ring",            "c_control_background_hover",    kGraphic},
+    NamedColorPairing{"c_focus_ring",            "c_profile_list_background",     kGraphic},
+    NamedColorPairing{"c_focus_ring",            "c_hamburger_menu_background",   kGraphic},
+};
 // clang-format on
 
 std::vector<std::span<const NamedColorEntry>>& registeredTables() {
@@ -103,6 +151,10 @@ const NamedColorEntry* findEntry(std::string_view name) {
 
 std::span<const NamedColorEntry> namedColorTable() {
     return kNamedColors;
+}
+
+std::span<const NamedColorPairing> namedColorPairings() {
+    return kPairings;
 }
 
 void registerNamedColors(std::span<const NamedColorEntry> table) {
@@ -205,6 +257,7 @@ void Appearance::install() {
     palette.setColor(QPalette::Link, namedColor("c_accent"));
     QApplication::setPalette(palette);
     application->setStyleSheet(applicationStyleSheet());
+    installKeyboardFocusRings();
 }
 
 void setStyleProperty(QWidget* widget, const char* name, const QVariant& value) {

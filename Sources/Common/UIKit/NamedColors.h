@@ -23,6 +23,16 @@ struct NamedColorEntry {
 // The table of named colours.
 std::span<const NamedColorEntry> namedColorTable();
 
+// A colour drawn on a background, with the contrast it must reach in both appearances: 4.5:1
+// for text, 3:1 for focus rings. A translucent background counts as laid over the window's.
+struct NamedColorPairing {
+    std::string_view foreground;
+    std::string_view background;
+    double minimumContrast;
+};
+// Every text colour of the table with each background it is drawn on.
+std::span<const NamedColorPairing> namedColorPairings();
+
 // Adds a table of named colours that a part of the application keeps itself: each device line's
 // screens register theirs with their screens, so their colours live beside them. Registering the
 // same table again does nothing; a name that is known already is a programming error (asserted in

@@ -1,6 +1,9 @@
 #include "Common/UIKit/Theme.h"
 
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QRegularExpression>
+#include <QWidget>
 
 #include "Common/UIKit/NamedColors.h"
 
@@ -16,8 +19,8 @@ QMainWindow, QWidget#MainViewController { background: {c_window_background}; }
 QLabel#wordmarkLabel { font-size: 15px; font-weight: 700; letter-spacing: 4px;
                        color: {c_text_secondary}; }
 
-QPushButton { border: none; background: transparent; }
-QPushButton[role="primary"] { background: {c_accent}; color: {c_on_accent}; border-radius: 6px;
+QPushButton { border: none; background: transparent; outline: none; }
+QPushButton[role="primary"] { background: {c_accent_fill}; color: {c_on_accent}; border-radius: 6px;
                               padding: 0 20px; font-size: 15px; font-weight: 600; }
 QPushButton[role="primary"]:pressed { background: {c_accent_pressed}; }
 QPushButton[role="secondary"] { background: {c_control_background}; color: {c_text_primary};
@@ -30,30 +33,33 @@ QPushButton[role="icon"]:hover, QPushButton[role="icon"][hovered="true"] {
 
 QFrame#contentView { background: {c_card_background}; border: 1px solid {c_device_card_border};
                      border-radius: 13px; }
-QLabel#deviceImageView { background: {c_device_card_image_background}; border-radius: 124px; }
+QLabel#deviceImageView { background: {c_device_card_image_background}; border-radius: 124px;
+                         border: 3px solid transparent; }
 QLabel#deviceNameLabel { font-size: 21px; font-weight: 600; }
 QPushButton#currentProfileBtn { background: {c_control_background}; border-radius: 22px;
-                                border: 1px solid transparent; }
+                                border: 2px solid transparent; }
 QPushButton#currentProfileBtn:hover { background: {c_control_background_hover}; }
-QPushButton#currentProfileBtn[open="true"] { border: 1px solid {c_accent}; }
+QPushButton#currentProfileBtn[open="true"] { border-color: {c_accent}; }
 QLabel#currentProfilePrefixLabel { color: {c_text_secondary}; font-size: 13px; }
 QLabel#currentProfileNameLabel { font-size: 15px; font-weight: 600; }
 QLabel#currentProfilePrefixLabel[highlighted="true"],
 QLabel#currentProfileNameLabel[highlighted="true"] { color: {c_accent}; }
 QLineEdit#createProfileTextField { background: transparent; border: none; font-size: 15px;
                                    padding: 0; }
+QLabel[role="lengthCounter"] { font-size: 12px; color: {c_text_secondary}; }
+QLabel[role="lengthCounter"][full="true"] { color: {c_destructive}; font-weight: 600; }
 QWidget#textFieldUnderline { background: {c_text_field_underline}; }
 QFrame#profilesView { background: {c_profile_list_background};
                       border: 1px solid {c_profile_list_border}; border-radius: 12px; }
 QWidget#profilesStackView, QScrollArea#profilesScroll, QScrollArea#profilesScroll > QWidget {
     background: transparent; }
 QWidget[role="profileRow"] { border-radius: 8px; }
+QPushButton[role="profileRowButton"] { border-radius: 8px; }
 QWidget[role="profileRow"]:hover { background: {c_profile_row_hover}; }
-QPushButton[role="profileRowTitle"] { text-align: left; padding: 0 6px; font-size: 14px;
-                                      color: {c_text_primary}; }
-QPushButton[role="profileRowTitle"][current="true"] { color: {c_accent}; font-weight: 600; }
-QPushButton[role="profileRowTitle"][createNew="true"] { color: {c_accent}; }
-QPushButton[role="profileRowTitle"]:disabled { color: {c_text_tertiary}; }
+QLabel[role="profileRowTitle"] { font-size: 14px; color: {c_text_primary}; }
+QLabel[role="profileRowTitle"][current="true"] { color: {c_accent}; font-weight: 600; }
+QLabel[role="profileRowTitle"][createNew="true"] { color: {c_accent}; }
+QLabel[role="profileRowTitle"]:disabled { color: {c_text_tertiary}; }
 QPushButton[role="rowIcon"] { border-radius: 6px; }
 QPushButton[role="rowIcon"]:hover { background: {c_control_background_hover}; }
 QLabel#tipsLabel { color: {c_text_secondary}; }
@@ -81,7 +87,7 @@ QLabel[role="settingsRowTitle"] { font-size: 16px; font-weight: 600; }
 QLabel[role="settingsRowDetail"] { font-size: 13px; color: {c_text_secondary}; }
 QPushButton[role="segment"] { background: {c_control_background}; color: {c_text_primary};
                               border: 1px solid {c_control_border}; border-radius: 8px;
-                              padding: 0 14px; }
+                              padding: 0 14px; font-size: 16px; }
 QPushButton[role="segment"]:hover { background: {c_control_background_hover}; }
 QPushButton[role="segment"]:checked { background: {c_control_selected_background};
                                       color: {c_control_selected_text};
@@ -104,7 +110,7 @@ QProgressBar#updateProgressBar::chunk { background: {c_accent}; border-radius: 4
 QPushButton[role="alertButton"] { border-radius: 8px; font-size: 14px; font-weight: 600;
                                   background: {c_control_background}; padding: 0 16px; }
 QPushButton[role="alertButton"]:hover { background: {c_control_background_hover}; }
-QPushButton[role="alertButton"][alertStyle="default"] { background: {c_accent};
+QPushButton[role="alertButton"][alertStyle="default"] { background: {c_accent_fill};
                                                         color: {c_on_accent}; }
 QPushButton[role="alertButton"][alertStyle="destructive"] { color: {c_destructive}; }
 
@@ -182,20 +188,84 @@ QMenuBar { background: {c_window_background}; color: {c_text_primary}; }
 QMenuBar::item:selected { background: {c_control_background_hover}; }
 QMenu { background: {c_alert_background}; color: {c_text_primary};
         border: 1px solid {c_control_border}; }
-QMenu::item:selected { background: {c_accent}; color: {c_on_accent}; }
+QMenu::item:selected { background: {c_accent_fill}; color: {c_on_accent}; }
+
+/* Keyboard focus is drawn as the control's own border, in its own shape and width: a border
+   that is there all along (transparent until then) changes colour, so nothing moves. Filled
+   controls take a ring that stands out from their fill. A click shows no ring. */
+QPushButton[role="primary"], QPushButton[role="icon"], QPushButton[role="menuItem"],
+QPushButton[role="rowIcon"], QPushButton[role="profileRowButton"],
+QPushButton[role="alertButton"] { border: 2px solid transparent; }
+QPushButton[role="primary"][focusRing="true"], QPushButton[role="icon"][focusRing="true"],
+QPushButton[role="menuItem"][focusRing="true"], QPushButton[role="rowIcon"][focusRing="true"],
+QPushButton[role="profileRowButton"][focusRing="true"],
+QPushButton[role="alertButton"][focusRing="true"],
+QPushButton#currentProfileBtn[focusRing="true"], QLabel#deviceImageView[focusRing="true"] {
+    border-color: {c_focus_ring}; }
+QPushButton[role="primary"][focusRing="true"],
+QPushButton[role="alertButton"][alertStyle="default"][focusRing="true"] {
+    border-color: {c_on_accent}; }
+QPushButton[role="secondary"][focusRing="true"] { border: 2px solid {c_focus_ring};
+                                                  padding: 0 19px; }
+QPushButton[role="segment"][focusRing="true"] { border: 2px solid {c_focus_ring};
+                                                padding: 0 13px; }
+QPushButton[role="segment"][focusRing="true"]:checked {
+    border-color: {c_control_selected_text}; }
 )QSS";
-    QString sheet = QString::fromUtf8(kTemplate);
+    return fillNamedColors(QString::fromUtf8(kTemplate));
+}
+
+QString fillNamedColors(const QString& sheetTemplate) {
     static const QRegularExpression placeholder(QStringLiteral("\\{(c_[a-z0-9_]+)\\}"));
     QString result;
     qsizetype last = 0;
-    for (auto it = placeholder.globalMatch(sheet); it.hasNext();) {
+    for (auto it = placeholder.globalMatch(sheetTemplate); it.hasNext();) {
         const auto match = it.next();
-        result += sheet.mid(last, match.capturedStart() - last);
+        result += sheetTemplate.mid(last, match.capturedStart() - last);
         result += namedColorCss(match.captured(1).toStdString());
         last = match.capturedEnd();
     }
-    result += sheet.mid(last);
+    result += sheetTemplate.mid(last);
     return result;
+}
+
+namespace {
+
+class KeyboardFocusRings final : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget == nullptr) {
+            return false;
+        }
+        if (event->type() == QEvent::FocusIn) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            // A window coming back keeps the ring as it was.
+            if (reason != Qt::ActiveWindowFocusReason) {
+                setStyleProperty(widget, "focusRing",
+                                 reason != Qt::MouseFocusReason && reason != Qt::PopupFocusReason);
+            }
+        } else if (event->type() == QEvent::FocusOut &&
+                   static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason) {
+            setStyleProperty(widget, "focusRing", false);
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+void installKeyboardFocusRings() {
+    static bool installed = false;
+    auto* application = QCoreApplication::instance();
+    if (installed || application == nullptr) {
+        return;
+    }
+    installed = true;
+    application->installEventFilter(new KeyboardFocusRings(application));
 }
 
 }  // namespace quorvel

@@ -7,4 +7,14 @@ namespace quorvel {
 // The application's style sheet in the appearance in force, built from the named colours.
 QString applicationStyleSheet();
 
+// A style sheet written with colour names in braces ("color: {c_text_primary};") with the names
+// replaced by their colours in the appearance in force. Screens that keep a style sheet of their
+// own fill it again when the appearance changes.
+QString fillNamedColors(const QString& sheetTemplate);
+
+// Marks the focused control with the style property focusRing=true while its focus came from the
+// keyboard (Tab, a shortcut, or handed back after an alert), not from a click: the style sheet
+// draws the ring then only. Installed once for the application.
+void installKeyboardFocusRings();
+
 }  // namespace quorvel

@@ -3,6 +3,8 @@
 #include <QGridLayout>
 #include <QScrollArea>
 #include <QWidget>
+#include <algorithm>
+#include <vector>
 
 #include "Common/Base/BaseViewController.h"
 
@@ -69,6 +71,33 @@ void addSubview(QWidget* parent, QWidget* child, QMargins insets) {
     layout->setContentsMargins(insets);
     layout->addWidget(child, 0, 0);
     parent->layout()->activate();
+}
+
+bool moveFocusWithin(QWidget* container, bool next) {
+    if (container == nullptr) {
+        return false;
+    }
+    std::vector<QWidget*> controls;
+    // The chain is a ring through the whole window: one turn from the window round to it.
+    QWidget* window = container->window();
+    for (QWidget* widget = window->nextInFocusChain(); widget != nullptr && widget != window;
+         widget = widget->nextInFocusChain()) {
+        if (container->isAncestorOf(widget) && widget->isVisible() && widget->isEnabled() &&
+            (widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus) {
+            controls.push_back(widget);
+        }
+    }
+    if (controls.empty()) {
+        return true;
+    }
+    const auto current = std::find(controls.begin(), controls.end(), window->focusWidget());
+    std::size_t index = next ? 0 : controls.size() - 1;
+    if (current != controls.end()) {
+        const auto at = static_cast<std::size_t>(current - controls.begin());
+        index = next ? (at + 1) % controls.size() : (at + controls.size() - 1) % controls.size();
+    }
+    controls[index]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 }  // namespace quorvel

@@ -27,4 +27,9 @@ QScrollArea* firstScrollView(const QWidget* screen);
 // Adds `child` to `parent` with its edges pinned to the parent's, inset by `insets`.
 void addSubview(QWidget* parent, QWidget* child, QMargins insets = {});
 
+// Moves the focus to the next (or previous) control inside `container` that takes the focus by
+// Tab, in the window's tab order, wrapping around; it never leaves the container. True when the
+// container holds such a control (or nothing to move to), so the key goes no further.
+bool moveFocusWithin(QWidget* container, bool next);
+
 }  // namespace quorvel

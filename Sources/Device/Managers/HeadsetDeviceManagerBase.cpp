@@ -103,6 +103,13 @@ void HeadsetDeviceManagerBase::startCheckDeviceTimer() {
             self->checkDeviceTimerHandle();
         }
     });
+    // The first check runs at once: a dongle that is already plugged in is found at start, not
+    // a whole tick later.
+    loop().post([weak = weak_from_this()] {
+        if (const auto self = weak.lock()) {
+            self->checkDeviceTimerHandle();
+        }
+    });
 }
 
 void HeadsetDeviceManagerBase::startReadThread() {
@@ -539,8 +546,19 @@ void HeadsetDeviceManagerBase::usbDidMatched(USBConnection&, const HidDevicePtr&
         device_ = device;
         usbDeviceId_ = 1;
     }
-    const std::lock_guard lock{modelListMutex_};
-    deviceModelList_.push_back(std::make_shared<DeviceMetadata>(identity_.deviceType));
+    {
+        const std::lock_guard lock{modelListMutex_};
+        deviceModelList_.push_back(std::make_shared<DeviceMetadata>(identity_.deviceType));
+    }
+    // The steps the check ticks would take 0.8 s apart (connect, ask, tell the listeners) need
+    // nothing but the matched device, so they run now. While a firmware update holds the manager
+    // paused, the ticks after the pause take them as before.
+    if (pause_) {
+        return;
+    }
+    for (int step = 0; step < 3 && deviceConnectCount() < 3; ++step) {
+        deviceConnectedHandle();
+    }
 }
 
 void HeadsetDeviceManagerBase::usbDidRemoved(USBConnection&, const HidDevicePtr&) {
@@ -549,11 +567,18 @@ void HeadsetDeviceManagerBase::usbDidRemoved(USBConnection&, const HidDevicePtr&
         device_.reset();
         usbDeviceId_ = DEVICE_ID_INVALID;
     }
-    const std::lock_guard lock{modelListMutex_};
-    const auto headset = std::find_if(deviceModelList_.begin(), deviceModelList_.end(),
-                                      [](const auto& entry) { return entry->type().isHeadset(); });
-    if (headset != deviceModelList_.end()) {
-        deviceModelList_.erase(headset);
+    {
+        const std::lock_guard lock{modelListMutex_};
+        const auto headset =
+            std::find_if(deviceModelList_.begin(), deviceModelList_.end(),
+                         [](const auto& entry) { return entry->type().isHeadset(); });
+        if (headset != deviceModelList_.end()) {
+            deviceModelList_.erase(headset);
+        }
+    }
+    // Told at once, like a match; a paused manager leaves it to the ticks after the pause.
+    if (!pause_) {
+        deviceDisconnectedHandle();
     }
 }
 

@@ -63,9 +63,11 @@ struct HeadsetDeviceManagerIdentity {
 };
 
 // The machinery every headset line's device manager shares: the USB connection made on the first
-// check tick, the connection state driven by the 0.8 s check timer, the six device queries and the
-// one-second device-info sync, the command queue with its writer thread, the reader thread, the
-// listener registries and the hooks of the firmware update.
+// check (at start, then every 0.8 s until it opens), the connection state (a device that matches
+// is connected, asked its six device queries and announced at once; the 0.8 s check ticks catch
+// what happened while a firmware update paused the manager), the one-second device-info sync, the
+// command queue with its writer thread, the reader thread, the listener registries and the hooks of
+// the firmware update.
 //
 // Threads. Timers, USB callbacks and connect-status calls run on the run loop's thread. The writer
 // thread takes commands first in, first out; one exchange (write, settle, read, clear, then the

@@ -21,6 +21,7 @@
 
 #include "Features/Manager/Network/APIURL.h"
 #include "Platform/Linux/NetlinkReachabilityWatcher.h"
+#include "Utils/FileUtils.h"
 #include "Utils/SystemError.h"
 
 namespace quorvel {
@@ -141,27 +142,6 @@ HttpError cancelledError() {
 
 bool isSuccessStatus(long status) {
     return status >= 200 && status < 300;
-}
-
-// Makes `directory` if needed and checks that it is ours alone: a real folder (not a link),
-// owned by this user, with no access for others. Loose permissions of our own folder are
-// tightened.
-std::optional<std::string> ensurePrivateDirectory(const std::filesystem::path& directory) {
-    if (::mkdir(directory.c_str(), 0700) != 0 && errno != EEXIST) {
-        return "Cannot create the folder " + directory.string() + ": " + systemErrorText(errno);
-    }
-    struct stat info {};
-    if (::lstat(directory.c_str(), &info) != 0) {
-        return "Cannot read the folder " + directory.string() + ": " + systemErrorText(errno);
-    }
-    if (!S_ISDIR(info.st_mode) || info.st_uid != ::geteuid()) {
-        return "The folder " + directory.string() + " is not a private folder of this user.";
-    }
-    if ((info.st_mode & 077) != 0 && ::chmod(directory.c_str(), 0700) != 0) {
-        return "Cannot make the folder " + directory.string() +
-               " private: " + systemErrorText(errno);
-    }
-    return std::nullopt;
 }
 
 // Removes a partial download unless it was moved into place.
@@ -488,7 +468,7 @@ std::optional<HttpError> CurlHttpClient::Worker::prepareDownloadFile(Transfer& t
             std::error_code ignored;
             std::filesystem::create_directories(directory.parent_path(), ignored);
         }
-        if (auto problem = ensurePrivateDirectory(directory)) {
+        if (auto problem = FileUtils::ensurePrivateDirectory(directory.string())) {
             return HttpError{HttpErrorKind::invalidDestination, std::move(*problem), std::nullopt};
         }
     }

@@ -107,6 +107,9 @@ TEST(HeadsetDeviceManagerThreadsTest, AnAnswerLaterThanAWaitingReportIsStillCaug
     f.manager->startCheckDeviceTimer();
     f.manager->startWriteThread();
     f.tick();
+    // The queries a fresh connection sends go first; only the command below is timed.
+    f.drain();
+    const auto connected = clock.elapsed();
     f.headset->pressEQButton();
     f.headset->setAnswerDelay(std::chrono::milliseconds(200));
 
@@ -116,7 +119,7 @@ TEST(HeadsetDeviceManagerThreadsTest, AnAnswerLaterThanAWaitingReportIsStillCaug
     ASSERT_EQ(answers->front().status, Status::success);
     EXPECT_EQ(HeadsetFrameCodec::checkFrame(*answers->front().cmdRes)->at(3), 0x81);
     EXPECT_TRUE(f.loop.runUntil([&] { return f.dataListener->saw(Code::headsetSoundEQReport); }));
-    EXPECT_EQ(clock.elapsed(), std::chrono::milliseconds(240));  // two settle waits
+    EXPECT_EQ(clock.elapsed() - connected, std::chrono::milliseconds(240));  // two settle waits
 }
 
 TEST(HeadsetDeviceManagerThreadsTest, StoppedReadingLeavesReportsWaitingUntilResumed) {

@@ -18,38 +18,32 @@ using Status = SendCMDResponseStatus;
 using Connect = DeviceConnectStatusEnum;
 using Code = HeadsetRondel3DeviceDataTypeEnum;
 
-TEST(HeadsetDeviceManagerTest, TicksOpenTheConnectionCountConnectAndThenTellTheListeners) {
+TEST(HeadsetDeviceManagerTest, APluggedDongleIsConnectedQueriedAndAnnouncedWithoutATick) {
     Rondel3Fixture f;
     f.hid.plug(f.dongle);
     ASSERT_TRUE(f.manager->startOnce());
     EXPECT_FALSE(f.manager->startOnce());
 
-    f.tick();  // opens the connection; the match lists the headset at once
+    // The first check runs at start, and the match needs no tick to count.
+    f.loop.runPending();
     ASSERT_NE(f.manager->headsetConnection(), nullptr);
     ASSERT_EQ(f.manager->deviceModelList().size(), 1U);
     EXPECT_EQ(f.manager->deviceModelList()[0]->type().rawValue(), 0x02);
     EXPECT_EQ(f.manager->usbDeviceId(), 1);
-    EXPECT_EQ(f.manager->deviceConnectCount(), 0);
-
-    f.tick();  // only counts
-    f.drain();
-    EXPECT_EQ(f.manager->deviceConnectCount(), 1);
-    EXPECT_EQ(f.manager->deviceConnectStatus(), Connect::disconnected);
-    EXPECT_TRUE(f.writtenCommandCodes().empty());
-
-    f.tick();  // connected, the six queries in order
-    f.drain();
     EXPECT_EQ(f.manager->deviceConnectStatus(), Connect::connected);
+    EXPECT_EQ(f.connectListener->statuses, std::vector<Connect>{Connect::connected});
+    EXPECT_TRUE(f.manager->isDeviceInfoSyncRunning());
+    f.drain();
     EXPECT_EQ(f.writtenCommandCodes(),
               (std::vector<std::uint8_t>{0x01, 0x03, 0x09, 0x05, 0x70, 0x80}));
-    EXPECT_TRUE(f.connectListener->statuses.empty());
-    EXPECT_TRUE(f.manager->isDeviceInfoSyncRunning());
 
-    f.tick();  // the listeners are told
-    EXPECT_EQ(f.connectListener->statuses, std::vector<Connect>{Connect::connected});
+    // Later ticks only count: nobody is told twice, nothing is asked again.
+    f.headset->clearReceivedReports();
     f.tick(3);
+    f.drain();
     EXPECT_EQ(f.connectListener->statuses.size(), 1U);
     EXPECT_EQ(f.manager->deviceConnectCount(), 6);
+    EXPECT_TRUE(f.writtenCommandCodes().empty());
 }
 
 TEST(HeadsetDeviceManagerTest, DataListenersHearEveryAnswerStored) {
@@ -231,9 +225,6 @@ TEST(HeadsetDeviceManagerTest, UnplugAndReplugAreEachSeenOnceAndResetTheState) {
     f.loop.runPending();
     EXPECT_TRUE(f.manager->deviceModelList().empty());
     EXPECT_EQ(f.manager->usbDeviceId(), HeadsetDeviceManagerBase::DEVICE_ID_INVALID);
-    EXPECT_EQ(f.manager->deviceConnectStatus(), Connect::connected);  // until the next tick
-
-    f.tick();
     EXPECT_EQ(f.manager->deviceConnectStatus(), Connect::disconnected);
     EXPECT_EQ(f.connectListener->statuses,
               (std::vector<Connect>{Connect::connected, Connect::disconnected}));
@@ -244,11 +235,10 @@ TEST(HeadsetDeviceManagerTest, UnplugAndReplugAreEachSeenOnceAndResetTheState) {
     f.tick(2);
     EXPECT_EQ(f.connectListener->statuses.size(), 2U);
 
+    f.headset->clearReceivedReports();
     f.hid.plug(f.dongle);
     f.loop.runPending();
     EXPECT_EQ(f.manager->deviceModelList().size(), 1U);
-    f.headset->clearReceivedReports();
-    f.tick(2);
     f.drain();
     EXPECT_EQ(f.manager->deviceConnectStatus(), Connect::connected);
     EXPECT_EQ(f.writtenCommandCodes().size(), 6U);

@@ -116,13 +116,12 @@ class HeadsetManagerFixture {
         ASSERT_TRUE(waitForThreads([this] { return manager->readerCycleCount() > 0; }));
     }
 
-    // Plugged in and started: connected, queried and the listeners told.
+    // Plugged in and started: connected, queried and the listeners told, without a tick.
     void connect() {
         hid.plug(dongle);
         start();
-        tick(3);
+        loop.runPending();
         drain();
-        tick();
     }
 
     // Returns once every command queued so far has had its callback.

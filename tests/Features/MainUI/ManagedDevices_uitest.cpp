@@ -76,8 +76,8 @@ class ManagedDevicesTest : public UiFixture {
         UiFixture::TearDown();
     }
 
-    // The managers' check timer: the second tick with a matched device connects it, the third
-    // tells the listeners.
+    // The managers' check timer, which notices what changed while a firmware update paused
+    // them; a matched or removed dongle is told without it.
     void tick(int count) {
         for (int index = 0; index < count; ++index) {
             loop.advance(HeadsetDeviceManagerBase::CHECK_DEVICE_INTERVAL);
@@ -139,6 +139,18 @@ class ManagedDevicesTest : public UiFixture {
     std::unique_ptr<SceneDelegate> scene;
     QPointer<MainWindow> window;
 };
+
+TEST_F(ManagedDevicesTest, PluggedHeadsetsBecomeCardsWithoutWaitingForATimer) {
+    const RunLoop::TimePoint start = loop.now();
+    hid.plug(std::make_shared<SimulatedHeadsetHidPeer>(
+        std::make_shared<SimulatedHeadset>(HeadsetSubtype::corvane)));
+    hid.plug(std::make_shared<SimulatedHeadsetHidPeer>(
+        std::make_shared<SimulatedHeadset>(HeadsetSubtype::rondel3)));
+    settle();
+    EXPECT_EQ(cardNames(),
+              (QStringList{QStringLiteral("Corvane Wireless"), QStringLiteral("Rondel 3")}));
+    EXPECT_EQ(loop.now(), start);  // no virtual time went by
+}
 
 TEST_F(ManagedDevicesTest, ListsTheSimulatedCorvaneThenRondelHeadsetAndDropsTheUnplugged) {
     EXPECT_TRUE(corvane->initStatus());

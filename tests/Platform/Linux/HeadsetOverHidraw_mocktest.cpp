@@ -38,20 +38,19 @@ class HeadsetOverHidrawTest : public testing::Test {
         });
     }
 
-    // Started, with the first tick that opens the connection.
+    // Started, with the first check, which opens the connection at once.
     void start() {
         road.manager->startOnce();
         ASSERT_TRUE(test::waitForThreads([this] { return road.manager->readerCycleCount() > 0; }));
-        road.tick();
+        road.loop.runPending();
     }
 
-    // Matched, counted, connected and queried, and the listeners told.
+    // Matched, and with that connected and queried, and the listeners told: no tick needed.
     void connect() {
-        ASSERT_TRUE(road.loop.runUntil([&] { return road.manager->usbDeviceId() != -1; }));
-        road.tick(2);
+        ASSERT_TRUE(road.loop.runUntil([&] {
+            return road.manager->deviceConnectStatus() == DeviceConnectStatusEnum::connected;
+        }));
         road.drain();
-        road.tick();
-        ASSERT_EQ(road.manager->deviceConnectStatus(), DeviceConnectStatusEnum::connected);
     }
 
     Status exchange(std::uint8_t command) {

@@ -176,6 +176,18 @@ TEST_F(PrefixUpdateInstallerTest, OnlyAWritableInstallOfItsOwnUpdatesItself) {
          folder = folder.parent_path()) {
         fs::permissions(folder, fs::perms(0755));
     }
+    // The build tree itself may sit in a private folder (a clone made with mktemp -d): let others
+    // pass through every folder of ours above the scratch, without reading them.
+    for (fs::path folder = fs::path(scratch.path()).parent_path();; folder = folder.parent_path()) {
+        struct stat info {};
+        if (::stat(folder.c_str(), &info) != 0 || info.st_uid != ::geteuid()) {
+            break;
+        }
+        fs::permissions(folder, fs::perms::others_exec, fs::perm_options::add);
+        if (folder == folder.parent_path()) {
+            break;
+        }
+    }
     fs::permissions(apps, fs::perms(0555));
     EXPECT_EQ(accessAsAnotherUser(prefix), InstallAccess::notWritable);
     fs::permissions(apps, fs::perms(0755));

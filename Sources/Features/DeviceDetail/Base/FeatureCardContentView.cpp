@@ -26,6 +26,12 @@ void FeatureCardContentView::tellPageCardValueDidChange() const {
     }
 }
 
+void FeatureCardContentView::tellPageControlsDidChange() const {
+    if (FeaturesBaseViewController* page = featurePage()) {
+        page->controlsDidChange();
+    }
+}
+
 bool FeatureCardContentView::event(QEvent* event) {
     const bool handled = HitTestView::event(event);
     if (event->type() == QEvent::ParentChange && parentWidget() != nullptr) {

@@ -45,6 +45,8 @@ class FeatureCardContentView : public HitTestView {
     FeaturesBaseViewController* featurePage() const;
     // Tells the page the body lies on that the user changed a value on the card.
     void tellPageCardValueDidChange() const;
+    // Tells the page the body lies on that the card stored a changed assignment of functions.
+    void tellPageControlsDidChange() const;
 
   protected:
     FeatureCardContentView() = default;

@@ -25,6 +25,22 @@ constexpr int kIconSide = 20;
 // The title button's padding and border on both sides, as the style sheet gives them.
 constexpr int kTitleButtonFrame = 12;
 
+// A model's title font as style sheet declarations.
+QString titleFontSheet(const QFont& font) {
+    QString sheet = QStringLiteral("QPushButton { font-weight: %1; font-style: %2; ")
+                        .arg(static_cast<int>(font.weight()))
+                        .arg(font.italic() ? QStringLiteral("italic") : QStringLiteral("normal"));
+    if (font.pixelSize() > 0) {
+        sheet += QStringLiteral("font-size: %1px; ").arg(font.pixelSize());
+    } else if (font.pointSizeF() > 0) {
+        sheet += QStringLiteral("font-size: %1pt; ").arg(font.pointSizeF());
+    }
+    if (font.resolveMask() & QFont::FamilyResolved) {
+        sheet += QStringLiteral("font-family: \"%1\"; ").arg(font.family());
+    }
+    return sheet + QStringLiteral("}");
+}
+
 }  // namespace
 
 FeatureCardView::FeatureCardView(QWidget* parent) : QWidget(parent) {
@@ -121,12 +137,10 @@ void FeatureCardView::updateTitle() {
     }
     const FeatureCardViewModel& model = *cardViewModel_;
     titleView_->setHidden(!model.showTitle);
-    // The font of the style sheet applies unless the model names one.
-    if (model.titleFont) {
-        titleBtn_->setFont(*model.titleFont);
-    } else if (titleBtn_->property("customFont").toBool()) {
-        titleBtn_->setFont(QFont());
-    }
+    // The font of the style sheet applies unless the model names one. The model's font goes into
+    // the button's own style sheet: a font set directly would be undone whenever the button is
+    // styled again (a style property or the appearance changing).
+    titleBtn_->setStyleSheet(model.titleFont ? titleFontSheet(*model.titleFont) : QString());
     setStyleProperty(titleBtn_, "customFont", model.titleFont.has_value());
     fullTitle_ = model.cardTitle().value_or(QString());
     setStyleProperty(titleBtn_, "dimmed", model.isTitleDimmed());

@@ -85,6 +85,10 @@ void FeaturesBaseViewController::reloadCards() {
         model->cardView = card;
         cardsView_->addArrangedSubview(card);
     }
+    updateCardVisibility();
+}
+
+void FeaturesBaseViewController::updateCardVisibility() {
     for (FeatureCardView* card : cardViews()) {
         bool visible = false;
         for (const FeatureCardViewModelPtr& model : cardViewModels) {

@@ -39,8 +39,14 @@ class FeaturesBaseViewController : public BaseViewController {
     virtual void setupCardViewModels() {}
     // Builds the row again: one card per card view model, hidden while its model is not visible.
     virtual void reloadCards();
+    // Shows each card of the row whose model is visible and hides the others (and any card
+    // without a model), keeping the cards themselves.
+    void updateCardVisibility();
     // Told by a card's body after the user changed a value on the card.
     virtual void cardValueDidChange() {}
+    // Told by a button editor's card after it stored a changed assignment of functions; a page
+    // that sends the assignment to its device does so here.
+    virtual void controlsDidChange() {}
 
     // Presents the feature comments over the window and lets them slide in.
     void showComments();

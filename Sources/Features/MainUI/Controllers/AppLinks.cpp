@@ -1,5 +1,12 @@
 #include "Features/MainUI/Controllers/AppLinks.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
+
+#include "Common/UIKit/AlertController.h"
+#include "Common/UIKit/Localization.h"
+#include "Common/UIKit/ViewHierarchy.h"
 #include "Features/MainUI/Services/AppEnvironment.h"
 #include "Features/MainUI/Services/MainUIServices.h"
 #include "Utils/Log.h"
@@ -33,6 +40,40 @@ bool openAppLink(AppLinkKind kind, bool /*inApp*/) {
         logDebug("Link not opened (no bridge): " + *address);
     }
     return opened;
+}
+
+AlertController* openAppLinkOrSayWhy(AppLinkKind kind, BaseViewController* presenter) {
+    if (openAppLink(kind)) {
+        return nullptr;
+    }
+    const QString address = QString::fromStdString(appLinkAddress(kind).value_or(""));
+    auto* alert = new AlertController(
+        L("alert_link_not_opened_title", "The link could not be opened"),
+        address.isEmpty() ? QString()
+                          : L("alert_link_not_opened_message",
+                              "No browser opened it. Copy the address into your browser:"));
+    if (!address.isEmpty()) {
+        QLineEdit* field = alert->addTextField([&address](QLineEdit* edit) {
+            edit->setText(address);
+            edit->setReadOnly(true);
+        });
+        field->setObjectName(QStringLiteral("linkAddressField"));
+        alert->addAction({L("alert_button_copy", "Copy"), AlertAction::Style::defaultStyle,
+                          [address] { QGuiApplication::clipboard()->setText(address); }});
+    }
+    alert->addAction({L("alert_button_ok", "OK"), AlertAction::Style::cancel, {}});
+    BaseViewController* target = presenter;
+    if (target == nullptr) {
+        if (BaseViewController* root = keyWindowRootViewController()) {
+            target = root;
+        }
+    }
+    if (target == nullptr) {
+        alert->deleteLater();
+        return nullptr;
+    }
+    target->topPresentedViewController()->present(alert, true);
+    return alert;
 }
 
 }  // namespace quorvel

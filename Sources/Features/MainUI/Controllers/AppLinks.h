@@ -22,4 +22,12 @@ std::optional<std::string> appLinkAddress(AppLinkKind kind);
 // cannot be formed or the bridge is missing. Returns whether the link was handed over.
 bool openAppLink(AppLinkKind kind, bool inApp = false);
 
+class BaseViewController;
+class AlertController;
+
+// Opens a link like openAppLink; when no browser took it, an alert over `presenter` (else over
+// the key window's top screen) says so and shows the address, selected, to copy. Returns the
+// alert, or none when the link was opened.
+AlertController* openAppLinkOrSayWhy(AppLinkKind kind, BaseViewController* presenter);
+
 }  // namespace quorvel

@@ -1,6 +1,7 @@
 #include "Features/MainUI/Controllers/AppSettingsViewController.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QGraphicsDropShadowEffect>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -8,6 +9,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "Common/UIKit/AlertController.h"
 #include "Common/UIKit/Images.h"
@@ -25,10 +27,11 @@ std::function<void(int)>& exitHandler() {
     return handler;
 }
 
+// The size (16 px) comes from the style sheet, which every change of appearance applies again;
+// only the weight is the button's own.
 void setSelected(QPushButton* button, bool selected) {
     button->setChecked(selected);
     QFont font = button->font();
-    font.setPixelSize(16);
     font.setBold(selected);
     button->setFont(font);
 }
@@ -39,7 +42,12 @@ QPushButton* segment(QWidget* parent, const char* name, const QString& title) {
     button->setProperty("role", QStringLiteral("segment"));
     button->setCheckable(true);
     button->setMinimumHeight(40);
-    button->setMinimumWidth(104);
+    // Wide enough for its title in bold: choosing it moves nothing.
+    QFont bold = button->font();
+    bold.setPixelSize(16);
+    bold.setBold(true);
+    constexpr int padding = 2 * 14 + 2 * 2;
+    button->setMinimumWidth(std::max(104, QFontMetrics(bold).horizontalAdvance(title) + padding));
     button->setCursor(Qt::PointingHandCursor);
     // The page decides the checked state from the stored setting, not from the click.
     button->setAutoExclusive(false);

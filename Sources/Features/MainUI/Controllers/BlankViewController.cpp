@@ -99,6 +99,10 @@ BlankViewController::BlankViewController(QWidget* parent) : BaseViewController(p
     tipText->setWordWrap(true);
     tipLayout->addWidget(tipText);
     layout->addWidget(tipView_, 0, Qt::AlignHCenter);
+    // Its place is kept while it is closed: opening it moves nothing under the pointer.
+    QSizePolicy tipPolicy = tipView_->sizePolicy();
+    tipPolicy.setRetainSizeWhenHidden(true);
+    tipView_->setSizePolicy(tipPolicy);
     tipView_->hide();
     layout->addStretch(1);
 
@@ -116,8 +120,16 @@ void BlankViewController::onTapTipCloseBtn() {
     tipView_->hide();
 }
 
+bool BlankViewController::closeOverlay() {
+    if (tipView_->isHidden()) {
+        return false;
+    }
+    onTapTipCloseBtn();
+    return true;
+}
+
 void BlankViewController::onTapMoreHelpBtn() {
-    openAppLink(AppLinkKind::helpSite);
+    openAppLinkOrSayWhy(AppLinkKind::helpSite, this);
 }
 
 void BlankViewController::changeEvent(QEvent* event) {

@@ -24,6 +24,7 @@ class BlankViewController final : public BaseViewController {
 
   protected:
     void changeEvent(QEvent* event) override;
+    bool closeOverlay() override;
 
   private:
     void applyTheme();

@@ -2,8 +2,10 @@
 
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 
+#include "Common/UIKit/ElidedLabel.h"
 #include "Common/UIKit/Images.h"
 #include "Common/UIKit/Localization.h"
 #include "Common/UIKit/NamedColors.h"
@@ -22,10 +24,22 @@ DeviceCardProfileCell::DeviceCardProfileCell(QWidget* parent) : QWidget(parent) 
     layout->setSpacing(2);
     profileBtn_ = new QPushButton(this);
     profileBtn_->setObjectName(QStringLiteral("profileBtn"));
-    profileBtn_->setProperty("role", QStringLiteral("profileRowTitle"));
+    profileBtn_->setProperty("role", QStringLiteral("profileRowButton"));
     profileBtn_->setCursor(Qt::PointingHandCursor);
-    profileBtn_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    profileBtn_->setIconSize(QSize(16, 16));
+    // The name never widens the row: it is cut to the room beside the row's own buttons.
+    profileBtn_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    auto* content = new QHBoxLayout(profileBtn_);
+    content->setContentsMargins(6, 0, 6, 0);
+    content->setSpacing(8);
+    markView_ = new QLabel(profileBtn_);
+    markView_->setFixedSize(16, 16);
+    markView_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    content->addWidget(markView_);
+    titleLabel_ = new ElidedLabel(profileBtn_);
+    titleLabel_->setObjectName(QStringLiteral("profileTitleLabel"));
+    titleLabel_->setProperty("role", QStringLiteral("profileRowTitle"));
+    titleLabel_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    content->addWidget(titleLabel_, 1);
     layout->addWidget(profileBtn_, 1);
     editBtn_ = new QPushButton(this);
     editBtn_->setObjectName(QStringLiteral("editBtn"));
@@ -59,10 +73,11 @@ DeviceCardProfileCell* DeviceCardProfileCell::createNewCell(QWidget* parent) {
 void DeviceCardProfileCell::refreshUI() {
     editBtn_->setVisible(showEditBtn);
     delBtn_->setVisible(showDelBtn);
-    profileBtn_->setText(title);
+    titleLabel_->setFullText(title);
+    profileBtn_->setAccessibleName(title);
     setStyleProperty(this, "current", profile != nullptr && profile->isCurrent);
-    setStyleProperty(profileBtn_, "createNew", isCreateNew);
-    setStyleProperty(profileBtn_, "current", profile != nullptr && profile->isCurrent);
+    setStyleProperty(titleLabel_, "createNew", isCreateNew);
+    setStyleProperty(titleLabel_, "current", profile != nullptr && profile->isCurrent);
     applyIcons();
 }
 
@@ -71,18 +86,14 @@ void DeviceCardProfileCell::applyIcons() {
     editBtn_->setIcon(tintedIconNamed("icon_profile_edit", secondary, QSize(16, 16)));
     delBtn_->setIcon(
         tintedIconNamed("icon_profile_delete", namedColor("c_destructive"), QSize(16, 16)));
-    if (isCreateNew) {
-        profileBtn_->setIcon(
-            tintedIconNamed("icon_profile_add", namedColor("c_accent"), QSize(16, 16)));
-    } else if (profile != nullptr && profile->isCurrent) {
-        profileBtn_->setIcon(
-            tintedIconNamed("icon_checkmark", namedColor("c_accent"), QSize(16, 16)));
-    } else {
-        // Keeps the names of every row aligned.
-        QPixmap blank(QSize(16, 16));
-        blank.fill(Qt::transparent);
-        profileBtn_->setIcon(QIcon(blank));
-    }
+    // Rows without a mark keep the empty place, so every name starts at the same column.
+    const char* mark = isCreateNew                                  ? "icon_profile_add"
+                       : (profile != nullptr && profile->isCurrent) ? "icon_checkmark"
+                                                                    : nullptr;
+    markView_->setPixmap(mark != nullptr
+                             ? tintedIconNamed(mark, namedColor("c_accent"), QSize(16, 16))
+                                   .pixmap(QSize(16, 16), devicePixelRatioF())
+                             : QPixmap());
 }
 
 void DeviceCardProfileCell::changeEvent(QEvent* event) {

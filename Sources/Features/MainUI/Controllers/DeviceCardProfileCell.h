@@ -7,9 +7,12 @@
 
 #include "Features/MainUI/Models/DeviceCardViewModel.h"
 
+class QLabel;
 class QPushButton;
 
 namespace quorvel {
+
+class ElidedLabel;
 
 // One row of a device card's profile list: the profile's name (which makes it current), and for
 // the user's own profiles a rename and a delete button. The last row creates a new profile.
@@ -37,6 +40,8 @@ class DeviceCardProfileCell final : public QWidget {
     void refreshUI();
 
     QPushButton* profileBtn() const { return profileBtn_; }
+    // The name as the row shows it, cut to the room there is.
+    ElidedLabel* titleLabel() const { return titleLabel_; }
     QPushButton* editBtn() const { return editBtn_; }
     QPushButton* delBtn() const { return delBtn_; }
 
@@ -50,6 +55,8 @@ class DeviceCardProfileCell final : public QWidget {
     void applyIcons();
 
     QPushButton* profileBtn_ = nullptr;
+    QLabel* markView_ = nullptr;
+    ElidedLabel* titleLabel_ = nullptr;
     QPushButton* editBtn_ = nullptr;
     QPushButton* delBtn_ = nullptr;
 };

@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -14,10 +15,12 @@
 
 #include "Common/Base/BaseViewController.h"
 #include "Common/UIKit/AlertController.h"
+#include "Common/UIKit/ElidedLabel.h"
 #include "Common/UIKit/Images.h"
 #include "Common/UIKit/Localization.h"
 #include "Common/UIKit/NamedColors.h"
 #include "Common/UIKit/ScreenFactory.h"
+#include "Common/UIKit/TextLengthCounter.h"
 #include "Common/UIKit/ViewHierarchy.h"
 #include "Features/DeviceDetail/Base/DeviceDetailRoutes.h"
 #include "Features/DeviceDetail/Base/DeviceDetailViewController.h"
@@ -31,8 +34,13 @@ namespace {
 
 constexpr int kCardHeight = 560;
 constexpr int kRowHeight = 40;
-constexpr int kMaxVisibleRows = 8;
 constexpr int kImageSide = 248;
+constexpr int kNameMaxLength = 40;
+// Between the current-profile button and the list, and between the list and the card's edge.
+constexpr int kListGap = 8;
+constexpr int kListBottomMargin = 12;
+// The list's inner margins and its border.
+constexpr int kListChrome = 6 + 6 + 2;
 
 int cardWidth(DeviceKind kind) {
     switch (kind) {
@@ -44,6 +52,22 @@ int cardWidth(DeviceKind kind) {
             return 251;
     }
     return 332;
+}
+
+// Why a name was refused, in the words every refusal uses.
+QString refusalText(ProfileNameProblem problem) {
+    switch (problem) {
+        case ProfileNameProblem::empty:
+            return L("alert_profile_name_empty", "Please enter a name for the Profile.");
+        case ProfileNameProblem::preset:
+            return L("alert_profile_name_reserved",
+                     "This name belongs to a preset profile. Please choose another name.");
+        case ProfileNameProblem::taken:
+            return L("alert_profile_name_exists", "This profile name already exists.");
+        case ProfileNameProblem::none:
+            break;
+    }
+    return {};
 }
 
 }  // namespace
@@ -85,10 +109,9 @@ DeviceCardView::DeviceCardView(QWidget* parent) : QWidget(parent) {
     currentProfilePrefixLabel_->setObjectName(QStringLiteral("currentProfilePrefixLabel"));
     currentProfilePrefixLabel_->setAttribute(Qt::WA_TransparentForMouseEvents);
     pill->addWidget(currentProfilePrefixLabel_);
-    currentProfileNameLabel_ = new QLabel(currentProfileBtn_);
+    currentProfileNameLabel_ = new ElidedLabel(currentProfileBtn_);
     currentProfileNameLabel_->setObjectName(QStringLiteral("currentProfileNameLabel"));
     currentProfileNameLabel_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    currentProfileNameLabel_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     pill->addWidget(currentProfileNameLabel_, 1);
 
     auto* fieldBox = new QWidget(currentProfileBtn_);
@@ -99,7 +122,7 @@ DeviceCardView::DeviceCardView(QWidget* parent) : QWidget(parent) {
     createProfileTextField_->setObjectName(QStringLiteral("createProfileTextField"));
     createProfileTextField_->setPlaceholderText(
         L("device_card_create_profile_placeholder", "New profile name"));
-    createProfileTextField_->setMaxLength(40);
+    createProfileTextField_->setMaxLength(kNameMaxLength);
     createProfileTextField_->installEventFilter(this);
     fieldLayout->addWidget(createProfileTextField_);
     textFieldUnderline_ = new QWidget(fieldBox);
@@ -108,6 +131,11 @@ DeviceCardView::DeviceCardView(QWidget* parent) : QWidget(parent) {
     textFieldUnderline_->setFixedHeight(2);
     fieldLayout->addWidget(textFieldUnderline_);
     pill->addWidget(fieldBox, 1);
+    nameLengthLabel_ = new QLabel(currentProfileBtn_);
+    nameLengthLabel_->setObjectName(QStringLiteral("nameLengthLabel"));
+    nameLengthLabel_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    attachLengthCounter(createProfileTextField_, nameLengthLabel_);
+    pill->addWidget(nameLengthLabel_);
 
     profileLoadingView_ = new QWidget(currentProfileBtn_);
     profileLoadingView_->setObjectName(QStringLiteral("profileLoadingView"));
@@ -134,6 +162,8 @@ DeviceCardView::DeviceCardView(QWidget* parent) : QWidget(parent) {
     deviceImageView_->setAlignment(Qt::AlignCenter);
     deviceImageView_->setFixedSize(kImageSide, kImageSide);
     deviceImageView_->setCursor(Qt::PointingHandCursor);
+    // Reached with Tab and opened with Return or Space, like a button.
+    deviceImageView_->setFocusPolicy(Qt::TabFocus);
     deviceImageView_->installEventFilter(this);
     deviceLayout->addWidget(deviceImageView_, 0, Qt::AlignCenter);
     layout->addWidget(deviceView_);
@@ -148,18 +178,27 @@ DeviceCardView::DeviceCardView(QWidget* parent) : QWidget(parent) {
     profilesView_->setGraphicsEffect(listShadow);
     auto* listLayout = new QVBoxLayout(profilesView_);
     listLayout->setContentsMargins(0, 6, 0, 6);
+    listLayout->setSpacing(0);
     profilesScroll_ = new QScrollArea(profilesView_);
     profilesScroll_->setObjectName(QStringLiteral("profilesScroll"));
     profilesScroll_->setWidgetResizable(true);
     profilesScroll_->setFrameShape(QFrame::NoFrame);
     profilesScroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Tab goes from row to row; the list itself is no stop of its own.
+    profilesScroll_->setFocusPolicy(Qt::NoFocus);
     profilesStackView_ = new QWidget;
     profilesStackView_->setObjectName(QStringLiteral("profilesStackView"));
     profilesLayout_ = new QVBoxLayout(profilesStackView_);
     profilesLayout_->setContentsMargins(6, 0, 6, 0);
     profilesLayout_->setSpacing(0);
     profilesScroll_->setWidget(profilesStackView_);
-    listLayout->addWidget(profilesScroll_);
+    listLayout->addWidget(profilesScroll_, 1);
+    // Create New stays at the foot of the list however many profiles scroll above it.
+    createNewFooter_ = new QWidget(profilesView_);
+    createNewFooter_->setObjectName(QStringLiteral("createNewFooter"));
+    footerLayout_ = new QVBoxLayout(createNewFooter_);
+    footerLayout_->setContentsMargins(6, 0, 6, 0);
+    listLayout->addWidget(createNewFooter_);
     profilesView_->hide();
 
     applyTheme();
@@ -185,6 +224,11 @@ void DeviceCardView::setModel(std::shared_ptr<DeviceCardViewModel> model) {
 QSize DeviceCardView::sizeHint() const {
     const DeviceKind kind = model_ ? model_->deviceType().kind() : DeviceKind::headset;
     return {cardWidth(kind), kCardHeight};
+}
+
+void DeviceCardView::setDeviceName(const QString& name) {
+    deviceNameLabel_->setText(name);
+    deviceImageView_->setAccessibleName(name);
 }
 
 void DeviceCardView::setDeviceImage(const std::string& imageName) {
@@ -244,7 +288,7 @@ void DeviceCardView::refreshUI() {
     }
     // A device without a current profile shows no name rather than a stale one.
     const std::optional<CardProfile> current = model_->currentProfile();
-    currentProfileNameLabel_->setText(current ? model_->displayName(*current) : QString());
+    currentProfileNameLabel_->setFullText(current ? model_->displayName(*current) : QString());
     currentProfileNameLabel_->setHidden(model_->isCreateNewProfileMode);
     const bool highlighted = model_->showProfiles && !model_->isCreateNewProfileMode;
     setStyleProperty(currentProfileNameLabel_, "highlighted", highlighted);
@@ -252,6 +296,7 @@ void DeviceCardView::refreshUI() {
     setStyleProperty(currentProfileBtn_, "open", model_->showProfiles);
     createProfileTextField_->parentWidget()->setHidden(!model_->isCreateNewProfileMode);
     createProfileTextField_->setHidden(!model_->isCreateNewProfileMode);
+    nameLengthLabel_->setHidden(!model_->isCreateNewProfileMode);
     textFieldUnderline_->setHidden(createProfileTextField_->isHidden());
     applyTheme();
 }
@@ -271,7 +316,7 @@ void DeviceCardView::reloadProfiles() {
         row->refreshUI();
         rows.push_back(row);
     }
-    auto* createRow = DeviceCardProfileCell::createNewCell(profilesStackView_);
+    auto* createRow = DeviceCardProfileCell::createNewCell(createNewFooter_);
     // A new profile is a copy of the current one: without one there is nothing to copy.
     createRow->profileBtn()->setEnabled(model_->currentEntry() != nullptr);
     rows.push_back(createRow);
@@ -287,34 +332,52 @@ void DeviceCardView::reloadProfiles() {
     }
     // The old rows may be in the middle of delivering their own click: they go later.
     for (DeviceCardProfileCell* old : profileCells()) {
-        profilesLayout_->removeWidget(old);
+        old->parentWidget()->layout()->removeWidget(old);
         old->hide();
         old->setParent(nullptr);
         old->deleteLater();
     }
     for (DeviceCardProfileCell* row : rows) {
-        profilesLayout_->addWidget(row);
+        (row == createRow ? footerLayout_ : profilesLayout_)->addWidget(row);
     }
+    // Tab goes from the current-profile button down the list, then to the picture.
+    QWidget* previous = createProfileTextField_;
+    for (DeviceCardProfileCell* row : rows) {
+        for (QWidget* control :
+             {static_cast<QWidget*>(row->profileBtn()), static_cast<QWidget*>(row->editBtn()),
+              static_cast<QWidget*>(row->delBtn())}) {
+            setTabOrder(previous, control);
+            previous = control;
+        }
+    }
+    setTabOrder(previous, deviceImageView_);
     layoutProfilesView();
 }
 
 std::vector<DeviceCardProfileCell*> DeviceCardView::profileCells() const {
     std::vector<DeviceCardProfileCell*> cells;
-    for (int index = 0; index < profilesLayout_->count(); ++index) {
-        if (auto* cell =
-                qobject_cast<DeviceCardProfileCell*>(profilesLayout_->itemAt(index)->widget())) {
-            cells.push_back(cell);
+    for (QLayout* layout :
+         {static_cast<QLayout*>(profilesLayout_), static_cast<QLayout*>(footerLayout_)}) {
+        for (int index = 0; index < layout->count(); ++index) {
+            if (auto* cell =
+                    qobject_cast<DeviceCardProfileCell*>(layout->itemAt(index)->widget())) {
+                cells.push_back(cell);
+            }
         }
     }
     return cells;
 }
 
 void DeviceCardView::layoutProfilesView() {
-    const int rows = std::max(1, profilesLayout_->count());
-    // Rows, the list's inner margins and its border.
-    const int height = std::min(rows, kMaxVisibleRows) * kRowHeight + 12 + 4;
+    // The list takes the height its rows need, up to the card's free height below the
+    // current-profile button; only then do the profiles scroll (Create New never does).
     const QRect button = currentProfileBtn_->geometry();
-    profilesView_->setGeometry(button.left(), button.bottom() + 8, button.width(), height);
+    const int top = button.bottom() + 1 + kListGap;
+    const int freeHeight = contentView_->geometry().bottom() + 1 - kListBottomMargin - top;
+    const int rows = profilesLayout_->count() + footerLayout_->count();
+    const int wanted = std::max(1, rows) * kRowHeight + kListChrome;
+    profilesView_->setGeometry(button.left(), top, button.width(),
+                               std::max(kRowHeight + kListChrome, std::min(wanted, freeHeight)));
 }
 
 void DeviceCardView::resizeEvent(QResizeEvent* event) {
@@ -383,21 +446,16 @@ void DeviceCardView::createNewProfile(const QString& typed) {
     std::cout << "准备创建新Profile, Name: " << typed.toStdString() << std::endl;
     // Leading and trailing blanks never belong to a name; a blank name is no name.
     const QString name = typed.trimmed();
-    switch (model_->checkName(name)) {
-        case ProfileNameProblem::empty:
-            leaveNameEntry();
-            return;
-        case ProfileNameProblem::preset:
-            showOKAlert(L("alert_profile_name_reserved",
-                          "This name belongs to a preset profile. Please choose another name."),
-                        presenter());
-            return;
-        case ProfileNameProblem::taken:
-            showOKAlert(L("alert_profile_name_exists", "This profile name already exists."),
-                        presenter());
-            return;
-        case ProfileNameProblem::none:
-            break;
+    const ProfileNameProblem problem = model_->checkName(name);
+    if (problem == ProfileNameProblem::empty) {
+        leaveNameEntry();
+        return;
+    }
+    if (problem != ProfileNameProblem::none) {
+        // The card stays in name entry with the typed name; the field has the focus back once
+        // the alert is gone.
+        showOKAlert(refusalText(problem), presenter());
+        return;
     }
     const std::optional<CardProfile> current = model_->currentProfile();
     DeviceProfileManager* manager = model_->profileManager();
@@ -409,9 +467,7 @@ void DeviceCardView::createNewProfile(const QString& typed) {
     // The copy is made first: a name the manager refuses leaves the card in name entry.
     const std::optional<CardProfile> copy = manager->duplicate(*current, name.toStdString());
     if (!copy) {
-        showOKAlert(L("alert_profile_name_reserved",
-                      "This name belongs to a preset profile. Please choose another name."),
-                    presenter());
+        showOKAlert(refusalText(ProfileNameProblem::preset), presenter());
         return;
     }
     setShowProfiles(false);
@@ -425,7 +481,8 @@ void DeviceCardView::createNewProfile(const QString& typed) {
     refreshUI();
 }
 
-void DeviceCardView::showRenameAlert(const DeviceProfileEntry& entry) {
+void DeviceCardView::showRenameAlert(const DeviceProfileEntry& entry,
+                                     const std::optional<QString>& typed) {
     BaseViewController* target = presenter();
     if (target == nullptr || !entry) {
         return;
@@ -434,9 +491,10 @@ void DeviceCardView::showRenameAlert(const DeviceProfileEntry& entry) {
         QString(), L("alert_profile_edit", "Please specify a new name for the Profile."));
     QLineEdit* field = alert->addTextField([&](QLineEdit* edit) {
         edit->setPlaceholderText(L("alert_profile_edit_placeholder", "Enter the new name here."));
-        edit->setText(model_->displayName(entry->profile));
-        edit->setMaxLength(40);
+        edit->setMaxLength(kNameMaxLength);
+        edit->setText(typed.value_or(model_->displayName(entry->profile)));
     });
+    alert->addLengthCounter(field);
     QPointer<DeviceCardView> guard(this);
     QPointer<QLineEdit> fieldGuard(field);
     alert->addAction({L("alert_button_done", "Done"), AlertAction::Style::destructive,
@@ -453,17 +511,23 @@ void DeviceCardView::rename(const DeviceProfileEntry& entry, const QString& text
     if (!model_ || !entry) {
         return;
     }
+    if (!model_->isCustom(entry->profile)) {
+        return;
+    }
     const QString name = text.trimmed();
-    if (name.isEmpty()) {
+    // Keeping the name it has is no refusal.
+    if (name == model_->displayName(entry->profile)) {
         return;
     }
-    if (model_->checkName(name) == ProfileNameProblem::preset) {
-        showOKAlert(L("alert_profile_name_reserved",
-                      "This name belongs to a preset profile. Please choose another name."),
-                    presenter());
-        return;
-    }
-    if (model_->hasProfile(name) || !model_->isCustom(entry->profile)) {
+    // A refused name says why, then the dialog comes back with what was typed.
+    if (const ProfileNameProblem problem = model_->checkName(name);
+        problem != ProfileNameProblem::none) {
+        QPointer<DeviceCardView> guard(this);
+        showOKAlert(refusalText(problem), presenter(), [guard, entry, text] {
+            if (guard != nullptr) {
+                guard->showRenameAlert(entry, text);
+            }
+        });
         return;
     }
     entry->rename(name.toStdString());
@@ -514,6 +578,7 @@ void DeviceCardView::onTapImageView() {
     if (!model_) {
         return;
     }
+    emit imageViewTapped();
     BaseViewController* target = presenter();
     const DeviceDetailRoute route = deviceDetailRoute(model_->deviceType());
     HeadsetDevices* devices = mainUIServices().devices;
@@ -568,6 +633,14 @@ bool DeviceCardView::eventFilter(QObject* watched, QEvent* event) {
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::LeftButton && deviceImageView_->rect().contains(mouse->pos())) {
             onTapImageView();
+        }
+        return false;
+    }
+    if (watched == deviceImageView_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+            onTapImageView();
+            return true;
         }
         return false;
     }

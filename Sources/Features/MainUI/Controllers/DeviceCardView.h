@@ -3,7 +3,9 @@
 #include <QPointer>
 #include <QWidget>
 #include <memory>
+#include <optional>
 
+#include "Common/UIKit/ElidedLabel.h"
 #include "Features/MainUI/Controllers/DeviceCardProfileCell.h"
 #include "Features/MainUI/Models/DeviceCardViewModel.h"
 
@@ -59,7 +61,9 @@ class DeviceCardView final : public QWidget {
     QLabel* deviceNameLabel() const { return deviceNameLabel_; }
     QLabel* deviceImageView() const { return deviceImageView_; }
     QLabel* currentProfilePrefixLabel() const { return currentProfilePrefixLabel_; }
-    QLabel* currentProfileNameLabel() const { return currentProfileNameLabel_; }
+    ElidedLabel* currentProfileNameLabel() const { return currentProfileNameLabel_; }
+    // Counts the letters of a new profile's name and says when the field is full.
+    QLabel* nameLengthLabel() const { return nameLengthLabel_; }
     QPushButton* currentProfileBtn() const { return currentProfileBtn_; }
     QLineEdit* createProfileTextField() const { return createProfileTextField_; }
     QWidget* textFieldUnderline() const { return textFieldUnderline_; }
@@ -68,7 +72,12 @@ class DeviceCardView final : public QWidget {
     QWidget* profileLoadingView() const { return profileLoadingView_; }
     std::vector<DeviceCardProfileCell*> profileCells() const;
 
+    void setDeviceName(const QString& name);
     void setDeviceImage(const std::string& imageName);
+
+  signals:
+    // The picture was chosen, by a click or by Return or Space while it has the focus.
+    void imageViewTapped();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -81,7 +90,9 @@ class DeviceCardView final : public QWidget {
     void handleRowAction(const DeviceCardProfileCell::Action& action);
     void selectProfile(const DeviceProfileEntry& entry);
     void beginNameEntry();
-    void showRenameAlert(const DeviceProfileEntry& entry);
+    // The rename dialog, with the entry's name or with what was typed before a refusal.
+    void showRenameAlert(const DeviceProfileEntry& entry,
+                         const std::optional<QString>& typed = std::nullopt);
     void rename(const DeviceProfileEntry& entry, const QString& text);
     void showDeleteAlert(const DeviceProfileEntry& entry);
     void onTapImageView();
@@ -99,7 +110,8 @@ class DeviceCardView final : public QWidget {
     QLabel* deviceImageView_ = nullptr;
     QPushButton* currentProfileBtn_ = nullptr;
     QLabel* currentProfilePrefixLabel_ = nullptr;
-    QLabel* currentProfileNameLabel_ = nullptr;
+    ElidedLabel* currentProfileNameLabel_ = nullptr;
+    QLabel* nameLengthLabel_ = nullptr;
     QLabel* chevron_ = nullptr;
     QWidget* profileLoadingView_ = nullptr;
     QLineEdit* createProfileTextField_ = nullptr;
@@ -108,6 +120,8 @@ class DeviceCardView final : public QWidget {
     QScrollArea* profilesScroll_ = nullptr;
     QWidget* profilesStackView_ = nullptr;
     QVBoxLayout* profilesLayout_ = nullptr;
+    QWidget* createNewFooter_ = nullptr;
+    QVBoxLayout* footerLayout_ = nullptr;
 };
 
 }  // namespace quorvel

@@ -3,10 +3,12 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "Common/UIKit/Localization.h"
 #include "Common/UIKit/TapShieldView.h"
+#include "Common/UIKit/ViewHierarchy.h"
 #include "Features/MainUI/Controllers/MainConnectListener.h"
 #include "Features/MainUI/Services/MainUIServices.h"
 #include "Ports/RunLoop.h"
@@ -73,7 +75,7 @@ void DevicesViewController::reloadDevices(const std::vector<DeviceMetadataPtr>& 
         auto* card = new DeviceCardView(stackView_);
         card->setDelegate(this, this);
         card->setModel(cardModel);
-        card->deviceNameLabel()->setText(cardModel->deviceName());
+        card->setDeviceName(cardModel->deviceName());
         const auto& customImage = cardModel->device()->customImage();
         card->setDeviceImage(customImage
                                  ? *customImage
@@ -139,6 +141,31 @@ void DevicesViewController::cardViewWillChange(DeviceCardView* card,
     }
     viewModel_.profileWillChange(*card->model(), entry, isCreateNew);
     refreshCards();
+}
+
+bool DevicesViewController::closeOverlay() {
+    for (DeviceCardView* card : cardViews()) {
+        const auto& model = card->model();
+        if (!model || (!model->showProfiles && !model->isCreateNewProfileMode)) {
+            continue;
+        }
+        if (model->isCreateNewProfileMode) {
+            card->leaveNameEntry();
+        } else {
+            card->setShowProfiles(false);
+        }
+        card->currentProfileBtn()->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    return BaseViewController::closeOverlay();
+}
+
+bool DevicesViewController::focusNextPrevChild(bool next) {
+    if (topPresentedViewController() == this && shieldView_->enableShield() &&
+        shieldView_->excludedView() != nullptr) {
+        return moveFocusWithin(shieldView_->excludedView(), next);
+    }
+    return BaseViewController::focusNextPrevChild(next);
 }
 
 void DevicesViewController::handleShieldedTap() {

@@ -47,6 +47,12 @@ class DevicesViewController final : public BaseViewController, public DeviceCard
     // A headset manager's connection changed (on the main run loop).
     void deviceConnectStatusChanged(HeadsetSubtype line, DeviceConnectStatus status);
 
+  protected:
+    // An open profile list or a name being typed closes, as a tap outside the card would.
+    bool closeOverlay() override;
+    // While a card's list is open, Tab stays in that card, as taps do.
+    bool focusNextPrevChild(bool next) override;
+
   signals:
     // The cards were made anew for the devices listed now.
     void devicesReloaded();

@@ -154,13 +154,18 @@ void HamburgerMenuViewController::onTapHomeBtn() {
 }
 
 void HamburgerMenuViewController::onTapSupportBtn() {
-    openAppLink(AppLinkKind::helpSite);
-    close();
+    openLinkAndClose(AppLinkKind::helpSite);
 }
 
 void HamburgerMenuViewController::onTapMoreBtn() {
-    openAppLink(AppLinkKind::website);
+    openLinkAndClose(AppLinkKind::website);
+}
+
+void HamburgerMenuViewController::openLinkAndClose(AppLinkKind kind) {
+    // The menu goes first: a note that the link could not be opened shows over the screen below.
+    QPointer<BaseViewController> presenter = presentingViewController();
     close();
+    openAppLinkOrSayWhy(kind, presenter);
 }
 
 void HamburgerMenuViewController::onTapSettingsBtn() {

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "Common/Base/BaseViewController.h"
+#include "Features/MainUI/Controllers/AppLinks.h"
 
 class QPushButton;
 
@@ -29,8 +30,10 @@ class HamburgerMenuViewController final : public BaseViewController {
 
   protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void dismissOnEscape() override { close(); }
 
   private:
+    void openLinkAndClose(AppLinkKind kind);
     void close();
     void applyTheme();
 

@@ -124,6 +124,7 @@ void MainViewController::refreshContainers() {
     const HeadsetDevices& devices = *mainUIServices().devices;
     const bool hasDevices = !devices.devices(HeadsetSubtype::corvane).empty() ||
                             !devices.devices(HeadsetSubtype::rondel3).empty();
+    const bool listedBefore = !devicesContainerView_->isHidden();
     if (hasDevices) {
         blankContainerView_->hide();
         devicesContainerView_->show();
@@ -132,6 +133,9 @@ void MainViewController::refreshContainers() {
         blankContainerView_->show();
     }
     devicesVC_->reloadDevices(listedDevices(devices));
+    if (hasDevices && !listedBefore) {
+        emit devicesListed();
+    }
 }
 
 void MainViewController::deviceConnectStatusChanged(HeadsetSubtype /*line*/,

@@ -35,6 +35,10 @@ class MainViewController final : public BaseViewController {
     QWidget* shieldView() const { return shieldView_.data(); }
     HamburgerMenuButton* hamburgerButton() const { return hamburgerButton_; }
 
+  signals:
+    // The device list took the empty page's place.
+    void devicesListed();
+
   protected:
     void viewDidAppear() override;
 

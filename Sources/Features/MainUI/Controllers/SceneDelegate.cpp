@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMenuBar>
 
 #include "Common/UIKit/AlertController.h"
@@ -12,6 +13,7 @@
 #include "Features/MainUI/Controllers/AppDelegate.h"
 #include "Features/MainUI/Controllers/AppLinks.h"
 #include "Features/MainUI/Controllers/MainViewController.h"
+#include "Utils/Log.h"
 #include "Utils/UserDefaults.h"
 
 namespace quorvel {
@@ -77,7 +79,7 @@ void MainWindow::rebuildMenus() {
         raise();
         activateWindow();
     };
-    actions.help = [] { openAppLink(AppLinkKind::helpSite); };
+    actions.help = [] { openAppLinkOrSayWhy(AppLinkKind::helpSite, nullptr); };
 
     MenuBuilder builder(standardMainMenu(actions), true);
     appDelegate_.buildMenu(builder);
@@ -100,6 +102,32 @@ void MainWindow::rebuildMenus() {
             addMenuElement(menu, child, needsSeparator);
         }
     }
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->modifiers() == Qt::NoModifier && event->key() == Qt::Key_Escape &&
+        root_->handleEscape()) {
+        event->accept();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+bool MainWindow::focusNextPrevChild(bool next) {
+    if (root_->topPresentedViewController() != root_) {
+        return root_->moveFocus(next);
+    }
+    return QMainWindow::focusNextPrevChild(next);
+}
+
+void MainWindow::bringToFront() {
+    if (isMinimized()) {
+        showNormal();
+    }
+    show();
+    raise();
+    activateWindow();
+    logInfo("The application was started again: its window came to the front");
 }
 
 void MainWindow::toggleFullScreen() {

@@ -23,12 +23,18 @@ class MainWindow final : public QMainWindow {
     MainViewController* rootViewController() const { return root_; }
     // Builds the menu bar again from the standard menus and the delegate's pruning.
     void rebuildMenus();
+    // Shows the window in front of the others, restored when it was minimised (a second start
+    // of the application asks for it).
+    void bringToFront();
 
   signals:
     void firstPaint();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Keys no control took (the focus is nowhere in particular) go to the screens' chain.
+    void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
   private:
     void toggleFullScreen();

@@ -59,6 +59,10 @@ class DeviceProfileManager {
     // The stored profile object behind `profile`, the one the detail screens change in place;
     // none when the manager no longer has it.
     virtual ProfilePtr profileObject(const CardProfile& profile) const = 0;
+    // Stores the changes a detail screen made in place to a profile object of this manager: it
+    // replaces the profile of the same id (or is appended) and the list is stored. False when
+    // the manager refuses it (a record of another line).
+    virtual bool save(const ProfilePtr& profile) = 0;
 };
 
 // Finds the profile manager of a device type; every look-up answers (one manager per type).

@@ -94,6 +94,15 @@ class RegistryProfileManager final : public DeviceProfileManager {
         return manager_.profile(profile.id);
     }
 
+    bool save(const ProfilePtr& profile) override {
+        if (const auto error = manager_.upsert(profile)) {
+            logError("The profile manager of " + manager_.type().description() +
+                     " refused to store a changed profile");
+            return false;
+        }
+        return true;
+    }
+
   private:
     ProfilePtr find(const std::string& id) const {
         if (ProfilePtr stored = manager_.profile(id)) {

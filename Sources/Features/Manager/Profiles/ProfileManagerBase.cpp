@@ -83,6 +83,7 @@ void ProfileManagerBase::setLastProfileId(const std::optional<std::string>& id) 
     } else {
         store_.removeValueNow(lastProfileIdKey(type_));
     }
+    store_.synchronizeNow();
 }
 
 ProfilePtr ProfileManagerBase::currentProfile() const {
@@ -169,9 +170,12 @@ std::optional<ProfileError> ProfileManagerBase::add(const ProfilePtr& profile) {
         return problem;
     }
     profiles_.push_back(profile);
+    // The list with the new profile is on disk before the id that names it: a crash in between
+    // leaves the old current profile, never an id without its profile.
+    writeProfiles(Write::atOnce);
     setLastProfileId(profile->id);
     syncProfileToDevice(*profile);
-    storeProfiles();
+    profilesDidUpdate();
     return std::nullopt;
 }
 
@@ -181,7 +185,7 @@ bool ProfileManagerBase::deleteProfile(const Profile& profile) {
         return false;
     }
     profiles_.erase(found);
-    storeProfiles();
+    storeProfiles(Write::atOnce);
     return true;
 }
 
@@ -200,7 +204,7 @@ std::optional<ProfileError> ProfileManagerBase::replace(const ProfilePtr& profil
         return problem;
     }
     profiles_[static_cast<std::size_t>(found - profiles_.begin())] = profile;
-    storeProfiles();
+    storeProfiles(Write::atOnce);
     return std::nullopt;
 }
 
@@ -260,10 +264,23 @@ void ProfileManagerBase::rememberStoredNames() {
 }
 
 void ProfileManagerBase::storeProfiles() {
+    storeProfiles(Write::coalesced);
+}
+
+void ProfileManagerBase::storeProfiles(Write when) {
+    writeProfiles(when);
+    profilesDidUpdate();
+}
+
+void ProfileManagerBase::writeProfiles(Write when) {
     rememberStoredNames();
     logStoredNames();
-    store_.setValueLater(profilesKey(type_), jsonText(encodedProfiles()));
-    profilesDidUpdate();
+    if (when == Write::coalesced) {
+        store_.setValueLater(profilesKey(type_), jsonText(encodedProfiles()));
+        return;
+    }
+    store_.setValueNow(profilesKey(type_), jsonText(encodedProfiles()));
+    store_.synchronizeNow();
 }
 
 std::vector<ProfilePtr> ProfileManagerBase::decodeStored(const nlohmann::json& stored) {

@@ -98,6 +98,8 @@ class ProfileManagerBase {
     std::optional<ProfileError> checkNewName(std::string_view name) const;
 
     // Stores the list (coalesced with other writes, see ProfileStore) and calls profilesDidUpdate.
+    // Value edits (upsert) are coalesced; adding, renaming and deleting a profile and choosing the
+    // current one are on disk when the call returns.
     void storeProfiles();
 
     // Called after the stored list changed. Not after the loaded list is written back at creation:
@@ -115,6 +117,9 @@ class ProfileManagerBase {
     bool acceptsRecord(const Profile& profile, std::string_view operation) const;
 
   private:
+    enum class Write { coalesced, atOnce };
+    void storeProfiles(Write when);
+    void writeProfiles(Write when);
     void load();
     std::vector<ProfilePtr> decodeStored(const nlohmann::json& stored);
     void setAside(const nlohmann::json& stored);

@@ -20,6 +20,7 @@ std::optional<nlohmann::json> ProfileStore::value(std::string_view key) const {
 
 void ProfileStore::setValueNow(std::string_view key, nlohmann::json value) {
     pending_.erase(std::string(key));
+    handOverPending();
     settings_.setValue(key, std::move(value));
     needsSynchronize_ = true;
     scheduleFlush();
@@ -27,9 +28,24 @@ void ProfileStore::setValueNow(std::string_view key, nlohmann::json value) {
 
 void ProfileStore::removeValueNow(std::string_view key) {
     pending_.erase(std::string(key));
+    handOverPending();
     settings_.removeValue(key);
     needsSynchronize_ = true;
     scheduleFlush();
+}
+
+void ProfileStore::synchronizeNow() {
+    flush();
+}
+
+void ProfileStore::handOverPending() {
+    // What was edited before reaches the settings store before what is written now: a value that
+    // names another (the current profile's id names a profile of the list) never lands alone.
+    std::map<std::string, nlohmann::json, std::less<>> writes;
+    writes.swap(pending_);
+    for (auto& [key, value] : writes) {
+        settings_.setValue(key, std::move(value));
+    }
 }
 
 void ProfileStore::setValueLater(std::string_view key, nlohmann::json value) {
@@ -57,11 +73,7 @@ void ProfileStore::flush() {
     if (pending_.empty() && !needsSynchronize_) {
         return;
     }
-    std::map<std::string, nlohmann::json, std::less<>> writes;
-    writes.swap(pending_);
-    for (auto& [key, value] : writes) {
-        settings_.setValue(key, std::move(value));
-    }
+    handOverPending();
     needsSynchronize_ = false;
     if (!settings_.synchronize()) {
         logError("❌Profiles could not be written to the settings file; they stay in memory❌");

@@ -13,11 +13,13 @@
 namespace quorvel {
 
 // Where the profile managers keep their entries in the user defaults. Profile lists change
-// several times a second while a slider moves, so their writes are coalesced: a list is handed
+// several times a second while a slider moves, so those writes are coalesced: a list is handed
 // to the settings store once the edits pause for `quietPeriod`, and at the latest `maxDelay` after
 // the first unwritten edit, then the store is synchronised once. Without a run loop every write
-// goes through at once. Pending writes are written by flush(); the application calls it before
-// the settings store goes away (ProfileManagersManager::flushPendingWrites).
+// goes through at once. A write "now" hands every pending write over first, so the settings store
+// never holds a newer value without the older ones it may depend on. Pending writes are written
+// by flush(); the application calls it before the settings store goes away
+// (ProfileManagersManager::flushPendingWrites).
 class ProfileStore {
   public:
     static constexpr std::chrono::milliseconds defaultQuietPeriod{500};
@@ -31,10 +33,13 @@ class ProfileStore {
 
     // The stored value; a pending write of the key counts as stored.
     std::optional<nlohmann::json> value(std::string_view key) const;
-    // Writes at once (values that other readers take straight from the user defaults), then
-    // synchronises with the next coalesced write.
+    // Writes at once, after every pending write (values that other readers take straight from
+    // the user defaults), then synchronises with the next coalesced write.
     void setValueNow(std::string_view key, nlohmann::json value);
     void removeValueNow(std::string_view key);
+    // Synchronises the settings store now, with every pending write: for changes a user would
+    // miss after a crash (a new, renamed or deleted profile, the current profile).
+    void synchronizeNow();
     // Writes with the next coalesced write; a later value for the same key replaces this one.
     void setValueLater(std::string_view key, nlohmann::json value);
 
@@ -46,6 +51,7 @@ class ProfileStore {
 
   private:
     void scheduleFlush();
+    void handOverPending();
 
     SettingsStore& settings_;
     RunLoop* runLoop_;

@@ -139,9 +139,11 @@ std::vector<ProfileCase> mouseCases() {
                 {"curRate", 125}}},
               {"lightMode", 6},
               {"lights", json::object()},
-              {"dpiColors", json::array()}},
+              {"dpiColors", json::array()},
+              {"wheelSpeed", 500}},
          [](Profile& p) {
              auto& r = dynamic_cast<MTB_Profile&>(p);
+             r.wheelSpeed = 1250;
              r.btns["default"] = MTB_ButtonFuncProfile::defaultFuncs();
              r.dpi = {.dpis = {400}, .curDPI = std::nullopt, .rates = {8000}, .curRate = 8000};
              r.lightMode = 5;
@@ -158,9 +160,11 @@ std::vector<ProfileCase> mouseCases() {
                {{"dpis", {800, 1600, 2400, 3200, 6400}},
                 {"curDPI", 1600},
                 {"rates", {125, 250, 500, 1000}},
-                {"curRate", 125}}}},
+                {"curRate", 125}}},
+              {"wheelSpeed", 500}},
          [](Profile& p) {
              auto& r = dynamic_cast<MCV_Profile&>(p);
+             r.wheelSpeed = 100;
              r.btns["default"] = {.left = 2, .right = 1, .wheel = 103, .dpi = 0, .lf = 9, .lr = 7};
              r.dpi.curRate = 1000;
          }},

@@ -215,8 +215,9 @@ void HPX_ProfileManager::syncTouchControlsToDevice(const Profile& profile) {
     }
     const HPX_ButtonControlsProfile controls =
         gamingControls(static_cast<const HPX_Profile&>(profile));
-    logInfo("send touch control cmd");
+    // Logged only when there is a device manager to queue the frames.
     if (HeadsetCommandSender* target = sender()) {
+        logInfo("send touch control cmd");
         sendVolumeAndMainButtons(controls, *target);
     }
 }
@@ -240,8 +241,9 @@ void HTB_ProfileManager::syncTouchControlsToDevice(const Profile& profile) {
     }
     const HTB_ButtonControlsProfile controls =
         gamingControls(static_cast<const HTB_Profile&>(profile));
-    logInfo("send touch control cmd");
+    // Logged only when there is a device manager to queue the frames.
     if (HeadsetCommandSender* target = sender()) {
+        logInfo("send touch control cmd");
         sendVolumeAndMainButtons(controls, *target);
     }
 }

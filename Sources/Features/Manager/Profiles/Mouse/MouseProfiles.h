@@ -15,6 +15,9 @@
 
 namespace quorvel {
 
+// The scroll speed of a profile that has none stored.
+inline constexpr std::int64_t kDefaultMouseWheelSpeed = 500;
+
 // Function codes of the Tamber mouse's buttons (MTB_ButtonFuncsDefault, MTB_ButtonFuncsDPI).
 struct MTB_ButtonFuncProfile {
     std::int64_t left = 0;
@@ -167,6 +170,8 @@ class MTB_Profile final : public ProfileRecord<MTB_Profile, MTB_ProfileName> {
     std::map<std::string, MTB_LightProfile> lights;
     // One colour per DPI stage; empty stands for defaultDPIColors().
     std::vector<MTB_LightColorData> dpiColors;
+    // The scroll speed chosen on the wheel page; a profile stored without it reads 500.
+    std::int64_t wheelSpeed = kDefaultMouseWheelSpeed;
 
     // The five DPI stage colours shown while a profile holds none: each base colour's hue at full
     // saturation and brightness.
@@ -181,7 +186,8 @@ class MTB_Profile final : public ProfileRecord<MTB_Profile, MTB_ProfileName> {
             std::tuple{profile_json::field("btns", &R::btns), profile_json::field("dpi", &R::dpi),
                        profile_json::field("lightMode", &R::lightMode),
                        profile_json::field("lights", &R::lights),
-                       profile_json::field("dpiColors", &R::dpiColors)});
+                       profile_json::field("dpiColors", &R::dpiColors),
+                       profile_json::field("wheelSpeed", &R::wheelSpeed)});
     }
 };
 
@@ -199,6 +205,8 @@ class MCV_Profile final : public ProfileRecord<MCV_Profile, MCV_ProfileName> {
         return buttonFuncsIn(btns, scene);
     }
     MCV_DPIProfile dpi = MCV_DPIProfile::defaultProfile();
+    // The scroll speed chosen on the wheel page; a profile stored without it reads 500.
+    std::int64_t wheelSpeed = kDefaultMouseWheelSpeed;
 
     std::optional<MouseSubtype> mouseSubtype() const;
 
@@ -206,7 +214,8 @@ class MCV_Profile final : public ProfileRecord<MCV_Profile, MCV_ProfileName> {
         using R = MCV_Profile;
         return std::tuple_cat(
             Profile::baseJsonFields(),
-            std::tuple{profile_json::field("btns", &R::btns), profile_json::field("dpi", &R::dpi)});
+            std::tuple{profile_json::field("btns", &R::btns), profile_json::field("dpi", &R::dpi),
+                       profile_json::field("wheelSpeed", &R::wheelSpeed)});
     }
 };
 

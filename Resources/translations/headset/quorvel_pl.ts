@@ -1,0 +1,287 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl_PL">
+<context>
+    <name></name>
+    <message id="alert_button_open_system_settings">
+        <source>Open</source>
+        <translation>Otwórz</translation>
+    </message>
+    <message id="alert_microphone_permission_denied_content">
+        <source>App does not have permission to access the microphone, please go to the system Settings to open.</source>
+        <translation>Aplikacja nie ma dostępu do mikrofonu. Zezwól na dostęp w ustawieniach systemu.</translation>
+    </message>
+    <message id="alert_microphone_permission_denied_title">
+        <source>Permission denied</source>
+        <translation>Odmowa dostępu</translation>
+    </message>
+    <message id="headset_button_controls_last_track">
+        <source>Previous Track</source>
+        <translation>Poprzedni utwór</translation>
+    </message>
+    <message id="headset_button_controls_none">
+        <source>Disable Button</source>
+        <translation>Wyłącz przycisk</translation>
+    </message>
+    <message id="headset_button_default">
+        <source>Button</source>
+        <translation>Przycisk</translation>
+    </message>
+    <message id="headset_eq_mode_custom">
+        <source>Custom</source>
+        <translation>Własny</translation>
+    </message>
+    <message id="headset_eq_reset_btn_title">
+        <source>Reset to Default</source>
+        <translation>Przywróć domyślne</translation>
+    </message>
+    <message id="headset_eq_segment_125">
+        <source>125</source>
+        <translation>125</translation>
+    </message>
+    <message id="headset_eq_segment_16k">
+        <source>16k</source>
+        <translation>16k</translation>
+    </message>
+    <message id="headset_eq_segment_1k">
+        <source>1k</source>
+        <translation>1k</translation>
+    </message>
+    <message id="headset_eq_segment_2k">
+        <source>2k</source>
+        <translation>2k</translation>
+    </message>
+    <message id="headset_eq_segment_32">
+        <source>32</source>
+        <translation>32</translation>
+    </message>
+    <message id="headset_eq_segment_4k">
+        <source>4k</source>
+        <translation>4k</translation>
+    </message>
+    <message id="headset_eq_segment_500">
+        <source>500</source>
+        <translation>500</translation>
+    </message>
+    <message id="headset_eq_segment_64">
+        <source>64</source>
+        <translation>64</translation>
+    </message>
+    <message id="headset_eq_segment_8k">
+        <source>8k</source>
+        <translation>8k</translation>
+    </message>
+    <message id="headset_feature_card_title_hear_yourself">
+        <source>Hear Yourself</source>
+        <translation>Słyszenie siebie</translation>
+    </message>
+    <message id="headset_feature_card_title_mic_level">
+        <source>Mic Level</source>
+        <translation>Poziom mikrofonu</translation>
+    </message>
+    <message id="headset_feature_card_title_safe_hearing">
+        <source>Safe Hearing</source>
+        <translation>Bezpieczne słuchanie</translation>
+    </message>
+    <message id="headset_feature_card_title_sound_EQs">
+        <source>Sound EQs</source>
+        <translation>Korektory dźwięku</translation>
+    </message>
+    <message id="headset_feature_card_title_sound_eq_levels">
+        <source>EQ Levels</source>
+        <translation>Poziomy EQ</translation>
+    </message>
+    <message id="headset_feature_card_title_test_mic">
+        <source>Test Mic</source>
+        <translation>Test mikrofonu</translation>
+    </message>
+    <message id="headset_feature_card_title_touch_controls">
+        <source>Touch Controls</source>
+        <translation>Sterowanie dotykowe</translation>
+    </message>
+    <message id="headset_feature_card_title_voice_eq">
+        <source>Your Voice EQ</source>
+        <translation>EQ twojego głosu</translation>
+    </message>
+    <message id="headset_feature_card_title_volume">
+        <source>Volume</source>
+        <translation>Głośność</translation>
+    </message>
+    <message id="headset_feature_hear_yourself_suffix_off">
+        <source>Off</source>
+        <translation>Wył.</translation>
+    </message>
+    <message id="headset_feature_safe_hearing_title_suffix_off">
+        <source>Off</source>
+        <translation>Wył.</translation>
+    </message>
+    <message id="headset_hear_yourself_loudest_level">
+        <source>Loudest</source>
+        <translation>Najgłośniej</translation>
+    </message>
+    <message id="headset_hear_yourself_off_level">
+        <source>Hear Yourself Off</source>
+        <translation>Słyszenie siebie wył.</translation>
+    </message>
+    <message id="headset_mic_loudest_level">
+        <source>Loudest</source>
+        <translation>Najgłośniej</translation>
+    </message>
+    <message id="headset_mic_quietest_level">
+        <source>Quietest</source>
+        <translation>Najciszej</translation>
+    </message>
+    <message id="headset_preset_eq_gaming">
+        <source>Gaming</source>
+        <translation>Gry</translation>
+    </message>
+    <message id="headset_preset_eq_music">
+        <source>Music</source>
+        <translation>Muzyka</translation>
+    </message>
+    <message id="headset_safe_hearing_limit_85dB">
+        <source>85dB Limit</source>
+        <translation>Limit 85 dB</translation>
+    </message>
+    <message id="headset_safe_hearing_limit_95dB">
+        <source>95dB Limit</source>
+        <translation>Limit 95 dB</translation>
+    </message>
+    <message id="headset_safe_hearing_no_limit">
+        <source>No Volume Limit</source>
+        <translation>Bez limitu głośności</translation>
+    </message>
+    <message id="headset_sound_eq_louder_level">
+        <source>Louder</source>
+        <translation>Głośniej</translation>
+    </message>
+    <message id="headset_sound_eq_quieter_level">
+        <source>Quieter</source>
+        <translation>Ciszej</translation>
+    </message>
+    <message id="headset_touch_controls_Google_Siri">
+        <source>Google / Siri</source>
+        <translation>Google / Siri</translation>
+    </message>
+    <message id="headset_touch_controls_Hear_Yourself">
+        <source>Hear Yourself</source>
+        <translation>Słyszenie siebie</translation>
+    </message>
+    <message id="headset_touch_controls_drag_tips">
+        <source>Drag a control onto a tap to assign it.</source>
+        <translation>Przeciągnij funkcję na dotknięcie, aby ją przypisać.</translation>
+    </message>
+    <message id="headset_touch_controls_last_track">
+        <source>Last Track</source>
+        <translation>Poprzedni utwór</translation>
+    </message>
+    <message id="headset_touch_controls_next_track">
+        <source>Next Track</source>
+        <translation>Następny utwór</translation>
+    </message>
+    <message id="headset_touch_controls_none">
+        <source>None</source>
+        <translation>Brak</translation>
+    </message>
+    <message id="headset_touch_controls_play_pause">
+        <source>Play / Pause</source>
+        <translation>Odtwórz / Pauza</translation>
+    </message>
+    <message id="headset_touch_controls_reset">
+        <source>Reset</source>
+        <translation>Resetuj</translation>
+    </message>
+    <message id="headset_touch_controls_reset_no">
+        <source>No</source>
+        <translation>Nie</translation>
+    </message>
+    <message id="headset_touch_controls_reset_question">
+        <source>Restore the default touch controls?</source>
+        <translation>Przywrócić domyślne sterowanie dotykowe?</translation>
+    </message>
+    <message id="headset_touch_controls_reset_yes">
+        <source>Yes</source>
+        <translation>Tak</translation>
+    </message>
+    <message id="headset_touch_controls_switch_EQ">
+        <source>Switch EQ</source>
+        <translation>Zmień EQ</translation>
+    </message>
+    <message id="headset_touch_controls_volume_down">
+        <source>Volume Down</source>
+        <translation>Ciszej</translation>
+    </message>
+    <message id="headset_touch_controls_volume_up">
+        <source>Volume Up</source>
+        <translation>Głośniej</translation>
+    </message>
+    <message id="headset_touchs_1x_tap">
+        <source>1x Tap</source>
+        <translation>1x dotknięcie</translation>
+    </message>
+    <message id="headset_touchs_2x_tap">
+        <source>2x Tap</source>
+        <translation>2x dotknięcie</translation>
+    </message>
+    <message id="headset_touchs_3x_tap">
+        <source>3x Tap</source>
+        <translation>3x dotknięcie</translation>
+    </message>
+    <message id="headset_voice_eq_kind_bass">
+        <source>Bass</source>
+        <translation>Bas</translation>
+    </message>
+    <message id="headset_voice_eq_kind_highs">
+        <source>Highs</source>
+        <translation>Wysokie</translation>
+    </message>
+    <message id="headset_voice_eq_kind_mids">
+        <source>Mids</source>
+        <translation>Średnie</translation>
+    </message>
+    <message id="headset_voice_eq_louder_level">
+        <source>Louder</source>
+        <translation>Głośniej</translation>
+    </message>
+    <message id="headset_voice_eq_nochange_level">
+        <source>No Change</source>
+        <translation>Bez zmian</translation>
+    </message>
+    <message id="headset_voice_eq_quieter_level">
+        <source>Quieter</source>
+        <translation>Ciszej</translation>
+    </message>
+    <message id="headset_voice_play_paused">
+        <source>Pause</source>
+        <translation>Wstrzymano</translation>
+    </message>
+    <message id="headset_voice_playing">
+        <source>Playing</source>
+        <translation>Odtwarzanie</translation>
+    </message>
+    <message id="headset_voice_prepare_to_play">
+        <source>Play</source>
+        <translation>Odtwórz</translation>
+    </message>
+    <message id="headset_voice_record_new">
+        <source>Record New</source>
+        <translation>Nagraj nowe</translation>
+    </message>
+    <message id="headset_voice_recording">
+        <source>Recording</source>
+        <translation>Nagrywanie</translation>
+    </message>
+    <message id="headset_voice_recording_not_start">
+        <source>Record</source>
+        <translation>Nagraj</translation>
+    </message>
+    <message id="headset_volume_max_level">
+        <source>Max Volume</source>
+        <translation>Maks. głośność</translation>
+    </message>
+    <message id="headset_volume_min_level">
+        <source>Min Volume</source>
+        <translation>Min. głośność</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,283 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl_NL">
+<context>
+    <name></name>
+    <message id="mtb_func_backward">
+        <source>Backward</source>
+        <translation>Terug</translation>
+    </message>
+    <message id="mtb_func_browser_back">
+        <source>Back</source>
+        <translation>Terug</translation>
+    </message>
+    <message id="mtb_func_browser_forward">
+        <source>Forward</source>
+        <translation>Vooruit</translation>
+    </message>
+    <message id="mtb_func_browser_home">
+        <source>Home</source>
+        <translation>Startpagina</translation>
+    </message>
+    <message id="mtb_func_browser_refresh">
+        <source>Refresh</source>
+        <translation>Vernieuwen</translation>
+    </message>
+    <message id="mtb_func_browser_search">
+        <source>Search</source>
+        <translation>Zoeken</translation>
+    </message>
+    <message id="mtb_func_browser_stop">
+        <source>Stop</source>
+        <translation>Stoppen</translation>
+    </message>
+    <message id="mtb_func_category_browser">
+        <source>Browser</source>
+        <translation>Browser</translation>
+    </message>
+    <message id="mtb_func_category_custom">
+        <source>Custom</source>
+        <translation>Aangepast</translation>
+    </message>
+    <message id="mtb_func_category_dpi">
+        <source>DPI</source>
+        <translation>DPI</translation>
+    </message>
+    <message id="mtb_func_category_media">
+        <source>Media</source>
+        <translation>Media</translation>
+    </message>
+    <message id="mtb_func_category_mouse">
+        <source>Mouse</source>
+        <translation>Muis</translation>
+    </message>
+    <message id="mtb_func_category_quick_launch">
+        <source>Quick Launch</source>
+        <translation>Snel starten</translation>
+    </message>
+    <message id="mtb_func_category_system">
+        <source>System</source>
+        <translation>Systeem</translation>
+    </message>
+    <message id="mtb_func_custom">
+        <source>Custom</source>
+        <translation>Aangepast</translation>
+    </message>
+    <message id="mtb_func_disabled_button">
+        <source>Disable Button</source>
+        <translation>Knop uitschakelen</translation>
+    </message>
+    <message id="mtb_func_double_click">
+        <source>Double Click</source>
+        <translation>Dubbelklik</translation>
+    </message>
+    <message id="mtb_func_dpi_cycle">
+        <source>DPI Cycle</source>
+        <translation>DPI-cyclus</translation>
+    </message>
+    <message id="mtb_func_dpi_down">
+        <source>DPI Down</source>
+        <translation>DPI omlaag</translation>
+    </message>
+    <message id="mtb_func_dpi_shift">
+        <source>DPI Shift</source>
+        <translation>DPI-shift</translation>
+    </message>
+    <message id="mtb_func_dpi_up">
+        <source>DPI Up</source>
+        <translation>DPI omhoog</translation>
+    </message>
+    <message id="mtb_func_forward">
+        <source>Forward</source>
+        <translation>Vooruit</translation>
+    </message>
+    <message id="mtb_func_left_click">
+        <source>Left Click</source>
+        <translation>Linkerklik</translation>
+    </message>
+    <message id="mtb_func_media_mute">
+        <source>Mute</source>
+        <translation>Dempen</translation>
+    </message>
+    <message id="mtb_func_media_next_track">
+        <source>Next Track</source>
+        <translation>Volgend nummer</translation>
+    </message>
+    <message id="mtb_func_media_playpause">
+        <source>Play / Pause</source>
+        <translation>Afspelen / pauzeren</translation>
+    </message>
+    <message id="mtb_func_media_previoustrack">
+        <source>Previous Track</source>
+        <translation>Vorig nummer</translation>
+    </message>
+    <message id="mtb_func_media_volumedown">
+        <source>Volume Down</source>
+        <translation>Volume omlaag</translation>
+    </message>
+    <message id="mtb_func_media_volumeup">
+        <source>Volume Up</source>
+        <translation>Volume omhoog</translation>
+    </message>
+    <message id="mtb_func_mid_click">
+        <source>Middle Click</source>
+        <translation>Middelklik</translation>
+    </message>
+    <message id="mtb_func_quick_launch_calculator">
+        <source>Calculator</source>
+        <translation>Rekenmachine</translation>
+    </message>
+    <message id="mtb_func_quick_launch_email">
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message id="mtb_func_quick_launch_file_explorer">
+        <source>File Explorer</source>
+        <translation>Verkenner</translation>
+    </message>
+    <message id="mtb_func_quick_launch_settings">
+        <source>Settings</source>
+        <translation>Instellingen</translation>
+    </message>
+    <message id="mtb_func_rapid_clicker">
+        <source>Rapid Click</source>
+        <translation>Snelklik</translation>
+    </message>
+    <message id="mtb_func_right_click">
+        <source>Right Click</source>
+        <translation>Rechterklik</translation>
+    </message>
+    <message id="mtb_func_scroll_down">
+        <source>Scroll Down</source>
+        <translation>Omlaag scrollen</translation>
+    </message>
+    <message id="mtb_func_scroll_up">
+        <source>Scroll Up</source>
+        <translation>Omhoog scrollen</translation>
+    </message>
+    <message id="mtb_func_sys_accessibilitySettings">
+        <source>Accessibility Settings</source>
+        <translation>Toegankelijkheidsinstellingen</translation>
+    </message>
+    <message id="mtb_func_sys_castMenu">
+        <source>Cast Menu</source>
+        <translation>Castmenu</translation>
+    </message>
+    <message id="mtb_func_sys_closeWindow">
+        <source>Close Window</source>
+        <translation>Venster sluiten</translation>
+    </message>
+    <message id="mtb_func_sys_gameBar">
+        <source>Game Bar</source>
+        <translation>Gamebalk</translation>
+    </message>
+    <message id="mtb_func_sys_lockPC">
+        <source>Lock PC</source>
+        <translation>Pc vergrendelen</translation>
+    </message>
+    <message id="mtb_func_sys_magnifier">
+        <source>Magnifier</source>
+        <translation>Vergrootglas</translation>
+    </message>
+    <message id="mtb_func_sys_runCommand">
+        <source>Run Command</source>
+        <translation>Opdracht uitvoeren</translation>
+    </message>
+    <message id="mtb_func_sys_screenRecord">
+        <source>Screen Record</source>
+        <translation>Schermopname</translation>
+    </message>
+    <message id="mtb_func_sys_screenshot">
+        <source>Screenshot</source>
+        <translation>Schermafbeelding</translation>
+    </message>
+    <message id="mtb_func_sys_show_desktop">
+        <source>Show Desktop</source>
+        <translation>Bureaublad weergeven</translation>
+    </message>
+    <message id="mtb_func_sys_snipTool">
+        <source>Snip Tool</source>
+        <translation>Knipprogramma</translation>
+    </message>
+    <message id="mtb_func_sys_startLinks">
+        <source>Start Links</source>
+        <translation>Startkoppelingen</translation>
+    </message>
+    <message id="mtb_func_sys_switchWindows">
+        <source>Switch Windows</source>
+        <translation>Van venster wisselen</translation>
+    </message>
+    <message id="mtb_func_sys_taskView">
+        <source>Task View</source>
+        <translation>Taakweergave</translation>
+    </message>
+    <message id="mtb_light_brightness_title">
+        <source>Brightness</source>
+        <translation>Helderheid</translation>
+    </message>
+    <message id="mtb_light_color_title">
+        <source>Color</source>
+        <translation>Kleur</translation>
+    </message>
+    <message id="mtb_light_control_card_title">
+        <source>Light Controls</source>
+        <translation>Verlichting</translation>
+    </message>
+    <message id="mtb_light_control_mode_color_breathe">
+        <source>Color Breathe</source>
+        <translation>Kleur ademen</translation>
+    </message>
+    <message id="mtb_light_control_mode_color_rotation">
+        <source>Color Rotation</source>
+        <translation>Kleurrotatie</translation>
+    </message>
+    <message id="mtb_light_control_mode_color_rotation_breathe">
+        <source>Color Rotation Breathe</source>
+        <translation>Kleurrotatie met ademen</translation>
+    </message>
+    <message id="mtb_light_control_mode_dpi_breathe">
+        <source>Dpi Breathe</source>
+        <translation>DPI-ademen</translation>
+    </message>
+    <message id="mtb_light_control_mode_dpi_color">
+        <source>DPI Color</source>
+        <translation>DPI-kleur</translation>
+    </message>
+    <message id="mtb_light_control_mode_off">
+        <source>Off</source>
+        <translation>Uit</translation>
+    </message>
+    <message id="mtb_light_control_mode_solid_color">
+        <source>Solid Color</source>
+        <translation>Effen kleur</translation>
+    </message>
+    <message id="mtb_light_dpi_colors_title">
+        <source>DPI Colors</source>
+        <translation>DPI-kleuren</translation>
+    </message>
+    <message id="mtb_light_high_dpi">
+        <source>High DPI</source>
+        <translation>Hoge DPI</translation>
+    </message>
+    <message id="mtb_light_low_dpi">
+        <source>Low DPI</source>
+        <translation>Lage DPI</translation>
+    </message>
+    <message id="mtb_light_reset">
+        <source>Reset light settings</source>
+        <translation>Verlichting terugzetten</translation>
+    </message>
+    <message id="mtb_light_speed_title">
+        <source>Speed</source>
+        <translation>Snelheid</translation>
+    </message>
+    <message id="mtb_reset_btn_alert">
+        <source>The functions of all the buttons will be reset.</source>
+        <translation>De functies van alle knoppen worden teruggezet.</translation>
+    </message>
+    <message id="mtb_reset_btn_confirm">
+        <source>Reset</source>
+        <translation>Terugzetten</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,91 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name></name>
+    <message id="hpx_dts_option_sound">
+        <source>Surround Sound Modes</source>
+        <translation>Surround Sound Modes</translation>
+    </message>
+    <message id="hpx_dts_option_stereo">
+        <source>DTS Super Stereo Mode</source>
+        <translation>DTS Super Stereo Mode</translation>
+    </message>
+    <message id="hpx_dts_sound_mode_gaming1">
+        <source>Gaming 1</source>
+        <translation>Gaming 1</translation>
+    </message>
+    <message id="hpx_dts_sound_mode_gaming2">
+        <source>Gaming 2</source>
+        <translation>Gaming 2</translation>
+    </message>
+    <message id="hpx_dts_sound_mode_gaming3">
+        <source>Gaming 3</source>
+        <translation>Gaming 3</translation>
+    </message>
+    <message id="hpx_dts_sound_mode_movies_tv">
+        <source>Movies and TV</source>
+        <translation>Movies and TV</translation>
+    </message>
+    <message id="hpx_dts_sound_mode_music">
+        <source>Music</source>
+        <translation>Music</translation>
+    </message>
+    <message id="hpx_dts_sound_mode_voice">
+        <source>Voice</source>
+        <translation>Voice</translation>
+    </message>
+    <message id="hpx_dts_stereo_mode_front">
+        <source>Front</source>
+        <translation>Front</translation>
+    </message>
+    <message id="hpx_dts_stereo_mode_traditional">
+        <source>Traditional</source>
+        <translation>Traditional</translation>
+    </message>
+    <message id="hpx_dts_stereo_mode_wide">
+        <source>Wide</source>
+        <translation>Wide</translation>
+    </message>
+    <message id="hpx_feature_card_title_spatial_audio">
+        <source>Spatial Audio</source>
+        <translation>Spatial Audio</translation>
+    </message>
+    <message id="hpx_power_btn_action_1x_tap">
+        <source>1x Tap</source>
+        <translation>1x Tap</translation>
+    </message>
+    <message id="hpx_power_btn_action_2x_tap">
+        <source>2x Tap</source>
+        <translation>2x Tap</translation>
+    </message>
+    <message id="hpx_power_btn_action_3x_tap">
+        <source>3x Tap</source>
+        <translation>3x Tap</translation>
+    </message>
+    <message id="hpx_top_btn_action_1x_tap">
+        <source>1x Tap</source>
+        <translation>1x Tap</translation>
+    </message>
+    <message id="hpx_top_btn_action_2x_tap">
+        <source>2x Tap</source>
+        <translation>2x Tap</translation>
+    </message>
+    <message id="hpx_top_btn_action_3x_tap">
+        <source>3x Tap</source>
+        <translation>3x Tap</translation>
+    </message>
+    <message id="hpx_touch_actions_multifunction_button">
+        <source>Multifunction Button</source>
+        <translation>Multifunction Button</translation>
+    </message>
+    <message id="hpx_touch_actions_volume_button">
+        <source>Volume Button</source>
+        <translation>Volume Button</translation>
+    </message>
+    <message id="hpx_vol_btn_action_hold">
+        <source>Press Hold</source>
+        <translation>Press Hold</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,103 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl_NL">
+<context>
+    <name></name>
+    <message id="headset_touch_controls_mute">
+        <source>Mute</source>
+        <translation>Dempen</translation>
+    </message>
+    <message id="hrd_power_btn_action_1x_tap">
+        <source>1x Tap</source>
+        <translation>1x tikken</translation>
+    </message>
+    <message id="hrd_power_btn_action_2x_tap">
+        <source>2x Tap</source>
+        <translation>2x tikken</translation>
+    </message>
+    <message id="hrd_power_btn_action_hold">
+        <source>Hold</source>
+        <translation>Vasthouden</translation>
+    </message>
+    <message id="hrd_power_hold_target_title">
+        <source>Power On/Off</source>
+        <translation>Aan/Uit</translation>
+    </message>
+    <message id="hrd_top_btn_action_1x_tap">
+        <source>1x Tap</source>
+        <translation>1x tikken</translation>
+    </message>
+    <message id="hrd_top_btn_action_2x_tap">
+        <source>2x Tap</source>
+        <translation>2x tikken</translation>
+    </message>
+    <message id="hrd_top_btn_action_hold">
+        <source>Hold</source>
+        <translation>Vasthouden</translation>
+    </message>
+    <message id="hrd_touch_actions_power_button">
+        <source>Power Button</source>
+        <translation>Aan/uit-knop</translation>
+    </message>
+    <message id="hrd_touch_actions_top_button">
+        <source>Top Button</source>
+        <translation>Bovenste knop</translation>
+    </message>
+    <message id="hrd_touch_actions_volume_rocker">
+        <source>Volume Rocker</source>
+        <translation>Volumeknop</translation>
+    </message>
+    <message id="hrd_touch_controls_answer_hang_up">
+        <source>Answer / HangUp</source>
+        <translation>Opnemen / Ophangen</translation>
+    </message>
+    <message id="hrd_touch_controls_drag_tips">
+        <source>Choose a scene, then drag a function onto a button action.</source>
+        <translation>Kies een scène en sleep dan een functie naar een knopactie.</translation>
+    </message>
+    <message id="hrd_touch_controls_reject_call">
+        <source>Reject Call</source>
+        <translation>Oproep weigeren</translation>
+    </message>
+    <message id="hrd_touch_controls_reset">
+        <source>Reset</source>
+        <translation>Herstellen</translation>
+    </message>
+    <message id="hrd_touch_controls_reset_no">
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message id="hrd_touch_controls_reset_question">
+        <source>Give every button of both scenes its default function again?</source>
+        <translation>Alle knoppen van beide scènes hun standaardfunctie teruggeven?</translation>
+    </message>
+    <message id="hrd_touch_controls_reset_yes">
+        <source>Reset</source>
+        <translation>Herstellen</translation>
+    </message>
+    <message id="hrd_usage_scene_call">
+        <source>Call Controls</source>
+        <translation>Oproepbediening</translation>
+    </message>
+    <message id="hrd_usage_scene_media">
+        <source>Media</source>
+        <translation>Media</translation>
+    </message>
+    <message id="hrd_vol_minus_btn_action_1x_tap">
+        <source>Vol - 1x Tap</source>
+        <translation>Vol - 1x tikken</translation>
+    </message>
+    <message id="hrd_vol_minus_btn_action_hold">
+        <source>Vol - Hold</source>
+        <translation>Vol - vasthouden</translation>
+    </message>
+    <message id="hrd_vol_plus_btn_action_1x_tap">
+        <source>Vol + 1x Tap</source>
+        <translation>Vol + 1x tikken</translation>
+    </message>
+    <message id="hrd_vol_plus_btn_action_hold">
+        <source>Vol + Hold</source>
+        <translation>Vol + vasthouden</translation>
+    </message>
+</context>
+</TS>

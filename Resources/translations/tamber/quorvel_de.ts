@@ -1,0 +1,43 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name></name>
+    <message id="htb_power_btn_action_1x_tap">
+        <source>1x Tap</source>
+        <translation>1x Tippen</translation>
+    </message>
+    <message id="htb_power_btn_action_2x_tap">
+        <source>2x Tap</source>
+        <translation>2x Tippen</translation>
+    </message>
+    <message id="htb_power_btn_action_3x_tap">
+        <source>3x Tap</source>
+        <translation>3x Tippen</translation>
+    </message>
+    <message id="htb_top_btn_action_1x_tap">
+        <source>1x Tap</source>
+        <translation>1x Tippen</translation>
+    </message>
+    <message id="htb_top_btn_action_2x_tap">
+        <source>2x Tap</source>
+        <translation>2x Tippen</translation>
+    </message>
+    <message id="htb_top_btn_action_3x_tap">
+        <source>3x Tap</source>
+        <translation>3x Tippen</translation>
+    </message>
+    <message id="htb_touch_actions_multifunction_button">
+        <source>Multifunction Button</source>
+        <translation>Multifunktionstaste</translation>
+    </message>
+    <message id="htb_touch_actions_volume_button">
+        <source>Volume Button</source>
+        <translation>Lautstärketaste</translation>
+    </message>
+    <message id="htb_vol_btn_action_hold">
+        <source>Press Hold</source>
+        <translation>Gedrückt halten</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,44 @@
+#include "Common/UIKit/ToggleSwitch.h"
+
+#include <QPainter>
+
+#include "Common/UIKit/NamedColors.h"
+
+namespace quorvel {
+
+ToggleSwitch::ToggleSwitch(QWidget* parent) : QAbstractButton(parent) {
+    setCheckable(true);
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::TabFocus);
+    connect(&Appearance::shared(), &Appearance::changed, this, [this] { update(); });
+}
+
+QSize ToggleSwitch::sizeHint() const {
+    return {51, 31};
+}
+
+void ToggleSwitch::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF track = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const qreal radius = track.height() / 2;
+    QColor trackColor = namedColor(isChecked() ? "c_accent" : "c_control_border");
+    if (!isEnabled()) {
+        trackColor.setAlphaF(0.5);
+    }
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(trackColor);
+    painter.drawRoundedRect(track, radius, radius);
+    const qreal inset = 2;
+    const qreal knob = track.height() - 2 * inset;
+    const qreal x = isChecked() ? track.right() - inset - knob : track.left() + inset;
+    painter.setBrush(namedColor("c_on_accent"));
+    painter.drawEllipse(QRectF(x, track.top() + inset, knob, knob));
+    if (hasFocus()) {
+        painter.setPen(QPen(namedColor("c_focus_ring"), 1.5));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(track, radius, radius);
+    }
+}
+
+}  // namespace quorvel

@@ -1,0 +1,259 @@
+#include "Features/DeviceDetail/Headset/Common/HeadsetCardViews.h"
+
+#include <QPushButton>
+#include <QResizeEvent>
+
+#include "Common/UIKit/AlertController.h"
+#include "Common/UIKit/Localization.h"
+#include "Common/UIKit/NamedColors.h"
+#include "Common/UIKit/StackView.h"
+#include "Common/UIKit/ViewHierarchy.h"
+#include "Features/Common/Core/SystemVolumeManager.h"
+#include "Features/DeviceDetail/Base/FeatureCardView.h"
+#include "Features/DeviceDetail/Headset/Common/HeadsetCardViewModels.h"
+#include "Utils/AppLanguage.h"
+
+namespace quorvel {
+namespace {
+
+template <typename Model>
+std::shared_ptr<Model> modelOf(const FeatureCardContentView& body) {
+    return std::dynamic_pointer_cast<Model>(body.cardViewModel());
+}
+
+int resetButtonWidth(AppLanguage language) {
+    switch (language) {
+        case AppLanguage::German:
+            return 210;
+        case AppLanguage::Polish:
+            return 260;
+        case AppLanguage::Czech:
+            return 200;
+        case AppLanguage::French:
+            return 265;
+        default:
+            return 172;
+    }
+}
+
+constexpr int resetButtonHeight = 36;
+constexpr int resetButtonBottom = 28;
+
+}  // namespace
+
+void HeadsetSafeHearingView::syncValuesToDevice() {
+    if (const auto model = modelOf<HeadsetSafeHearingViewModel>(*this)) {
+        model->applySliderValue();
+    }
+}
+
+void HeadsetVolumeView::setupUI() {
+    SingleSliderContentView::setupUI();
+    volumeToken_ = NotificationCenter::defaultCenter().addObserver(
+        std::string(systemVolumeDidChangedNotification),
+        [this](const Notification&) { updateFromSystemVolume(); });
+}
+
+void HeadsetVolumeView::syncValuesToDevice() {
+    if (const auto model = modelOf<HeadsetVolumeViewModel>(*this)) {
+        model->applySliderValue();
+    }
+}
+
+void HeadsetVolumeView::updateFromSystemVolume() {
+    if (const auto model = modelOf<HeadsetVolumeViewModel>(*this)) {
+        model->updateFromSystemVolume();
+        reloadSlider();
+    }
+}
+
+void HeadsetMicLevelView::syncValuesToDevice() {
+    if (const auto model = modelOf<HeadsetMicLevelViewModel>(*this)) {
+        model->applySliderValue();
+    }
+}
+
+void HeadsetHearYourselfView::refreshUI() {
+    SingleSliderContentView::refreshUI();
+    if (const auto model = modelOf<HeadsetHearYourselfViewModel>(*this)) {
+        model->onMicClosed = [view = QPointer(this)] {
+            if (view) {
+                view->showMicTips();
+            }
+        };
+    }
+}
+
+void HeadsetHearYourselfView::syncValuesToDevice() {
+    if (const auto model = modelOf<HeadsetHearYourselfViewModel>(*this)) {
+        model->applySliderValue();
+    }
+}
+
+void HeadsetHearYourselfView::showMicTips() {
+    MessageBoxUtils::showMicOpenTips(parentViewController(this));
+}
+
+void HeadsetVoiceEQView::syncValuesToDevice() {
+    if (const auto model = modelOf<HeadsetVoiceEQViewModel>(*this)) {
+        model->applySliderValues();
+    }
+}
+
+// MARK: EQ levels
+
+void HeadsetSoundEQLevelsView::setupUI() {
+    MultiSliderContentView::setupUI();
+    // Nine bands and the marks of the first fit the card's width.
+    sliderStackView()->setSpacing(66);
+    resetBtn_ = new QPushButton(this);
+    resetBtn_->setObjectName(QStringLiteral("resetBtn"));
+    resetBtn_->setCursor(Qt::PointingHandCursor);
+    connect(resetBtn_, &QPushButton::clicked, this, [this] { onTapResetBtn(); });
+    connect(&Appearance::shared(), &Appearance::changed, this, [this] { updateResetButton(); });
+}
+
+void HeadsetSoundEQLevelsView::refreshUI() {
+    if (const auto model = modelOf<HeadsetSoundEQLevelsViewModel>(*this)) {
+        model->updateDisableMode();
+    }
+    updateResetButton();
+    MultiSliderContentView::refreshUI();
+    const auto views = sliders();
+    if (!views.empty()) {
+        views.front()->horizontalStackView()->setSpacing(20);
+    }
+}
+
+void HeadsetSoundEQLevelsView::reload() {
+    if (const auto model = modelOf<HeadsetSoundEQLevelsViewModel>(*this)) {
+        model->updateDisableMode();
+    }
+    updateResetButton();
+    reloadSliders();
+}
+
+void HeadsetSoundEQLevelsView::syncValuesToDevice() {
+    if (const auto model = modelOf<HeadsetSoundEQLevelsViewModel>(*this)) {
+        model->applySliderValues();
+    }
+}
+
+void HeadsetSoundEQLevelsView::updateResetButton() {
+    const auto model = modelOf<HeadsetSoundEQLevelsViewModel>(*this);
+    resetBtn_->setVisible(model && model->isEditable());
+    resetBtn_->setText(L("headset_eq_reset_btn_title", "Reset to Default"));
+    resetBtn_->setFixedSize(resetButtonWidth(currentLanguage()), resetButtonHeight);
+    QColor border = namedColor("c_vertical_slider_value");
+    border.setAlphaF(0.6F);
+    resetBtn_->setStyleSheet(
+        QStringLiteral("QPushButton { font-size: 14px; color: %1; "
+                       "background: transparent; border: 1px solid %2; "
+                       "border-radius: 8px; }")
+            .arg(namedColorCss("c_feature_card_title"), border.name(QColor::HexArgb)));
+    resetBtn_->raise();
+    resetBtn_->move((width() - resetBtn_->width()) / 2,
+                    height() - resetBtn_->height() - resetButtonBottom);
+}
+
+void HeadsetSoundEQLevelsView::resizeEvent(QResizeEvent* event) {
+    MultiSliderContentView::resizeEvent(event);
+    resetBtn_->move((width() - resetBtn_->width()) / 2,
+                    height() - resetBtn_->height() - resetButtonBottom);
+}
+
+void HeadsetSoundEQLevelsView::onTapResetBtn() {
+    if (const auto model = modelOf<HeadsetSoundEQLevelsViewModel>(*this)) {
+        model->resetToDefault();
+        reload();
+    }
+}
+
+// MARK: Sound EQs
+
+void HeadsetSoundEQsView::setupUI() {
+    FeatureCardContentView::setupUI();
+    stackView_ = new StackView(StackView::Axis::vertical, this);
+    stackView_->setObjectName(QStringLiteral("stackView"));
+    stackView_->setSpacing(20);
+    stackView_->setAlignment(StackView::Alignment::leading);
+    stackView_->setPacksToStart(true);
+    addSubview(this, stackView_);
+    connect(&Appearance::shared(), &Appearance::changed, this, [this] { updateSelection(); });
+}
+
+void HeadsetSoundEQsView::refreshUI() {
+    const auto model = modelOf<HeadsetSoundEQsViewModel>(*this);
+    stackView_->removeAllArrangedSubviews();
+    if (!model) {
+        return;
+    }
+    for (const std::uint8_t mode : model->list) {
+        auto* button = new QPushButton(soundEQModeTitle(model->traits(), mode));
+        button->setObjectName(QStringLiteral("soundEQButton%1").arg(mode));
+        button->setCheckable(true);
+        button->setCursor(Qt::PointingHandCursor);
+        connect(button, &QPushButton::clicked, this, [this, button] { didTapButton(button); });
+        stackView_->addArrangedSubview(button);
+    }
+    updateSelection();
+    // Under the firmware lock the buttons stay disabled for the card's life.
+    if (!model->buttonsEnabled()) {
+        for (QPushButton* button : buttons()) {
+            button->setEnabled(false);
+        }
+    }
+}
+
+void HeadsetSoundEQsView::reload() {
+    updateSelection();
+}
+
+std::vector<QPushButton*> HeadsetSoundEQsView::buttons() const {
+    std::vector<QPushButton*> result;
+    for (QWidget* view : stackView_->arrangedSubviews()) {
+        if (auto* button = qobject_cast<QPushButton*>(view)) {
+            result.push_back(button);
+        }
+    }
+    return result;
+}
+
+void HeadsetSoundEQsView::updateSelection() {
+    const auto model = modelOf<HeadsetSoundEQsViewModel>(*this);
+    if (!model) {
+        return;
+    }
+    const QString selectedTitle = soundEQModeTitle(model->traits(), model->value);
+    for (QPushButton* button : buttons()) {
+        const bool selected = !button->text().isEmpty() && button->text() == selectedTitle;
+        button->setChecked(selected);
+        button->setStyleSheet(
+            QStringLiteral("QPushButton { font-size: 18px; font-weight: %1; color: %2; "
+                           "background: transparent; border: none; text-align: left; }"
+                           "QPushButton:checked { color: %3; }"
+                           "QPushButton:disabled { color: %4; }")
+                .arg(selected ? QStringLiteral("bold") : QStringLiteral("normal"),
+                     namedColorCss(lineColorName(model->traits(), "sound_eq_mode_title_normal")),
+                     namedColorCss(lineColorName(model->traits(), "sound_eq_mode_title_highlight")),
+                     namedColorCss("c_feature_card_title_gray")));
+    }
+}
+
+void HeadsetSoundEQsView::didTapButton(QPushButton* button) {
+    const auto model = modelOf<HeadsetSoundEQsViewModel>(*this);
+    if (!model || button->text().isEmpty()) {
+        updateSelection();
+        return;
+    }
+    // The button is known by its text, as the user reads it.
+    for (const std::uint8_t mode : model->list) {
+        if (soundEQModeTitle(model->traits(), mode) == button->text()) {
+            model->selectType(mode);
+            break;
+        }
+    }
+    updateSelection();
+}
+
+}  // namespace quorvel

@@ -1,0 +1,124 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string_view>
+
+#include "Utils/DeviceType.h"
+
+namespace quorvel {
+
+// What one headset line gives the shared headset screens. The screens (container, pages, cards,
+// features view model) exist once; a line is data. A new line provides:
+//   1. one `constexpr HeadsetScreenTraits` record (below): names, ranges, conversions, EQ
+//      defaults, title and resource names, and its page table;
+//   2. its page-group enumeration with a FeatureGroupTraits specialisation that reads the page
+//      table (see Corvane/HCV_Screens.h);
+//   3. `profileFields`: &headsetProfileFieldsOf<ItsProfile> (HeadsetProfileFields.h);
+//   4. its own cards, if any (touch editors, spatial audio), made by `makeLineCard` and reloaded
+//      by `reloadLineCards`, both given the features view model, and its named colours
+//      (`registerColors`, names "c_<prefix>...");
+//   5. its page list (makeFeaturePageConfigs over its groups with makeHeadsetPage) and the
+//      registration of its detail screen with the screen factory.
+// Everything not named here is shared by every line and must stay so.
+
+class FeatureCardViewModel;
+class HeadsetFeaturesViewModel;
+class HeadsetProfileFields;
+
+// The cards a headset page can show, in the names of the features view model's fields.
+enum class HeadsetCard : std::uint8_t {
+    safeHearing,
+    volume,
+    voiceEQ,
+    hearYourself,
+    micLevel,
+    testMic,
+    soundEQLevels,
+    soundEQs,
+    touchActions,
+    touchControls,
+    dongleFirmware,
+    headsetFirmware,
+};
+
+// What a page does beyond showing its cards.
+enum class HeadsetPageKind : std::uint8_t {
+    audio,
+    microphone,
+    // Refreshes the touch-action card on touch-control answers (codes 16 and 17).
+    touches,
+    // Follows the EQ mode the headset reports (code 20) and, where the line has it, the firmware
+    // lock.
+    eq,
+    firmware,
+};
+
+// One page of a line's detail screen, in page order: its kind, the two images of its button
+// and its cards from top to bottom.
+struct HeadsetPageLayout {
+    HeadsetPageKind kind;
+    std::string_view normalIcon;
+    std::string_view selectedIcon;
+    std::span<const HeadsetCard> cards;
+};
+
+// A slider's range and where it starts.
+struct HeadsetSliderRange {
+    std::int64_t lower;
+    std::int64_t upper;
+    std::int64_t start;
+};
+
+// The line's sound-EQ modes as the Sound EQs card lists them, top to bottom (raw values of the
+// sound-EQ type: 0 gaming, 1 music, 2 custom).
+using HeadsetEQModeList = std::array<std::uint8_t, 3>;
+
+struct HeadsetScreenTraits {
+    HeadsetSubtype line;
+    // Log tag of the line's cards ("HCV") and prefix of its notifications ("hcv_").
+    std::string_view shortName;
+    std::string_view notificationPrefix;
+    // Where the device card finds the detail screen.
+    std::string_view storyboard;
+    std::string_view containerIdentifier;
+
+    // Mic level: the slider value is the headset's value.
+    HeadsetSliderRange micLevel;
+    // Hear yourself: the headset's volume is `hearYourselfBase` minus the slider value; the
+    // slider's lower end is the "Hear Yourself Off" mark.
+    HeadsetSliderRange hearYourself;
+    std::int64_t hearYourselfBase;
+    // Width of the voice-EQ card.
+    double voiceEQWidth;
+
+    // The nine EQ band sliders: range, the value of a band that has none (also the reset value
+    // and a new profile's custom bands).
+    std::int64_t eqBandLower;
+    std::int64_t eqBandUpper;
+    std::int64_t eqBandDefault;
+    // First payload byte of the custom bands sent by the Custom button (band edits send 0).
+    std::uint8_t customButtonFirstByte;
+    HeadsetEQModeList eqModes;
+    // The default title of the gaming mode ("Gaming"; the Pallix line says "Voice").
+    std::string_view gamingTitle;
+    // Whether headset firmware "1.0.2.2" locks the EQ cards.
+    bool firmwareEQLock;
+
+    // The line's pages, in the order of its page-group enumeration.
+    std::span<const HeadsetPageLayout> pages;
+
+    // The line's profile fields (profile class and the fields every headset profile has).
+    const HeadsetProfileFields& (*profileFields)();
+    // The line's own cards: made on first use (none for a card the line does not have) and
+    // loaded from the profile after the shared cards.
+    std::shared_ptr<FeatureCardViewModel> (*makeLineCard)(HeadsetCard card,
+                                                          HeadsetFeaturesViewModel& features);
+    void (*reloadLineCards)(HeadsetFeaturesViewModel& features);
+    // Registers the line's named colours ("c_hcv_..."); run before any of its cards draws.
+    void (*registerColors)();
+};
+
+}  // namespace quorvel

@@ -1,0 +1,365 @@
+#include "Features/DeviceDetail/Headset/Common/HeadsetTouchControls.h"
+
+#include <QEvent>
+#include <QGraphicsDropShadowEffect>
+#include <QLabel>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <array>
+
+#include "Common/UIKit/FunctionDragSource.h"
+#include "Common/UIKit/Localization.h"
+#include "Common/UIKit/NamedColors.h"
+#include "Common/UIKit/StackView.h"
+#include "Features/Common/Core/NotificationCenter.h"
+#include "Features/DeviceDetail/Headset/Common/HeadsetCardViewModels.h"
+#include "Utils/AppLanguage.h"
+
+namespace quorvel {
+namespace {
+
+constexpr int cellHeight = 45;
+constexpr int cellWidth = 162;
+constexpr int tilesTop = 88;
+constexpr int resetBtnHeight = 30;
+
+struct TitleText {
+    const char* key;
+    const char* text;
+};
+
+constexpr std::array<TitleText, 11> touchControlTitles{{
+    {"headset_touch_controls_none", "None"},
+    {"headset_touch_controls_play_pause", "Play / Pause"},
+    {"headset_touch_controls_Google_Siri", "Google / Siri"},
+    {"headset_touch_controls_switch_EQ", "Switch EQ"},
+    {"headset_touch_controls_last_track", "Last Track"},
+    {"headset_touch_controls_next_track", "Next Track"},
+    {"headset_touch_controls_play_pause", "Play / Pause"},
+    {"headset_touch_controls_volume_up", "Volume Up"},
+    {"headset_touch_controls_volume_down", "Volume Down"},
+    {"headset_touch_controls_Google_Siri", "Google / Siri"},
+    {"headset_touch_controls_Hear_Yourself", "Hear Yourself"},
+}};
+
+QString lineColorCss(const std::string& prefix, std::string_view suffix) {
+    return namedColorCss("c_" + prefix + std::string(suffix));
+}
+
+}  // namespace
+
+QString touchControlTitle(std::uint8_t code) {
+    if (code >= touchControlTitles.size()) {
+        return {};
+    }
+    return L(touchControlTitles[code].key, touchControlTitles[code].text);
+}
+
+bool isTouchControlCode(std::int64_t code) {
+    return code >= 0 && code < static_cast<std::int64_t>(touchControlTitles.size());
+}
+
+FunctionDragChannel touchControlsChannel(const HeadsetScreenTraits& traits) {
+    std::string line(traits.notificationPrefix);
+    line.pop_back();  // "hcv_" names the line "hcv"
+    return FunctionDragChannel::forLine(line);
+}
+
+std::string touchControlsShowResetDialogName(const HeadsetScreenTraits& traits) {
+    return std::string(traits.notificationPrefix) + "touchControlsShowResetDialog";
+}
+
+HeadsetTouchControlsViewModel::HeadsetTouchControlsViewModel(
+    const std::shared_ptr<FeaturesViewModel>& features, const HeadsetScreenTraits& traits)
+    : FeatureCardViewModel(features,
+                           L("headset_feature_card_title_touch_controls", "Touch Controls")),
+      traits_(traits) {
+    double width = 300;
+    switch (currentLanguage()) {
+        case AppLanguage::Polish:
+            width = 330;
+            break;
+        case AppLanguage::French:
+            width = 320;
+            break;
+        case AppLanguage::German:
+            width = 315;
+            break;
+        default:
+            break;
+    }
+    size = {width, 630};
+    contentEdge = {};
+}
+
+FeatureCardContentViewClass HeadsetTouchControlsViewModel::contentViewClass() const {
+    return FeatureCardContentView::bodyClass<HeadsetTouchControlsView>();
+}
+
+// MARK: Tile
+
+HeadsetTouchControlsCell::HeadsetTouchControlsCell(const HeadsetScreenTraits& traits,
+                                                   std::uint8_t control, bool isPreview,
+                                                   QWidget* parent)
+    : QWidget(parent), control_(control), prefix_(traits.notificationPrefix) {
+    setObjectName(QStringLiteral("touchControlsCell"));
+    setAttribute(Qt::WA_StyledBackground, true);
+    setFixedHeight(cellHeight);
+    if (isPreview) {
+        setFixedWidth(cellWidth);
+    }
+    titleLabel_ = new QLabel(touchControlTitle(control), this);
+    titleLabel_->setObjectName(QStringLiteral("titleLabel"));
+    titleLabel_->move(31, 0);
+    titleLabel_->setFixedHeight(cellHeight);
+    auto* shadow = new QGraphicsDropShadowEffect(this);
+    shadow->setOffset(0, 2);
+    shadow->setBlurRadius(8);
+    setGraphicsEffect(shadow);
+    applyStyle();
+}
+
+void HeadsetTouchControlsCell::setDragging(bool dragging) {
+    dragging_ = dragging;
+    applyStyle();
+}
+
+void HeadsetTouchControlsCell::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) {
+        // The shadow colour does not follow the appearance by itself.
+        if (auto* shadow = qobject_cast<QGraphicsDropShadowEffect*>(graphicsEffect())) {
+            QColor color = namedColor("c_" + prefix_ + "touch_controls_shadow");
+            color.setAlphaF(0.1F);
+            shadow->setColor(color);
+        }
+    }
+}
+
+void HeadsetTouchControlsCell::applyStyle() {
+    setStyleSheet(
+        QStringLiteral("QWidget#touchControlsCell { background: %1; border: 1px solid %2; "
+                       "border-radius: 10px; }"
+                       "QLabel#titleLabel { font-size: 14px; color: %3; border: none; "
+                       "background: transparent; }")
+            .arg(namedColorCss("c_card_background"), namedColorCss("c_device_card_border"),
+                 lineColorCss(prefix_,
+                              dragging_ ? "touch_controls_title_gray" : "touch_controls_title")));
+    titleLabel_->adjustSize();
+    titleLabel_->setFixedHeight(cellHeight);
+    if (auto* shadow = qobject_cast<QGraphicsDropShadowEffect*>(graphicsEffect())) {
+        QColor color = namedColor("c_" + prefix_ + "touch_controls_shadow");
+        color.setAlphaF(0.1F);
+        shadow->setColor(color);
+    }
+}
+
+// MARK: Dialog
+
+HeadsetTouchControlsResetAlertView::HeadsetTouchControlsResetAlertView(
+    const HeadsetScreenTraits& traits, QWidget* parent)
+    : QWidget(parent), prefix_(traits.notificationPrefix) {
+    setObjectName(QStringLiteral("resetAlertView"));
+    alertView_ = new QWidget(this);
+    alertView_->setObjectName(QStringLiteral("alertView"));
+    alertView_->setAttribute(Qt::WA_StyledBackground, true);
+    questionLabel_ = new QLabel(
+        L("headset_touch_controls_reset_question", "Restore the default touch controls?"),
+        alertView_);
+    questionLabel_->setWordWrap(true);
+    questionLabel_->setAlignment(Qt::AlignCenter);
+    yesBtn_ = new QPushButton(L("headset_touch_controls_reset_yes", "Yes"), alertView_);
+    yesBtn_->setObjectName(QStringLiteral("yesBtn"));
+    noBtn_ = new QPushButton(L("headset_touch_controls_reset_no", "No"), alertView_);
+    noBtn_->setObjectName(QStringLiteral("noBtn"));
+    for (QPushButton* button : {yesBtn_, noBtn_}) {
+        button->setCursor(Qt::PointingHandCursor);
+        button->setFixedHeight(30);
+    }
+    connect(yesBtn_, &QPushButton::clicked, this, [this] {
+        if (didDetermined) {
+            didDetermined(true);
+        }
+    });
+    connect(noBtn_, &QPushButton::clicked, this, [this] {
+        if (didDetermined) {
+            didDetermined(false);
+        }
+    });
+    alertView_->setGeometry(0, 0, 240, 150);
+    questionLabel_->setGeometry(16, 16, 208, 60);
+    noBtn_->setGeometry(16, 100, 96, 30);
+    yesBtn_->setGeometry(128, 100, 96, 30);
+    setFixedSize(240, 150);
+    const AppLanguage language = currentLanguage();
+    if (language == AppLanguage::German || language == AppLanguage::Polish ||
+        language == AppLanguage::Czech || language == AppLanguage::French) {
+        QFont font = yesBtn_->font();
+        font.setPixelSize(language == AppLanguage::German || language == AppLanguage::Polish ? 10
+                                                                                             : 12);
+        yesBtn_->setFont(font);
+        noBtn_->setFont(font);
+    }
+    connect(&Appearance::shared(), &Appearance::changed, this, [this] { applyStyle(); });
+    applyStyle();
+}
+
+void HeadsetTouchControlsResetAlertView::applyStyle() {
+    setStyleSheet(QStringLiteral("QWidget#alertView { background: %1; border: 1px solid %2; "
+                                 "border-radius: 13px; }"
+                                 "QLabel { color: %3; font-size: 14px; background: transparent; }"
+                                 "QPushButton#yesBtn { background: %4; color: %5; border: none; "
+                                 "border-radius: 4px; }"
+                                 "QPushButton#noBtn { background: transparent; color: %3; "
+                                 "border: 1px solid %6; border-radius: 4px; }")
+                      .arg(namedColorCss("c_card_background"),
+                           namedColorCss("c_device_card_border"), namedColorCss("c_text_primary"),
+                           namedColorCss("c_accent"), namedColorCss("c_on_accent"),
+                           lineColorCss(prefix_, "touch_controls_alert_btn_border")));
+}
+
+// MARK: Palette
+
+void HeadsetTouchControlsView::setupUI() {
+    FeatureCardContentView::setupUI();
+    stackView_ = new StackView(StackView::Axis::vertical, this);
+    stackView_->setObjectName(QStringLiteral("stackView"));
+    stackView_->setSpacing(6);
+    stackView_->setPacksToStart(true);
+    resetBtn_ = new QPushButton(L("headset_touch_controls_reset", "Reset"), this);
+    resetBtn_->setObjectName(QStringLiteral("resetBtn"));
+    resetBtn_->setCursor(Qt::PointingHandCursor);
+    connect(resetBtn_, &QPushButton::clicked, this, [this] { onTapResetBtn(); });
+    labelDragTips_ = new QLabel(
+        L("headset_touch_controls_drag_tips", "Drag a control onto a tap to assign it."), this);
+    labelDragTips_->setObjectName(QStringLiteral("labelDragTips"));
+    auto applyStyle = [this] {
+        resetBtn_->setStyleSheet(
+            QStringLiteral("QPushButton { color: %1; background: transparent; border: 1px solid "
+                           "%2; border-radius: 8px; padding: 0 8px; }")
+                .arg(namedColorCss("c_feature_card_title"), namedColorCss("c_device_card_border")));
+        labelDragTips_->setStyleSheet(QStringLiteral("QLabel { color: %1; font-size: 12px; }")
+                                          .arg(namedColorCss("c_text_secondary")));
+    };
+    applyStyle();
+    connect(&Appearance::shared(), &Appearance::changed, this, applyStyle);
+}
+
+void HeadsetTouchControlsView::refreshUI() {
+    const auto model = std::dynamic_pointer_cast<HeadsetTouchControlsViewModel>(cardViewModel());
+    if (!model) {
+        return;
+    }
+    labelDragTips_->setWordWrap(true);
+    int resetWidth = 72;
+    switch (currentLanguage()) {
+        case AppLanguage::German:
+            resetWidth = 105;
+            break;
+        case AppLanguage::Polish:
+        case AppLanguage::French:
+            resetWidth = 90;
+            break;
+        case AppLanguage::Czech:
+            resetWidth = 85;
+            break;
+        default:
+            break;
+    }
+    resetBtn_->setFixedSize(resetWidth, resetBtnHeight);
+    if (resetAlertView_ == nullptr) {
+        resetAlertView_ = new HeadsetTouchControlsResetAlertView(model->traits(), this);
+        resetAlertView_->hide();
+    }
+    // Placed again, the palette shows its tiles once, not twice.
+    stackView_->removeAllArrangedSubviews();
+    const FunctionDragChannel channel = touchControlsChannel(model->traits());
+    for (const std::uint8_t control : model->availableControls) {
+        auto* cell = new HeadsetTouchControlsCell(model->traits(), control);
+        auto* source = new FunctionDragSource(
+            cell, channel, DraggedFunction{channel.line, control, touchControlTitle(control)});
+        const QPointer<HeadsetTouchControlsCell> tile(cell);
+        connect(source, &FunctionDragSource::dragWillBegin, cell, [tile] {
+            if (tile) {
+                tile->setDragging(true);
+            }
+        });
+        connect(source, &FunctionDragSource::dragWillEnd, cell, [tile] {
+            if (tile) {
+                tile->setDragging(false);
+            }
+        });
+        source->setPreviewFactory([traits = &model->traits(), control] {
+            HeadsetTouchControlsCell preview(*traits, control, true);
+            preview.resize(cellWidth, cellHeight);
+            return preview.grab();
+        });
+        stackView_->addArrangedSubview(cell);
+    }
+    layoutViews();
+}
+
+std::vector<HeadsetTouchControlsCell*> HeadsetTouchControlsView::cells() const {
+    std::vector<HeadsetTouchControlsCell*> result;
+    for (QWidget* view : stackView_->arrangedSubviews()) {
+        if (auto* cell = qobject_cast<HeadsetTouchControlsCell*>(view)) {
+            result.push_back(cell);
+        }
+    }
+    return result;
+}
+
+void HeadsetTouchControlsView::onTapResetBtn() {
+    showResetAlert();
+    const auto model = std::dynamic_pointer_cast<HeadsetTouchControlsViewModel>(cardViewModel());
+    if (model) {
+        NotificationCenter::defaultCenter().post(touchControlsShowResetDialogName(model->traits()),
+                                                 NotificationObject(this));
+    }
+}
+
+void HeadsetTouchControlsView::showResetAlert() {
+    if (resetAlertView_ == nullptr) {
+        return;
+    }
+    resetBtn_->setEnabled(false);
+    resetAlertView_->didDetermined = [palette = QPointer(this)](bool yes) {
+        if (!palette) {
+            return;
+        }
+        palette->hideResetAlert();
+        const auto model =
+            std::dynamic_pointer_cast<HeadsetTouchControlsViewModel>(palette->cardViewModel());
+        if (yes && model && model->performReset) {
+            model->performReset();
+        }
+    };
+    layoutViews();
+    resetAlertView_->show();
+    resetAlertView_->raise();
+}
+
+void HeadsetTouchControlsView::hideResetAlert() {
+    resetBtn_->setEnabled(true);
+    if (resetAlertView_ != nullptr) {
+        resetAlertView_->hide();
+    }
+}
+
+void HeadsetTouchControlsView::resizeEvent(QResizeEvent* event) {
+    FeatureCardContentView::resizeEvent(event);
+    layoutViews();
+}
+
+void HeadsetTouchControlsView::layoutViews() {
+    const int inset = (width() - cellWidth) / 2;
+    stackView_->setGeometry(inset, tilesTop, cellWidth, height() - tilesTop - 72);
+    resetBtn_->move(width() - resetBtn_->width() - 24, 38);
+    labelDragTips_->setGeometry(24, height() - 68, width() - 48, 48);
+    if (resetAlertView_ != nullptr) {
+        resetAlertView_->move((width() - resetAlertView_->width()) / 2,
+                              (height() - resetAlertView_->height()) / 2);
+    }
+}
+
+}  // namespace quorvel

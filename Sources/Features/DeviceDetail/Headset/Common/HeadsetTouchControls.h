@@ -1,0 +1,121 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Common/UIKit/FunctionDrag.h"
+#include "Features/DeviceDetail/Base/FeatureCardContentView.h"
+#include "Features/DeviceDetail/Headset/Common/HeadsetScreenTraits.h"
+
+class QLabel;
+class QPushButton;
+
+namespace quorvel {
+
+class StackView;
+
+// The localized title of a touch-control function (raw value of the line's touch-control key);
+// empty for a value that names no function.
+QString touchControlTitle(std::uint8_t code);
+// Whether `code` names a touch-control function (0...10).
+bool isTouchControlCode(std::int64_t code);
+// The drag channel of a line's touch editors ("hcv_touchControlsDragWillBegin" ...).
+FunctionDragChannel touchControlsChannel(const HeadsetScreenTraits& traits);
+// "hcv_touchControlsShowResetDialog" and the like.
+std::string touchControlsShowResetDialogName(const HeadsetScreenTraits& traits);
+
+// The palette of touch-control functions: one tile per function to drag onto a gesture, and a
+// reset button that asks first and then restores the line's default assignment (`performReset`,
+// given by the line).
+class HeadsetTouchControlsViewModel final : public FeatureCardViewModel {
+  public:
+    HeadsetTouchControlsViewModel(const std::shared_ptr<FeaturesViewModel>& features,
+                                  const HeadsetScreenTraits& traits);
+
+    const HeadsetScreenTraits& traits() const { return traits_; }
+    std::vector<std::uint8_t> availableControls;
+    std::function<void()> performReset;
+
+    FeatureCardContentViewClass contentViewClass() const override;
+
+  private:
+    const HeadsetScreenTraits& traits_;
+};
+
+// One tile of the palette; a drag source of its function.
+class HeadsetTouchControlsCell final : public QWidget {
+    Q_OBJECT
+  public:
+    HeadsetTouchControlsCell(const HeadsetScreenTraits& traits, std::uint8_t control,
+                             bool isPreview = false, QWidget* parent = nullptr);
+    std::uint8_t control() const { return control_; }
+    QLabel* titleLabel() const { return titleLabel_; }
+    // Grey while the tile is dragged.
+    void setDragging(bool dragging);
+
+  protected:
+    void changeEvent(QEvent* event) override;
+
+  private:
+    void applyStyle();
+
+    std::uint8_t control_;
+    std::string prefix_;
+    bool dragging_ = false;
+    QLabel* titleLabel_ = nullptr;
+};
+
+// The confirmation inside the palette card.
+class HeadsetTouchControlsResetAlertView final : public QWidget {
+    Q_OBJECT
+  public:
+    explicit HeadsetTouchControlsResetAlertView(const HeadsetScreenTraits& traits,
+                                                QWidget* parent = nullptr);
+    QPushButton* yesBtn() const { return yesBtn_; }
+    QPushButton* noBtn() const { return noBtn_; }
+    // Set by the palette each time it opens the dialog; true for yes.
+    std::function<void(bool)> didDetermined;
+
+  private:
+    void applyStyle();
+    std::string prefix_;
+    QWidget* alertView_ = nullptr;
+    QLabel* questionLabel_ = nullptr;
+    QPushButton* yesBtn_ = nullptr;
+    QPushButton* noBtn_ = nullptr;
+};
+
+class HeadsetTouchControlsView final : public FeatureCardContentView {
+    Q_OBJECT
+  public:
+    void setupUI() override;
+    void refreshUI() override;
+
+    std::vector<HeadsetTouchControlsCell*> cells() const;
+    QPushButton* resetBtn() const { return resetBtn_; }
+    HeadsetTouchControlsResetAlertView* resetAlertView() const { return resetAlertView_; }
+    QLabel* labelDragTips() const { return labelDragTips_; }
+
+    void onTapResetBtn();
+    void showResetAlert();
+    void hideResetAlert();
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    void layoutViews();
+
+    StackView* stackView_ = nullptr;
+    QPushButton* resetBtn_ = nullptr;
+    QLabel* labelDragTips_ = nullptr;
+    HeadsetTouchControlsResetAlertView* resetAlertView_ = nullptr;
+};
+
+}  // namespace quorvel

@@ -1,0 +1,174 @@
+#include "Features/DeviceDetail/Headset/Corvane/Controllers/HCV_Screens.h"
+
+#include "Common/UIKit/NamedColors.h"
+#include "Common/UIKit/ScreenFactory.h"
+#include "Features/DeviceDetail/Firmware/FirmwareLines.h"
+#include "Features/DeviceDetail/Headset/Common/HeadsetProfileFields.h"
+#include "Features/DeviceDetail/Headset/Common/HeadsetTouchControls.h"
+#include "Features/DeviceDetail/Headset/Corvane/Controllers/HCV_TouchActions.h"
+#include "Features/Manager/Profiles/Headset/HeadsetProfiles.h"
+#include "Utils/Log.h"
+
+namespace quorvel {
+namespace {
+
+constexpr std::array audioCards{HeadsetCard::safeHearing, HeadsetCard::volume};
+constexpr std::array micCards{HeadsetCard::micLevel, HeadsetCard::hearYourself,
+                              HeadsetCard::testMic};
+constexpr std::array touchCards{HeadsetCard::touchActions, HeadsetCard::touchControls};
+constexpr std::array eqCards{HeadsetCard::soundEQLevels, HeadsetCard::soundEQs};
+constexpr std::array firmwareCards{HeadsetCard::dongleFirmware, HeadsetCard::headsetFirmware};
+
+// Indexed by HCV_FeaturesGroup.
+constexpr std::array corvanePages{
+    HeadsetPageLayout{HeadsetPageKind::audio, "icon_hcv_page_audio_n", "icon_hcv_page_audio_h",
+                    audioCards},
+    HeadsetPageLayout{HeadsetPageKind::microphone, "icon_hcv_page_microphone_n",
+                    "icon_hcv_page_microphone_h", micCards},
+    HeadsetPageLayout{HeadsetPageKind::touches, "icon_hcv_page_touches_n", "icon_hcv_page_touches_h",
+                    touchCards},
+    HeadsetPageLayout{HeadsetPageKind::eq, "icon_hcv_page_eq_n", "icon_hcv_page_eq_h", eqCards},
+    HeadsetPageLayout{HeadsetPageKind::firmware, "icon_firmware_update_n", "icon_firmware_update_h",
+                    firmwareCards},
+};
+
+FeatureCardViewModelPtr makeCorvaneCard(HeadsetCard card, HeadsetFeaturesViewModel& model) {
+    switch (card) {
+        case HeadsetCard::touchActions:
+            return std::make_shared<HCV_TouchActionsViewModel>(model.shared_from_this(),
+                                                               model.device());
+        case HeadsetCard::touchControls: {
+            auto palette = std::make_shared<HeadsetTouchControlsViewModel>(model.shared_from_this(),
+                                                                           corvaneScreenTraits());
+            palette->availableControls = {0, 4, 5, 6, 7, 8, 3, 9, 10};
+            palette->performReset = [features = model.weak_from_this()] {
+                if (const auto owner = features.lock()) {
+                    if (const auto actions = std::dynamic_pointer_cast<HCV_TouchActionsViewModel>(
+                            owner->card(HeadsetCard::touchActions))) {
+                        actions->performReset();
+                    }
+                }
+            };
+            return palette;
+        }
+        case HeadsetCard::dongleFirmware:
+        case HeadsetCard::headsetFirmware: {
+            // The cards read the versions from the live data model of the line's manager.
+            HCV_FirmwareViewModel::ContextEnvironment environment;
+            if (auto data = std::dynamic_pointer_cast<const HCV_DataModel>(
+                    model.device() ? model.device()->dataModel() : nullptr)) {
+                environment.dataModel = [data = std::move(data)] { return data; };
+            }
+            return HCV_FirmwareViewModel::make(card == HeadsetCard::dongleFirmware
+                                                   ? FirmwareViewModel::Kind::dongle
+                                                   : FirmwareViewModel::Kind::headset,
+                                               std::move(environment));
+        }
+        default:
+            return nullptr;
+    }
+}
+
+void reloadCorvaneCards(HeadsetFeaturesViewModel& model) {
+    const auto profile = std::dynamic_pointer_cast<HCV_Profile>(model.profile());
+    const auto actions =
+        std::dynamic_pointer_cast<HCV_TouchActionsViewModel>(model.card(HeadsetCard::touchActions));
+    if (!profile || !actions) {
+        return;
+    }
+    if (actions->loadControls(profile->controls)) {
+        logInfo("A damaged stored touch control was brought back to its default");
+        actions->storeControls();
+    }
+}
+
+constexpr QRgb rgb(unsigned value) {
+    return 0xFF000000U | value;
+}
+
+// clang-format off
+constexpr std::array corvaneColors{
+    NamedColorEntry{"c_hcv_sound_eq_mode_title_normal",    rgb(0x676C75), rgb(0x9DA2AB)},
+    NamedColorEntry{"c_hcv_sound_eq_mode_title_highlight", rgb(0x1B1C20), rgb(0xF1F2F4)},
+    NamedColorEntry{"c_hcv_touch_controls_title",          rgb(0x1B1C20), rgb(0xF1F2F4)},
+    NamedColorEntry{"c_hcv_touch_controls_title_gray",     rgb(0xA3A8B1), rgb(0x6A6F78)},
+    NamedColorEntry{"c_hcv_touch_controls_shadow",         rgb(0x1B1C20), rgb(0x000000)},
+    NamedColorEntry{"c_hcv_touch_controls_alert_btn_border", rgb(0xC9CDD4), rgb(0x4A4F58)},
+    NamedColorEntry{"c_hcv_touch_actions_title_normal",    rgb(0x1B1C20), rgb(0xF1F2F4)},
+    NamedColorEntry{"c_hcv_touch_actions_target_border",   rgb(0xDCDFE4), rgb(0x3B3F47)},
+    NamedColorEntry{"c_hcv_touch_actions_target_border_highlight", rgb(0x9DB8EE), rgb(0x4C6AA6)},
+    NamedColorEntry{"c_hcv_touch_actions_target_border_selected",  rgb(0x2D6BE4), rgb(0x5C8FF6)},
+};
+// clang-format on
+
+void registerCorvaneColors() {
+    registerNamedColors(corvaneColors);
+}
+
+constexpr HeadsetScreenTraits corvaneTraits{
+    .line = HeadsetSubtype::corvane,
+    .shortName = "HCV",
+    .notificationPrefix = "hcv_",
+    .storyboard = "HCV",
+    .containerIdentifier = "HCV_ViewController",
+    .micLevel = {50, 255, 50},
+    .hearYourself = {5, 25, 25},
+    .hearYourselfBase = 30,
+    .voiceEQWidth = 408,
+    .eqBandLower = -20,
+    .eqBandUpper = 0,
+    .eqBandDefault = -7,
+    .customButtonFirstByte = 0,
+    .eqModes = {0, 1, 2},
+    .gamingTitle = "Gaming",
+    .firmwareEQLock = true,
+    .pages = corvanePages,
+    .profileFields = &headsetProfileFieldsOf<HCV_Profile>,
+    .makeLineCard = &makeCorvaneCard,
+    .reloadLineCards = &reloadCorvaneCards,
+    .registerColors = &registerCorvaneColors,
+};
+
+}  // namespace
+
+const HeadsetScreenTraits& corvaneScreenTraits() {
+    return corvaneTraits;
+}
+
+std::vector<DeviceFeaturePageConfiguration> HCV_makePageConfigs(
+    const HeadsetFeaturesViewModelPtr& model, QWidget* owner) {
+    return makeFeaturePageConfigs<HCV_FeaturesGroup>(
+        model, owner, [model](HCV_FeaturesGroup group, const std::shared_ptr<FeaturesViewModel>&) {
+            return makeHeadsetPage(
+                corvanePages.at(static_cast<std::size_t>(group)), model,
+                [](const HeadsetFeaturesViewModelPtr& features) -> FeaturesBaseViewController* {
+                    return new FirmwareViewController(
+                        features,
+                        std::dynamic_pointer_cast<FirmwareViewModel>(
+                            features->card(HeadsetCard::dongleFirmware)),
+                        std::dynamic_pointer_cast<FirmwareViewModel>(
+                            features->card(HeadsetCard::headsetFirmware)));
+                });
+        });
+}
+
+void registerCorvaneScreens() {
+    registerCorvaneColors();
+    ScreenFactory::shared().registerScreen(
+        QString::fromUtf8(corvaneTraits.storyboard.data(),
+                          static_cast<int>(corvaneTraits.storyboard.size())),
+        QString::fromUtf8(corvaneTraits.containerIdentifier.data(),
+                          static_cast<int>(corvaneTraits.containerIdentifier.size())),
+        [] { return new HeadsetDetailViewController(corvaneTraits, &HCV_makePageConfigs); });
+}
+
+}  // namespace quorvel
+
+std::string_view quorvel::FeatureGroupTraits<quorvel::HCV_FeaturesGroup>::normalIcon(Group group) {
+    return corvanePages.at(static_cast<std::size_t>(group)).normalIcon;
+}
+
+std::string_view quorvel::FeatureGroupTraits<quorvel::HCV_FeaturesGroup>::selectedIcon(
+    Group group) {
+    return corvanePages.at(static_cast<std::size_t>(group)).selectedIcon;
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "Features/DeviceDetail/Base/DeviceFeaturePageConfiguration.h"
+#include "Features/DeviceDetail/Headset/Common/HeadsetCardViewModels.h"
+#include "Features/DeviceDetail/Headset/Common/HeadsetDetailViewController.h"
+#include "Features/DeviceDetail/Headset/Common/HeadsetFeaturePages.h"
+#include "Features/DeviceDetail/Headset/Common/HeadsetFeaturesViewModel.h"
+#include "Features/DeviceDetail/Headset/Common/HeadsetScreenTraits.h"
+#include "Features/DeviceDetail/Headset/Common/HeadsetTouchControls.h"
+#include "Features/DeviceDetail/Headset/Common/HeadsetVoiceTestMic.h"
+
+namespace quorvel {
+
+// The Corvane headset's screens: the shared headset screens with the Corvane line's data.
+const HeadsetScreenTraits& corvaneScreenTraits();
+
+// The Corvane pages, in page order.
+enum class HCV_FeaturesGroup : std::uint8_t {
+    audio = 0,
+    mic = 1,
+    touchs = 2,
+    eq = 3,
+    firmware = 4
+};
+
+// The Corvane names of the shared headset screens.
+using HCV_ViewController = HeadsetDetailViewController;
+using HCV_FeaturesViewModel = HeadsetFeaturesViewModel;
+using HCV_FeatureBaseViewController = HeadsetFeatureBaseViewController;
+using HCV_AudioViewController = HeadsetFeatureBaseViewController;
+using HCV_MicrophoneViewController = HeadsetFeatureBaseViewController;
+using HCV_TouchesViewController = HeadsetTouchesViewController;
+using HCV_EQViewController = HeadsetEQViewController;
+using HCV_SafeHearingViewModel = HeadsetSafeHearingViewModel;
+using HCV_VolumeViewModel = HeadsetVolumeViewModel;
+using HCV_VoiceMicLevelViewModel = HeadsetMicLevelViewModel;
+using HCV_VoiceHearYourselfViewModel = HeadsetHearYourselfViewModel;
+using HCV_VoiceEQViewModel = HeadsetVoiceEQViewModel;
+using HCV_SoundEQLevelsViewModel = HeadsetSoundEQLevelsViewModel;
+using HCV_SoundEQsViewModel = HeadsetSoundEQsViewModel;
+using HCV_VoiceTester = HeadsetVoiceTester;
+using HCV_VoiceTesterState = HeadsetVoiceTesterState;
+using HCV_VoiceTestMicViewModel = HeadsetVoiceTestMicViewModel;
+using HCV_VoiceTestMicView = HeadsetVoiceTestMicView;
+using HCV_TouchControlsViewModel = HeadsetTouchControlsViewModel;
+using HCV_TouchControlsView = HeadsetTouchControlsView;
+using HCV_TouchControlsCell = HeadsetTouchControlsCell;
+using HCV_TouchControlsResetAlertView = HeadsetTouchControlsResetAlertView;
+
+// The Corvane page list over a features view model (one page per group, in group order).
+std::vector<DeviceFeaturePageConfiguration> HCV_makePageConfigs(
+    const HeadsetFeaturesViewModelPtr& model, QWidget* owner);
+
+// Registers the Corvane detail screen ("HCV", "HCV_ViewController") and the line's colours.
+void registerCorvaneScreens();
+
+}  // namespace quorvel
+
+template <>
+struct quorvel::FeatureGroupTraits<quorvel::HCV_FeaturesGroup> {
+    using Group = quorvel::HCV_FeaturesGroup;
+    static constexpr std::array allCases{Group::audio, Group::mic, Group::touchs, Group::eq,
+                                         Group::firmware};
+    static std::string_view normalIcon(Group group);
+    static std::string_view selectedIcon(Group group);
+};

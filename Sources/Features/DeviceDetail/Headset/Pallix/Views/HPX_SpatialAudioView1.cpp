@@ -1,0 +1,305 @@
+#include "Features/DeviceDetail/Headset/Pallix/Views/HPX_SpatialAudioView1.h"
+
+#include <QGraphicsOpacityEffect>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QVBoxLayout>
+#include <array>
+#include <iostream>
+
+#include "Common/UIKit/Images.h"
+#include "Common/UIKit/NamedColors.h"
+#include "Common/UIKit/StackView.h"
+#include "Common/UIKit/ToggleSwitch.h"
+#include "Common/UIKit/VerticalSliderView.h"
+#include "Common/UIKit/ViewHierarchy.h"
+#include "Features/DeviceDetail/Base/FeatureCardView.h"
+#include "Utils/Log.h"
+
+namespace quorvel {
+namespace {
+
+// Light, then dark; opaque.
+const std::array kSpatialAudioColors{
+    NamedColorEntry{"c_hpx_spatial_audio_option_normal", 0xFF676C75, 0xFF9DA2AB},
+    NamedColorEntry{"c_hpx_spatial_audio_option_highlight", 0xFF6A4BE3, 0xFFA48BFF},
+};
+
+constexpr int kOptionFontPixels = 16;
+constexpr qreal kDimmedOptions = 0.6;
+// The body starts under the card's title row.
+constexpr int kBelowTitle = 78;
+constexpr int kResetSide = 36;
+constexpr int kResetTop = 28;
+constexpr int kSlidersTop = 84;
+constexpr int kSlidersBottom = 28;
+
+QFont optionFont(bool bold) {
+    QFont font;
+    font.setPixelSize(kOptionFontPixels);
+    font.setBold(bold);
+    return font;
+}
+
+}  // namespace
+
+HPX_SpatialAudioOptionButton::HPX_SpatialAudioOptionButton(HPX_SpatialAudioOption option,
+                                                           QWidget* parent)
+    : QPushButton(title(option), parent), option_(option) {
+    setFlat(true);
+    setCursor(Qt::PointingHandCursor);
+    showSelected(false);
+}
+
+void HPX_SpatialAudioOptionButton::showSelected(bool selected) {
+    setFont(optionFont(selected));
+    const QString normal = namedColorCss("c_hpx_spatial_audio_option_normal");
+    const QString highlight = namedColorCss("c_hpx_spatial_audio_option_highlight");
+    setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; "
+                                 "text-align: left; padding: 0; color: %1; }"
+                                 "QPushButton:pressed { color: %2; }")
+                      .arg(selected ? highlight : normal, highlight));
+}
+
+HPX_SpatialAudioOptionsGroupView::HPX_SpatialAudioOptionsGroupView(QWidget* parent)
+    : QWidget(parent) {
+    stackView_ = new StackView(StackView::Axis::vertical);
+    // Full width, so that a long group title wraps instead of running out of the card.
+    stackView_->setAlignment(StackView::Alignment::fill);
+    stackView_->setSpacing(10);
+    addSubview(this, stackView_);
+    titleLabel_ = new QLabel;
+    titleLabel_->setObjectName(QStringLiteral("titleLabel"));
+    titleLabel_->setFont(optionFont(true));
+    titleLabel_->setWordWrap(true);
+    stackView_->addArrangedSubview(titleLabel_);
+    connect(&Appearance::shared(), &Appearance::changed, this, [this] { applyTitleColor(); });
+}
+
+void HPX_SpatialAudioOptionsGroupView::applyTitleColor() {
+    titleLabel_->setStyleSheet(
+        QStringLiteral("color: %1;").arg(namedColorCss("c_hpx_spatial_audio_option_highlight")));
+}
+
+void HPX_SpatialAudioOptionsGroupView::configure(HPX_SpatialAudioOptionsGroup group) {
+    group_ = group;
+    titleLabel_->setText(title(group));
+    applyTitleColor();
+    for (const HPX_SpatialAudioOption& option : options(group)) {
+        auto* button = new HPX_SpatialAudioOptionButton(option);
+        connect(button, &QPushButton::clicked, this, [this, button] { onTapOption(button); });
+        stackView_->addArrangedSubview(button);
+    }
+}
+
+std::vector<HPX_SpatialAudioOptionButton*> HPX_SpatialAudioOptionsGroupView::optionButtons() const {
+    std::vector<HPX_SpatialAudioOptionButton*> buttons;
+    for (QWidget* view : stackView_->arrangedSubviews()) {
+        if (auto* button = qobject_cast<HPX_SpatialAudioOptionButton*>(view)) {
+            buttons.push_back(button);
+        }
+    }
+    return buttons;
+}
+
+void HPX_SpatialAudioOptionsGroupView::onTapOption(HPX_SpatialAudioOptionButton* button) {
+    if (button->option() && willSelectOption) {
+        willSelectOption(*button->option());
+    }
+}
+
+HPX_SpatialAudioView1::HPX_SpatialAudioView1() {
+    registerNamedColors(kSpatialAudioColors);
+}
+
+std::shared_ptr<HPX_SpatialAudioViewModel> HPX_SpatialAudioView1::spatialViewModel() const {
+    return std::dynamic_pointer_cast<HPX_SpatialAudioViewModel>(cardViewModel());
+}
+
+void HPX_SpatialAudioView1::setupUI() {
+    FeatureCardContentView::setupUI();
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(11, kBelowTitle, 0, 20);
+    layout->setSpacing(26);
+    sw_ = new ToggleSwitch;
+    sw_->setObjectName(QStringLiteral("sw"));
+    connect(sw_, &QAbstractButton::clicked, this, [this](bool on) { switchDidChange(on); });
+    layout->addWidget(sw_, 0, Qt::AlignLeft);
+    stackView_ = new StackView(StackView::Axis::vertical);
+    stackView_->setObjectName(QStringLiteral("stackView"));
+    stackView_->setAlignment(StackView::Alignment::fill);
+    stackView_->setSpacing(30);
+    stackView_->setGraphicsEffect(new QGraphicsOpacityEffect(stackView_));
+    layout->addWidget(stackView_);
+    layout->addStretch(1);
+    // The option colours are fixed into style sheets: set them again for the other appearance.
+    connect(&Appearance::shared(), &Appearance::changed, this, [this] { reload(); });
+    soundView_ = new HPX_SpatialAudioOptionsGroupView;
+    soundView_->setObjectName(QStringLiteral("soundView"));
+    stereoView_ = new HPX_SpatialAudioOptionsGroupView;
+    stereoView_->setObjectName(QStringLiteral("stereoView"));
+}
+
+void HPX_SpatialAudioView1::refreshUI() {
+    if (!groupsAdded_) {
+        groupsAdded_ = true;
+        stackView_->addArrangedSubview(soundView_);
+        stackView_->addArrangedSubview(stereoView_);
+        soundView_->configure(HPX_SpatialAudioOptionsGroup::soundMode);
+        stereoView_->configure(HPX_SpatialAudioOptionsGroup::stereoMode);
+        QPointer<HPX_SpatialAudioView1> self(this);
+        const auto select = [self](const HPX_SpatialAudioOption& option) {
+            if (self != nullptr) {
+                self->selectOption(option);
+            }
+        };
+        soundView_->willSelectOption = select;
+        stereoView_->willSelectOption = select;
+    }
+    reload();
+}
+
+void HPX_SpatialAudioView1::reload() {
+    const auto model = spatialViewModel();
+    if (!model) {
+        return;
+    }
+    sw_->setChecked(model->on);
+    static_cast<QGraphicsOpacityEffect*>(stackView_->graphicsEffect())
+        ->setOpacity(model->on ? 1.0 : kDimmedOptions);
+    for (HPX_SpatialAudioOptionsGroupView* group : {soundView_, stereoView_}) {
+        group->setAttribute(Qt::WA_TransparentForMouseEvents, !model->on);
+        for (HPX_SpatialAudioOptionButton* button : group->optionButtons()) {
+            button->setEnabled(model->on);
+            button->showSelected(button->option() && model->isSelected(*button->option()));
+        }
+    }
+}
+
+void HPX_SpatialAudioView1::selectOption(const HPX_SpatialAudioOption& option) {
+    const auto model = spatialViewModel();
+    if (!model) {
+        return;
+    }
+    model->select(option);
+    reload();
+    syncValuesToDevice();
+}
+
+void HPX_SpatialAudioView1::switchDidChange(bool on) {
+    const auto model = spatialViewModel();
+    if (!model) {
+        return;
+    }
+    model->on = on;
+    reload();
+    syncValuesToDevice();
+    if (const auto levels = model->levelsCard.lock()) {
+        levels->isOn = on;
+        levels->applyOnState();
+        if (FeatureCardView* card = levels->cardView) {
+            card->updateTitle();
+            if (FeatureCardContentView* body = card->contentView()) {
+                body->reload();
+            }
+        }
+    }
+}
+
+void HPX_SpatialAudioView1::syncValuesToDevice() {
+    if (const auto model = spatialViewModel()) {
+        model->store();
+    }
+}
+
+HPX_SpatialAudioLevelsView::HPX_SpatialAudioLevelsView() {
+    registerNamedColors(kSpatialAudioColors);
+}
+
+std::shared_ptr<HPX_SpatialAudioLevelsViewModel> HPX_SpatialAudioLevelsView::levelsViewModel()
+    const {
+    return std::dynamic_pointer_cast<HPX_SpatialAudioLevelsViewModel>(cardViewModel());
+}
+
+void HPX_SpatialAudioLevelsView::setupUI() {
+    MultiSliderContentView::setupUI();
+    // The sliders start under the reset button and end above the card's edge.
+    layout()->setContentsMargins(0, kSlidersTop, 0, kSlidersBottom);
+    sliderStackView()->setSpacing(60);
+    resetBtn_ = new QPushButton(this);
+    resetBtn_->setObjectName(QStringLiteral("resetBtn"));
+    resetBtn_->setFixedSize(kResetSide, kResetSide);
+    resetBtn_->setCursor(Qt::PointingHandCursor);
+    connect(resetBtn_, &QPushButton::clicked, this, [this] { resetLevels(); });
+    connect(&Appearance::shared(), &Appearance::changed, this, [this] { updateResetButton(); });
+}
+
+void HPX_SpatialAudioLevelsView::refreshUI() {
+    if (const auto model = levelsViewModel()) {
+        model->applyOnState();
+    }
+    updateResetButton();
+    MultiSliderContentView::refreshUI();
+}
+
+void HPX_SpatialAudioLevelsView::reload() {
+    if (const auto model = levelsViewModel()) {
+        model->applyOnState();
+    }
+    updateResetButton();
+    MultiSliderContentView::reload();
+}
+
+void HPX_SpatialAudioLevelsView::updateResetButton() {
+    const auto model = levelsViewModel();
+    const bool on = model && model->isOn;
+    resetBtn_->setEnabled(on);
+    const QColor tint = namedColor("c_vertical_slider_value");
+    resetBtn_->setIcon(tintedIconNamed("icon_reset_levels", tint, {20, 20}));
+    resetBtn_->setIconSize({20, 20});
+    resetBtn_->setStyleSheet(
+        QStringLiteral("QPushButton { border: 1px solid %1; border-radius: 8px; "
+                       "background: transparent; }"
+                       "QPushButton:disabled { border-color: %2; }")
+            .arg(namedColorCss("c_vertical_slider_value"),
+                 namedColorCss("c_vertical_slider_disable_track")));
+}
+
+void HPX_SpatialAudioLevelsView::syncValuesToDevice() {
+    const auto model = levelsViewModel();
+    if (!model) {
+        return;
+    }
+    std::string joined;
+    for (const std::int64_t level : model->levels()) {
+        joined += (joined.empty() ? "" : ",") + std::to_string(level);
+    }
+    std::cout << joined << std::endl;
+    model->store();
+}
+
+void HPX_SpatialAudioLevelsView::resetLevels() {
+    const auto model = levelsViewModel();
+    if (!model) {
+        return;
+    }
+    model->resetLevels();
+    syncValuesToDevice();
+    reload();
+}
+
+void HPX_SpatialAudioLevelsView::resizeEvent(QResizeEvent* event) {
+    MultiSliderContentView::resizeEvent(event);
+    resetBtn_->move(width() - kResetSide - 10, kResetTop);
+}
+
+FeatureCardContentViewClass HPX_SpatialAudioViewModel::contentViewClass() const {
+    return FeatureCardContentView::bodyClass<HPX_SpatialAudioView1>();
+}
+
+FeatureCardContentViewClass HPX_SpatialAudioLevelsViewModel::contentViewClass() const {
+    return FeatureCardContentView::bodyClass<HPX_SpatialAudioLevelsView>();
+}
+
+}  // namespace quorvel

@@ -1,0 +1,497 @@
+#include "Features/DeviceDetail/Headset/Rondel3/Views/TouchControlViews/HRD_TouchControlsView.h"
+
+#include <QEvent>
+#include <QGraphicsOpacityEffect>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+
+#include "Common/UIKit/FunctionDragSource.h"
+#include "Common/UIKit/Images.h"
+#include "Common/UIKit/Localization.h"
+#include "Common/UIKit/NamedColors.h"
+#include "Common/UIKit/StackView.h"
+#include "Common/UIKit/ViewAnimation.h"
+#include "Features/Common/Core/NotificationCenter.h"
+#include "Features/DeviceDetail/Base/FeatureCardView.h"
+#include "Features/DeviceDetail/Headset/Rondel3/Common/HRD_TouchActionsViewModel.h"
+#include "Features/DeviceDetail/Headset/Rondel3/Common/HRD_TouchEditorLine.h"
+
+namespace quorvel {
+namespace {
+
+constexpr int kCellHeight = 45;
+constexpr int kColumnLeft = 24;
+constexpr int kColumnTop = 128;
+constexpr QSize kPreviewSize{162, 45};
+constexpr QSize kChevronSize{16, 16};
+
+void setTextColor(QLabel* label, const char* name) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, namedColor(name));
+    label->setPalette(palette);
+}
+
+QFont pixelFont(const QFont& base, int pixelSize) {
+    QFont font = base;
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
+// The rounded, lightly shadowed background of a function cell.
+class FunctionCellBackground final : public QWidget {
+  public:
+    using QWidget::QWidget;
+
+  protected:
+    void paintEvent(QPaintEvent* /*event*/) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRectF card = QRectF(rect()).adjusted(4, 2, -4, -6);
+        // The shadow: offset 2 down, about 4 wide, a tenth strong.
+        QColor shadow = namedColor("c_hrd_touch_controls_shadow");
+        painter.setPen(Qt::NoPen);
+        for (int ring = 4; ring >= 1; --ring) {
+            shadow.setAlphaF(0.1 / 4);
+            painter.setBrush(shadow);
+            painter.drawRoundedRect(card.translated(0, 2).adjusted(-ring, -ring, ring, ring),
+                                    8 + ring, 8 + ring);
+        }
+        painter.setBrush(namedColor("c_hrd_touch_controls_cell_background"));
+        painter.drawRoundedRect(card, 8, 8);
+    }
+};
+
+}  // namespace
+
+// MARK: - Scene cell
+
+HRD_TouchControlsSceneCell::HRD_TouchControlsSceneCell(HRD_UsageScene scene, QWidget* parent)
+    : QWidget(parent), scene_(scene) {
+    registerHRDColors();
+    setFixedHeight(kCellHeight);
+    setCursor(Qt::PointingHandCursor);
+    label_ = new QLabel(title(scene), this);
+    label_->setObjectName(QStringLiteral("label"));
+    label_->setFont(pixelFont(label_->font(), 16));
+    QFont font = label_->font();
+    font.setWeight(QFont::DemiBold);
+    label_->setFont(font);
+    chevron_ = new QLabel(this);
+    chevron_->setFixedSize(kChevronSize);
+    applyColors();
+}
+
+void HRD_TouchControlsSceneCell::setOpen(bool open) {
+    open_ = open;
+    applyColors();
+}
+
+void HRD_TouchControlsSceneCell::applyColors() {
+    setTextColor(label_, "c_hrd_touch_controls_title");
+    chevron_->setPixmap(tintedIconNamed(open_ ? "icon_chevron_up" : "icon_chevron_down",
+                                        namedColor("c_hrd_touch_controls_title_gray"), kChevronSize)
+                            .pixmap(kChevronSize));
+}
+
+void HRD_TouchControlsSceneCell::layOut() {
+    label_->setGeometry(6, 0, std::max(0, width() - kChevronSize.width() - 14), kCellHeight);
+    chevron_->move(width() - kChevronSize.width() - 4, (kCellHeight - kChevronSize.height()) / 2);
+}
+
+void HRD_TouchControlsSceneCell::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    layOut();
+}
+
+void HRD_TouchControlsSceneCell::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+        emit tapped(this);
+    }
+}
+
+void HRD_TouchControlsSceneCell::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) {
+        applyColors();
+    }
+}
+
+// MARK: - Function cell
+
+HRD_TouchControlsCell::HRD_TouchControlsCell(HRD_CMDTouchControlKeyEnum control,
+                                             HRD_UsageScene scene, bool isPreview, QWidget* parent)
+    : QWidget(parent), control_(control), scene_(scene) {
+    registerHRDColors();
+    if (isPreview) {
+        resize(kPreviewSize);
+    }
+    setFixedHeight(kCellHeight);
+    bgView_ = new FunctionCellBackground(this);
+    bgView_->setObjectName(QStringLiteral("bgView"));
+    titleLabel_ = new QLabel(title(control), this);
+    titleLabel_->setObjectName(QStringLiteral("titleLabel"));
+    titleLabel_->setFont(pixelFont(titleLabel_->font(), 14));
+    setTitleColor("c_hrd_touch_controls_title");
+    if (!isPreview) {
+        setCursor(Qt::OpenHandCursor);
+        dragSource_ =
+            new FunctionDragSource(this, hrdTouchControlsChannel(),
+                                   DraggedFunction{"hrd", enumRawValue(control), title(control)});
+        dragSource_->setPreviewFactory([control, scene] {
+            HRD_TouchControlsCell preview(control, scene, true);
+            return preview.grab();
+        });
+        connect(dragSource_, &FunctionDragSource::dragWillBegin, this,
+                [this] { setTitleColor("c_hrd_touch_controls_title_gray"); });
+        connect(dragSource_, &FunctionDragSource::dragWillEnd, this,
+                [this](Qt::DropAction) { setTitleColor("c_hrd_touch_controls_title"); });
+    }
+    layOut();
+}
+
+void HRD_TouchControlsCell::layOut() {
+    bgView_->setGeometry(0, 0, width(), kCellHeight);
+    titleLabel_->setGeometry(31, 0, std::max(0, width() - 31 - 12), kCellHeight - 4);
+}
+
+void HRD_TouchControlsCell::setTitleColor(const char* name) {
+    titleColor_ = name;
+    setTextColor(titleLabel_, name);
+}
+
+void HRD_TouchControlsCell::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    layOut();
+}
+
+void HRD_TouchControlsCell::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) {
+        setTitleColor(titleColor_);
+    }
+}
+
+// MARK: - Reset question
+
+HRD_TouchControlsResetAlertView::HRD_TouchControlsResetAlertView(QWidget* parent)
+    : QWidget(parent) {
+    registerHRDColors();
+    alertView_ = new QWidget(this);
+    alertView_->setObjectName(QStringLiteral("alertView"));
+    alertView_->setAttribute(Qt::WA_StyledBackground);
+    messageLabel_ = new QLabel(L("hrd_touch_controls_reset_question",
+                                 "Give every button of both scenes its default function again?"),
+                               alertView_);
+    messageLabel_->setWordWrap(true);
+    messageLabel_->setAlignment(Qt::AlignCenter);
+    messageLabel_->setFont(pixelFont(messageLabel_->font(), 14));
+    yesBtn_ = new QPushButton(L("hrd_touch_controls_reset_yes", "Reset"), alertView_);
+    yesBtn_->setObjectName(QStringLiteral("yesBtn"));
+    yesBtn_->setProperty("role", QStringLiteral("primary"));
+    noBtn_ = new QPushButton(L("hrd_touch_controls_reset_no", "Cancel"), alertView_);
+    noBtn_->setObjectName(QStringLiteral("noBtn"));
+    noBtn_->setProperty("role", QStringLiteral("secondary"));
+    connect(yesBtn_, &QPushButton::clicked, this, &HRD_TouchControlsResetAlertView::onYesBtn);
+    connect(noBtn_, &QPushButton::clicked, this, &HRD_TouchControlsResetAlertView::onNoBtn);
+    opacity_ = new QGraphicsOpacityEffect(this);
+    setGraphicsEffect(opacity_);
+    applyLooks();
+}
+
+void HRD_TouchControlsResetAlertView::onYesBtn() const {
+    if (didDetermined) {
+        didDetermined(true);
+    }
+}
+
+void HRD_TouchControlsResetAlertView::onNoBtn() const {
+    if (didDetermined) {
+        didDetermined(false);
+    }
+}
+
+void HRD_TouchControlsResetAlertView::applyLooks() {
+    alertView_->setStyleSheet(
+        QStringLiteral("QWidget#alertView { background: %1; border: 1px "
+                       "solid %2; border-radius: 13px; }")
+            .arg(namedColorCss("c_card_background"), namedColorCss("c_device_card_border")));
+    int buttonFont = 13;
+    switch (currentLanguage()) {
+        case AppLanguage::German:
+        case AppLanguage::Polish:
+            buttonFont = 10;
+            break;
+        case AppLanguage::Czech:
+        case AppLanguage::French:
+            buttonFont = 12;
+            break;
+        default:
+            break;
+    }
+    // The buttons' style sets their font size, so the language's size goes through the style too.
+    noBtn_->setStyleSheet(
+        QStringLiteral(
+            "border: 0.5px solid %1; border-radius: 4px; padding: 0 6px; font-size: %2px;")
+            .arg(namedColorCss("c_hrd_touch_controls_alert_btn_border"))
+            .arg(buttonFont));
+    yesBtn_->setStyleSheet(
+        QStringLiteral("border-radius: 4px; padding: 0 6px; font-size: %1px;").arg(buttonFont));
+    const int w = 252;
+    alertView_->setGeometry(0, 0, w, 150);
+    messageLabel_->setGeometry(16, 14, w - 32, 70);
+    const int buttonWidth = (w - 16 * 2 - 12) / 2;
+    noBtn_->setGeometry(16, 98, buttonWidth, 34);
+    yesBtn_->setGeometry(16 + buttonWidth + 12, 98, buttonWidth, 34);
+    resize(w, 150);
+}
+
+void HRD_TouchControlsResetAlertView::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) {
+        applyLooks();
+    }
+}
+
+// MARK: - Palette card body
+
+HRD_TouchControlsView::HRD_TouchControlsView() {
+    registerHRDColors();
+}
+
+std::shared_ptr<HRD_TouchControlsViewModel> HRD_TouchControlsView::viewModel() const {
+    return std::dynamic_pointer_cast<HRD_TouchControlsViewModel>(cardViewModel());
+}
+
+void HRD_TouchControlsView::setupUI() {
+    FeatureCardContentView::setupUI();
+    labelDragTips_ = new QLabel(L("hrd_touch_controls_drag_tips",
+                                  "Choose a scene, then drag a function onto a button action."),
+                                this);
+    labelDragTips_->setObjectName(QStringLiteral("labelDragTips"));
+    labelDragTips_->setFont(pixelFont(labelDragTips_->font(), 14));
+    stackView_ = new StackView(StackView::Axis::vertical, this);
+    stackView_->setObjectName(QStringLiteral("stackView"));
+    stackView_->setPacksToStart(true);
+    resetBtn_ = new QPushButton(L("hrd_touch_controls_reset", "Reset"), this);
+    resetBtn_->setObjectName(QStringLiteral("resetBtn"));
+    resetBtn_->setProperty("role", QStringLiteral("secondary"));
+    connect(resetBtn_, &QPushButton::clicked, this, &HRD_TouchControlsView::onTapResetBtn);
+    resetAlertView_ = new HRD_TouchControlsResetAlertView(this);
+    resetAlertView_->setObjectName(QStringLiteral("resetAlertView"));
+    resetAlertView_->hide();
+    applyColors();
+}
+
+void HRD_TouchControlsView::refreshUI() {
+    labelDragTips_->setWordWrap(true);
+    applyLanguage();
+    setPassthrough(true);
+    if (FeatureCardView* frame = card()) {
+        QPointer<HRD_TouchControlsView> self(this);
+        frame->onTappedTitle = [self](FeatureCardView*) {
+            if (self) {
+                self->setScene(std::nullopt);
+            }
+        };
+        frame->titleBtn()->setEnabled(true);
+        frame->titleBtn()->setCursor(Qt::PointingHandCursor);
+    }
+    stackView_->removeAllArrangedSubviews();
+    buildCells();
+    updateCellsVisibility();
+    layoutViews();
+}
+
+int HRD_TouchControlsView::resetBtnWidth() const {
+    switch (currentLanguage()) {
+        case AppLanguage::German:
+            return 105;
+        case AppLanguage::Polish:
+        case AppLanguage::French:
+            return 90;
+        case AppLanguage::Czech:
+            return 85;
+        default:
+            return 80;
+    }
+}
+
+void HRD_TouchControlsView::applyLanguage() {
+    const AppLanguage language = currentLanguage();
+    // The button's style sets its font size, so the language's size goes through the style too.
+    const bool smallReset = language == AppLanguage::German || language == AppLanguage::French;
+    resetBtn_->setStyleSheet(
+        QStringLiteral("padding: 0 8px; font-size: %1px;").arg(smallReset ? 10 : 14));
+    const bool smallTips = language == AppLanguage::German || language == AppLanguage::Polish;
+    labelDragTips_->setFont(pixelFont(labelDragTips_->font(), smallTips ? 13 : 14));
+}
+
+void HRD_TouchControlsView::applyColors() {
+    setTextColor(labelDragTips_, "c_hrd_touch_controls_title_gray");
+}
+
+std::vector<HRD_TouchControlsSceneCell*> HRD_TouchControlsView::sceneCells() const {
+    std::vector<HRD_TouchControlsSceneCell*> cells;
+    for (QWidget* view : stackView_->arrangedSubviews()) {
+        if (auto* cell = qobject_cast<HRD_TouchControlsSceneCell*>(view)) {
+            cells.push_back(cell);
+        }
+    }
+    return cells;
+}
+
+std::vector<HRD_TouchControlsCell*> HRD_TouchControlsView::controlCells() const {
+    std::vector<HRD_TouchControlsCell*> cells;
+    for (QWidget* view : stackView_->arrangedSubviews()) {
+        if (auto* cell = qobject_cast<HRD_TouchControlsCell*>(view)) {
+            cells.push_back(cell);
+        }
+    }
+    return cells;
+}
+
+void HRD_TouchControlsView::buildCells() {
+    stackView_->hide();
+    for (const HRD_UsageScene scene : allCasesOf(HRD_UsageScene{})) {
+        auto* sceneCell = new HRD_TouchControlsSceneCell(scene, stackView_);
+        connect(sceneCell, &HRD_TouchControlsSceneCell::tapped, this,
+                &HRD_TouchControlsView::onTapScene);
+        stackView_->addArrangedSubview(sceneCell);
+        for (const HRD_CMDTouchControlKeyEnum function : sceneFunctions(scene)) {
+            stackView_->addArrangedSubview(
+                new HRD_TouchControlsCell(function, scene, false, stackView_));
+        }
+    }
+    for (QWidget* view : stackView_->arrangedSubviews()) {
+        view->hide();
+    }
+    stackView_->show();
+}
+
+void HRD_TouchControlsView::updateCellsVisibility() const {
+    const auto model = viewModel();
+    const std::optional<HRD_UsageScene> scene = model ? model->curScene : std::nullopt;
+    for (HRD_TouchControlsSceneCell* cell : sceneCells()) {
+        cell->setVisible(!scene || *scene == cell->scene());
+        cell->setOpen(scene.has_value());
+    }
+    for (HRD_TouchControlsCell* cell : controlCells()) {
+        cell->setVisible(scene && *scene == cell->scene());
+    }
+}
+
+void HRD_TouchControlsView::onTapScene(HRD_TouchControlsSceneCell* cell) {
+    if (const auto model = viewModel()) {
+        setScene(model->sceneAfterTapping(cell->scene()));
+    }
+}
+
+void HRD_TouchControlsView::setScene(std::optional<HRD_UsageScene> scene) {
+    const auto model = viewModel();
+    if (!model) {
+        return;
+    }
+    model->setScene(scene);
+    updateCellsVisibility();
+    reloadTouchActionsCard();
+}
+
+void HRD_TouchControlsView::reloadTouchActionsCard() const {
+    const auto model = viewModel();
+    const auto actions = model ? model->touchActions() : nullptr;
+    if (!actions || !actions->cardView) {
+        return;
+    }
+    actions->cardView->updateTitle();
+    if (FeatureCardContentView* body = actions->cardView->contentView()) {
+        body->reload();
+    }
+}
+
+void HRD_TouchControlsView::onTapResetBtn() {
+    showResetAlert();
+    NotificationCenter::defaultCenter().post(kHRD_touchControlsShowResetDialog, this);
+}
+
+void HRD_TouchControlsView::showResetAlert() {
+    resetBtn_->setEnabled(false);
+    resetAlertView_->opacity()->setOpacity(0);
+    resetAlertView_->show();
+    resetAlertView_->raise();
+    QPointer<HRD_TouchControlsView> self(this);
+    resetAlertView_->didDetermined = [self](bool yes) {
+        if (!self) {
+            return;
+        }
+        self->hideResetAlert();
+        if (yes) {
+            self->performReset();
+        } else {
+            // The picture hid its targets for the question; it shows them again.
+            self->reloadTouchActionsCard();
+        }
+    };
+    QPointer<QGraphicsOpacityEffect> opacity(resetAlertView_->opacity());
+    ViewAnimation::start(this, QStringLiteral("resetAlert"), 0.25, [opacity](double progress) {
+        if (opacity) {
+            opacity->setOpacity(progress);
+        }
+    });
+}
+
+void HRD_TouchControlsView::hideResetAlert() {
+    resetBtn_->setEnabled(true);
+    QPointer<HRD_TouchControlsResetAlertView> alert(resetAlertView_);
+    const double from = resetAlertView_->opacity()->opacity();
+    ViewAnimation::start(
+        this, QStringLiteral("resetAlert"), 0.25,
+        [alert, from](double progress) {
+            if (alert) {
+                alert->opacity()->setOpacity(from * (1 - progress));
+            }
+        },
+        [alert] {
+            if (alert) {
+                alert->hide();
+            }
+        });
+}
+
+void HRD_TouchControlsView::performReset() {
+    const auto model = viewModel();
+    if (!model || !model->performReset()) {
+        return;
+    }
+    reloadTouchActionsCard();
+    tellPageControlsDidChange();
+}
+
+void HRD_TouchControlsView::layoutViews() {
+    if (stackView_ == nullptr) {
+        return;
+    }
+    const int columnWidth = width() - 2 * kColumnLeft;
+    labelDragTips_->setGeometry(kColumnLeft + 6, 76, columnWidth - 6,
+                                labelDragTips_->heightForWidth(columnWidth - 6));
+    stackView_->setGeometry(kColumnLeft, kColumnTop, columnWidth, height() - kColumnTop - 80);
+    const int buttonWidth = resetBtnWidth();
+    resetBtn_->setGeometry((width() - buttonWidth) / 2, height() - 30 - 34, buttonWidth, 34);
+    resetAlertView_->move((width() - resetAlertView_->width()) / 2,
+                          height() - 30 - 34 - 16 - resetAlertView_->height());
+}
+
+void HRD_TouchControlsView::resizeEvent(QResizeEvent* event) {
+    FeatureCardContentView::resizeEvent(event);
+    layoutViews();
+}
+
+void HRD_TouchControlsView::changeEvent(QEvent* event) {
+    FeatureCardContentView::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) {
+        applyColors();
+    }
+}
+
+}  // namespace quorvel

@@ -1,0 +1,125 @@
+#include "Features/DeviceDetail/Keyboard/Pallix/Views/Mappings/KeyFuncs/KPX_KeyFuncCell.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <iostream>
+
+#include "Common/UIKit/FunctionDragSource.h"
+#include "Common/UIKit/NamedColors.h"
+#include "Features/DeviceDetail/Keyboard/Pallix/Common/KPX_Appearance.h"
+#include "Features/DeviceDetail/Keyboard/Pallix/KPX_Services.h"
+
+namespace quorvel {
+namespace {
+
+constexpr int kCellHeight = 40;
+constexpr int kPreviewWidth = 162;
+constexpr int kPreviewHeight = 45;
+constexpr qreal kCornerRadius = 8;
+
+}  // namespace
+
+KPX_KeyFuncCell::KPX_KeyFuncCell(KPX_KeyFuncGroup cate, KPX_KeyFuncPtr control, bool isPreview,
+                                 NotificationCenter* center, QWidget* parent)
+    : QWidget(parent), cate_(cate), control_(std::move(control)), isPreview_(isPreview) {
+    setObjectName(QStringLiteral("KPX_KeyFuncCell"));
+    titleLabel_ = new QLabel(this);
+    titleLabel_->setObjectName(QStringLiteral("titleLabel"));
+    QFont font = titleLabel_->font();
+    font.setPixelSize(18);
+    titleLabel_->setFont(font);
+    titleLabel_->setText(control_ ? keyFuncTitle(*control_) : QString());
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(14, 0, 14, 0);
+    layout->addWidget(titleLabel_, 1, Qt::AlignVCenter);
+    setTitleColor("c_kpx_touch_controls_title");
+    if (isPreview_) {
+        setFixedSize(kPreviewWidth, kPreviewHeight);
+        return;
+    }
+    setFixedHeight(kCellHeight);
+    setCursor(Qt::OpenHandCursor);
+    if (control_) {
+        const DraggedFunction dragged{keyboardDragChannel().line, control_->code(),
+                                      titleLabel_->text()};
+        dragSource_ = center != nullptr
+                          ? new FunctionDragSource(this, keyboardDragChannel(), dragged, *center)
+                          : new FunctionDragSource(this, keyboardDragChannel(), dragged);
+        dragSource_->setPreviewFactory([this] { return dragPreview(); });
+        connect(dragSource_, &FunctionDragSource::dragWillBegin, this, [this] {
+            std::cout << "Drag: sessionWillBegin" << std::endl;
+            pressed_ = false;
+            dragging_ = true;
+            setTitleColor("c_kpx_touch_controls_title_gray");
+        });
+        connect(dragSource_, &FunctionDragSource::dragWillEnd, this, [this](Qt::DropAction) {
+            std::cout << "Drag: willEndWith" << std::endl;
+            dragging_ = false;
+            setTitleColor("c_kpx_touch_controls_title");
+        });
+    }
+}
+
+QSize KPX_KeyFuncCell::sizeHint() const {
+    return isPreview_ ? QSize(kPreviewWidth, kPreviewHeight)
+                      : QSize(titleLabel_->sizeHint().width() + 28, kCellHeight);
+}
+
+void KPX_KeyFuncCell::setTitleColor(std::string_view colorName) {
+    QPalette palette = titleLabel_->palette();
+    palette.setColor(QPalette::WindowText, namedColor(colorName));
+    titleLabel_->setPalette(palette);
+}
+
+QPixmap KPX_KeyFuncCell::dragPreview() const {
+    // Drawn in the application's appearance: the named colours follow its setting.
+    KPX_KeyFuncCell preview(cate_, control_, true);
+    return preview.grab();
+}
+
+void KPX_KeyFuncCell::disableDrag() {
+    delete dragSource_.data();
+    unsetCursor();
+}
+
+void KPX_KeyFuncCell::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF tile = QRectF(rect()).adjusted(1, 1, -1, -3);
+    QPainterPath path;
+    path.addRoundedRect(tile, kCornerRadius, kCornerRadius);
+    // A soft shadow under the tile, offset downwards.
+    QColor shadow = namedColor("c_kpx_touch_controls_shadow");
+    shadow.setAlphaF(0.08);
+    painter.fillPath(path.translated(0, 2), shadow);
+    painter.fillPath(path, namedColor("c_kpx_touch_controls_background"));
+}
+
+void KPX_KeyFuncCell::mousePressEvent(QMouseEvent* event) {
+    pressed_ = event->button() == Qt::LeftButton;
+    QWidget::mousePressEvent(event);
+}
+
+void KPX_KeyFuncCell::mouseReleaseEvent(QMouseEvent* event) {
+    const bool tapped = pressed_ && event->button() == Qt::LeftButton &&
+                        rect().contains(event->position().toPoint());
+    pressed_ = false;
+    QWidget::mouseReleaseEvent(event);
+    if (tapped && tapHandler) {
+        tapHandler(this);
+    }
+}
+
+void KPX_KeyFuncCell::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) {
+        setTitleColor(dragging_ ? "c_kpx_touch_controls_title_gray" : "c_kpx_touch_controls_title");
+        update();
+    }
+}
+
+}  // namespace quorvel

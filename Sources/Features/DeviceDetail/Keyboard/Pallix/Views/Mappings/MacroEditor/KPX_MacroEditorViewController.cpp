@@ -1,0 +1,439 @@
+#include "Features/DeviceDetail/Keyboard/Pallix/Views/Mappings/MacroEditor/KPX_MacroEditorViewController.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <charconv>
+
+#include "Common/UIKit/AlertController.h"
+#include "Common/UIKit/Localization.h"
+#include "Common/UIKit/NamedColors.h"
+#include "Common/UIKit/StackView.h"
+#include "Features/DeviceDetail/Keyboard/Pallix/Common/KPX_Appearance.h"
+#include "Features/DeviceDetail/Keyboard/Pallix/Views/Mappings/MacroEditor/KPX_MacroRecorderView.h"
+#include "Features/Manager/Profiles/Keyboard/KPX_MacroStore.h"
+#include "Ports/RunLoop.h"
+#include "Utils/Log.h"
+#include "Utils/StringUtils.h"
+
+namespace quorvel {
+namespace {
+
+constexpr std::string_view kTag = "KPX";
+constexpr int kSheetPadding = 40;
+
+QString typeTitle(KPX_MacroType type) {
+    switch (type) {
+        case KPX_MacroType::noRepeat:
+            return kpxText({"kpx_macro_type_no_repeat", "No Repeat"});
+        case KPX_MacroType::repeatWhilePressed:
+            return kpxText({"kpx_macro_type_repeat_while_pressed", "Repeat While Pressed"});
+        case KPX_MacroType::repeatUntilPressedAgain:
+            return kpxText(
+                {"kpx_macro_type_repeat_until_pressed_again", "Repeat Until Pressed Again"});
+    }
+    return {};
+}
+
+QLabel* sectionLabel(const QString& text) {
+    auto* label = new QLabel(text);
+    label->setProperty("kpxRole", QStringLiteral("caption"));
+    return label;
+}
+
+QPushButton* pillButton(const QString& title, const char* objectName) {
+    auto* button = new QPushButton(title);
+    button->setObjectName(QString::fromLatin1(objectName));
+    button->setProperty("kpxRole", QStringLiteral("pill"));
+    button->setCheckable(true);
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
+}
+
+std::vector<QPushButton*> buttonsOf(const StackView* stack) {
+    std::vector<QPushButton*> buttons;
+    for (QWidget* view : stack->arrangedSubviews()) {
+        if (auto* button = qobject_cast<QPushButton*>(view)) {
+            buttons.push_back(button);
+        }
+    }
+    return buttons;
+}
+
+// Shows button i, selected when `selected(i)`, for each preset; hides any further button.
+template <typename Selected>
+void refreshPresetButtons(const StackView* stack, std::size_t presets, Selected selected) {
+    const std::vector<QPushButton*> buttons = buttonsOf(stack);
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        buttons[i]->setVisible(i < presets);
+        buttons[i]->setChecked(i < presets && selected(i));
+    }
+}
+
+std::optional<std::size_t> presetIndex(const StackView* stack, QPushButton* sender,
+                                       std::size_t presets) {
+    const std::vector<QPushButton*> buttons = buttonsOf(stack);
+    const auto found = std::find(buttons.begin(), buttons.end(), sender);
+    if (found == buttons.end()) {
+        return std::nullopt;
+    }
+    const auto index = static_cast<std::size_t>(found - buttons.begin());
+    return index < presets ? std::optional<std::size_t>(index) : std::nullopt;
+}
+
+}  // namespace
+
+KPX_MacroEditorViewController::KPX_MacroEditorViewController(QWidget* parent)
+    : BaseViewController(parent) {
+    setObjectName(QStringLiteral("KPX_MacroEditorViewController"));
+    buildSheet();
+}
+
+KPX_MacroEditorViewController::~KPX_MacroEditorViewController() = default;
+
+KPX_Macro& KPX_MacroEditorViewController::macro() {
+    if (!macro_) {
+        if (editedMacro) {
+            macro_ = *editedMacro;
+        } else {
+            macro_ = KPX_Macro(macroStore != nullptr ? macroStore->uniqueMacroID()
+                                                     : KPX_MacroStore::firstMacroId);
+        }
+    }
+    return *macro_;
+}
+
+void KPX_MacroEditorViewController::buildSheet() {
+    sheet_ = new QWidget(this);
+    sheet_->setObjectName(QStringLiteral("sheet"));
+    sheet_->setProperty("kpxRole", QStringLiteral("sheet"));
+    sheet_->setAttribute(Qt::WA_StyledBackground, true);
+    sheet_->setFixedSize(preferredContentSize);
+    applyKeyboardStyle(sheet_);
+
+    auto* title = new QLabel(kpxText({"kpx_macro_editor_title", "Macro Editor"}));
+    title->setProperty("kpxRole", QStringLiteral("heading"));
+    exitBtn_ = new QPushButton(kpxText({"kpx_macro_editor_exit", "Exit"}));
+    exitBtn_->setObjectName(QStringLiteral("exitBtn"));
+    exitBtn_->setProperty("role", QStringLiteral("secondary"));
+    exitBtn_->setMinimumSize(120, 40);
+    saveBtn_ = new QPushButton(kpxText({"kpx_macro_editor_save", "Save"}));
+    saveBtn_->setObjectName(QStringLiteral("saveBtn"));
+    saveBtn_->setProperty("role", QStringLiteral("primary"));
+    saveBtn_->setMinimumSize(120, 40);
+    auto* header = new QHBoxLayout;
+    header->addWidget(title, 1);
+    header->addWidget(exitBtn_);
+    header->addSpacing(12);
+    header->addWidget(saveBtn_);
+
+    nameTextField_ = new QLineEdit;
+    nameTextField_->setObjectName(QStringLiteral("nameTextField"));
+    nameTextField_->setProperty("kpxRole", QStringLiteral("field"));
+    nameTextField_->setPlaceholderText(
+        kpxText({"kpx_macro_editor_name_placeholder", "Macro name"}));
+    nameTextField_->setFixedWidth(420);
+
+    macroTypeStackView_ = new StackView(StackView::Axis::horizontal);
+    macroTypeStackView_->setObjectName(QStringLiteral("macroTypeStackView"));
+    macroTypeStackView_->setSpacing(12);
+    macroTypeStackView_->setPacksToStart(true);
+    for (const KPX_MacroType type : presetTypeValues) {
+        QPushButton* button = pillButton(typeTitle(type), "typeButton");
+        connect(button, &QPushButton::clicked, this, [this, button] { onTapTypeBtn(button); });
+        macroTypeStackView_->addArrangedSubview(button);
+    }
+
+    timeDelayStackView_ = new StackView(StackView::Axis::horizontal);
+    timeDelayStackView_->setObjectName(QStringLiteral("timeDelayStackView"));
+    timeDelayStackView_->setSpacing(12);
+    timeDelayStackView_->setPacksToStart(true);
+    for (const std::int64_t delay : presetDelayValues) {
+        QPushButton* button =
+            pillButton(kpxText({"kpx_macro_editor_delay_ms", "%1 ms"}).arg(delay), "delayButton");
+        connect(button, &QPushButton::clicked, this, [this, button] { onTapDelayBtn(button); });
+        timeDelayStackView_->addArrangedSubview(button);
+    }
+    customTimeDelayTextField_ = new QLineEdit;
+    customTimeDelayTextField_->setObjectName(QStringLiteral("customTimeDelayTextField"));
+    customTimeDelayTextField_->setProperty("kpxRole", QStringLiteral("field"));
+    customTimeDelayTextField_->setPlaceholderText(
+        kpxText({"kpx_macro_editor_delay_custom", "Custom (ms)"}));
+    customTimeDelayTextField_->setFixedWidth(160);
+    auto* delayRow = new QHBoxLayout;
+    delayRow->setSpacing(12);
+    delayRow->addWidget(timeDelayStackView_);
+    delayRow->addWidget(customTimeDelayTextField_);
+    delayRow->addStretch(1);
+
+    recordBtn_ = pillButton(kpxText({"kpx_macro_editor_record", "Record"}), "recordBtn");
+    recordBtn_->setMinimumWidth(120);
+    recordHintLabel_ = sectionLabel(
+        kpxText({"kpx_macro_editor_record_hint",
+                 "Press Record, type the keys of the macro, then press Stop or Save."}));
+    auto* recordRow = new QHBoxLayout;
+    recordRow->setSpacing(16);
+    recordRow->addWidget(recordBtn_);
+    recordRow->addWidget(recordHintLabel_, 1);
+
+    recorderView_ = new KPX_MacroRecorderView;
+    recorderView_->setFixedHeight(96);
+    auto* recorderBox = new QWidget;
+    recorderBox->setObjectName(QStringLiteral("recorderBox"));
+    recorderBox->setProperty("kpxRole", QStringLiteral("recorder"));
+    recorderBox->setAttribute(Qt::WA_StyledBackground, true);
+    auto* recorderLayout = new QVBoxLayout(recorderBox);
+    recorderLayout->setContentsMargins(16, 16, 16, 16);
+    recorderLayout->addWidget(recorderView_);
+
+    auto* layout = new QVBoxLayout(sheet_);
+    layout->setContentsMargins(kSheetPadding, 32, kSheetPadding, kSheetPadding);
+    layout->setSpacing(10);
+    layout->addLayout(header);
+    layout->addSpacing(20);
+    layout->addWidget(sectionLabel(kpxText({"kpx_macro_editor_name", "Name"})));
+    layout->addWidget(nameTextField_);
+    layout->addSpacing(16);
+    layout->addWidget(sectionLabel(kpxText({"kpx_macro_editor_type", "Repeat"})));
+    layout->addWidget(macroTypeStackView_);
+    layout->addSpacing(16);
+    layout->addWidget(sectionLabel(kpxText({"kpx_macro_editor_delay", "Delay"})));
+    layout->addLayout(delayRow);
+    layout->addSpacing(16);
+    layout->addWidget(sectionLabel(kpxText({"kpx_macro_editor_steps", "Steps"})));
+    layout->addLayout(recordRow);
+    layout->addWidget(recorderBox);
+    layout->addStretch(1);
+
+    connect(exitBtn_, &QPushButton::clicked, this, [this] { onTapExitBtn(); });
+    connect(saveBtn_, &QPushButton::clicked, this, [this] { onTapSaveBtn(); });
+    connect(recordBtn_, &QPushButton::clicked, this, [this] { onTapRecordBtn(); });
+    for (QLineEdit* field : {nameTextField_, customTimeDelayTextField_}) {
+        field->installEventFilter(this);
+        connect(field, &QLineEdit::returnPressed, field, [field] { field->clearFocus(); });
+    }
+}
+
+void KPX_MacroEditorViewController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    nameTextField_->setText(QString::fromStdString(macro().name));
+    refreshTypeButtons();
+    refreshDelayButtons();
+    QPointer<KPX_MacroEditorViewController> self(this);
+    recorderView_->completion = [self](const std::vector<ZentrikAppKitKeyInfo>& steps) {
+        if (self != nullptr) {
+            self->macro().keys = steps;
+            self->markRecording();
+        }
+    };
+    recorderView_->setKeys(macro().keys);
+    markRecording();
+}
+
+void KPX_MacroEditorViewController::resizeEvent(QResizeEvent* event) {
+    BaseViewController::resizeEvent(event);
+    sheet_->move((width() - sheet_->width()) / 2, (height() - sheet_->height()) / 2);
+}
+
+void KPX_MacroEditorViewController::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    painter.fillRect(rect(), namedColor("c_dim_overlay"));
+}
+
+void KPX_MacroEditorViewController::markRecording() {
+    recordBtn_->setChecked(recorderView_->isRecording);
+    recordBtn_->setText(recorderView_->isRecording
+                            ? kpxText({"kpx_macro_editor_stop", "Stop"})
+                            : kpxText({"kpx_macro_editor_record", "Record"}));
+}
+
+void KPX_MacroEditorViewController::stopRecording() {
+    recorderView_->isRecording = false;
+    if (recorderView_->completion) {
+        recorderView_->completion(recorderView_->keyList());
+    }
+}
+
+void KPX_MacroEditorViewController::refreshTypeButtons() {
+    const std::optional<std::int64_t> type = macro().type;
+    refreshPresetButtons(macroTypeStackView_, presetTypeValues.size(),
+                         [&](std::size_t i) { return type == enumRawValue(presetTypeValues[i]); });
+}
+
+void KPX_MacroEditorViewController::onTapTypeBtn(QPushButton* sender) {
+    if (const auto index = presetIndex(macroTypeStackView_, sender, presetTypeValues.size())) {
+        macro().type = enumRawValue(presetTypeValues[*index]);
+    }
+    refreshTypeButtons();
+}
+
+void KPX_MacroEditorViewController::refreshDelayButtons() {
+    const std::optional<std::int64_t> delay = macro().delay;
+    refreshPresetButtons(timeDelayStackView_, presetDelayValues.size(),
+                         [&](std::size_t i) { return delay == presetDelayValues[i]; });
+    const bool preset = delay && std::find(presetDelayValues.begin(), presetDelayValues.end(),
+                                           *delay) != presetDelayValues.end();
+    customTimeDelayTextField_->setText(delay && !preset ? QString::number(*delay) : QString());
+}
+
+void KPX_MacroEditorViewController::onTapDelayBtn(QPushButton* sender) {
+    if (const auto index = presetIndex(timeDelayStackView_, sender, presetDelayValues.size())) {
+        macro().delay = presetDelayValues[*index];
+    }
+    refreshDelayButtons();
+}
+
+void KPX_MacroEditorViewController::onTapRecordBtn() {
+    endEditing();
+    if (recorderView_->isRecording) {
+        stopRecording();
+        nameTextField_->setEnabled(true);
+        customTimeDelayTextField_->setEnabled(true);
+    } else {
+        nameTextField_->setEnabled(false);
+        customTimeDelayTextField_->setEnabled(false);
+        recorderView_->startRecording();
+    }
+    markRecording();
+}
+
+std::optional<std::int64_t> KPX_MacroEditorViewController::parseDelay(const QString& text) {
+    std::string trimmed = StringUtils::trimmed(text.toStdString());
+    std::string_view digits = trimmed;
+    if (digits.starts_with('+')) {
+        digits.remove_prefix(1);
+    }
+    if (digits.empty() || digits.front() == '+') {
+        return std::nullopt;
+    }
+    std::int64_t value = 0;
+    const char* end = digits.data() + digits.size();
+    const auto [stop, error] = std::from_chars(digits.data(), end, value);
+    if (error != std::errc() || stop != end || value <= 0) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+bool KPX_MacroEditorViewController::eventFilter(QObject* watched, QEvent* event) {
+    auto* field = qobject_cast<QLineEdit*>(watched);
+    if (field != nullptr && (field == nameTextField_ || field == customTimeDelayTextField_)) {
+        if (event->type() == QEvent::FocusIn) {
+            stopRecording();
+            markRecording();
+        } else if (event->type() == QEvent::FocusOut) {
+            textFieldDidEndEditing(field);
+        }
+    }
+    return BaseViewController::eventFilter(watched, event);
+}
+
+void KPX_MacroEditorViewController::textFieldDidEndEditing(QLineEdit* field) {
+    const QString text = QString::fromStdString(StringUtils::trimmed(field->text().toStdString()));
+    if (field == nameTextField_) {
+        macro().name = text.toStdString();
+        field->setText(text);
+        return;
+    }
+    if (const std::optional<std::int64_t> delay = parseDelay(text)) {
+        macro().delay = *delay;
+        refreshDelayButtons();
+        return;
+    }
+    // Not a delay: the field empties and asks again; the macro keeps its delay.
+    field->clear();
+    if (text.isEmpty()) {
+        return;
+    }
+    QPointer<QLineEdit> again(field);
+    const auto refocus = [again] {
+        if (again != nullptr) {
+            again->setFocus(Qt::OtherFocusReason);
+        }
+    };
+    if (hasMainRunLoop()) {
+        mainRunLoop().post(refocus);
+    } else {
+        QTimer::singleShot(0, field, refocus);
+    }
+}
+
+void KPX_MacroEditorViewController::endEditing() {
+    QWidget* focused = QApplication::focusWidget();
+    if (focused != nullptr && isAncestorOf(focused)) {
+        focused->clearFocus();
+    }
+    // Offscreen and unfocused windows send no focus events: finish the fields' edits here too.
+    for (QLineEdit* field : {nameTextField_, customTimeDelayTextField_}) {
+        if (field->isModified()) {
+            field->setModified(false);
+            textFieldDidEndEditing(field);
+        }
+    }
+}
+
+void KPX_MacroEditorViewController::onTapSaveBtn() {
+    endEditing();
+    stopRecording();
+    markRecording();
+    KPX_Macro& working = macro();
+    if (working.isIncomplete()) {
+        showOKAlert(
+            kpxText({"kpx_macro_save_alert_1", "This macro is incomplete. Please complete it."}),
+            this);
+        return;
+    }
+    if (macroStore == nullptr || !macroStore->saveMacro(working)) {
+        logError("The macro could not be saved", kTag);
+        return;
+    }
+    if (completion) {
+        completion(working);
+    }
+    leave();
+}
+
+void KPX_MacroEditorViewController::onTapExitBtn() {
+    endEditing();
+    stopRecording();
+    markRecording();
+    if (editedMacro) {
+        if (macro().hasChanges(*editedMacro)) {
+            confirmExit(kpxText({"kpx_macro_exit_editor_alert_1",
+                                 "This macro has been modified but not saved. Exiting will "
+                                 "discard all the modified contents."}));
+            return;
+        }
+    } else if (!macro().isIncomplete()) {
+        confirmExit(kpxText({"kpx_macro_exit_editor_alert_2",
+                             "This macro has not been saved. Exiting the editor will discard "
+                             "this macro."}));
+        return;
+    }
+    leave();
+}
+
+void KPX_MacroEditorViewController::confirmExit(const QString& message) {
+    auto* alert = new AlertController(QString(), message);
+    alert->addAction({L("alert_button_cancel", "Cancel"), AlertAction::Style::cancel, {}});
+    QPointer<KPX_MacroEditorViewController> self(this);
+    alert->addAction({QStringLiteral("Exit Editor"), AlertAction::Style::destructive, [self] {
+                          if (self != nullptr) {
+                              self->leave();
+                          }
+                      }});
+    presentAlert(alert, this);
+}
+
+void KPX_MacroEditorViewController::leave() {
+    dismiss(true);
+}
+
+}  // namespace quorvel

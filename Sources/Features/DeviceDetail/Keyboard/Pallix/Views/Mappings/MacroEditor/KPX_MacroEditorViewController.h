@@ -1,0 +1,97 @@
+#pragma once
+
+#include <QSize>
+#include <array>
+#include <functional>
+#include <optional>
+
+#include "Common/Base/BaseViewController.h"
+#include "Features/Manager/Profiles/Keyboard/KPX_KeyTypes.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace quorvel {
+
+class KPX_MacroRecorderView;
+class KPX_MacroStore;
+class StackView;
+
+// The editor in which the user names a macro, chooses its repeat type and delay and records its
+// steps. It works on a copy of the macro and writes it to the macro list only on Save; leaving
+// without saving asks first when work would be lost.
+class KPX_MacroEditorViewController final : public BaseViewController {
+    Q_OBJECT
+  public:
+    // The 1440 by 900 window less 100 points on every side.
+    static constexpr QSize preferredContentSize{1240, 700};
+
+    explicit KPX_MacroEditorViewController(QWidget* parent = nullptr);
+    ~KPX_MacroEditorViewController() override;
+
+    // Set by the opener before the editor shows: the stored macro (none for a new one), where
+    // macros are saved, and what to do after a save.
+    std::optional<KPX_Macro> editedMacro;
+    KPX_MacroStore* macroStore = nullptr;
+    std::function<void(const KPX_Macro&)> completion;
+
+    // The working copy, made on first use.
+    KPX_Macro& macro();
+
+    KPX_MacroRecorderView* recorderView() const { return recorderView_; }
+    QLineEdit* nameTextField() const { return nameTextField_; }
+    StackView* macroTypeStackView() const { return macroTypeStackView_; }
+    StackView* timeDelayStackView() const { return timeDelayStackView_; }
+    QLineEdit* customTimeDelayTextField() const { return customTimeDelayTextField_; }
+    QPushButton* recordBtn() const { return recordBtn_; }
+    QPushButton* saveBtn() const { return saveBtn_; }
+    QPushButton* exitBtn() const { return exitBtn_; }
+    QWidget* sheet() const { return sheet_; }
+
+    static constexpr std::array presetTypeValues{KPX_MacroType::noRepeat,
+                                                 KPX_MacroType::repeatWhilePressed,
+                                                 KPX_MacroType::repeatUntilPressedAgain};
+    static constexpr std::array<std::int64_t, 3> presetDelayValues{10, 50, 100};
+
+    void onTapExitBtn();
+    void onTapSaveBtn();
+    void onTapTypeBtn(QPushButton* sender);
+    void onTapDelayBtn(QPushButton* sender);
+    void onTapRecordBtn();
+
+    void refreshTypeButtons();
+    void refreshDelayButtons();
+    void stopRecording();
+
+    // A delay the user typed: a positive whole number of milliseconds, none for anything else.
+    static std::optional<std::int64_t> parseDelay(const QString& text);
+
+  protected:
+    void viewDidLoad() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    void buildSheet();
+    void textFieldDidEndEditing(QLineEdit* field);
+    void endEditing();
+    void confirmExit(const QString& message);
+    void leave();
+    void markRecording();
+
+    std::optional<KPX_Macro> macro_;
+    QWidget* sheet_ = nullptr;
+    KPX_MacroRecorderView* recorderView_ = nullptr;
+    QLineEdit* nameTextField_ = nullptr;
+    StackView* macroTypeStackView_ = nullptr;
+    StackView* timeDelayStackView_ = nullptr;
+    QLineEdit* customTimeDelayTextField_ = nullptr;
+    QPushButton* recordBtn_ = nullptr;
+    QPushButton* saveBtn_ = nullptr;
+    QPushButton* exitBtn_ = nullptr;
+    QLabel* recordHintLabel_ = nullptr;
+};
+
+}  // namespace quorvel

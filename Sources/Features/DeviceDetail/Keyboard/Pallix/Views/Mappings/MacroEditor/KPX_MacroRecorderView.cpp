@@ -1,0 +1,310 @@
+#include "Features/DeviceDetail/Keyboard/Pallix/Views/Mappings/MacroEditor/KPX_MacroRecorderView.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+#include <chrono>
+
+#include "Common/UIKit/NamedColors.h"
+#include "Common/UIKit/StackView.h"
+#include "Features/DeviceDetail/Keyboard/Pallix/Common/KPX_Appearance.h"
+#include "Features/Manager/Profiles/Keyboard/KPX_KeyTypes.h"
+#include "Ports/AppKitBridgeLoader.h"
+#include "Utils/Log.h"
+
+namespace quorvel {
+namespace {
+
+constexpr std::string_view kTag = "KPX";
+constexpr int kKeyNameSize = 30;
+constexpr auto kScrollDelay = std::chrono::milliseconds(100);
+
+// The step a modifier key makes; the numeric-pad flag has no key of its own.
+int keyCodeOfModifier(ZentrikKeyModifier modifier) {
+    switch (modifier) {
+        case ZentrikKeyModifier::capslock:
+            return 57;
+        case ZentrikKeyModifier::shift:
+            return 56;
+        case ZentrikKeyModifier::control:
+            return 59;
+        case ZentrikKeyModifier::alt:
+            return 58;
+        case ZentrikKeyModifier::command:
+            return 55;
+        case ZentrikKeyModifier::numericPad:
+            return -1;
+        case ZentrikKeyModifier::help:
+            return 114;
+        case ZentrikKeyModifier::function:
+            return 63;
+    }
+    return -1;
+}
+
+// What a step may tell the log: its press state and key code, never what it typed.
+std::string stepText(const ZentrikAppKitKeyInfo& step) {
+    return std::string(step.isKeyUp ? "KeyUp" : "KeyDown") +
+           ", Key:" + std::to_string(step.keyCode);
+}
+
+void setLabelColor(QLabel* label, const QColor& color) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, color);
+    label->setPalette(palette);
+}
+
+}  // namespace
+
+KPX_MacroRecorderUnitView::KPX_MacroRecorderUnitView(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("KPX_MacroRecorderUnitView"));
+    setFixedWidth(width);
+    keyLabel_ = new QLabel;
+    keyLabel_->setObjectName(QStringLiteral("keyLabel"));
+    keyLabel_->setAlignment(Qt::AlignCenter);
+    keyLabel_->setFixedHeight(30);
+    stateLabel_ = new QLabel;
+    stateLabel_->setObjectName(QStringLiteral("stateLabel"));
+    stateLabel_->setAlignment(Qt::AlignCenter);
+    stateLabel_->setFixedHeight(20);
+    QFont state = stateLabel_->font();
+    state.setPixelSize(15);
+    state.setWeight(QFont::Medium);
+    stateLabel_->setFont(state);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 10, 8, 10);
+    layout->setSpacing(6);
+    layout->addStretch(1);
+    layout->addWidget(keyLabel_);
+    layout->addWidget(stateLabel_);
+    layout->addStretch(1);
+    applyColors();
+}
+
+void KPX_MacroRecorderUnitView::configure(const ZentrikAppKitKeyInfo& step) {
+    const std::optional<KeyCode> code = keyCodeFromRawValue(step.keyCode);
+    keyLabel_->setText(code ? QString::fromStdString(displayName(*code)) : QString());
+    fitKeyName();
+    stateLabel_->setText(step.isKeyUp ? kpxText({"kpx_macro_recorder_unit_key_up", "Key Up"})
+                                      : kpxText({"kpx_macro_recorder_unit_key_down", "Key Down"}));
+}
+
+void KPX_MacroRecorderUnitView::fitKeyName() {
+    // A heavy 30-point name, shrunk to fit the tile down to half its size.
+    const int available = width - 16;
+    QFont font = keyLabel_->font();
+    font.setWeight(QFont::Black);
+    for (int size = kKeyNameSize; size >= kKeyNameSize / 2; --size) {
+        font.setPixelSize(size);
+        if (QFontMetrics(font).horizontalAdvance(keyLabel_->text()) <= available) {
+            break;
+        }
+    }
+    keyLabel_->setFont(font);
+}
+
+void KPX_MacroRecorderUnitView::applyColors() {
+    const QColor text = namedColor("c_kpx_macro_editor_key_text");
+    setLabelColor(keyLabel_, text);
+    setLabelColor(stateLabel_, text);
+    update();
+}
+
+void KPX_MacroRecorderUnitView::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath tile;
+    tile.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
+    painter.fillPath(tile, namedColor("c_kpx_macro_editor_key_unit_bg"));
+    painter.setPen(QPen(namedColor("c_kpx_macro_editor_key_unit_border"), 1));
+    painter.drawPath(tile);
+}
+
+void KPX_MacroRecorderUnitView::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) {
+        applyColors();
+    }
+}
+
+KPX_MacroRecorderPlusView::KPX_MacroRecorderPlusView(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("KPX_MacroRecorderPlusView"));
+    setFixedWidth(18);
+}
+
+void KPX_MacroRecorderPlusView::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(
+        QPen(namedColor("c_kpx_macro_editor_key_text"), 2.4, Qt::SolidLine, Qt::RoundCap));
+    const QPointF centre = QRectF(rect()).center();
+    constexpr qreal arm = 7;
+    painter.drawLine(centre - QPointF(arm, 0), centre + QPointF(arm, 0));
+    painter.drawLine(centre - QPointF(0, arm), centre + QPointF(0, arm));
+}
+
+KPX_MacroRecorderView::KPX_MacroRecorderView(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("recorderView"));
+    stackView_ = new StackView(StackView::Axis::horizontal);
+    stackView_->setObjectName(QStringLiteral("stackView"));
+    stackView_->setSpacing(10);
+    stackView_->setAlignment(StackView::Alignment::fill);
+    stackView_->setPacksToStart(true);
+    scrollView_ = new QScrollArea(this);
+    scrollView_->setObjectName(QStringLiteral("scrollView"));
+    scrollView_->setProperty("kpxRole", QStringLiteral("plain"));
+    scrollView_->setFrameShape(QFrame::NoFrame);
+    scrollView_->setWidgetResizable(true);
+    scrollView_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scrollView_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scrollView_->setWidget(stackView_);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scrollView_);
+    beginMonitoring();
+}
+
+KPX_MacroRecorderView::~KPX_MacroRecorderView() {
+    endMonitoring();
+}
+
+void KPX_MacroRecorderView::beginMonitoring() {
+    QPointer<KPX_MacroRecorderView> self(this);
+    withAppKitSupport([&](ZentrikAppKitSupport& bridge) {
+        monitor_[0] =
+            bridge.startKeyboardMonitorForModifiers([self](const ZentrikAppKitModifiers& snapshot) {
+                if (self != nullptr) {
+                    self->onModifiersChanged(snapshot);
+                }
+            });
+    });
+    withAppKitSupport([&](ZentrikAppKitSupport& bridge) {
+        monitor_[1] =
+            bridge.startKeyboardMonitorForKeyUpDown([self](const ZentrikAppKitKeyInfo& key) {
+                if (self == nullptr) {
+                    return;
+                }
+                if (key.isKeyUp) {
+                    self->handleKeyUpEvent(key);
+                } else {
+                    self->handleKeyDownEvent(key);
+                }
+            });
+    });
+}
+
+void KPX_MacroRecorderView::endMonitoring() {
+    for (std::optional<ZentrikKeyboardMonitorToken>& token : monitor_) {
+        if (token) {
+            withAppKitSupport(
+                [&token](ZentrikAppKitSupport& bridge) { bridge.endKeyboardMonitor(token); });
+        }
+        token.reset();
+    }
+    lastModifiers_.all.clear();
+}
+
+void KPX_MacroRecorderView::onModifiersChanged(const ZentrikAppKitModifiers& snapshot) {
+    for (const ZentrikKeyModifier modifier : allZentrikKeyModifiers) {
+        const std::optional<ZentrikAppKitModifierInfo> now = snapshot.entry(modifier);
+        if (!now) {
+            continue;
+        }
+        const std::optional<ZentrikAppKitModifierInfo> before = lastModifiers_.entry(modifier);
+        if (!before) {
+            if (now->isPressed) {
+                handleModifierKeyUpDown(modifier, true);
+            }
+        } else if (before->isPressed != now->isPressed) {
+            handleModifierKeyUpDown(modifier, now->isPressed);
+        }
+    }
+    lastModifiers_ = snapshot;
+}
+
+void KPX_MacroRecorderView::handleModifierKeyUpDown(ZentrikKeyModifier modifier, bool isDown) {
+    logDebug(
+        std::string(isDown ? "修饰键被按下了: " : "修饰键弹起: ") + std::string(textForm(modifier)),
+        kTag);
+    ZentrikAppKitKeyInfo step;
+    step.isKeyUp = !isDown;
+    step.keyCode = keyCodeOfModifier(modifier);
+    if (isDown) {
+        handleKeyDownEvent(step);
+    } else {
+        handleKeyUpEvent(step);
+    }
+}
+
+void KPX_MacroRecorderView::handleKeyDownEvent(const ZentrikAppKitKeyInfo& step) {
+    record(step);
+}
+
+void KPX_MacroRecorderView::handleKeyUpEvent(const ZentrikAppKitKeyInfo& step) {
+    record(step);
+}
+
+void KPX_MacroRecorderView::record(const ZentrikAppKitKeyInfo& step) {
+    if (!isRecording) {
+        return;
+    }
+    // Only the code and the press state: a key's name or character would spell out what was typed.
+    if (keyCodeFromRawValue(step.keyCode)) {
+        logDebug(stepText(step), kTag);
+    } else {
+        logDebug(std::string(step.isKeyUp ? "有未识别的按键弹起: " : "有未识别的按键按下: ") +
+                     stepText(step),
+                 kTag);
+    }
+    // A key the table does not name is recorded all the same.
+    appendKeys({step});
+}
+
+void KPX_MacroRecorderView::clearTiles() {
+    stackView_->removeAllArrangedSubviews();
+}
+
+void KPX_MacroRecorderView::startRecording() {
+    keyList_.clear();
+    clearTiles();
+    isRecording = true;
+}
+
+void KPX_MacroRecorderView::setKeys(const std::vector<ZentrikAppKitKeyInfo>& steps) {
+    keyList_.clear();
+    clearTiles();
+    appendKeys(steps);
+}
+
+void KPX_MacroRecorderView::appendKeys(const std::vector<ZentrikAppKitKeyInfo>& steps) {
+    for (const ZentrikAppKitKeyInfo& step : steps) {
+        keyList_.push_back(step);
+        if (keyList_.size() > 1) {
+            stackView_->addArrangedSubview(new KPX_MacroRecorderPlusView);
+        }
+        auto* unit = new KPX_MacroRecorderUnitView;
+        unit->configure(step);
+        stackView_->addArrangedSubview(unit);
+    }
+    if (steps.empty() || !hasMainRunLoop()) {
+        return;
+    }
+    // Once laid out, the newest step shows at the right end.
+    QPointer<KPX_MacroRecorderView> self(this);
+    scrollTimer_ = mainRunLoop().startTimer(kScrollDelay, false, [self] {
+        if (self == nullptr) {
+            return;
+        }
+        QScrollBar* bar = self->scrollView_->horizontalScrollBar();
+        if (bar->maximum() > 0) {
+            bar->setValue(bar->maximum());
+        }
+    });
+}
+
+}  // namespace quorvel

@@ -1,0 +1,181 @@
+#include "Features/DeviceDetail/Keyboard/Pallix/Views/Switch/Features/KPX_SwitchFeaturesView.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QVBoxLayout>
+
+#include "Common/UIKit/NamedColors.h"
+#include "Common/UIKit/StackView.h"
+#include "Features/DeviceDetail/Base/FeatureCardView.h"
+#include "Features/DeviceDetail/Keyboard/Pallix/Common/KPX_Appearance.h"
+#include "Features/DeviceDetail/Keyboard/Pallix/Common/Switch/KPX_SwitchFeaturesViewModel.h"
+#include "Features/DeviceDetail/Keyboard/Pallix/Common/Switch/KPX_SwitchPreviewViewModel.h"
+#include "Features/DeviceDetail/Keyboard/Pallix/KPX_FeaturesViewModel.h"
+#include "Features/DeviceDetail/Keyboard/Pallix/Views/Switch/KPX_SwitchPreviewView.h"
+
+namespace quorvel {
+
+KPX_SwitchFuncInfoCell::KPX_SwitchFuncInfoCell(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("KPX_SwitchFuncInfoCell"));
+    setCursor(Qt::PointingHandCursor);
+    funcTitleLabel_ = new QLabel;
+    funcTitleLabel_->setObjectName(QStringLiteral("funcTitleLabel"));
+    funcDescLabel_ = new QLabel;
+    funcDescLabel_->setObjectName(QStringLiteral("funcDescLabel"));
+    funcDescLabel_->setWordWrap(true);
+    QFont description = funcDescLabel_->font();
+    description.setPixelSize(14);
+    funcDescLabel_->setFont(description);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 12, 0, 12);
+    layout->setSpacing(8);
+    layout->addWidget(funcTitleLabel_);
+    layout->addWidget(funcDescLabel_);
+}
+
+void KPX_SwitchFuncInfoCell::configure(KPX_SwitchFeature info, bool compressed) {
+    info_ = info;
+    compressed_ = compressed;
+    funcTitleLabel_->setText(switchFeatureTitle(info));
+    funcDescLabel_->setText(switchFeatureDescription(info));
+    funcDescLabel_->setHidden(compressed);
+    QFont title = funcTitleLabel_->font();
+    title.setPixelSize(18);
+    title.setWeight(compressed ? QFont::Normal : QFont::DemiBold);
+    funcTitleLabel_->setFont(title);
+    applyColors();
+}
+
+void KPX_SwitchFuncInfoCell::applyColors() {
+    QPalette title = funcTitleLabel_->palette();
+    title.setColor(QPalette::WindowText,
+                   namedColor(compressed_ ? "c_text_secondary" : "c_text_primary"));
+    funcTitleLabel_->setPalette(title);
+    QPalette description = funcDescLabel_->palette();
+    description.setColor(QPalette::WindowText, namedColor("c_text_secondary"));
+    funcDescLabel_->setPalette(description);
+}
+
+void KPX_SwitchFuncInfoCell::mouseReleaseEvent(QMouseEvent* event) {
+    QWidget::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+        emit tapped(this);
+    }
+}
+
+void KPX_SwitchFuncInfoCell::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) {
+        applyColors();
+    }
+}
+
+std::shared_ptr<KPX_SwitchFeaturesViewModel> KPX_SwitchFeaturesView::viewModel() const {
+    return std::dynamic_pointer_cast<KPX_SwitchFeaturesViewModel>(cardViewModel());
+}
+
+void KPX_SwitchFeaturesView::setupUI() {
+    FeatureCardContentView::setupUI();
+    setObjectName(QStringLiteral("KPX_SwitchFeaturesView"));
+    applyKeyboardStyle(this);
+    headerView_ = new QWidget;
+    headerView_->setObjectName(QStringLiteral("headerView"));
+    headerLabel_ = new QLabel;
+    headerLabel_->setObjectName(QStringLiteral("headerLabel"));
+    headerLabel_->setProperty("kpxRole", QStringLiteral("body"));
+    headerLabel_->setWordWrap(true);
+    auto* header = new QVBoxLayout(headerView_);
+    header->setContentsMargins(0, 0, 0, 8);
+    header->addWidget(headerLabel_);
+    headerView_->hide();
+
+    listView_ = new StackView(StackView::Axis::vertical);
+    listView_->setObjectName(QStringLiteral("listView"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
+    layout->addWidget(headerView_);
+    layout->addWidget(listView_);
+    layout->addStretch(1);
+}
+
+void KPX_SwitchFeaturesView::refreshUI() {
+    setupHeader();
+    reloadData();
+}
+
+void KPX_SwitchFeaturesView::setupHeader() {
+    headerLabel_->setText(kpxText({"kb_actuation_card_header_title",
+                                   "Select key(s) to apply a feature, or click for more "
+                                   "infomation:"}));
+    headerView_->show();
+}
+
+std::vector<KPX_SwitchFuncInfoCell*> KPX_SwitchFeaturesView::cells() const {
+    std::vector<KPX_SwitchFuncInfoCell*> found;
+    for (QWidget* view : listView_->arrangedSubviews()) {
+        if (auto* cell = qobject_cast<KPX_SwitchFuncInfoCell*>(view)) {
+            found.push_back(cell);
+        }
+    }
+    return found;
+}
+
+void KPX_SwitchFeaturesView::reloadData() {
+    const auto model = viewModel();
+    if (!model) {
+        return;
+    }
+    std::vector<KPX_SwitchFuncInfoCell*> rows = cells();
+    while (rows.size() < model->funcList.size()) {
+        auto* cell = new KPX_SwitchFuncInfoCell;
+        connect(cell, &KPX_SwitchFuncInfoCell::tapped, this, [this](KPX_SwitchFuncInfoCell* row) {
+            const std::vector<KPX_SwitchFuncInfoCell*> all = cells();
+            const auto found = std::find(all.begin(), all.end(), row);
+            if (found != all.end()) {
+                didSelectRow(static_cast<std::size_t>(found - all.begin()));
+            }
+        });
+        listView_->addArrangedSubview(cell);
+        rows.push_back(cell);
+    }
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        rows[i]->setVisible(i < model->funcList.size());
+        if (i < model->funcList.size()) {
+            const KPX_SwitchFeature feature = model->funcList[i];
+            rows[i]->configure(feature, model->curExpandingFunc != feature);
+        }
+    }
+}
+
+void KPX_SwitchFeaturesView::didSelectRow(std::size_t section) {
+    const auto model = viewModel();
+    if (!model || section >= model->funcList.size()) {
+        return;
+    }
+    const KPX_SwitchFeature feature = model->funcList[section];
+    model->curExpandingFunc = model->curExpandingFunc == feature
+                                  ? std::nullopt
+                                  : std::optional<KPX_SwitchFeature>(feature);
+    reloadData();
+    selectFeature(model->curExpandingFunc);
+}
+
+void KPX_SwitchFeaturesView::selectFeature(std::optional<KPX_SwitchFeature> feature) {
+    const auto model = viewModel();
+    const auto features =
+        model ? std::dynamic_pointer_cast<KPX_FeaturesViewModel>(model->featuresVM.lock())
+              : nullptr;
+    if (!features) {
+        return;
+    }
+    FeatureCardView* card = features->switchPreview()->cardView.data();
+    auto* preview =
+        card != nullptr ? qobject_cast<KPX_SwitchPreviewView*>(card->contentView()) : nullptr;
+    if (preview != nullptr) {
+        preview->switchFeature(feature);
+    }
+}
+
+}  // namespace quorvel

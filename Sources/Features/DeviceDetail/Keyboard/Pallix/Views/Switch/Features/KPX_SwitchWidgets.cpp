@@ -1,0 +1,233 @@
+#include "Features/DeviceDetail/Keyboard/Pallix/Views/Switch/Features/KPX_SwitchWidgets.h"
+
+#include <QEvent>
+#include <QGraphicsOpacityEffect>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+
+#include "Common/UIKit/Images.h"
+#include "Common/UIKit/NamedColors.h"
+#include "Features/DeviceDetail/Keyboard/Pallix/Common/KPX_Appearance.h"
+
+namespace quorvel {
+namespace {
+
+// How far the thumb reaches past each end of the track.
+constexpr qreal kThumbOverhang = 4;
+
+}  // namespace
+
+KPX_SwitchFeatureView::KPX_SwitchFeatureView(QWidget* parent) : HitTestView(parent) {
+    setPassthrough(false);
+    // An editor starts without input and dimmed, until the card finds the selection fits it.
+    setEnabled(false);
+    setContentOpacity(0.4);
+}
+
+void KPX_SwitchFeatureView::bind(const std::shared_ptr<KPX_SwitchPreviewViewModel>& previewVM) {
+    previewVM_ = previewVM;
+}
+
+void KPX_SwitchFeatureView::setContentOpacity(qreal opacity) {
+    contentOpacity_ = std::clamp(opacity, 0.0, 1.0);
+    auto* effect = qobject_cast<QGraphicsOpacityEffect*>(graphicsEffect());
+    if (contentOpacity_ >= 1.0) {
+        // Fully drawn: no effect, so the editor renders crisply.
+        setGraphicsEffect(nullptr);
+        return;
+    }
+    if (effect == nullptr) {
+        effect = new QGraphicsOpacityEffect(this);
+        setGraphicsEffect(effect);
+    }
+    effect->setOpacity(contentOpacity_);
+}
+
+KPX_CheckBox::KPX_CheckBox(QWidget* parent) : QAbstractButton(parent) {
+    setCheckable(true);
+    setCursor(Qt::PointingHandCursor);
+    setFixedSize(sizeHint());
+    mixedLabel_ = new QLabel(kpxText({"kpx_switch_rapid_trigger_mixed", "Mixed"}), this);
+    mixedLabel_->setObjectName(QStringLiteral("mixedLabel"));
+    QFont font = mixedLabel_->font();
+    font.setPixelSize(10);
+    font.setBold(true);
+    mixedLabel_->setFont(font);
+    QPalette palette = mixedLabel_->palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    mixedLabel_->setPalette(palette);
+    mixedLabel_->setAlignment(Qt::AlignCenter);
+    mixedLabel_->setGeometry(rect());
+    mixedLabel_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    mixedLabel_->hide();
+}
+
+void KPX_CheckBox::setBoxState(KPX_CheckBoxState state) {
+    boxState_ = state;
+    mixedLabel_->setVisible(state == KPX_CheckBoxState::mixed);
+    setChecked(state != KPX_CheckBoxState::off);
+    update();
+}
+
+void KPX_CheckBox::nextCheckState() {
+    // Leaving the mixed state turns the switch off, as the switch leaves its on position.
+    QAbstractButton::nextCheckState();
+    boxState_ = isChecked() ? KPX_CheckBoxState::on : KPX_CheckBoxState::off;
+    mixedLabel_->hide();
+}
+
+void KPX_CheckBox::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF track = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const qreal radius = track.height() / 2;
+    QPainterPath trackPath;
+    trackPath.addRoundedRect(track, radius, radius);
+    painter.fillPath(trackPath,
+                     namedColor(isChecked() ? "c_kpx_accent" : "c_kpx_switch_off_track"));
+    const qreal knob = track.height() - 4;
+    const qreal x = isChecked() ? track.right() - 2 - knob : track.left() + 2;
+    QColor shadow(0, 0, 0, 40);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(shadow);
+    painter.drawEllipse(QRectF(x, track.top() + 3, knob, knob));
+    painter.setBrush(namedColor("c_kpx_switch_knob"));
+    painter.drawEllipse(QRectF(x, track.top() + 2, knob, knob));
+}
+
+KPX_Slider::KPX_Slider(Qt::Orientation orientation, QWidget* parent)
+    : QSlider(orientation, parent) {
+    setCursor(Qt::PointingHandCursor);
+    if (orientation == Qt::Vertical) {
+        // The minimum at the top, as the key travels down.
+        setInvertedAppearance(true);
+        setMinimumSize(static_cast<int>(thumbSide) + 6, 80);
+    } else {
+        setMinimumSize(80, static_cast<int>(thumbSide) + 6);
+    }
+}
+
+QRectF KPX_Slider::trackRect(qreal length, qreal breadth, qreal inset) {
+    return {inset, (breadth - trackThickness) / 2, length - 2 * inset, trackThickness};
+}
+
+QRectF KPX_Slider::thumbRect(qreal length, qreal breadth, const QRectF& track, qreal fraction) {
+    const qreal margin = kThumbOverhang - track.x();
+    const qreal x = (2 * margin + length - thumbSide) * fraction - margin;
+    return {x, (breadth - thumbSide) / 2, thumbSide, thumbSide};
+}
+
+qreal KPX_Slider::length() const {
+    return orientation() == Qt::Horizontal ? width() : height();
+}
+
+qreal KPX_Slider::breadth() const {
+    return orientation() == Qt::Horizontal ? height() : width();
+}
+
+qreal KPX_Slider::along(const QPointF& point) const {
+    return orientation() == Qt::Horizontal ? point.x() : point.y();
+}
+
+void KPX_Slider::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (orientation() == Qt::Vertical) {
+        // Drawn along x, then turned a quarter clockwise: the minimum lands at the top.
+        painter.translate(width(), 0);
+        painter.rotate(90);
+    }
+    // The track is inset by the thumb's overhang, so the thumb stays inside the slider.
+    const QRectF track = trackRect(length(), breadth(), kThumbOverhang);
+    const qreal span = maximum() - minimum();
+    const qreal fraction = span > 0 ? (value() - minimum()) / span : 0;
+    const QRectF thumb = thumbRect(length(), breadth(), track, fraction);
+    const qreal radius = trackThickness / 2;
+    QPainterPath full;
+    full.addRoundedRect(track, radius, radius);
+    painter.fillPath(full, namedColor("c_kpx_switch_slider_track_max"));
+    QPainterPath done;
+    done.addRoundedRect(
+        QRectF(track.left(), track.top(), thumb.center().x() - track.left(), track.height()),
+        radius, radius);
+    painter.fillPath(done, namedColor(isEnabled() ? "c_kpx_switch_slider_track_min"
+                                                  : "c_kpx_switch_slider_track_max"));
+    static const QPixmap thumbImage =
+        pixmapNamed("img_kpx_switch_slider_thumb", QSize(int(thumbSide), int(thumbSide)), 2.0);
+    painter.drawPixmap(thumb, thumbImage, QRectF(thumbImage.rect()));
+}
+
+void KPX_Slider::slideTo(const QPointF& point) {
+    const QRectF track = trackRect(length(), breadth(), kThumbOverhang);
+    const qreal fraction =
+        std::clamp((along(point) - track.left()) / std::max<qreal>(track.width(), 1), 0.0, 1.0);
+    setValue(minimum() + static_cast<int>(std::lround(fraction * (maximum() - minimum()))));
+}
+
+void KPX_Slider::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        QSlider::mousePressEvent(event);
+        return;
+    }
+    dragging_ = true;
+    setSliderDown(true);
+    slideTo(event->position());
+    event->accept();
+}
+
+void KPX_Slider::mouseMoveEvent(QMouseEvent* event) {
+    if (dragging_) {
+        slideTo(event->position());
+        event->accept();
+        return;
+    }
+    QSlider::mouseMoveEvent(event);
+}
+
+void KPX_Slider::mouseReleaseEvent(QMouseEvent* event) {
+    if (dragging_ && event->button() == Qt::LeftButton) {
+        dragging_ = false;
+        setSliderDown(false);
+        event->accept();
+        return;
+    }
+    QSlider::mouseReleaseEvent(event);
+}
+
+KPX_DistanceTextField::KPX_DistanceTextField(QWidget* parent) : QLineEdit(parent) {
+    setProperty("kpxRole", QStringLiteral("field"));
+    label_ = new QLabel(kpxText({"kpx_switch_distance_unit", "mm"}), this);
+    label_->setObjectName(QStringLiteral("unitLabel"));
+    label_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    placeLabel();
+}
+
+void KPX_DistanceTextField::placeLabel() {
+    label_->setFont(font());
+    QPalette palette = label_->palette();
+    palette.setColor(QPalette::WindowText, this->palette().color(QPalette::Text));
+    label_->setPalette(palette);
+    label_->adjustSize();
+    constexpr int rightPadding = 10;
+    label_->move(width() - label_->width() - rightPadding, (height() - label_->height()) / 2);
+    setTextMargins(0, 0, label_->width() + rightPadding, 0);
+}
+
+void KPX_DistanceTextField::resizeEvent(QResizeEvent* event) {
+    QLineEdit::resizeEvent(event);
+    placeLabel();
+}
+
+void KPX_DistanceTextField::changeEvent(QEvent* event) {
+    QLineEdit::changeEvent(event);
+    // The unit always matches the number.
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange ||
+        event->type() == QEvent::StyleChange || event->type() == QEvent::EnabledChange) {
+        placeLabel();
+    }
+}
+
+}  // namespace quorvel

@@ -1,0 +1,287 @@
+#include "Features/DeviceDetail/Mouse/Views/Funcs/MouseFuncsView.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "Common/UIKit/FunctionDragSource.h"
+#include "Common/UIKit/Images.h"
+#include "Common/UIKit/NamedColors.h"
+#include "Common/UIKit/StackView.h"
+#include "Features/DeviceDetail/Mouse/Common/MouseFuncsViewModel.h"
+#include "Features/DeviceDetail/Mouse/Common/MouseLineTraits.h"
+#include "Features/DeviceDetail/Mouse/Views/MouseCardStyle.h"
+
+namespace quorvel {
+namespace {
+
+constexpr int kTileRadius = 8;
+constexpr int kTitleInset = 12;
+constexpr int kGroupFont = 21;
+constexpr QSize kArrowSize{20, 20};
+
+void setTextStyle(QLabel* label, int pixels, const char* weight, const QColor& color) {
+    label->setStyleSheet(QStringLiteral("font-size: %1px; font-weight: %2; color: %3;")
+                             .arg(pixels)
+                             .arg(QString::fromLatin1(weight))
+                             .arg(color.name(QColor::HexRgb)));
+}
+
+}  // namespace
+
+MouseButtonFuncCell::MouseButtonFuncCell(const MouseLineTraits& line, MouseButtonFuncGroup cate,
+                                         MouseButtonFunc control, bool isPreview, QWidget* parent)
+    : QWidget(parent), line_(line), cate_(cate), control_(control) {
+    setObjectName(QStringLiteral("MouseButtonFuncCell"));
+    titleLabel_ = new QLabel(control_.title(line_), this);
+    titleLabel_->setObjectName(QStringLiteral("titleLabel"));
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(kTitleInset, 0, kTitleInset, 0);
+    layout->addWidget(titleLabel_);
+    applyTitleColor();
+    if (isPreview) {
+        setFixedSize(previewSize);
+        return;
+    }
+    setFixedHeight(height);
+    setCursor(Qt::OpenHandCursor);
+    setAccessibleName(titleLabel_->text());
+    dragSource_ =
+        new FunctionDragSource(this, line_.dragChannel(),
+                               {std::string(line_.prefix), control_.value, titleLabel_->text()});
+    const MouseLineTraits* lineOfCell = &line_;
+    dragSource_->setPreviewFactory([lineOfCell, cate, control] {
+        MouseButtonFuncCell preview(*lineOfCell, cate, control, true);
+        return preview.grab();
+    });
+    connect(dragSource_, &FunctionDragSource::dragWillBegin, this, [this] {
+        dragged_ = true;
+        applyTitleColor();
+    });
+    connect(dragSource_, &FunctionDragSource::dragWillEnd, this, [this](Qt::DropAction) {
+        dragged_ = false;
+        applyTitleColor();
+    });
+}
+
+void MouseButtonFuncCell::applyTitleColor() {
+    setTextStyle(titleLabel_, 18, "400",
+                 line_.color(dragged_ ? "touch_controls_title_gray" : "touch_controls_title"));
+}
+
+void MouseButtonFuncCell::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF tile = QRectF(rect()).adjusted(1, 1, -1, -3);
+    // A soft shadow under the tile, then the tile.
+    QColor shadow = line_.color("touch_controls_shadow");
+    shadow.setAlphaF(0.08);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(shadow);
+    painter.drawRoundedRect(tile.translated(0, 2), kTileRadius, kTileRadius);
+    painter.setBrush(namedColor("c_card_background"));
+    painter.setPen(QPen(line_.color("touch_actions_target_border"), 1));
+    painter.drawRoundedRect(tile, kTileRadius, kTileRadius);
+}
+
+void MouseButtonFuncCell::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) {
+        applyTitleColor();
+        update();
+    }
+}
+
+MouseButtonFuncListView::MouseButtonFuncListView(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("funcsView"));
+    stackView_ = new StackView(StackView::Axis::vertical, this);
+    stackView_->setObjectName(QStringLiteral("stackView"));
+    stackView_->setSpacing(5);
+    listTitleView_ = new QPushButton;
+    listTitleView_->setObjectName(QStringLiteral("listTitleView"));
+    listTitleView_->setFlat(true);
+    listTitleView_->setCursor(Qt::PointingHandCursor);
+    listTitleView_->setFixedHeight(44);
+    listTitleView_->setStyleSheet(
+        QStringLiteral("QPushButton { border: none; text-align: left; }"));
+    listTitleLabel_ = new QLabel(listTitleView_);
+    listTitleLabel_->setObjectName(QStringLiteral("listTitleLabel"));
+    arrow_ = new QLabel(listTitleView_);
+    arrow_->setObjectName(QStringLiteral("arrow"));
+    arrow_->setFixedSize(kArrowSize);
+    auto* row = new QHBoxLayout(listTitleView_);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(8);
+    row->addWidget(listTitleLabel_);
+    row->addWidget(arrow_);
+    row->addStretch(1);
+    stackView_->addArrangedSubview(listTitleView_);
+    connect(listTitleView_, &QPushButton::clicked, this, &MouseButtonFuncListView::onTapTitle);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(stackView_);
+    applyArrow();
+}
+
+void MouseButtonFuncListView::reload(const MouseLineTraits& line, MouseButtonFuncGroup group,
+                                     std::span<const MouseButtonFunc> funcs) {
+    group_ = group;
+    funcs_.assign(funcs.begin(), funcs.end());
+    for (MouseButtonFuncCell* cell : cells()) {
+        stackView_->removeArrangedSubview(cell);
+        cell->hide();
+        cell->deleteLater();
+    }
+    for (const MouseButtonFunc& function : funcs_) {
+        stackView_->addArrangedSubview(new MouseButtonFuncCell(line, group, function, false));
+    }
+    listTitleLabel_->setText(MouseButtonFunctions::groupTitle(group, line));
+    listTitleView_->setAccessibleName(listTitleLabel_->text());
+    setTextStyle(listTitleLabel_, kGroupFont, "500", namedColor("c_text_primary"));
+}
+
+std::vector<MouseButtonFuncCell*> MouseButtonFuncListView::cells() const {
+    std::vector<MouseButtonFuncCell*> list;
+    for (QWidget* view : stackView_->arrangedSubviews()) {
+        if (auto* cell = qobject_cast<MouseButtonFuncCell*>(view)) {
+            list.push_back(cell);
+        }
+    }
+    return list;
+}
+
+void MouseButtonFuncListView::onTapTitle() {
+    if (shouldClose) {
+        shouldClose();
+    }
+}
+
+void MouseButtonFuncListView::applyArrow() {
+    // The arrow points up: a tap on the row folds the list away.
+    arrow_->setPixmap(tintedIconNamed("icon_chevron_up", namedColor("c_text_secondary"), kArrowSize)
+                          .pixmap(kArrowSize, devicePixelRatioF()));
+}
+
+void MouseButtonFuncListView::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) {
+        applyArrow();
+        setTextStyle(listTitleLabel_, kGroupFont, "500", namedColor("c_text_primary"));
+    }
+}
+
+MouseFuncsView::MouseFuncsView() {
+    setObjectName(QStringLiteral("MouseFuncsView"));
+    const auto all = MouseButtonFunctions::allGroups();
+    groups_.assign(all.begin(), all.end());
+}
+
+void MouseFuncsView::setupUI() {
+    FeatureCardContentView::setupUI();
+    groupStackView_ = new StackView(StackView::Axis::vertical, this);
+    groupStackView_->setObjectName(QStringLiteral("groupStackView"));
+    groupStackView_->setSpacing(22);
+    groupStackView_->setAlignment(StackView::Alignment::leading);
+
+    funcsScrollView_ = new QScrollArea(this);
+    funcsScrollView_->setObjectName(QStringLiteral("funcsScrollView"));
+    funcsScrollView_->setFrameShape(QFrame::NoFrame);
+    funcsScrollView_->setWidgetResizable(true);
+    funcsScrollView_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    funcsScrollView_->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    funcsStackView_ = new StackView(StackView::Axis::vertical);
+    funcsStackView_->setObjectName(QStringLiteral("funcsStackView"));
+    funcsStackView_->setAutoFillBackground(false);
+    funcsView_ = new MouseButtonFuncListView;
+    funcsStackView_->addArrangedSubview(funcsView_);
+    auto* filler = new QWidget;
+    filler->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    funcsStackView_->addArrangedSubview(filler);
+    funcsScrollView_->setWidget(funcsStackView_);
+    funcsScrollView_->viewport()->setAutoFillBackground(false);
+    funcsScrollView_->hide();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(groupStackView_);
+    layout->addWidget(funcsScrollView_, 1);
+    layout->addStretch(0);
+}
+
+void MouseFuncsView::refreshUI() {
+    setupGroups();
+    funcsStackView_->setSpacing(5);
+}
+
+std::vector<MouseTextButton*> MouseFuncsView::groupButtons() const {
+    std::vector<MouseTextButton*> buttons;
+    for (QWidget* view : groupStackView_->arrangedSubviews()) {
+        if (auto* button = qobject_cast<MouseTextButton*>(view)) {
+            buttons.push_back(button);
+        }
+    }
+    return buttons;
+}
+
+void MouseFuncsView::setupGroups() {
+    const auto model = std::dynamic_pointer_cast<MouseCardViewModel>(cardViewModel());
+    if (!model) {
+        return;
+    }
+    if (groupButtons().size() != groups_.size()) {
+        for (MouseTextButton* button : groupButtons()) {
+            groupStackView_->removeArrangedSubview(button);
+            button->deleteLater();
+        }
+        const MouseLineTraits& line = model->line();
+        for (const MouseButtonFuncGroup group : groups_) {
+            auto* button = new MouseTextButton(MouseButtonFunctions::groupTitle(group, line),
+                                               {.normalColor = line.colorName("card_text_n"),
+                                                .selectedColor = line.colorName("card_text_h"),
+                                                .pixelSize = kGroupFont,
+                                                .normalWeight = QFont::Medium,
+                                                .selectedWeight = QFont::Medium,
+                                                .height = 30});
+            connect(button, &QAbstractButton::clicked, this,
+                    [this, button] { onTapGroupBtn(button); });
+            groupStackView_->addArrangedSubview(button);
+        }
+    }
+    const QPointer<MouseFuncsView> body(this);
+    funcsView_->shouldClose = [body] {
+        if (body != nullptr) {
+            body->showGroups();
+        }
+    };
+}
+
+void MouseFuncsView::onTapGroupBtn(QAbstractButton* sender) {
+    const auto model = std::dynamic_pointer_cast<MouseCardViewModel>(cardViewModel());
+    const std::vector<MouseTextButton*> buttons = groupButtons();
+    const auto found = std::find(buttons.begin(), buttons.end(), sender);
+    if (!model || found == buttons.end()) {
+        return;
+    }
+    const MouseButtonFuncGroup group =
+        groups_.at(static_cast<std::size_t>(found - buttons.begin()));
+    funcsView_->reload(model->line(), group, MouseButtonFunctions::funcs(group));
+    showFuncsList();
+}
+
+void MouseFuncsView::showFuncsList() {
+    groupStackView_->hide();
+    funcsScrollView_->show();
+}
+
+void MouseFuncsView::showGroups() {
+    funcsScrollView_->hide();
+    groupStackView_->show();
+}
+
+}  // namespace quorvel

@@ -1,0 +1,132 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "Features/DeviceDetail/Base/FeatureCardContentView.h"
+#include "Features/DeviceDetail/Mouse/Common/MouseButtonFunctions.h"
+
+class QLabel;
+class QPushButton;
+class QScrollArea;
+
+namespace quorvel {
+
+class FunctionDragSource;
+class MouseTextButton;
+class StackView;
+struct MouseLineTraits;
+
+// One function of the list, to drag onto a button of the mouse: a tile with the function's title,
+// greyed while it is dragged. A preview cell only draws (the picture under the pointer).
+class MouseButtonFuncCell final : public QWidget {
+    Q_OBJECT
+  public:
+    static constexpr QSize previewSize{162, 45};
+    static constexpr int height = 32;
+
+    MouseButtonFuncCell(const MouseLineTraits& line, MouseButtonFuncGroup cate,
+                        MouseButtonFunc control, bool isPreview, QWidget* parent = nullptr);
+
+    MouseButtonFuncGroup cate() const { return cate_; }
+    const MouseButtonFunc& control() const { return control_; }
+    QLabel* titleLabel() const { return titleLabel_; }
+    // The source of the cell's drags; none for a preview cell.
+    FunctionDragSource* dragSource() const { return dragSource_; }
+    bool isDragged() const { return dragged_; }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+  private:
+    void applyTitleColor();
+
+    const MouseLineTraits& line_;
+    MouseButtonFuncGroup cate_;
+    MouseButtonFunc control_;
+    QLabel* titleLabel_ = nullptr;
+    FunctionDragSource* dragSource_ = nullptr;
+    bool dragged_ = false;
+};
+
+// The functions of one group under a title row; a tap on the title row closes the list.
+class MouseButtonFuncListView final : public QWidget {
+    Q_OBJECT
+  public:
+    explicit MouseButtonFuncListView(QWidget* parent = nullptr);
+
+    // Shows the functions of `group` (titles in the line's texts) in place of what it showed.
+    void reload(const MouseLineTraits& line, MouseButtonFuncGroup group,
+                std::span<const MouseButtonFunc> funcs);
+
+    std::optional<MouseButtonFuncGroup> group() const { return group_; }
+    const std::vector<MouseButtonFunc>& funcs() const { return funcs_; }
+    std::function<void()> shouldClose;
+
+    // Outlets.
+    StackView* stackView() const { return stackView_; }
+    QPushButton* listTitleView() const { return listTitleView_; }
+    QLabel* listTitleLabel() const { return listTitleLabel_; }
+    QLabel* arrow() const { return arrow_; }
+    std::vector<MouseButtonFuncCell*> cells() const;
+
+    void onTapTitle();
+
+  protected:
+    void changeEvent(QEvent* event) override;
+
+  private:
+    void applyArrow();
+
+    StackView* stackView_ = nullptr;
+    QPushButton* listTitleView_ = nullptr;
+    QLabel* listTitleLabel_ = nullptr;
+    QLabel* arrow_ = nullptr;
+    std::optional<MouseButtonFuncGroup> group_;
+    std::vector<MouseButtonFunc> funcs_;
+};
+
+// The body of the function list card: one button per function group; a group's button opens
+// its list of functions in their place, the list's title row brings the groups back.
+class MouseFuncsView final : public FeatureCardContentView {
+    Q_OBJECT
+  public:
+    MouseFuncsView();
+
+    void setupUI() override;
+    void refreshUI() override;
+
+    // Outlets.
+    StackView* groupStackView() const { return groupStackView_; }
+    MouseButtonFuncListView* funcsView() const { return funcsView_; }
+    StackView* funcsStackView() const { return funcsStackView_; }
+    QScrollArea* funcsScrollView() const { return funcsScrollView_; }
+    const std::vector<MouseButtonFuncGroup>& groups() const { return groups_; }
+    std::vector<MouseTextButton*> groupButtons() const;
+
+    // Makes one button per group, unless they are there already.
+    void setupGroups();
+    void onTapGroupBtn(QAbstractButton* sender);
+    void showFuncsList();
+    void showGroups();
+
+  private:
+    StackView* groupStackView_ = nullptr;
+    MouseButtonFuncListView* funcsView_ = nullptr;
+    StackView* funcsStackView_ = nullptr;
+    QScrollArea* funcsScrollView_ = nullptr;
+    std::vector<MouseButtonFuncGroup> groups_;
+};
+using MTB_FuncsView = MouseFuncsView;
+using MCV_FuncsView = MouseFuncsView;
+using MTB_ButtonFuncListView = MouseButtonFuncListView;
+using MCV_ButtonFuncListView = MouseButtonFuncListView;
+using MTB_ButtonFuncCell = MouseButtonFuncCell;
+using MCV_ButtonFuncCell = MouseButtonFuncCell;
+
+}  // namespace quorvel

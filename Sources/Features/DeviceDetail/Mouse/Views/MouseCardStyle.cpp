@@ -1,0 +1,103 @@
+#include "Features/DeviceDetail/Mouse/Views/MouseCardStyle.h"
+
+#include <QLabel>
+#include <QPainter>
+
+#include "Common/UIKit/NamedColors.h"
+
+namespace quorvel {
+namespace {
+
+const char* const kTextRole = "mouseCardText";
+
+void styleText(QLabel* label) {
+    const bool caption = label->property(kTextRole).toString() == QStringLiteral("caption");
+    label->setStyleSheet(
+        caption
+            ? QStringLiteral("font-size: 16px; font-weight: 600; color: %1;")
+                  .arg(namedColorCss("c_text_primary"))
+            : QStringLiteral("font-size: 13px; color: %1;").arg(namedColorCss("c_text_secondary")));
+}
+
+QLabel* makeText(const QString& text, QWidget* parent, const QString& role) {
+    auto* label = new QLabel(text, parent);
+    label->setProperty(kTextRole, role);
+    styleText(label);
+    return label;
+}
+
+}  // namespace
+
+MouseTextButton::MouseTextButton(const QString& text, Style style, QWidget* parent)
+    : QAbstractButton(parent), style_(std::move(style)) {
+    setText(text);
+    setAccessibleName(text);
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::TabFocus);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
+
+void MouseTextButton::setSelected(bool selected) {
+    if (selected_ == selected) {
+        return;
+    }
+    selected_ = selected;
+    setAccessibleDescription(selected ? QStringLiteral("selected") : QString());
+    update();
+}
+
+QFont MouseTextButton::titleFont() const {
+    QFont title = font();
+    title.setPixelSize(style_.pixelSize);
+    title.setWeight(selected_ ? style_.selectedWeight : style_.normalWeight);
+    return title;
+}
+
+QSize MouseTextButton::sizeHint() const {
+    // Wide enough for the selected weight, so the text does not move when it is chosen.
+    QFont widest = titleFont();
+    widest.setWeight(std::max(style_.normalWeight, style_.selectedWeight));
+    return {QFontMetrics(widest).horizontalAdvance(text()) + style_.trailing + 4, style_.height};
+}
+
+void MouseTextButton::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setFont(titleFont());
+    const bool lit = selected_ || isDown();
+    painter.setPen(namedColor(lit ? style_.selectedColor : style_.normalColor));
+    painter.drawText(rect().adjusted(0, 0, -style_.trailing, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                     text());
+    if (hasFocus()) {
+        drawFocusRing(painter, QRectF(rect()));
+    }
+}
+
+QLabel* makeCardCaption(const QString& text, QWidget* parent) {
+    return makeText(text, parent, QStringLiteral("caption"));
+}
+
+QLabel* makeCardHint(const QString& text, QWidget* parent) {
+    QLabel* hint = makeText(text, parent, QStringLiteral("hint"));
+    hint->setWordWrap(true);
+    return hint;
+}
+
+void restyleCardTexts(QWidget* root) {
+    for (QLabel* label : root->findChildren<QLabel*>()) {
+        if (label->property(kTextRole).isValid()) {
+            styleText(label);
+        }
+    }
+}
+
+void drawFocusRing(QPainter& painter, const QRectF& rect, qreal radius) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(namedColor("c_focus_ring"), 2));
+    painter.drawRoundedRect(rect.adjusted(1, 1, -1, -1), radius, radius);
+    painter.restore();
+}
+
+}  // namespace quorvel

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QFont>
+#include <QString>
+#include <string>
+
+class QLabel;
+class QPainter;
+
+namespace quorvel {
+
+// A text that can be pressed, as the mouse cards list their choices (scroll speeds, function
+// groups, light modes, cursor values): drawn in one named colour, in another (and another
+// weight) while it is the selected choice. Not a toggle: its owner sets what is selected.
+class MouseTextButton final : public QAbstractButton {
+    Q_OBJECT
+  public:
+    struct Style {
+        std::string normalColor;
+        std::string selectedColor;
+        int pixelSize = 16;
+        QFont::Weight normalWeight = QFont::Normal;
+        QFont::Weight selectedWeight = QFont::Bold;
+        int height = 24;
+        // Room after the text.
+        int trailing = 0;
+    };
+
+    MouseTextButton(const QString& text, Style style, QWidget* parent = nullptr);
+
+    bool isSelected() const { return selected_; }
+    void setSelected(bool selected);
+    // The font the title shows in now.
+    QFont titleFont() const;
+
+    QSize sizeHint() const override;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    Style style_;
+    bool selected_ = false;
+};
+
+// A card's caption: a short bold title over a part of the card, in the primary text colour.
+QLabel* makeCardCaption(const QString& text, QWidget* parent);
+// A card's hint: a line of help in the secondary text colour, wrapped.
+QLabel* makeCardHint(const QString& text, QWidget* parent);
+// Colours the captions and hints of `root` again for the appearance in force.
+void restyleCardTexts(QWidget* root);
+
+// The ring around a focused control, in the focus colour.
+void drawFocusRing(QPainter& painter, const QRectF& rect, qreal radius = 6);
+
+}  // namespace quorvel

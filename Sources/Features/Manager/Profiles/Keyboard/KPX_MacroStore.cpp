@@ -1,0 +1,314 @@
+#include "Features/Manager/Profiles/Keyboard/KPX_MacroStore.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <utility>
+
+#include "Features/Common/Core/NotificationCenter.h"
+#include "Ports/SettingsStore.h"
+#include "Utils/Log.h"
+#include "Utils/StringUtils.h"
+
+namespace quorvel {
+namespace {
+
+constexpr std::string_view kTag = "KPX";
+
+// A whole number stored as a JSON integer (or as a float without fraction, as some writers do).
+std::optional<std::int64_t> wholeNumber(const nlohmann::json& value) {
+    if (value.is_number_unsigned()) {
+        const auto number = value.get<std::uint64_t>();
+        if (number <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
+            return static_cast<std::int64_t>(number);
+        }
+        return std::nullopt;
+    }
+    if (value.is_number_integer()) {
+        return value.get<std::int64_t>();
+    }
+    if (value.is_number_float()) {
+        const double number = value.get<double>();
+        if (std::isfinite(number) && std::trunc(number) == number && number >= -9.2e18 &&
+            number <= 9.2e18) {
+            return static_cast<std::int64_t>(number);
+        }
+    }
+    return std::nullopt;
+}
+
+// Reads an optional member: absent leaves `out` as it is; false when present but unusable.
+template <typename Read>
+bool readMember(const nlohmann::json& object, std::string_view key, Read&& read) {
+    const auto found = object.find(key);
+    if (found == object.end()) {
+        return true;
+    }
+    return read(*found);
+}
+
+std::optional<ZentrikAppKitKeyInfo> decodeStep(const nlohmann::json& object) {
+    if (!object.is_object()) {
+        return std::nullopt;
+    }
+    ZentrikAppKitKeyInfo step;
+    const bool ok =
+        readMember(object, "isKeyUp",
+                   [&](const nlohmann::json& value) {
+                       if (value.is_boolean()) {
+                           step.isKeyUp = value.get<bool>();
+                           return true;
+                       }
+                       const auto number = wholeNumber(value);
+                       if (number && (*number == 0 || *number == 1)) {
+                           step.isKeyUp = *number == 1;
+                           return true;
+                       }
+                       return false;
+                   }) &&
+        readMember(object, "keyCode",
+                   [&](const nlohmann::json& value) {
+                       const auto number = wholeNumber(value);
+                       if (!number || !std::in_range<int>(*number)) {
+                           return false;
+                       }
+                       step.keyCode = static_cast<int>(*number);
+                       return true;
+                   }) &&
+        readMember(object, "characters",
+                   [&](const nlohmann::json& value) {
+                       if (value.is_null()) {
+                           return true;
+                       }
+                       if (!value.is_string()) {
+                           return false;
+                       }
+                       step.characters = value.get<std::string>();
+                       return true;
+                   }) &&
+        readMember(object, "charactersIgnoringModifiers", [&](const nlohmann::json& value) {
+            if (value.is_null()) {
+                return true;
+            }
+            if (!value.is_string()) {
+                return false;
+            }
+            step.charactersIgnoringModifiers = value.get<std::string>();
+            return true;
+        });
+    if (!ok) {
+        return std::nullopt;
+    }
+    return step;
+}
+
+bool readOptionalNumber(const nlohmann::json& value, std::optional<std::int64_t>& out) {
+    if (value.is_null()) {
+        out.reset();
+        return true;
+    }
+    out = wholeNumber(value);
+    return out.has_value();
+}
+
+}  // namespace
+
+KPX_MacroStore::KPX_MacroStore(SettingsStore& settings, NotificationCenter& center)
+    : settings_(settings), center_(center) {}
+
+KPX_MacroStore& KPX_MacroStore::shared() {
+    static KPX_MacroStore store(standardUserDefaults(), NotificationCenter::defaultCenter());
+    return store;
+}
+
+nlohmann::json KPX_MacroStore::encode(const KPX_Macro& macro) {
+    nlohmann::json steps = nlohmann::json::array();
+    for (const ZentrikAppKitKeyInfo& step : macro.keys) {
+        nlohmann::json object{{"isKeyUp", step.isKeyUp ? 1 : 0}, {"keyCode", step.keyCode}};
+        if (step.characters) {
+            object["characters"] = *step.characters;
+        }
+        if (step.charactersIgnoringModifiers) {
+            object["charactersIgnoringModifiers"] = *step.charactersIgnoringModifiers;
+        }
+        steps.push_back(std::move(object));
+    }
+    nlohmann::json object{{"id", macro.id}, {"name", macro.name}, {"keys", std::move(steps)}};
+    if (macro.type) {
+        object["type"] = *macro.type;
+    }
+    if (macro.delay) {
+        object["delay"] = *macro.delay;
+    }
+    return object;
+}
+
+std::optional<KPX_Macro> KPX_MacroStore::decode(const nlohmann::json& object) {
+    if (!object.is_object()) {
+        return std::nullopt;
+    }
+    KPX_Macro macro;
+    const bool ok =
+        readMember(object, "id",
+                   [&](const nlohmann::json& value) {
+                       const auto number = wholeNumber(value);
+                       macro.id = number.value_or(macro.id);
+                       return number.has_value();
+                   }) &&
+        readMember(object, "name",
+                   [&](const nlohmann::json& value) {
+                       if (!value.is_string()) {
+                           return false;
+                       }
+                       macro.name = value.get<std::string>();
+                       return true;
+                   }) &&
+        readMember(
+            object, "type",
+            [&](const nlohmann::json& value) { return readOptionalNumber(value, macro.type); }) &&
+        readMember(
+            object, "delay",
+            [&](const nlohmann::json& value) { return readOptionalNumber(value, macro.delay); }) &&
+        readMember(object, "keys", [&](const nlohmann::json& value) {
+            if (!value.is_array()) {
+                return false;
+            }
+            for (const nlohmann::json& element : value) {
+                std::optional<ZentrikAppKitKeyInfo> step = decodeStep(element);
+                if (!step) {
+                    return false;
+                }
+                macro.keys.push_back(std::move(*step));
+            }
+            return true;
+        });
+    if (!ok) {
+        return std::nullopt;
+    }
+    return macro;
+}
+
+void KPX_MacroStore::loadIfNeeded() {
+    if (loaded_) {
+        return;
+    }
+    loaded_ = true;
+    const std::optional<nlohmann::json> stored = settings_.value(storageKey);
+    if (!stored) {
+        return;
+    }
+    nlohmann::json array = *stored;
+    if (stored->is_string()) {
+        array = nlohmann::json::parse(stored->get_ref<const std::string&>(), nullptr, false);
+    }
+    if (!array.is_array()) {
+        report_.unreadable = true;
+        logError("The stored macro list cannot be read as a list", kTag);
+        setAside(*stored);
+        return;
+    }
+    std::size_t index = 0;
+    for (const nlohmann::json& element : array) {
+        if (std::optional<KPX_Macro> macro = decode(element)) {
+            macros_.push_back(std::move(*macro));
+        } else {
+            ++report_.skippedElements;
+            logWarning("Stored macro " + std::to_string(index) + " is not a macro; left out", kTag);
+            if (element.is_object() && element.contains("id")) {
+                if (const auto id = wholeNumber(element["id"])) {
+                    unreadableIds_.push_back(*id);
+                }
+            }
+        }
+        ++index;
+    }
+    if (report_.skippedElements > 0) {
+        setAside(*stored);
+    }
+}
+
+void KPX_MacroStore::setAside(const nlohmann::json& stored) {
+    const std::string base = std::string(storageKey) + "_corrupt";
+    std::string key = base;
+    for (int n = 2; settings_.value(key); ++n) {
+        key = base + "_" + std::to_string(n);
+    }
+    settings_.setValue(key, stored);
+    settings_.synchronize();
+    report_.setAsideKey = key;
+    logError("The stored macro list was kept under \"" + key + "\"", kTag);
+}
+
+const std::vector<KPX_Macro>& KPX_MacroStore::macroList() {
+    loadIfNeeded();
+    return macros_;
+}
+
+std::optional<KPX_Macro> KPX_MacroStore::macro(std::int64_t id) {
+    for (const KPX_Macro& stored : macroList()) {
+        if (stored.id == id) {
+            return stored;
+        }
+    }
+    return std::nullopt;
+}
+
+std::vector<KPX_Macro> KPX_MacroStore::allCases() {
+    std::vector<KPX_Macro> all = macroList();
+    all.push_back(KPX_Macro(KPX_Macro::addEntryId));
+    return all;
+}
+
+const KPX_MacroStore::LoadReport& KPX_MacroStore::loadReport() {
+    loadIfNeeded();
+    return report_;
+}
+
+std::int64_t KPX_MacroStore::uniqueMacroID() {
+    std::optional<std::int64_t> largest;
+    for (const KPX_Macro& stored : macroList()) {
+        largest = std::max(largest.value_or(stored.id), stored.id);
+    }
+    for (const std::int64_t id : unreadableIds_) {
+        if (id >= firstMacroId) {
+            largest = std::max(largest.value_or(id), id);
+        }
+    }
+    if (!largest) {
+        return firstMacroId;
+    }
+    // A list whose ids all lie below the macro range still hands out ids of the range.
+    return std::max(*largest + 1, firstMacroId);
+}
+
+bool KPX_MacroStore::saveMacro(KPX_Macro& macro) {
+    loadIfNeeded();
+    StringUtils::trim(macro.name);
+    const auto found = std::find_if(macros_.begin(), macros_.end(),
+                                    [&](const KPX_Macro& stored) { return stored.id == macro.id; });
+    if (found != macros_.end()) {
+        *found = macro;
+    } else if (macro.id >= firstMacroId) {
+        macros_.push_back(macro);
+    } else {
+        logError("宏的ID必须从 uniqueMacroID() 方法获取！", kTag);
+        return false;
+    }
+    store();
+    center_.post(std::string(didChangeNotification));
+    return true;
+}
+
+void KPX_MacroStore::store() {
+    nlohmann::json array = nlohmann::json::array();
+    for (const KPX_Macro& stored : macros_) {
+        array.push_back(encode(stored));
+    }
+    settings_.setValue(storageKey,
+                       array.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    if (!settings_.synchronize()) {
+        logError("The macro list could not be written", kTag);
+    }
+}
+
+}  // namespace quorvel

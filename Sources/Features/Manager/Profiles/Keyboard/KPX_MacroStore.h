@@ -1,0 +1,85 @@
+#pragma once
+
+#include <cstdint>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Features/Manager/Profiles/Keyboard/KPX_KeyTypes.h"
+
+namespace quorvel {
+
+class NotificationCenter;
+class SettingsStore;
+
+// The application's one list of keyboard macros, for every keyboard and profile, kept in the
+// user defaults as the JSON text of an array of macro objects. It is read once, on first use,
+// and every read and save after that works on the list in memory. Profile records refer to a
+// macro by its id. Main thread only.
+//
+// Stored data is outside input: the list is read element by element, an element that is not a
+// macro is left out (with a log line), and whenever anything was left out the stored data as it
+// was is first kept under a key of its own, so that no save can take it away.
+class KPX_MacroStore {
+  public:
+    static constexpr std::string_view storageKey = "macro_list_corvane_v0";
+    // Posted on the store's notification centre, with no object, after every save.
+    static constexpr std::string_view didChangeNotification = "onKPXMacroListDidChanged";
+    static constexpr std::int64_t firstMacroId = 0xFF0000;
+
+    struct LoadReport {
+        // The stored data was no JSON array at all.
+        bool unreadable = false;
+        // Elements left out because they were no macro.
+        int skippedElements = 0;
+        // Where the stored data was kept before anything could overwrite it.
+        std::optional<std::string> setAsideKey;
+    };
+
+    KPX_MacroStore(SettingsStore& settings, NotificationCenter& center);
+    KPX_MacroStore(const KPX_MacroStore&) = delete;
+    KPX_MacroStore& operator=(const KPX_MacroStore&) = delete;
+
+    // The process's list, over the standard user defaults and the default notification centre.
+    static KPX_MacroStore& shared();
+
+    // The stored macros in stored order.
+    const std::vector<KPX_Macro>& macroList();
+    // The stored macro with that id; none when there is none.
+    std::optional<KPX_Macro> macro(std::int64_t id);
+    // The stored macros followed by the add entry, as the function list shows them.
+    std::vector<KPX_Macro> allCases();
+    const LoadReport& loadReport();
+
+    // The id for a new macro: one above the largest id stored (also counting the ids of elements
+    // that could not be read, so that no profile's reference is taken over), 0xFF0000 at first.
+    std::int64_t uniqueMacroID();
+
+    // Trims the name (in `macro` itself), puts the macro in the place of the stored one with its
+    // id or appends it, writes the list and announces the change. A macro with an id that is
+    // neither stored nor from uniqueMacroID() is refused: false, nothing changes.
+    bool saveMacro(KPX_Macro& macro);
+
+    // The JSON object of a macro ("type" and "delay" only when set; steps with "isKeyUp" 0 or 1).
+    static nlohmann::json encode(const KPX_Macro& macro);
+    // A macro from its JSON object; none when it is not one. Missing members keep their defaults;
+    // "isKeyUp" may be 0, 1, false or true.
+    static std::optional<KPX_Macro> decode(const nlohmann::json& object);
+
+  private:
+    void loadIfNeeded();
+    void setAside(const nlohmann::json& stored);
+    void store();
+
+    SettingsStore& settings_;
+    NotificationCenter& center_;
+    bool loaded_ = false;
+    std::vector<KPX_Macro> macros_;
+    // Ids of stored elements that could not be read as macros.
+    std::vector<std::int64_t> unreadableIds_;
+    LoadReport report_;
+};
+
+}  // namespace quorvel

@@ -1,0 +1,67 @@
+// Every text of the application is readable in both appearances: each colour pairing of the
+// named-colour table reaches its contrast ratio.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "Common/UIKit/NamedColors.h"
+
+namespace quorvel {
+namespace {
+
+double relativeLuminance(const QColor& color) {
+    const auto channel = [](double value) {
+        return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF()) +
+           0.0722 * channel(color.blueF());
+}
+
+double contrastRatio(const QColor& a, const QColor& b) {
+    const double lighter = std::max(relativeLuminance(a), relativeLuminance(b));
+    const double darker = std::min(relativeLuminance(a), relativeLuminance(b));
+    return (lighter + 0.05) / (darker + 0.05);
+}
+
+QColor over(const QColor& top, const QColor& bottom) {
+    const double alpha = top.alphaF();
+    return QColor::fromRgbF(
+        static_cast<float>(top.redF() * alpha + bottom.redF() * (1 - alpha)),
+        static_cast<float>(top.greenF() * alpha + bottom.greenF() * (1 - alpha)),
+        static_cast<float>(top.blueF() * alpha + bottom.blueF() * (1 - alpha)));
+}
+
+bool isNamed(std::string_view name) {
+    const auto table = namedColorTable();
+    return std::any_of(table.begin(), table.end(),
+                       [name](const NamedColorEntry& entry) { return entry.name == name; });
+}
+
+TEST(NamedColorsTest, EveryPairingReachesItsContrastInBothAppearances) {
+    ASSERT_FALSE(namedColorPairings().empty());
+    for (const NamedColorPairing& pairing : namedColorPairings()) {
+        ASSERT_TRUE(isNamed(pairing.foreground)) << pairing.foreground;
+        ASSERT_TRUE(isNamed(pairing.background)) << pairing.background;
+        for (const bool dark : {false, true}) {
+            const QColor window = namedColor("c_window_background", dark);
+            const QColor background = over(namedColor(pairing.background, dark), window);
+            const QColor foreground = over(namedColor(pairing.foreground, dark), background);
+            const double ratio = contrastRatio(foreground, background);
+            EXPECT_GE(ratio, pairing.minimumContrast)
+                << pairing.foreground << " on " << pairing.background
+                << (dark ? " (dark)" : " (light)") << ": " << ratio << ":1";
+        }
+    }
+}
+
+TEST(NamedColorsTest, TheRatioIsMeasuredAsTheWebDoes) {
+    EXPECT_NEAR(contrastRatio(Qt::black, Qt::white), 21.0, 1e-9);
+    EXPECT_NEAR(contrastRatio(QColor(0x5C8FF6), Qt::white), 3.13, 0.01);
+    EXPECT_NEAR(contrastRatio(QColor(0x777777), Qt::white), 4.48, 0.01);
+}
+
+}  // namespace
+}  // namespace quorvel

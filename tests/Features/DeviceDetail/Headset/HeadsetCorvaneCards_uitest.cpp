@@ -1,0 +1,307 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Features/DeviceDetail/Base/FeatureCardContentView.h"
+#include "Features/DeviceDetail/Headset/Common/HeadsetCardViewModels.h"
+#include "Features/DeviceDetail/Headset/Common/HeadsetMicOpenCheck.h"
+#include "Features/DeviceDetail/Headset/Corvane/Controllers/HCV_TouchActions.h"
+#include "Features/DeviceDetail/Headset/HeadsetScreenTestSupport.h"
+
+namespace quorvel::testing {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+// What the slider widget does: writes the value into the card's content, then tells the body.
+void moveSlider(const FeatureCardViewModelPtr& card, SilderContent& content, std::int64_t value) {
+    content.value = value;
+    std::unique_ptr<FeatureCardContentView> body(card->contentViewClass()(card));
+    body->syncValuesToDevice();
+}
+
+// Drops a palette function on a gesture's target of the touch card, as the drop target does.
+void dropOn(HeadsetFeaturesViewModel& model, HCV_TouchAction action, std::uint8_t control) {
+    const auto card = model.card(HeadsetCard::touchActions);
+    std::unique_ptr<FeatureCardContentView> body(card->contentViewClass()(card));
+    auto* touches = dynamic_cast<HCV_TouchActionsViewCorvane*>(body.get());
+    ASSERT_NE(touches, nullptr);
+    touches->refreshUI();
+    touches->performDrop(touches->targetViews().at(static_cast<std::size_t>(action)),
+                         DraggedFunction{"hcv", control, touchControlTitle(control)});
+}
+
+std::string controlsText(const HCV_Profile& profile) {
+    std::string text;
+    for (const auto& record : profile.controls) {
+        text += std::to_string(record.tap1x) + "," + std::to_string(record.tap2x) + "," +
+                std::to_string(record.tap3x) + ";";
+    }
+    return text;
+}
+
+std::string nineBands(const std::string& band) {
+    std::string text;
+    for (int index = 0; index < 9; ++index) {
+        text += " " + band;
+    }
+    return text;
+}
+
+TEST_F(CorvaneScreenTest, EachCardActionStoresItsFieldAndSendsItsFrames) {
+    struct Row {
+        std::string action;
+        std::function<void(HeadsetFeaturesViewModel&)> act;
+        std::function<std::string(const HCV_Profile&)> stored;
+        std::string expectedStored;
+        Strings frames;
+    };
+    const auto bandsText = [](const HCV_Profile& p) {
+        std::string text;
+        for (const auto band : p.eqCustomData) {
+            text += (text.empty() ? "" : ",") + std::to_string(band);
+        }
+        return text;
+    };
+    const std::vector<Row> rows{
+        {"safe hearing to 85 dB",
+         [](auto& m) { moveSlider(m.safeHearing(), *m.safeHearing()->content, 0); },
+         [](const auto& p) { return std::to_string(p.safeHearingLevel); },
+         "2",
+         {"22 [02]"}},
+        {"safe hearing to no limit",
+         [](auto& m) { moveSlider(m.safeHearing(), *m.safeHearing()->content, 2); },
+         [](const auto& p) { return std::to_string(p.safeHearingLevel); },
+         "0",
+         {"22 [00]"}},
+        {"mic level 200",
+         [](auto& m) { moveSlider(m.micLevel(), *m.micLevel()->content, 200); },
+         [](const auto& p) { return std::to_string(p.micVolume); },
+         "200",
+         {"32 [C8]"}},
+        {"mic level 50",
+         [](auto& m) { moveSlider(m.micLevel(), *m.micLevel()->content, 50); },
+         [](const auto& p) { return std::to_string(p.micVolume); },
+         "50",
+         {"32 [32]"}},
+        {"hear yourself loudest, microphone open",
+         [](auto& m) { moveSlider(m.hearYourself(), *m.hearYourself()->content, 25); },
+         [](const auto& p) { return std::to_string(p.hearYourselfVolume); },
+         "5",
+         {"52 [05]", "80 []", "92 [01 1E 00]"}},
+        {"voice EQ -30 -15 0",
+         [](auto& m) {
+             auto card = m.voiceEQ();
+             card->contents[0]->value = -30;
+             card->contents[1]->value = -15;
+             moveSlider(card, *card->contents[2], 0);
+         },
+         [](const auto& p) {
+             return std::to_string(p.bass) + "," + std::to_string(p.mids) + "," +
+                    std::to_string(p.highs);
+         },
+         "-30,-15,0",
+         {"42 [48 F4 24 FA 00 00]"}},
+        {"preset Music",
+         [](auto& m) { m.soundEQs()->selectType(1); },
+         bandsText,
+         "-7,-7,-7,-7,-7,-7,-7,-7,-7",
+         {"72 [01 01]"}},
+        {"preset Gaming",
+         [](auto& m) { m.soundEQs()->selectType(0); },
+         bandsText,
+         "-7,-7,-7,-7,-7,-7,-7,-7,-7",
+         {"72 [01 00]"}},
+        {"Custom",
+         [](auto& m) { m.soundEQs()->selectType(2); },
+         bandsText,
+         "-7,-7,-7,-7,-7,-7,-7,-7,-7",
+         {"72 [00 02" + nineBands("44 FD") + "]"}},
+        {"band 1k to -3",
+         [](auto& m) {
+             auto card = m.soundEQLevels();
+             moveSlider(card, *card->contents[4], -3);
+         },
+         bandsText,
+         "-7,-7,-7,-7,-3,-7,-7,-7,-7",
+         {"72 [00 02 44 FD 44 FD 44 FD 44 FD D4 FE 44 FD 44 FD 44 FD 44 FD]"}},
+        {"reset bands",
+         [](auto& m) { m.soundEQLevels()->resetToDefault(); },
+         bandsText,
+         "-7,-7,-7,-7,-7,-7,-7,-7,-7",
+         {"72 [00 02" + nineBands("44 FD") + "]"}},
+    };
+
+    makeModel();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.action);
+        markSent();
+        row.act(*model);
+        EXPECT_EQ(sentCommands(), row.frames);
+        const auto stored = storedProfile();
+        ASSERT_NE(stored, nullptr);
+        EXPECT_EQ(row.stored(*stored), row.expectedStored);
+    }
+}
+
+TEST_F(CorvaneScreenTest, BandEditsOutsideCustomModeAndUnderTheFirmwareLockSendNothing) {
+    makeModel();
+    model->soundEQs()->selectType(1);
+    sentCommands();
+    auto levels = model->soundEQLevels();
+    moveSlider(levels, *levels->contents[0], -1);
+    levels->resetToDefault();
+    EXPECT_TRUE(sentCommands().empty());
+
+    model->soundEQs()->selectType(2);
+    sentCommands();
+    levels->firmwareLocked = true;
+    levels->updateDisableMode();
+    moveSlider(levels, *levels->contents[0], -1);
+    levels->resetToDefault();
+    EXPECT_TRUE(sentCommands().empty());
+    EXPECT_TRUE(levels->contents[0]->disableMode);
+}
+
+TEST_F(CorvaneScreenTest, DamagedStoredProfilesLoadClampedAndSendNineBands) {
+    struct Case {
+        std::vector<std::int64_t> bands;
+        std::vector<std::int64_t> loaded;
+    };
+    const std::vector<Case> cases{
+        {{-3, -4, -5, -6, -8}, {-3, -4, -5, -6, -8, -7, -7, -7, -7}},
+        {{1, -25, -1, -2, -3, -4, -5, -6, -8, -9, -10, -11}, {0, -20, -1, -2, -3, -4, -5, -6, -8}},
+    };
+    for (const Case& c : cases) {
+        auto damaged = std::static_pointer_cast<HCV_Profile>(profile);
+        damaged->eqCustomData = c.bands;
+        damaged->micVolume = 40;
+        damaged->safeHearingLevel = 3;
+        damaged->hearYourselfVolume = 99;
+        damaged->bass = 7;
+        ASSERT_FALSE(managers.manager(*profile)->upsert(profile).has_value());
+        saves = 0;
+
+        makeModel();
+        EXPECT_EQ(saves, 1) << "normalised once, on load";
+        const auto stored = storedProfile();
+        EXPECT_EQ(stored->eqCustomData, c.loaded);
+        EXPECT_EQ(stored->micVolume, 50);
+        EXPECT_EQ(stored->safeHearingLevel, 2);
+        EXPECT_EQ(stored->hearYourselfVolume, 25);
+        EXPECT_EQ(stored->bass, 0);
+        EXPECT_EQ(model->micLevel()->content->value, 50);
+        EXPECT_EQ(model->safeHearing()->content->value, 0);
+        EXPECT_EQ(model->hearYourself()->content->value, 5);
+
+        markSent();
+        model->soundEQs()->selectType(2);
+        const Strings frames = sentCommands();
+        ASSERT_EQ(frames.size(), 1U);
+        // Type, first byte, custom, and nine bands of two bytes each.
+        EXPECT_EQ(frames[0].size(), std::string("72 [00 02]").size() + 18 * 3);
+        EXPECT_EQ(model->soundEQLevels()->contents[5]->value, c.loaded[5]);
+    }
+}
+
+TEST_F(CorvaneScreenTest, ADamagedTouchValueIsMendedOnceSoWhatIsSentIsWhatIsStored) {
+    auto damaged = std::static_pointer_cast<HCV_Profile>(profile);
+    damaged->controls = {{4, 42, 3}, {9, 9, 9}};
+    ASSERT_FALSE(managers.manager(*profile)->upsert(profile).has_value());
+    saves = 0;
+    makeModel();
+    EXPECT_EQ(saves, 1);
+    EXPECT_EQ(controlsText(*storedProfile()), "4,2,3;");
+    auto actions = std::dynamic_pointer_cast<HCV_TouchActionsViewModel>(
+        model->card(HeadsetCard::touchActions));
+    EXPECT_EQ(actions->touchControlKeys(), (std::array<std::uint8_t, 3>{4, 2, 3}));
+    dropOn(*model, HCV_TouchAction::tap, 4);
+    EXPECT_EQ(sentCommands(), (Strings{"62 [04 02 03]"}));
+    EXPECT_EQ(controlsText(*storedProfile()), "4,2,3;");
+}
+
+TEST_F(CorvaneScreenTest, ANewProfileLoadsTheLineDefaults) {
+    makeModel();
+    EXPECT_EQ(saves, 0);
+    EXPECT_EQ(model->safeHearing()->content->value, 2);
+    EXPECT_EQ(model->micLevel()->content->value, 255);
+    EXPECT_EQ(model->hearYourself()->content->value, 21);
+    for (const auto& slider : model->voiceEQ()->contents) {
+        EXPECT_EQ(slider->value, 0);
+    }
+    EXPECT_EQ(model->safeHearing()->cardTitle(), QStringLiteral("Safe Hearing Off"));
+    EXPECT_TRUE(model->safeHearing()->isTitleDimmed());
+}
+
+TEST_F(CorvaneScreenTest, TheHeadsetsReportedEQModeSelectsItsCurve) {
+    headset.headset->modifyState([](SimulatedHeadsetState& state) { state.soundEQType = 1; });
+    headset.headset->pushSoundEQReport();
+    headset.manager->SendSoundEQGetCMD();
+    settleDevice();
+    makeModel();
+    EXPECT_EQ(model->soundEQs()->value, 1);
+    EXPECT_EQ(model->soundEQLevels()->cardTitle(), QStringLiteral("Music"));
+    std::vector<std::int64_t> shown;
+    for (const auto& slider : model->soundEQLevels()->contents) {
+        shown.push_back(slider->value);
+        EXPECT_TRUE(slider->disableMode);
+    }
+    EXPECT_EQ(shown, (std::vector<std::int64_t>{-8, -6, -5, -7, -6, -10, -8, -6, -9}));
+}
+
+// The microphone check acts on the answer to its own query only.
+class MicOpenCheckTest : public CorvaneScreenTest {
+  protected:
+    std::optional<bool> check() {
+        std::optional<bool> result;
+        auto checker = std::make_shared<HeadsetMicOpenCheck>(device, headset.loop);
+        checker->start([&result](bool open) { result = open; });
+        settleDevice();
+        if (!result) {
+            headset.loop.advance(HeadsetMicOpenCheck::answerWait);
+            settleDevice();
+        }
+        return result;
+    }
+};
+
+TEST_F(MicOpenCheckTest, AnswersOpenClosedAndNothing) {
+    ASSERT_NE(device->micStatusData(), nullptr) << "an open status recorded at connection";
+    EXPECT_EQ(check(), std::optional(true));
+
+    headset.headset->modifyState([](SimulatedHeadsetState& state) { state.micStatus = 0; });
+    EXPECT_EQ(check(), std::optional(false));
+
+    headset.headset->modifyState([](SimulatedHeadsetState& state) { state.micStatus = 1; });
+    EXPECT_EQ(check(), std::optional(true));
+    // The headset stays silent: the open record from before the query does not count.
+    headset.headset->setFault(SimulatedAnswerFault::silent, 1);
+    EXPECT_EQ(check(), std::optional(false));
+}
+
+TEST_F(MicOpenCheckTest, HearYourselfWithTheMicrophoneClosedShowsTheTipAndSendsNoStatus) {
+    headset.headset->modifyState([](SimulatedHeadsetState& state) { state.micStatus = 0; });
+    makeModel();
+    int tips = 0;
+    model->hearYourself()->onMicClosed = [&tips] { ++tips; };
+    moveSlider(model->hearYourself(), *model->hearYourself()->content, 5);
+    EXPECT_EQ(sentCommands(), (Strings{"52 [19]", "80 []"}));
+    EXPECT_EQ(tips, 1);
+    EXPECT_EQ(model->hearYourself()->cardTitle(), QStringLiteral("Hear Yourself Off"));
+    EXPECT_TRUE(model->hearYourself()->isTitleDimmed());
+}
+
+TEST_F(CorvaneScreenTest, ACardWhoseFeaturesAreGoneStillSendsButStoresNothing) {
+    makeModel();
+    auto card = model->micLevel();
+    model.reset();
+    moveSlider(card, *card->content, 100);
+    EXPECT_EQ(sentCommands(), (Strings{"32 [64]"}));
+    EXPECT_EQ(storedProfile()->micVolume, 255);
+}
+
+}  // namespace
+}  // namespace quorvel::testing

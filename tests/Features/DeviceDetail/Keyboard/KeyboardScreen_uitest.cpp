@@ -1,0 +1,323 @@
+// The keyboard's detail screen: its pages and cards, key mapping by drag and drop, and the switch
+// page with each feature, drawn offscreen in light and dark.
+
+#include <gtest/gtest.h>
+
+#include <QDrag>
+#include <QDropEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTest>
+
+#include "Common/UIKit/FunctionDragSource.h"
+#include "Common/UIKit/PageViewController.h"
+#include "Features/DeviceDetail/Base/DeviceDetailContainerViewController.h"
+#include "Features/DeviceDetail/Base/FeatureCardView.h"
+#include "Features/DeviceDetail/Keyboard/KeyboardTestSupport.h"
+#include "Features/DeviceDetail/Keyboard/Pallix/Common/Switch/KPX_SwitchFeaturesViewModel.h"
+#include "Features/DeviceDetail/Keyboard/Pallix/Common/Switch/KPX_SwitchPreviewViewModel.h"
+#include "Features/DeviceDetail/Keyboard/Pallix/Views/KPX_KeyHighlightView.h"
+#include "Features/DeviceDetail/Keyboard/Pallix/Views/Mappings/KPX_MappingPreviewView.h"
+#include "Features/DeviceDetail/Keyboard/Pallix/Views/Mappings/KPX_MappingPreviewViewModel.h"
+#include "Features/DeviceDetail/Keyboard/Pallix/Views/Mappings/KeyFuncs/KPX_KeyFuncCell.h"
+#include "Features/DeviceDetail/Keyboard/Pallix/Views/Mappings/KeyFuncs/KPX_KeyFuncListView.h"
+#include "Features/DeviceDetail/Keyboard/Pallix/Views/Mappings/KeyFuncs/KPX_KeyFuncsView.h"
+#include "Features/DeviceDetail/Keyboard/Pallix/Views/Mappings/KeyFuncs/KPX_KeyFuncsViewModel.h"
+#include "Features/DeviceDetail/Keyboard/Pallix/Views/Switch/Features/KPX_SwitchFeaturesView.h"
+#include "Features/DeviceDetail/Keyboard/Pallix/Views/Switch/KPX_SwitchPreviewView.h"
+
+namespace quorvel::testing {
+namespace {
+
+// Plays every drag of a function through: it moves over `target` to `point` and lets go there.
+class DropAt {
+  public:
+    DropAt(QWidget* target, QPointF point) {
+        previous_ = FunctionDragSource::setDragRunner(
+            [target, point](QDrag& drag, FunctionDragSession& session) {
+                session.move();
+                const QMimeData* data = drag.mimeData();
+                QDragEnterEvent enter(point.toPoint(), Qt::CopyAction, data, Qt::LeftButton, {});
+                QCoreApplication::sendEvent(target, &enter);
+                QDragMoveEvent move(point.toPoint(), Qt::CopyAction, data, Qt::LeftButton, {});
+                move.ignore();
+                QCoreApplication::sendEvent(target, &move);
+                // As in Qt's own drag, a target that refused the pointer gets no drop.
+                if (!move.isAccepted()) {
+                    return Qt::IgnoreAction;
+                }
+                QDropEvent drop(point, Qt::CopyAction, data, Qt::LeftButton, {});
+                drop.ignore();
+                QCoreApplication::sendEvent(target, &drop);
+                return drop.isAccepted() ? drop.dropAction() : Qt::IgnoreAction;
+            });
+    }
+    DropAt(const DropAt&) = delete;
+    DropAt& operator=(const DropAt&) = delete;
+    ~DropAt() { FunctionDragSource::setDragRunner(previous_); }
+
+  private:
+    FunctionDragSource::DragRunner previous_;
+};
+
+template <typename Body>
+Body* bodyOf(FeaturesBaseViewController* page) {
+    for (FeatureCardView* card : page->cardViews()) {
+        if (auto* body = card->findChild<Body*>()) {
+            return body;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<bool> cardVisibility(FeaturesBaseViewController* page) {
+    std::vector<bool> visible;
+    for (FeatureCardView* card : page->cardViews()) {
+        visible.push_back(card->isVisibleTo(page));
+    }
+    return visible;
+}
+
+class KeyboardScreen : public KeyboardScreenTest {
+  protected:
+    void showPage(KPX_ViewController* screen, std::size_t index) {
+        click(screen->container()->featureButtons()[index]);
+        finishAnimations();
+    }
+    void finishAnimations() {
+        settle();
+        loop.advance(std::chrono::milliseconds(500));
+        settle();
+    }
+    // Opens the key-function group with that title on the mapping page.
+    KPX_KeyFuncListView* openGroup(KPX_KeyFuncsView* funcs, const QString& title) {
+        for (QPushButton* button : funcs->groupButtons()) {
+            if (button->text() == title) {
+                click(button);
+                settle();
+                return funcs->funcsView();
+            }
+        }
+        ADD_FAILURE() << "no group " << title.toStdString();
+        return nullptr;
+    }
+    struct SwitchPage {
+        FeaturesBaseViewController* page;
+        KPX_SwitchFeaturesView* features;
+        KPX_SwitchPreviewView* preview;
+    };
+    // A new screen showing its switch page.
+    SwitchPage openSwitchPage() {
+        KPX_ViewController* screen = present();
+        showPage(screen, 1);
+        FeaturesBaseViewController* page = screen->featurePageViewControllers()[1];
+        return {page, bodyOf<KPX_SwitchFeaturesView>(page), bodyOf<KPX_SwitchPreviewView>(page)};
+    }
+    static KPX_KeyFuncCell* cellTitled(KPX_KeyFuncListView* list, const QString& title) {
+        for (KPX_KeyFuncCell* cell : list->cells()) {
+            if (cell->titleLabel()->text() == title) {
+                return cell;
+            }
+        }
+        ADD_FAILURE() << "no cell " << title.toStdString();
+        return nullptr;
+    }
+};
+
+TEST_F(KeyboardScreen, PagesComeInOrderWithTheirCardsAndTheLightsPageIsBlank) {
+    KPX_ViewController* screen = present();
+    const std::vector<FeaturesBaseViewController*> pages = screen->featurePageViewControllers();
+    ASSERT_EQ(pages.size(), 3U);
+    EXPECT_NE(qobject_cast<KPX_MappingViewController*>(pages[0]), nullptr);
+    EXPECT_NE(qobject_cast<KPX_SwitchViewController*>(pages[1]), nullptr);
+    EXPECT_NE(qobject_cast<KPX_LightsViewController*>(pages[2]), nullptr);
+    EXPECT_EQ(screen->container()->pageVC()->viewControllers(),
+              std::vector<BaseViewController*>{pages[0]});
+    // The same pages and card models every time they are asked for.
+    EXPECT_EQ(screen->featurePageViewControllers(), pages);
+    const auto model = screen->viewModel();
+    EXPECT_EQ(model->mappings(), model->mappings());
+
+    EXPECT_EQ(cardVisibility(pages[0]), (std::vector<bool>{true, true}));
+    EXPECT_EQ(model->mappingPreview()->size, QSizeF(920, 616));
+    EXPECT_EQ(model->mappings()->size, QSizeF(300, 616));
+    snapshot(root, QStringLiteral("kpx_mapping_page_light"));
+
+    showPage(screen, 1);
+    // The dynamic-keystroke palette waits hidden behind the feature list.
+    EXPECT_EQ(cardVisibility(pages[1]), (std::vector<bool>{true, true, false}));
+    EXPECT_EQ(model->switchFuncs()->title,
+              std::optional<QString>(QStringLiteral("Switch Settings")));
+    const auto* switchTitle = pages[1]->cardViews()[1]->findChild<QPushButton*>("titleBtn");
+    ASSERT_NE(switchTitle, nullptr);
+    EXPECT_EQ(switchTitle->font().pixelSize(), 21);
+    EXPECT_TRUE(switchTitle->font().bold());
+    snapshot(root, QStringLiteral("kpx_switch_page_light"));
+
+    showPage(screen, 2);
+    EXPECT_TRUE(pages[2]->cardViews().empty());
+    snapshot(root, QStringLiteral("kpx_lights_page_light"));
+
+    setDark(true);
+    showPage(screen, 0);
+    snapshot(root, QStringLiteral("kpx_mapping_page_dark"));
+    showPage(screen, 1);
+    snapshot(root, QStringLiteral("kpx_switch_page_dark"));
+    showPage(screen, 2);
+    snapshot(root, QStringLiteral("kpx_lights_page_dark"));
+}
+
+TEST_F(KeyboardScreen, ADroppedFunctionIsStoredShownAgainAndLeavesUnresolvedRecordsAlone) {
+    // A record for a key this keyboard lacks and one for a macro that is gone: kept as they are.
+    KPX_KeyFuncProfile unknownKey;
+    unknownKey.keyId = 9999;
+    unknownKey.funct = 0xF000;
+    KPX_KeyFuncProfile goneMacro;
+    goneMacro.keyId = key(KeyCode::kVK_ANSI_Q).keyId();
+    goneMacro.macroId = 0xFF0042;
+    profile->mappings = {unknownKey, goneMacro};
+
+    KPX_ViewController* screen = present();
+    FeaturesBaseViewController* page = screen->featurePageViewControllers()[0];
+    auto* funcs = bodyOf<KPX_KeyFuncsView>(page);
+    auto* preview = bodyOf<KPX_MappingPreviewView>(page);
+    ASSERT_NE(funcs, nullptr);
+    ASSERT_NE(preview, nullptr);
+    EXPECT_TRUE(preview->viewModel()->units().empty());
+
+    KPX_KeyFuncListView* list = openGroup(funcs, QStringLiteral("Shortcuts"));
+    ASSERT_NE(list, nullptr);
+    KPX_KeyFuncCell* copy = cellTitled(list, QStringLiteral("Copy"));
+    ASSERT_NE(copy, nullptr);
+    snapshot(root, QStringLiteral("kpx_mapping_shortcuts_light"));
+
+    KPX_KeyHighlightView* layer = preview->highlightedView();
+    const QPointF overA =
+        keyCentre(preview->viewModel()->drawer(), key(KeyCode::kVK_ANSI_A), layer->size());
+    {
+        DropAt dropper(layer, overA);
+        EXPECT_EQ(copy->dragSource()->startDrag(), Qt::CopyAction);
+    }
+    settle();
+    const std::int64_t copyCode = copy->control()->code();
+    ASSERT_EQ(profile->mappings.size(), 3U);
+    EXPECT_EQ(profile->mappings[0], unknownKey);
+    EXPECT_EQ(profile->mappings[1], goneMacro);
+    EXPECT_EQ(profile->mappings[2].keyId, key(KeyCode::kVK_ANSI_A).keyId());
+    EXPECT_EQ(profile->mappings[2].funct, copyCode);
+    EXPECT_EQ(profile->mappings[2].macroId, std::nullopt);
+    EXPECT_EQ(saves, 1);
+
+    // A second function on the same key replaces only that key's record, in place.
+    KPX_KeyFuncCell* paste = cellTitled(list, QStringLiteral("Paste"));
+    ASSERT_NE(paste, nullptr);
+    const std::int64_t pasteCode = paste->control()->code();
+    {
+        DropAt dropper(layer, overA);
+        EXPECT_EQ(paste->dragSource()->startDrag(), Qt::CopyAction);
+    }
+    settle();
+    ASSERT_EQ(profile->mappings.size(), 3U);
+    EXPECT_EQ(profile->mappings[2].funct, pasteCode);
+    EXPECT_EQ(profile->mappings[0], unknownKey);
+    EXPECT_EQ(saves, 2);
+
+    // A drop beside every key changes nothing.
+    {
+        DropAt dropper(layer, QPointF(2, 2));
+        EXPECT_EQ(copy->dragSource()->startDrag(), Qt::IgnoreAction);
+    }
+    EXPECT_EQ(saves, 2);
+
+    // Opened again over the stored profile, the picture card shows the key's function.
+    screen->dismiss(false);
+    settle();
+    KPX_ViewController* reopened = present();
+    const auto units = reopened->viewModel()->mappingPreview()->units();
+    ASSERT_EQ(units.size(), 1U);
+    EXPECT_EQ(units[0].btn, key(KeyCode::kVK_ANSI_A));
+    EXPECT_EQ(units[0].func->code(), pasteCode);
+}
+
+TEST_F(KeyboardScreen, TheSwitchPageShowsEachFeatureWithTheSelection) {
+    const SwitchPage switchPage = openSwitchPage();
+    KPX_SwitchFeaturesView* features = switchPage.features;
+    KPX_SwitchPreviewView* preview = switchPage.preview;
+    ASSERT_NE(features, nullptr);
+    ASSERT_NE(preview, nullptr);
+    const auto model = preview->viewModel();
+    // No feature at first: nothing hosted, the picture selects without a limit.
+    EXPECT_EQ(preview->featureView(), nullptr);
+    EXPECT_FALSE(preview->editBtn()->isVisibleTo(preview));
+
+    // A tap on W, then on A.
+    KPX_SwitchKeyHighlightView* layer = preview->highlightedView();
+    for (const KeyCode code : {KeyCode::kVK_ANSI_W, KeyCode::kVK_ANSI_A}) {
+        const QPointF point = keyCentre(model->drawer(), key(code), layer->size());
+        QTest::mouseClick(layer, Qt::LeftButton, {}, point.toPoint());
+        finishAnimations();
+    }
+    EXPECT_EQ(model->selectedKeys,
+              (std::vector<KPX_KeyPos>{key(KeyCode::kVK_ANSI_A), key(KeyCode::kVK_ANSI_W)}));
+
+    const std::array<const char*, 4> names{"actuation", "rapid_trigger", "dynamic_keystroke",
+                                           "multikey"};
+    for (const bool dark : {false, true}) {
+        setDark(dark);
+        for (std::size_t row = 0; row < names.size(); ++row) {
+            QTest::mouseClick(features->cells()[row], Qt::LeftButton);
+            finishAnimations();
+            ASSERT_EQ(model->currentFeature, allCasesOf(KPX_SwitchFeature{})[row]);
+            ASSERT_NE(preview->featureView(), nullptr);
+            // Multi-key interactions want a pair; one key leaves the editor unusable.
+            EXPECT_EQ(preview->featureView()->isEnabled(), row != 3) << row;
+            snapshot(root, QStringLiteral("kpx_switch_%1_%2")
+                               .arg(QString::fromLatin1(names[row]),
+                                    dark ? QStringLiteral("dark") : QStringLiteral("light")));
+        }
+    }
+    // Dynamic keystrokes took one key, the top-left-most; multi-key interactions keep it.
+    EXPECT_EQ(model->selectedKeys, std::vector<KPX_KeyPos>{key(KeyCode::kVK_ANSI_W)});
+    EXPECT_EQ(preview->keysCountLabel()->text(), QStringLiteral("W"));
+
+    // Choosing the expanded feature again leaves none.
+    QTest::mouseClick(features->cells()[3], Qt::LeftButton);
+    finishAnimations();
+    EXPECT_EQ(model->currentFeature, std::nullopt);
+    EXPECT_EQ(preview->featureView(), nullptr);
+}
+
+TEST_F(KeyboardScreen, EditingKeystrokesSwapsTheFeatureListForTheFunctionPalette) {
+    const SwitchPage switchPage = openSwitchPage();
+    FeaturesBaseViewController* page = switchPage.page;
+    KPX_SwitchFeaturesView* features = switchPage.features;
+    KPX_SwitchPreviewView* preview = switchPage.preview;
+    ASSERT_NE(features, nullptr);
+    ASSERT_NE(preview, nullptr);
+    QTest::mouseClick(features->cells()[2], Qt::LeftButton);
+    finishAnimations();
+    const auto model = preview->viewModel();
+    const QPointF overD =
+        keyCentre(model->drawer(), key(KeyCode::kVK_ANSI_D), preview->highlightedView()->size());
+    QTest::mouseClick(preview->highlightedView(), Qt::LeftButton, {}, overD.toPoint());
+    finishAnimations();
+    ASSERT_TRUE(preview->editBtn()->isVisibleTo(preview));
+
+    click(preview->editBtn());
+    finishAnimations();
+    EXPECT_TRUE(model->isKeystrokeEditing);
+    EXPECT_EQ(cardVisibility(page), (std::vector<bool>{true, false, true}));
+    snapshot(root, QStringLiteral("kpx_switch_dks_editing_light"));
+    setDark(true);
+    snapshot(root, QStringLiteral("kpx_switch_dks_editing_dark"));
+
+    click(preview->editBtn());
+    finishAnimations();
+    EXPECT_FALSE(model->isKeystrokeEditing);
+    EXPECT_EQ(cardVisibility(page), (std::vector<bool>{true, true, false}));
+}
+
+}  // namespace
+}  // namespace quorvel::testing

@@ -1,0 +1,165 @@
+// The macro editor and its recorder, fed key events through the kit bridge's keyboard monitors.
+
+#include <gtest/gtest.h>
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QWindow>
+#include <filesystem>
+
+#include "Common/UIKit/AlertController.h"
+#include "Features/DeviceDetail/Keyboard/KeyboardTestSupport.h"
+#include "Features/DeviceDetail/Keyboard/Pallix/Views/Mappings/MacroEditor/KPX_MacroEditorViewController.h"
+#include "Features/DeviceDetail/Keyboard/Pallix/Views/Mappings/MacroEditor/KPX_MacroRecorderView.h"
+#include "Ports/AppKitBridgeLoader.h"
+#include "Shared/Bridge/MacKeyCodes.h"
+#include "Shared/SharedContents.h"
+#include "Support/DesktopTestFiles.h"
+#include "Utils/LogSetup.h"
+
+namespace quorvel::testing {
+namespace {
+
+// What the user types here; it must never reach a log file.
+const QString kTyped = QStringLiteral("\u01CD");
+
+class MacroEditor : public KeyboardScreenTest {
+  protected:
+    void SetUp() override {
+        KeyboardScreenTest::SetUp();
+        savedBridgePath = appKitBridgePath();
+        // The test program lies outside the install layout; it takes the build tree's plug-in.
+        setAppKitBridgePath(buildDirectory() / SharedContents::pluginsFolder /
+                            SharedContents::bridgeLibraryName);
+    }
+    void TearDown() override {
+        KeyboardScreenTest::TearDown();
+        setAppKitBridgePath(savedBridgePath);
+    }
+
+    KPX_MacroEditorViewController* presentEditor(std::optional<KPX_Macro> macro = {}) {
+        auto* editor = new KPX_MacroEditorViewController;
+        editor->editedMacro = std::move(macro);
+        editor->macroStore = macros.get();
+        root->present(editor, false);
+        settle();
+        return editor;
+    }
+
+    // A key event as the window system delivers it: to the window, which the monitors watch.
+    void send(QWidget* target, QEvent::Type type, int key, Qt::KeyboardModifiers modifiers,
+              const QString& text = {}, bool autoRepeat = false) {
+        QWindow* window = target->window()->windowHandle();
+        ASSERT_NE(window, nullptr);
+        QKeyEvent event(type, key, modifiers, 0, 0, 0, text, autoRepeat);
+        QCoreApplication::sendEvent(window, &event);
+    }
+
+    // Types into a field and leaves it, which is when the editor takes the text.
+    void enter(QLineEdit* field, const QString& text) {
+        field->setFocus();
+        field->setText(text);
+        field->clearFocus();
+        settle();
+    }
+
+    std::optional<std::filesystem::path> savedBridgePath;
+};
+
+std::string logFilesText() {
+    LogSetup::shared().flush();
+    std::string text;
+    if (const auto folder = LogSetup::shared().fileLoggerFolder()) {
+        for (const auto& entry : std::filesystem::directory_iterator(*folder)) {
+            text += readTextFile(entry.path());
+        }
+    }
+    return text;
+}
+
+TEST_F(MacroEditor, RecordingShiftAGivesModifierAndKeyStepsInMacCodesAndLogsNothingTyped) {
+    KPX_MacroEditorViewController* editor = presentEditor();
+    KPX_MacroRecorderView* recorder = editor->recorderView();
+    ASSERT_TRUE(recorder->isMonitoring()) << "the kit bridge gave no keyboard monitors";
+
+    // Keys pressed before recording starts are not steps.
+    send(editor, QEvent::KeyPress, Qt::Key_B, Qt::NoModifier, QStringLiteral("b"));
+    send(editor, QEvent::KeyRelease, Qt::Key_B, Qt::NoModifier, QStringLiteral("b"));
+    click(editor->recordBtn());
+    ASSERT_TRUE(recorder->isRecording);
+    EXPECT_EQ(editor->recordBtn()->text(), QStringLiteral("Stop"));
+
+    send(editor, QEvent::KeyPress, Qt::Key_Shift, Qt::NoModifier);
+    send(editor, QEvent::KeyPress, Qt::Key_A, Qt::ShiftModifier, kTyped);
+    // Holding the key repeats it; repeats are no steps.
+    send(editor, QEvent::KeyPress, Qt::Key_A, Qt::ShiftModifier, kTyped, true);
+    send(editor, QEvent::KeyPress, Qt::Key_A, Qt::ShiftModifier, kTyped, true);
+    send(editor, QEvent::KeyRelease, Qt::Key_A, Qt::ShiftModifier, kTyped);
+    send(editor, QEvent::KeyRelease, Qt::Key_Shift, Qt::ShiftModifier);
+    settle();
+    snapshot(root, QStringLiteral("kpx_macro_editor_recording_light"));
+
+    click(editor->recordBtn());
+    EXPECT_FALSE(recorder->isRecording);
+    const std::vector<ZentrikAppKitKeyInfo>& steps = editor->macro().keys;
+    ASSERT_EQ(steps.size(), 4U);
+    const std::vector<std::pair<int, bool>> expected{{MacKeyCode::shift, false},
+                                                     {MacKeyCode::a, false},
+                                                     {MacKeyCode::a, true},
+                                                     {MacKeyCode::shift, true}};
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        EXPECT_EQ(steps[i].keyCode, expected[i].first) << i;
+        EXPECT_EQ(steps[i].isKeyUp, expected[i].second) << i;
+    }
+    EXPECT_EQ(recorder->stackView()->arrangedSubviews().size(), 7U);  // four tiles, three pluses
+
+    const std::string logs = logFilesText();
+    EXPECT_EQ(logs.find(kTyped.toStdString()), std::string::npos);
+    EXPECT_EQ(logs.find("KeyDown"), std::string::npos);
+    EXPECT_EQ(logs.find("KeyUp"), std::string::npos);
+}
+
+TEST_F(MacroEditor, ACompleteMacroIsSavedUnderANewIdAndAnIncompleteOneIsRefused) {
+    KPX_MacroEditorViewController* editor = presentEditor();
+    enter(editor->nameTextField(), QStringLiteral("  Burst  "));
+    click(editor->saveBtn());
+    settle();
+    // No type, no delay, no steps: the user is told and nothing is stored.
+    AlertController* alert = topAlert(editor);
+    ASSERT_NE(alert, nullptr);
+    EXPECT_TRUE(macros->macroList().empty());
+    alert->dismiss(false);
+    settle();
+
+    click(qobject_cast<QPushButton*>(editor->macroTypeStackView()->arrangedSubviews()[1]));
+    // A delay must be a positive whole number of milliseconds.
+    for (const QString& bad : {QStringLiteral("0"), QStringLiteral("1.5"), QStringLiteral("-3")}) {
+        enter(editor->customTimeDelayTextField(), bad);
+        EXPECT_EQ(editor->macro().delay, std::nullopt) << bad.toStdString();
+    }
+    enter(editor->customTimeDelayTextField(), QStringLiteral("35"));
+    EXPECT_EQ(editor->macro().delay, 35);
+
+    click(editor->recordBtn());
+    send(editor, QEvent::KeyPress, Qt::Key_Q, Qt::NoModifier, QStringLiteral("q"));
+    send(editor, QEvent::KeyRelease, Qt::Key_Q, Qt::NoModifier, QStringLiteral("q"));
+    snapshot(root, QStringLiteral("kpx_macro_editor_filled_light"));
+    setDark(true);
+    snapshot(root, QStringLiteral("kpx_macro_editor_filled_dark"));
+
+    click(editor->saveBtn());
+    settle();
+    ASSERT_EQ(macros->macroList().size(), 1U);
+    const KPX_Macro& saved = macros->macroList().front();
+    EXPECT_EQ(saved.id, KPX_MacroStore::firstMacroId);
+    EXPECT_EQ(saved.name, "Burst");
+    EXPECT_EQ(saved.type, enumRawValue(KPX_MacroType::repeatWhilePressed));
+    EXPECT_EQ(saved.delay, 35);
+    ASSERT_EQ(saved.keys.size(), 2U);
+    EXPECT_EQ(saved.keys[0].keyCode, MacKeyCode::q);
+}
+
+}  // namespace
+}  // namespace quorvel::testing

@@ -1,0 +1,300 @@
+// The Tamber mouse's lights: the spectrum mappings and the picker, the light settings the model
+// completes and writes, and the lights page with its adjusters per mode.
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QTest>
+
+#include "Features/DeviceDetail/Mouse/Common/DPIStageEditor.h"
+#include "Features/DeviceDetail/Mouse/Common/MouseCursorViewModel.h"
+#include "Features/DeviceDetail/Mouse/MouseScreenSupport.h"
+#include "Features/DeviceDetail/Mouse/Tamber/Common/LightControl/MTB_LightViewModels.h"
+#include "Features/DeviceDetail/Mouse/Tamber/Common/MTB_FeaturesViewModel.h"
+#include "Features/DeviceDetail/Mouse/Tamber/Views/LightControl/MTB_LightAdjustViews.h"
+#include "Features/DeviceDetail/Mouse/Tamber/Views/LightControl/MTB_LightColorPickerView.h"
+#include "Features/DeviceDetail/Mouse/Tamber/Views/LightControl/MTB_LightControlsView.h"
+#include "Features/DeviceDetail/Mouse/Tamber/Views/LightControl/MTB_LightEffectView.h"
+#include "Features/DeviceDetail/Mouse/Views/MouseCardStyle.h"
+
+namespace quorvel::testing {
+namespace {
+
+using Type = MTB_LightAdjustContentType;
+using Picker = MTB_LightColorPickerView;
+
+bool operator==(const MTB_LightColorData& a, const std::array<std::int64_t, 3>& b) {
+    return a.r == b[0] && a.g == b[1] && a.b == b[2];
+}
+
+TEST(MouseHuePickerTest, SliderIndexHueAndStoredColourMapOneWayBackAndForth) {
+    struct Case {
+        double slider;
+        int index;
+    };
+    for (const Case& c : {Case{0, 0}, Case{1, 254}, Case{0.5, 127}, Case{1.0 / 254, 1},
+                          Case{0.4 / 254, 0}, Case{-3, 0}, Case{7, 254}}) {
+        EXPECT_EQ(hueIndexOf(c.slider), c.index) << c.slider;
+    }
+    EXPECT_EQ(hueIndexOf(std::nan("")), 0);
+    EXPECT_EQ(IndexedHueColor::atIndex(254).hsb(), (HSB{254.0 / 255, 1, 1}));
+    EXPECT_EQ((HSB{0, 1, 1}.rgb()), (std::array<std::int64_t, 3>{255, 0, 0}));
+    EXPECT_EQ(IndexedHueColor::atIndex(0).description(),
+              QStringLiteral("Index:0, HSB:(h:0.0, s:1.0, b:1.0)"));
+    for (int index = 0; index <= IndexedHueColor::lastIndex; ++index) {
+        // The slider shown for an index reads that index again, and so does the colour stored
+        // from it: a reopened colour never drifts.
+        EXPECT_EQ(hueIndexOf(sliderValueOf(index)), index);
+        const auto [r, g, b] = IndexedHueColor::atIndex(index).hsb().rgb();
+        EXPECT_EQ(IndexedHueColor::nearest(r, g, b).index(), index) << r << "," << g << "," << b;
+    }
+    // Grey has no hue, and a hue at the very end of the circle is the last step, not past it.
+    EXPECT_EQ(IndexedHueColor::nearest(128, 128, 128).index(), 0);
+    EXPECT_EQ(IndexedHueColor::nearest(255, 0, 1).index(), 254);
+}
+
+TEST(MouseHuePickerTest, ThePickerReportsOnlyANewIndexAndEveryBrightness) {
+    std::vector<std::pair<Picker::ColorSliderType, std::optional<int>>> reports;
+    Picker picker;
+    picker.resize(200, 20);
+    picker.onColorDidChanged = [&](Picker::ColorSliderType type, float,
+                                   const std::optional<IndexedHueColor>& color) {
+        reports.emplace_back(type, color ? std::optional(color->index()) : std::nullopt);
+    };
+    picker.onSliderChanged(0.3);
+    EXPECT_TRUE(reports.empty()) << "nothing before the picker shows anything";
+
+    picker.drawSpectrum(IndexedHueColor::atIndex(127));
+    EXPECT_DOUBLE_EQ(picker.sliderValue(), 127.0 / 254);
+    picker.onSliderChanged(picker.sliderValue());
+    picker.onSliderChanged(0.5);
+    EXPECT_TRUE(reports.empty()) << "the shown index is not reported again";
+    picker.onSliderChanged(0.51);
+    picker.onSliderChanged(0.5105);
+    picker.onSliderChanged(0.0);
+    ASSERT_EQ(reports.size(), 2U);
+    EXPECT_EQ(reports[0].second, 130);
+    EXPECT_EQ(reports[1].second, 0);
+
+    reports.clear();
+    Picker brightness;
+    brightness.onColorDidChanged = picker.onColorDidChanged;
+    brightness.drawBrightness(IndexedHueColor::atIndex(0), 0.25);
+    brightness.onSliderChanged(0.25);
+    brightness.onSliderChanged(0.25);
+    ASSERT_EQ(reports.size(), 2U);
+    EXPECT_EQ(reports[0].first, Picker::ColorSliderType::brightness);
+    EXPECT_EQ(reports[0].second, std::nullopt);
+}
+
+TEST(MouseLightModelTest, StoredLightSettingsAreCompletedAsTheModesNeedThem) {
+    const auto fresh = [](std::size_t stages) {
+        std::map<std::string, MTB_LightProfile> lights;
+        std::vector<MTB_LightColorData> colors;
+        EXPECT_TRUE(normalizeLightSettings(lights, colors, stages));
+        return std::pair(lights, colors);
+    };
+    const auto [lights, colors] = fresh(5);
+    ASSERT_EQ(lights.size(), 7U);
+    EXPECT_EQ(lights.at("color_rotation").speed, 5);
+    EXPECT_EQ(lights.at("colo_breathe").speed, 5);
+    EXPECT_EQ(lights.at("colo_breathe").color, MTB_LightColorData{});
+    EXPECT_EQ(lights.at("solid_color").brigthness, 1.0);
+    EXPECT_EQ(lights.at("off").brigthness, 0.0);
+    EXPECT_EQ(lights.at("dpi_color").color, std::nullopt);
+    EXPECT_EQ(colors, MTB_Profile::defaultDPIColors());
+    EXPECT_TRUE(colors[1] == (std::array<std::int64_t, 3>{0, 127, 255}));
+
+    const auto eight = fresh(8).second;
+    ASSERT_EQ(eight.size(), 8U);
+    EXPECT_EQ(eight[7], kNewStageLightColor);
+
+    std::map<std::string, MTB_LightProfile> stored{
+        {"color_rotation", {.speed = 3, .brigthness = 0.4, .color = std::nullopt}},
+        {"color_breathe", {.speed = 2, .brigthness = 0.2, .color = std::nullopt}}};
+    std::vector<MTB_LightColorData> one{{1, 2, 3}};
+    EXPECT_TRUE(normalizeLightSettings(stored, one, 4));
+    EXPECT_EQ(stored.at("color_rotation").speed, 3);
+    EXPECT_FALSE(stored.contains("color_breathe"));
+    EXPECT_EQ(stored.at("colo_breathe").speed, 5);
+    EXPECT_EQ(one, (std::vector<MTB_LightColorData>{
+                       {1, 2, 3}, kNewStageLightColor, kNewStageLightColor, kNewStageLightColor}));
+    EXPECT_FALSE(normalizeLightSettings(stored, one, 4)) << "complete settings stay as they are";
+
+    const std::pair<MTB_LightMode, std::vector<Type>> shown[] = {
+        {MTB_LightMode::dpiColor, {Type::brigthness, Type::dpis, Type::color}},
+        {MTB_LightMode::dpiBreathe, {Type::brigthness, Type::dpis, Type::color}},
+        {MTB_LightMode::colorRotation, {Type::speed, Type::brigthness}},
+        {MTB_LightMode::colorRotationBreathe, {Type::speed, Type::brigthness}},
+        {MTB_LightMode::solidColor, {Type::brigthness, Type::color}},
+        {MTB_LightMode::colorBreathe, {Type::speed, Type::brigthness, Type::color}},
+        {MTB_LightMode::off, {}}};
+    for (const auto& [mode, types] : shown) {
+        EXPECT_EQ(adjustContentTypes(mode), types) << static_cast<int>(mode);
+    }
+    EXPECT_EQ(lightModeOf(9), std::nullopt);
+    EXPECT_EQ(lightModeOf(-1), std::nullopt);
+}
+
+class MouseLightsTest : public MouseScreenTest {
+  protected:
+    std::shared_ptr<MTB_FeaturesViewModel> model(std::shared_ptr<MTB_Profile> profile) {
+        return MTB_FeaturesViewModel::make(std::make_shared<MTB_DataModel>(), std::move(profile));
+    }
+    static std::array<std::int64_t, 3> rgbOf(int index) {
+        return IndexedHueColor::atIndex(index).hsb().rgb();
+    }
+};
+
+TEST_F(MouseLightsTest, APickedColourGoesWhereTheModeKeepsItAndStoresOnce) {
+    auto profile = tamberProfile();
+    const auto features = model(profile);
+    const auto effect = features->lightEffect();
+    const auto controls = features->lightControls();
+
+    controls->setLightMode(MTB_LightMode::solidColor);
+    std::size_t before = saves();
+    effect->setSpectrumColor(IndexedHueColor::atIndex(85));
+    EXPECT_EQ(saves(), before + 1);
+    ASSERT_TRUE(profile->lights.at("solid_color").color);
+    EXPECT_TRUE(*profile->lights.at("solid_color").color == rgbOf(85));
+    EXPECT_EQ(effect->spectrumColor()->index(), 85) << "the stored colour reopens at its index";
+
+    controls->setLightMode(MTB_LightMode::dpiBreathe);
+    effect->setSpectrumColor(IndexedHueColor::atIndex(170));
+    const std::size_t current = *effect->currentDPIIndex();
+    EXPECT_EQ(current, 1U) << "the new profile's current DPI is 1600";
+    EXPECT_TRUE(profile->dpiColors.at(current) == rgbOf(170));
+    EXPECT_EQ(effect->spectrumColor()->index(), 170);
+
+    controls->setLightMode(MTB_LightMode::colorRotation);
+    const auto stored = profile->lights;
+    before = saves();
+    effect->setSpectrumColor(IndexedHueColor::atIndex(10));
+    EXPECT_EQ(saves(), before);
+    EXPECT_EQ(profile->lights, stored);
+    EXPECT_EQ(effect->spectrumColor(), std::nullopt);
+}
+
+TEST_F(MouseLightsTest, StageColoursMoveWithTheirStages) {
+    auto profile = tamberProfile();
+    const auto features = model(profile);
+    const std::vector<MTB_LightColorData> colors = profile->dpiColors;
+    ASSERT_EQ(colors.size(), 5U);
+    const auto cursor = features->cursor();
+
+    // The second of five stages deleted: the third stage keeps its own colour.
+    cursor->applyStages({{800, 2400, 3200, 6400}, 800, {0, 2, 3, 4}});
+    EXPECT_EQ(profile->dpiColors,
+              (std::vector<MTB_LightColorData>{colors[0], colors[2], colors[3], colors[4]}));
+
+    // A stage added between the first two gets the new-stage colour at its place.
+    cursor->applyStages({{800, 1000, 2400, 3200, 6400}, 800, {0, std::nullopt, 1, 2, 3}});
+    EXPECT_EQ(profile->dpiColors,
+              (std::vector<MTB_LightColorData>{colors[0], kNewStageLightColor, colors[2], colors[3],
+                                               colors[4]}));
+}
+
+TEST_F(MouseLightsTest, AnUnknownLightModeOpensOffAndTheRepairIsStoredOnce) {
+    auto profile = tamberProfile();
+    profile->lightMode = 9;
+    profile->lights = {{"color_breathe", {}}};
+    profile->dpiColors = {{1, 2, 3}};
+    MTB_ViewController* screen = openTamber(profile);
+    EXPECT_EQ(saves(), 1U);
+    EXPECT_EQ(profile->lightMode, 6);
+    EXPECT_EQ(profile->lights.size(), 7U);
+    EXPECT_EQ(profile->dpiColors.size(), 5U);
+
+    FeaturesBaseViewController* page = showPage(screen, 3);
+    auto* controls = bodyOf<MTB_LightControlsView>(page, 1);
+    ASSERT_NE(controls, nullptr);
+    const std::vector<MouseTextButton*> buttons = controls->modeButtons();
+    ASSERT_EQ(buttons.size(), 7U);
+    EXPECT_TRUE(buttons[6]->isSelected());
+    EXPECT_EQ(saves(), 1U) << "showing the page stores nothing";
+    root->dismiss(false);
+    settle();
+
+    openTamber(profile);
+    EXPECT_EQ(saves(), 1U) << "a repaired profile opens without another store";
+}
+
+TEST_F(MouseLightsTest, EachModeShowsItsAdjustersAndTheyWriteTheProfile) {
+    auto profile = tamberProfile();
+    MTB_ViewController* screen = openTamber(profile);
+    FeaturesBaseViewController* page = showPage(screen, 3);
+    auto* effect = bodyOf<MTB_LightEffectView>(page, 0);
+    auto* controls = bodyOf<MTB_LightControlsView>(page, 1);
+    ASSERT_NE(effect, nullptr);
+    ASSERT_NE(controls, nullptr);
+    const auto shownTypes = [effect] {
+        std::vector<Type> types;
+        for (MTB_LightEffectAdjustView* adjuster : effect->adjustViews()) {
+            if (adjuster->isVisibleTo(effect)) {
+                types.push_back(*adjuster->type);
+            }
+        }
+        return types;
+    };
+    const std::vector<MTB_LightEffectAdjustView*> adjusters = effect->adjustViews();
+    for (const MTB_LightMode mode : allCasesOf(MTB_LightMode{})) {
+        click(controls->modeButtons().at(static_cast<std::size_t>(mode)));
+        settle();
+        EXPECT_EQ(profile->lightMode, static_cast<std::int64_t>(mode));
+        EXPECT_EQ(shownTypes(), adjustContentTypes(mode)) << static_cast<int>(mode);
+        EXPECT_EQ(effect->adjustViews(), adjusters) << "the adjusters are not made again";
+    }
+
+    // Speed: the third dot lights three steps.
+    click(controls->modeButtons().at(static_cast<std::size_t>(MTB_LightMode::colorBreathe)));
+    settle();
+    auto* speed = qobject_cast<MTB_LightSpeedView*>(adjusters[0]);
+    ASSERT_NE(speed, nullptr);
+    click(speed->dots().at(2));
+    EXPECT_EQ(profile->lights.at("colo_breathe").speed, 3);
+    const std::vector<MTB_LightDotButton*> dots = speed->dots();
+    for (std::size_t i = 0; i < dots.size(); ++i) {
+        EXPECT_EQ(dots[i]->isSelected(), i < 3) << i;
+        EXPECT_EQ(dots[i]->borderWidth(), i < 3 ? 0 : 1) << i;
+    }
+    snapshot(root, QStringLiteral("mouse_mtb_lights_color_breathe"));
+
+    // DPI colours: a tap makes the stage current and the colour picker shows its colour.
+    click(controls->modeButtons().at(static_cast<std::size_t>(MTB_LightMode::dpiColor)));
+    settle();
+    auto* dpis = qobject_cast<MTB_LightDPIsView*>(adjusters[2]);
+    auto* solid = qobject_cast<MTB_LightSolidColorView*>(adjusters[3]);
+    ASSERT_NE(dpis, nullptr);
+    ASSERT_NE(solid, nullptr);
+    ASSERT_EQ(dpis->dots().size(), 5U);
+    profile->dpiColors[3] = {0, 255, 0};
+    click(dpis->dots().at(3));
+    EXPECT_EQ(profile->dpi.curDPI, 3200);
+    EXPECT_TRUE(dpis->dots().at(3)->isSelected());
+    EXPECT_EQ(dpis->dots().at(3)->borderWidth(), 2);
+    EXPECT_EQ(solid->pickerView()->lastColor()->index(), 85);
+
+    // Brightness: every reported value is written as it is.
+    auto* brightness = qobject_cast<MTB_LightBrightnessView*>(adjusters[1]);
+    ASSERT_NE(brightness, nullptr);
+    brightness->pickerView()->onSliderChanged(0.37);
+    EXPECT_FLOAT_EQ(static_cast<float>(profile->lights.at("dpi_color").brigthness), 0.37F);
+    snapshot(root, QStringLiteral("mouse_mtb_lights_dpi_color"));
+
+    // Reset: the DPI-breathe mode with every default, the stages untouched.
+    click(controls->modeButtons().at(static_cast<std::size_t>(MTB_LightMode::solidColor)));
+    settle();
+    click(effect->resetBtn());
+    settle();
+    EXPECT_EQ(profile->lightMode, static_cast<std::int64_t>(MTB_LightMode::dpiBreathe));
+    EXPECT_TRUE(controls->modeButtons().at(1)->isSelected());
+    EXPECT_EQ(profile->lights.at("colo_breathe").speed, 5);
+    EXPECT_EQ(profile->lights.at("dpi_color").brigthness, 1.0);
+    EXPECT_EQ(profile->dpiColors, MTB_Profile::defaultDPIColors());
+    EXPECT_EQ(profile->dpi.dpis.size(), 5U);
+    EXPECT_EQ(shownTypes(), adjustContentTypes(MTB_LightMode::dpiBreathe));
+}
+
+}  // namespace
+}  // namespace quorvel::testing

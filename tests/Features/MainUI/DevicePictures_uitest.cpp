@@ -1,0 +1,107 @@
+// The device pictures stand out from the circle they are drawn on, in both appearances: their
+// outline reaches the contrast a user needs to see a shape.
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "Common/UIKit/Images.h"
+#include "Common/UIKit/NamedColors.h"
+#include "Features/MainUI/Models/DeviceCardViewModel.h"
+#include "UiSupport/UiFixture.h"
+
+namespace quorvel {
+namespace {
+
+double luminance(QRgb pixel) {
+    const auto channel = [](int value) {
+        const double v = value / 255.0;
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(pixel)) + 0.7152 * channel(qGreen(pixel)) +
+           0.0722 * channel(qBlue(pixel));
+}
+
+double contrast(QRgb a, QRgb b) {
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The share of the picture's outline (its outermost opaque pixels) that reaches 3:1 against
+// `background`.
+double visibleOutlineShare(const QImage& picture, QColor background) {
+    constexpr int opaque = 230;
+    const int side = picture.width();
+    int outline = 0;
+    int visible = 0;
+    for (int y = 1; y < side - 1; ++y) {
+        for (int x = 1; x < side - 1; ++x) {
+            const QRgb pixel = picture.pixel(x, y);
+            if (qAlpha(pixel) < opaque) {
+                continue;
+            }
+            const bool outermost = qAlpha(picture.pixel(x - 1, y)) < opaque ||
+                                   qAlpha(picture.pixel(x + 1, y)) < opaque ||
+                                   qAlpha(picture.pixel(x, y - 1)) < opaque ||
+                                   qAlpha(picture.pixel(x, y + 1)) < opaque;
+            if (!outermost) {
+                continue;
+            }
+            ++outline;
+            visible += contrast(pixel, background.rgb()) >= 3.0 ? 1 : 0;
+        }
+    }
+    return outline == 0 ? 0.0 : static_cast<double>(visible) / outline;
+}
+
+using DevicePicturesTest = testing::UiFixture;
+
+TEST_F(DevicePicturesTest, EveryCardPictureKeepsItsOutlineOnLightAndDark) {
+    constexpr int side = 248;
+    // Every picture on its circle, light above dark, for a look at them side by side.
+    QImage sheet(side * 9, side * 2, QImage::Format_ARGB32);
+    QPainter painter(&sheet);
+    int column = 0;
+    const DeviceType types[] = {DeviceType::headset(HeadsetSubtype::corvane),
+                                DeviceType::headset(HeadsetSubtype::pallix),
+                                DeviceType::headset(HeadsetSubtype::rondel3),
+                                DeviceType::headset(HeadsetSubtype::tamber),
+                                DeviceType::mouse(MouseSubtype::corvane),
+                                DeviceType::mouse(MouseSubtype::tamber),
+                                DeviceType::keyboard(KeyboardSubtype::pallix),
+                                DeviceType::keyboard(KeyboardSubtype::corvane),
+                                DeviceType::keyboard(KeyboardSubtype::tamber)};
+    for (const DeviceType type : types) {
+        const std::string name = DeviceCardViewModel::defaultImage(type);
+        const QImage picture =
+            pixmapNamed(name, QSize(side, side)).toImage().convertToFormat(QImage::Format_ARGB32);
+        ASSERT_FALSE(picture.isNull()) << name;
+        for (const bool dark : {false, true}) {
+            const QColor circle = namedColor("c_device_card_image_background", dark);
+            EXPECT_GE(visibleOutlineShare(picture, circle), 0.9)
+                << name << (dark ? " on dark" : " on light");
+            const QRect cell(column * side, dark ? side : 0, side, side);
+            painter.fillRect(cell, namedColor("c_card_background", dark));
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setBrush(circle);
+            painter.setPen(Qt::NoPen);
+            painter.drawEllipse(cell);
+            painter.drawImage(cell, picture);
+        }
+        ++column;
+    }
+    painter.end();
+    QLabel view;
+    view.setPixmap(QPixmap::fromImage(sheet));
+    view.resize(sheet.size());
+    snapshot(&view, QStringLiteral("device_pictures"));
+}
+
+}  // namespace
+}  // namespace quorvel

@@ -1,0 +1,226 @@
+// The application's macro list in the user defaults: reading, ids, saving and bad stored data.
+
+#include "Features/Manager/Profiles/Keyboard/KPX_MacroStore.h"
+
+#include <gtest/gtest.h>
+
+#include "Features/Common/Core/NotificationCenter.h"
+#include "Ports/SettingsStore.h"
+
+namespace quorvel {
+namespace {
+
+using nlohmann::json;
+
+ZentrikAppKitKeyInfo step(bool up, int code, std::optional<std::string> characters = {}) {
+    ZentrikAppKitKeyInfo info;
+    info.isKeyUp = up;
+    info.keyCode = code;
+    info.characters = characters;
+    info.charactersIgnoringModifiers = std::move(characters);
+    return info;
+}
+
+class KPX_MacroStoreTest : public ::testing::Test {
+  protected:
+    void storeText(const std::string& text) { settings.setValue(KPX_MacroStore::storageKey, text); }
+    json storedList() const {
+        const auto stored = settings.value(KPX_MacroStore::storageKey);
+        return stored ? json::parse(stored->get<std::string>()) : json();
+    }
+    KPX_MacroStore& freshStore() {
+        store = std::make_unique<KPX_MacroStore>(settings, center);
+        return *store;
+    }
+
+    InMemorySettingsStore settings;
+    NotificationCenter center;
+    std::unique_ptr<KPX_MacroStore> store = std::make_unique<KPX_MacroStore>(settings, center);
+};
+
+TEST_F(KPX_MacroStoreTest, NothingStoredGivesOnlyTheAddEntryAndTheFirstId) {
+    EXPECT_TRUE(store->macroList().empty());
+    ASSERT_EQ(store->allCases().size(), 1U);
+    EXPECT_TRUE(store->allCases().front().isAddEntry());
+    EXPECT_EQ(store->uniqueMacroID(), 0xFF0000);
+    EXPECT_FALSE(store->loadReport().setAsideKey);
+}
+
+TEST_F(KPX_MacroStoreTest, StoredMacrosRoundTripWithOptionalMembersAndBothKeyUpForms) {
+    storeText(R"([
+        {"id": 16711680, "name": "Combo", "type": 1, "delay": 50,
+         "keys": [{"isKeyUp": 0, "keyCode": 56},
+                  {"isKeyUp": false, "keyCode": 0, "characters": "A",
+                   "charactersIgnoringModifiers": "a"},
+                  {"isKeyUp": true, "keyCode": 0}, {"isKeyUp": 1, "keyCode": 56}],
+         "unknownMember": "ignored"},
+        {"id": 16711681, "keys": []}
+    ])");
+    const std::vector<KPX_Macro>& macros = store->macroList();
+    ASSERT_EQ(macros.size(), 2U);
+    EXPECT_EQ(macros[0].name, "Combo");
+    EXPECT_EQ(macros[0].type, 1);
+    EXPECT_EQ(macros[0].delay, 50);
+    ASSERT_EQ(macros[0].keys.size(), 4U);
+    ZentrikAppKitKeyInfo typedA = step(false, 0, "A");
+    typedA.charactersIgnoringModifiers = "a";
+    EXPECT_EQ(macros[0].keys[1], typedA);
+    EXPECT_EQ(macros[0].keys[0], step(false, 56));
+    EXPECT_EQ((std::vector<bool>{macros[0].keys[0].isKeyUp, macros[0].keys[1].isKeyUp,
+                                 macros[0].keys[2].isKeyUp, macros[0].keys[3].isKeyUp}),
+              (std::vector<bool>{false, false, true, true}));
+    // Missing members keep their defaults.
+    EXPECT_EQ(macros[1].name, "");
+    EXPECT_EQ(macros[1].type, std::nullopt);
+    EXPECT_EQ(macros[1].delay, std::nullopt);
+
+    // Written back: "type" and "delay" only when set, presses as 0 and 1, no characters for a
+    // step that typed none (a modifier press).
+    KPX_Macro second = macros[1];
+    second.name = "Second";
+    ASSERT_TRUE(store->saveMacro(second));
+    const json stored = storedList();
+    EXPECT_EQ(stored[0]["keys"][0], (json{{"isKeyUp", 0}, {"keyCode", 56}}));
+    EXPECT_EQ(stored[0]["keys"][3], (json{{"isKeyUp", 1}, {"keyCode", 56}}));
+    EXPECT_EQ(stored[0]["keys"][1]["characters"], "A");
+    EXPECT_EQ(stored[1], (json{{"id", 16711681}, {"name", "Second"}, {"keys", json::array()}}));
+    EXPECT_FALSE(stored[0].contains("unknownMember"));
+
+    // And read again as they were.
+    EXPECT_EQ(KPX_MacroStore::decode(stored[0])->keys, macros[0].keys);
+    EXPECT_EQ(freshStore().macroList().size(), 2U);
+    EXPECT_EQ(store->macroList()[1].name, "Second");
+}
+
+TEST_F(KPX_MacroStoreTest, NewIdsGoAboveTheLargestStoredIdAndGapsStay) {
+    storeText(R"([{"id": 16711680, "name": "A", "keys": []},
+                  {"id": 16711685, "name": "B", "keys": []},
+                  {"id": 16711681, "name": "C", "keys": []}])");
+    EXPECT_EQ(store->uniqueMacroID(), 0xFF0006);
+
+    // Ids from another numbering still lead into the macro range.
+    storeText(R"([{"id": 12, "name": "Old", "keys": []}])");
+    EXPECT_EQ(freshStore().uniqueMacroID(), 0xFF0000);
+}
+
+TEST_F(KPX_MacroStoreTest, SavingReplacesInPlaceAppendsNewAndAnnounces) {
+    int announcements = 0;
+    const NotificationToken token =
+        center.addObserver(std::string(KPX_MacroStore::didChangeNotification),
+                           [&](const Notification&) { ++announcements; });
+    KPX_Macro first(store->uniqueMacroID());
+    first.name = "  First\n";
+    ASSERT_TRUE(store->saveMacro(first));
+    EXPECT_EQ(first.name, "First");
+    KPX_Macro second(store->uniqueMacroID());
+    second.name = "Second";
+    ASSERT_TRUE(store->saveMacro(second));
+    EXPECT_EQ(second.id, 0xFF0001);
+
+    KPX_Macro edited = store->macroList()[0];
+    edited.name = "\t Renamed ";
+    edited.keys = {step(false, 3), step(true, 3)};
+    ASSERT_TRUE(store->saveMacro(edited));
+    ASSERT_EQ(store->macroList().size(), 2U);
+    EXPECT_EQ(store->macroList()[0].name, "Renamed");
+    EXPECT_EQ(store->macroList()[0].keys.size(), 2U);
+    EXPECT_EQ(store->macroList()[1].name, "Second");
+    EXPECT_EQ(storedList().size(), 2U);
+    EXPECT_EQ(announcements, 3);
+    EXPECT_GE(settings.synchronizeCount(), 3);
+
+    // An id that is neither stored nor handed out is refused, and nothing changes.
+    KPX_Macro stray(41);
+    stray.name = "Stray";
+    EXPECT_FALSE(store->saveMacro(stray));
+    EXPECT_EQ(store->macroList().size(), 2U);
+    EXPECT_EQ(announcements, 3);
+}
+
+TEST_F(KPX_MacroStoreTest, ACorruptElementIsLeftOutKeptAsideAndNeverLostBySaving) {
+    const std::string original = R"([
+        {"id": 16711680, "name": "Good", "keys": [{"isKeyUp": 0, "keyCode": 1}]},
+        {"id": 16711689, "name": "Bad", "keys": [{"isKeyUp": 2, "keyCode": 1}]},
+        "not a macro",
+        {"id": 16711681, "name": 7},
+        {"id": 16711682, "name": "Also good", "keys": []}
+    ])";
+    storeText(original);
+    ASSERT_EQ(store->macroList().size(), 2U);
+    EXPECT_EQ(store->macroList()[1].name, "Also good");
+    EXPECT_EQ(store->loadReport().skippedElements, 3);
+    ASSERT_EQ(store->loadReport().setAsideKey, "macro_list_corvane_v0_corrupt");
+    EXPECT_EQ(settings.value("macro_list_corvane_v0_corrupt"), json(original));
+    // The unreadable macro's id is not handed out again.
+    EXPECT_EQ(store->uniqueMacroID(), 0xFF000A);
+
+    KPX_Macro added(store->uniqueMacroID());
+    added.name = "Added";
+    ASSERT_TRUE(store->saveMacro(added));
+    const json stored = storedList();
+    ASSERT_EQ(stored.size(), 3U);
+    EXPECT_EQ(stored[0]["name"], "Good");
+    EXPECT_EQ(stored[1]["name"], "Also good");
+    EXPECT_EQ(stored[2]["name"], "Added");
+    EXPECT_EQ(settings.value("macro_list_corvane_v0_corrupt"), json(original));
+
+    // Loaded again, a list that reads cleanly sets nothing more aside.
+    EXPECT_FALSE(freshStore().loadReport().setAsideKey);
+}
+
+TEST_F(KPX_MacroStoreTest, UnreadableDataStartsAnEmptyListAndIsKeptAside) {
+    settings.setValue("macro_list_corvane_v0_corrupt", "older");
+    for (const std::string& text : {std::string("{not json"), std::string(R"({"id": 1})")}) {
+        storeText(text);
+        KPX_MacroStore& fresh = freshStore();
+        EXPECT_TRUE(fresh.macroList().empty());
+        EXPECT_TRUE(fresh.loadReport().unreadable);
+        const std::string key = *fresh.loadReport().setAsideKey;
+        EXPECT_EQ(settings.value(key), json(text));
+    }
+    EXPECT_EQ(settings.value("macro_list_corvane_v0_corrupt"), json("older"));
+    EXPECT_TRUE(settings.value("macro_list_corvane_v0_corrupt_3"));
+}
+
+TEST(KPX_MacroTest, ChangesAndCompletenessGoByNameTypeDelayAndSteps) {
+    KPX_Macro original(0xFF0000);
+    original.name = "Combo";
+    original.type = 0;
+    original.delay = 10;
+    original.keys = {step(false, 0, "a"), step(true, 0, "a")};
+    EXPECT_FALSE(original.isIncomplete());
+
+    struct Case {
+        const char* what;
+        void (*change)(KPX_Macro&);
+        bool changed;
+        bool incomplete;
+    };
+    const Case cases[] = {
+        {"nothing", [](KPX_Macro&) {}, false, false},
+        {"typed text only", [](KPX_Macro& m) { m.keys[0].characters = "A"; }, false, false},
+        {"name", [](KPX_Macro& m) { m.name = "Other"; }, true, false},
+        {"empty name", [](KPX_Macro& m) { m.name.clear(); }, true, true},
+        {"no type", [](KPX_Macro& m) { m.type.reset(); }, true, true},
+        {"type", [](KPX_Macro& m) { m.type = 2; }, true, false},
+        {"no delay", [](KPX_Macro& m) { m.delay.reset(); }, true, true},
+        {"delay", [](KPX_Macro& m) { m.delay = 11; }, true, false},
+        {"no steps", [](KPX_Macro& m) { m.keys.clear(); }, true, true},
+        {"press state", [](KPX_Macro& m) { m.keys[1].isKeyUp = false; }, true, false},
+        {"key code", [](KPX_Macro& m) { m.keys[1].keyCode = 1; }, true, false},
+    };
+    for (const Case& c : cases) {
+        KPX_Macro copy = original;
+        c.change(copy);
+        EXPECT_EQ(copy.hasChanges(original), c.changed) << c.what;
+        EXPECT_EQ(copy.isIncomplete(), c.incomplete) << c.what;
+    }
+    // Two absent types are equal.
+    KPX_Macro untyped = original;
+    untyped.type.reset();
+    KPX_Macro alsoUntyped = untyped;
+    EXPECT_FALSE(alsoUntyped.hasChanges(untyped));
+}
+
+}  // namespace
+}  // namespace quorvel

@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <QDBusConnection>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTest>
+
+#include "Platform/Qt/SessionBusNames.h"
+#include "Platform/Qt/SingleInstance.h"
+#include "Support/DesktopTestFiles.h"
+
+namespace quorvel {
+namespace {
+
+constexpr char appId[] = "com.zentrik.QuorvelDesktopApp";
+
+QDBusConnection connection(const char* name) {
+    return QDBusConnection::connectToBus(QDBusConnection::SessionBus, QString::fromLatin1(name));
+}
+
+// Plays both ways of deciding, on the bus and, without one, on the lock file: the first claim
+// wins, a later one reaches it, and a released claim lets the next start take over.
+void expectOneInstance(const std::function<QDBusConnection(const char*)>& bus) {
+    const std::filesystem::path folder = testing::makeTemporaryFolder("instance") / "runtime";
+    SingleInstance first(appId, bus("first"), folder);
+    int activations = 0;
+    first.activationHandler = [&activations] { ++activations; };
+    ASSERT_TRUE(first.isPrimary());
+
+    SingleInstance second(appId, bus("second"), folder);
+    EXPECT_FALSE(second.isPrimary());
+    EXPECT_TRUE(second.activatePrimary());
+    EXPECT_TRUE(QTest::qWaitFor([&activations] { return activations == 1; }, 5000));
+
+    // A relaunch: the running instance gives way, the new one takes over, and the old one cannot
+    // take it back.
+    first.release();
+    SingleInstance third(appId, bus("third"), folder);
+    EXPECT_TRUE(third.isPrimary());
+    EXPECT_FALSE(first.claim());
+    EXPECT_TRUE(second.activatePrimary());
+    QTest::qWait(50);
+    EXPECT_EQ(activations, 1);  // the released one hears nothing more
+}
+
+TEST(SingleInstanceTest, TheBusNameDecidesAndCarriesTheRequestToComeToTheFront) {
+    expectOneInstance([](const char* name) { return connection(name); });
+}
+
+TEST(SingleInstanceTest, WithoutABusALockFileDecidesAndAPipeCarriesTheRequest) {
+    expectOneInstance([](const char* name) {
+        // A connection that never reached a bus.
+        return QDBusConnection(QStringLiteral("no-bus-") + QString::fromLatin1(name));
+    });
+}
+
+// The application itself, started twice on the same bus with simulated headsets.
+TEST(SingleInstanceTest, ASecondStartOfTheApplicationRaisesTheFirstAndExits) {
+    const std::filesystem::path home = testing::makeTemporaryFolder("two-starts");
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* folder : {"config", "state", "runtime"}) {
+        std::filesystem::create_directories(home / folder);
+    }
+    environment.insert("XDG_CONFIG_HOME", QString::fromStdString((home / "config").string()));
+    environment.insert("XDG_STATE_HOME", QString::fromStdString((home / "state").string()));
+    environment.insert("XDG_RUNTIME_DIR", QString::fromStdString((home / "runtime").string()));
+    environment.insert("QUORVEL_DEVICES", "simulated");
+    const QString program =
+        QString::fromStdString((testing::buildDirectory() / "bin" / "quorvel").string());
+
+    QProcess first;
+    first.setProcessEnvironment(environment);
+    first.start(program, {});
+    ASSERT_TRUE(first.waitForStarted(30000));
+    const QDBusConnection bus = QDBusConnection::sessionBus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return isApplicationBusNameOwned(bus, appId); }, 60000))
+        << first.readAllStandardError().toStdString();
+
+    QProcess second;
+    second.setProcessEnvironment(environment);
+    second.start(program, {});
+    ASSERT_TRUE(second.waitForFinished(60000));
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0);
+    // Said only once the running instance answered its request to come to the front.
+    EXPECT_NE(second.readAllStandardError().indexOf("its window was brought to the front"), -1);
+    EXPECT_EQ(first.state(), QProcess::Running);
+
+    first.terminate();
+    if (!first.waitForFinished(30000)) {
+        first.kill();
+        first.waitForFinished();
+    }
+}
+
+}  // namespace
+}  // namespace quorvel
