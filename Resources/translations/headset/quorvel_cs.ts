@@ -115,6 +115,10 @@
         <source>Off</source>
         <translation>Vyp.</translation>
     </message>
+    <message id="headset_feature_spatial_audio_title_suffix_off">
+        <source>Off</source>
+        <translation>Vyp.</translation>
+    </message>
     <message id="headset_hear_yourself_loudest_level">
         <source>Loudest</source>
         <translation>Nejhlasitější</translation>
@@ -158,6 +162,30 @@
     <message id="headset_sound_eq_quieter_level">
         <source>Quieter</source>
         <translation>Tišeji</translation>
+    </message>
+    <message id="headset_spatial_audio_dynamic">
+        <source>Dynamic</source>
+        <translation>Dynamický</translation>
+    </message>
+    <message id="headset_spatial_audio_dynamic_subtitle">
+        <source>The sound stage moves with the game or film.</source>
+        <translation>Zvuková scéna se pohybuje s hrou nebo filmem.</translation>
+    </message>
+    <message id="headset_spatial_audio_off">
+        <source>Off</source>
+        <translation>Vypnuto</translation>
+    </message>
+    <message id="headset_spatial_audio_off_subtitle">
+        <source>Plain stereo, as the source plays it.</source>
+        <translation>Běžné stereo, tak jak jej přehrává zdroj.</translation>
+    </message>
+    <message id="headset_spatial_audio_static">
+        <source>Static</source>
+        <translation>Statický</translation>
+    </message>
+    <message id="headset_spatial_audio_static_subtitle">
+        <source>The sound stage stays in place around you.</source>
+        <translation>Zvuková scéna zůstává pevně kolem vás.</translation>
     </message>
     <message id="headset_touch_controls_Google_Siri">
         <source>Google / Siri</source>

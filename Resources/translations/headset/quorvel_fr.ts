@@ -115,6 +115,10 @@
         <source>Off</source>
         <translation>Désactivé</translation>
     </message>
+    <message id="headset_feature_spatial_audio_title_suffix_off">
+        <source>Off</source>
+        <translation>Désactivé</translation>
+    </message>
     <message id="headset_hear_yourself_loudest_level">
         <source>Loudest</source>
         <translation>Le plus fort</translation>
@@ -158,6 +162,30 @@
     <message id="headset_sound_eq_quieter_level">
         <source>Quieter</source>
         <translation>Plus doux</translation>
+    </message>
+    <message id="headset_spatial_audio_dynamic">
+        <source>Dynamic</source>
+        <translation>Dynamique</translation>
+    </message>
+    <message id="headset_spatial_audio_dynamic_subtitle">
+        <source>The sound stage moves with the game or film.</source>
+        <translation>La scène sonore suit le jeu ou le film.</translation>
+    </message>
+    <message id="headset_spatial_audio_off">
+        <source>Off</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message id="headset_spatial_audio_off_subtitle">
+        <source>Plain stereo, as the source plays it.</source>
+        <translation>Stéréo simple, tel que la source le diffuse.</translation>
+    </message>
+    <message id="headset_spatial_audio_static">
+        <source>Static</source>
+        <translation>Statique</translation>
+    </message>
+    <message id="headset_spatial_audio_static_subtitle">
+        <source>The sound stage stays in place around you.</source>
+        <translation>La scène sonore reste fixe autour de vous.</translation>
     </message>
     <message id="headset_touch_controls_Google_Siri">
         <source>Google / Siri</source>

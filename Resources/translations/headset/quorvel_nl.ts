@@ -115,6 +115,10 @@
         <source>Off</source>
         <translation>Uit</translation>
     </message>
+    <message id="headset_feature_spatial_audio_title_suffix_off">
+        <source>Off</source>
+        <translation>Uit</translation>
+    </message>
     <message id="headset_hear_yourself_loudest_level">
         <source>Loudest</source>
         <translation>Luidst</translation>
@@ -158,6 +162,30 @@
     <message id="headset_sound_eq_quieter_level">
         <source>Quieter</source>
         <translation>Zachter</translation>
+    </message>
+    <message id="headset_spatial_audio_dynamic">
+        <source>Dynamic</source>
+        <translation>Dynamisch</translation>
+    </message>
+    <message id="headset_spatial_audio_dynamic_subtitle">
+        <source>The sound stage moves with the game or film.</source>
+        <translation>Het klankbeeld beweegt mee met de game of film.</translation>
+    </message>
+    <message id="headset_spatial_audio_off">
+        <source>Off</source>
+        <translation>Uit</translation>
+    </message>
+    <message id="headset_spatial_audio_off_subtitle">
+        <source>Plain stereo, as the source plays it.</source>
+        <translation>Gewone stereo, zoals de bron het afspeelt.</translation>
+    </message>
+    <message id="headset_spatial_audio_static">
+        <source>Static</source>
+        <translation>Statisch</translation>
+    </message>
+    <message id="headset_spatial_audio_static_subtitle">
+        <source>The sound stage stays in place around you.</source>
+        <translation>Het klankbeeld blijft vast om u heen staan.</translation>
     </message>
     <message id="headset_touch_controls_Google_Siri">
         <source>Google / Siri</source>

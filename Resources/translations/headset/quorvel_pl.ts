@@ -115,6 +115,10 @@
         <source>Off</source>
         <translation>Wył.</translation>
     </message>
+    <message id="headset_feature_spatial_audio_title_suffix_off">
+        <source>Off</source>
+        <translation>Wył.</translation>
+    </message>
     <message id="headset_hear_yourself_loudest_level">
         <source>Loudest</source>
         <translation>Najgłośniej</translation>
@@ -158,6 +162,30 @@
     <message id="headset_sound_eq_quieter_level">
         <source>Quieter</source>
         <translation>Ciszej</translation>
+    </message>
+    <message id="headset_spatial_audio_dynamic">
+        <source>Dynamic</source>
+        <translation>Dynamiczny</translation>
+    </message>
+    <message id="headset_spatial_audio_dynamic_subtitle">
+        <source>The sound stage moves with the game or film.</source>
+        <translation>Scena dźwiękowa porusza się razem z grą lub filmem.</translation>
+    </message>
+    <message id="headset_spatial_audio_off">
+        <source>Off</source>
+        <translation>Wyłączony</translation>
+    </message>
+    <message id="headset_spatial_audio_off_subtitle">
+        <source>Plain stereo, as the source plays it.</source>
+        <translation>Zwykłe stereo, tak jak odtwarza je źródło.</translation>
+    </message>
+    <message id="headset_spatial_audio_static">
+        <source>Static</source>
+        <translation>Statyczny</translation>
+    </message>
+    <message id="headset_spatial_audio_static_subtitle">
+        <source>The sound stage stays in place around you.</source>
+        <translation>Scena dźwiękowa pozostaje nieruchomo wokół ciebie.</translation>
     </message>
     <message id="headset_touch_controls_Google_Siri">
         <source>Google / Siri</source>

@@ -106,6 +106,9 @@ struct HeadsetScreenTraits {
     std::string_view gamingTitle;
     // Whether headset firmware "1.0.2.2" locks the EQ cards.
     bool firmwareEQLock;
+    // Whether the ENC card keeps the level its slider sets (Corvane); on the other lines the
+    // slider only moves.
+    bool encCardKeepsLevel = false;
 
     // The line's pages, in the order of its page-group enumeration.
     std::span<const HeadsetPageLayout> pages;

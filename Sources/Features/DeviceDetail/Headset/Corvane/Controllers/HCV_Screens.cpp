@@ -122,6 +122,7 @@ constexpr HeadsetScreenTraits corvaneTraits{
     .eqModes = {0, 1, 2},
     .gamingTitle = "Gaming",
     .firmwareEQLock = true,
+    .encCardKeepsLevel = true,
     .pages = corvanePages,
     .profileFields = &headsetProfileFieldsOf<HCV_Profile>,
     .makeLineCard = &makeCorvaneCard,

@@ -10,7 +10,9 @@
 #include "Features/DeviceDetail/Headset/Common/HeadsetDetailViewController.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetFeaturePages.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetFeaturesViewModel.h"
+#include "Features/DeviceDetail/Headset/Common/HeadsetNoiseCanceling.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetScreenTraits.h"
+#include "Features/DeviceDetail/Headset/Common/HeadsetSpatialAudio.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetTouchControls.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetVoiceTestMic.h"
 
@@ -51,6 +53,17 @@ using HCV_TouchControlsViewModel = HeadsetTouchControlsViewModel;
 using HCV_TouchControlsView = HeadsetTouchControlsView;
 using HCV_TouchControlsCell = HeadsetTouchControlsCell;
 using HCV_TouchControlsResetAlertView = HeadsetTouchControlsResetAlertView;
+// Cards the line has as classes only: nothing creates them and no page shows them.
+using HCV_SpatialAudio = HeadsetSpatialAudio;
+using HCV_SpatialAudioViewModel = HeadsetSpatialAudioViewModel;
+using HCV_SpatialAudioView = HeadsetSpatialAudioView;
+using HCV_SpatialAudioOptionsView = HeadsetSpatialAudioOptionsView;
+using HCV_ANC = HeadsetNoiseCancelingLevel;
+using HCV_ENC = HeadsetNoiseCancelingLevel;
+using HCV_ANCViewModel = HeadsetANCViewModel;
+using HCV_VoiceENCViewModel = HeadsetVoiceENCViewModel;
+using HCV_AudioANCView = HeadsetAudioANCView;
+using HCV_VoiceENCView = HeadsetVoiceENCView;
 
 // The Corvane page list over a features view model (one page per group, in group order).
 std::vector<DeviceFeaturePageConfiguration> HCV_makePageConfigs(
