@@ -4,8 +4,8 @@
 #include <functional>
 #include <memory>
 
-#include "Platform/Ports/DistributedNotificationCenter.h"
-#include "Platform/Ports/Workspace.h"
+#include "Ports/DistributedNotificationCenter.h"
+#include "Ports/Workspace.h"
 
 namespace quorvel::launcher {
 

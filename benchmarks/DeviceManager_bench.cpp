@@ -10,9 +10,9 @@
 #include <mutex>
 
 #include "Device/Managers/HeadsetRondel3DeviceManager.h"
-#include "Platform/Simulated/SimulatedHeadsetHidPeer.h"
-#include "Platform/Simulated/SimulatedHidManager.h"
-#include "Platform/Testing/ManualRunLoop.h"
+#include "Simulated/SimulatedHeadsetHidPeer.h"
+#include "Simulated/SimulatedHidManager.h"
+#include "Support/ManualRunLoop.h"
 
 namespace quorvel {
 namespace {

@@ -6,10 +6,10 @@
 #include <fstream>
 #include <mutex>
 
-#include "Firmware/FirmwareDeviceManagerHooks.h"
+#include "Device/Managers/FirmwareDeviceManagerHooks.h"
 #include "Firmware/HeadsetRondel3FWUpgradeManager.h"
-#include "Platform/Simulated/SimulatedUpdateModeDevice.h"
-#include "Platform/Testing/VirtualClock.h"
+#include "Simulated/SimulatedUpdateModeDevice.h"
+#include "Support/VirtualClock.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include "Features/Manager/Profiles/Headset/HeadsetProfileManagers.h"
 #include "Features/Manager/Profiles/Keyboard/KPX_ProfileManager.h"
 #include "Features/Manager/Profiles/Mouse/MouseProfileManagers.h"
-#include "Platform/Ports/SettingsStore.h"
-#include "Platform/Testing/ManualRunLoop.h"
-#include "Utils/JsonFileSettingsStore.h"
+#include "Platform/Linux/JsonFileSettingsStore.h"
+#include "Ports/SettingsStore.h"
+#include "Support/ManualRunLoop.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "Device/Headset/Pallix/HeadsetPallixCMDHandler.h"
 #include "Device/Headset/Rondel3/HeadsetRondel3CMDHandler.h"
 #include "Device/Headset/Tamber/HeadsetTamberCMDHandler.h"
-#include "Platform/Simulated/SimulatedHeadset.h"
+#include "Simulated/SimulatedHeadset.h"
 
 namespace {
 

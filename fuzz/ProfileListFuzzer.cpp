@@ -8,7 +8,7 @@
 #include <string>
 
 #include "Features/Manager/Profiles/ProfileManagersManager.h"
-#include "Platform/Ports/SettingsStore.h"
+#include "Ports/SettingsStore.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <fstream>
 #include <string>
 
+#include "Platform/Linux/JsonFileSettingsStore.h"
 #include "Utils/BoundedJson.h"
-#include "Utils/JsonFileSettingsStore.h"
 
 namespace {
 

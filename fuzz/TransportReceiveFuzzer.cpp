@@ -10,10 +10,10 @@
 #include <cstdlib>
 #include <memory>
 
-#include "Platform/Simulated/SimulatedBleCentral.h"
-#include "Platform/Simulated/SimulatedHidManager.h"
-#include "Platform/Simulated/SimulatedKvtHidPeer.h"
-#include "Platform/Testing/ManualRunLoop.h"
+#include "Simulated/SimulatedBleCentral.h"
+#include "Simulated/SimulatedHidManager.h"
+#include "Simulated/SimulatedKvtHidPeer.h"
+#include "Support/ManualRunLoop.h"
 #include "TransportKit/KVTHIDFramework.h"
 
 namespace {

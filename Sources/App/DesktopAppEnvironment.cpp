@@ -1,8 +1,8 @@
 #include "DesktopAppEnvironment.h"
 
-#include "Platform/Ports/AppKitBridgeLoader.h"
-#include "Platform/Ports/DistributedNotificationCenter.h"
-#include "Platform/Ports/LoginItems.h"
+#include "Ports/AppKitBridgeLoader.h"
+#include "Ports/DistributedNotificationCenter.h"
+#include "Ports/LoginItems.h"
 #include "Shared/SharedContents.h"
 
 namespace quorvel {

@@ -8,15 +8,35 @@
 #include <utility>
 
 #include "Device/Headset/Common/HeadsetFirmwareUpdateItems.h"
+#include "Device/Headset/Common/HeadsetLineRegistry.h"
 #include "Device/Headset/Pallix/HeadsetPallixCMDUtils.h"
 #include "Device/Headset/Tamber/HeadsetTamberCMDUtils.h"
-#include "Firmware/FirmwareDeviceManagerHooks.h"
+#include "Device/Managers/FirmwareDeviceManagerHooks.h"
 #include "Firmware/StagedFirmwareImage.h"
-#include "Platform/Ports/Clock.h"
+#include "Ports/Clock.h"
 #include "Utils/FileUtils.h"
 #include "Utils/Log.h"
 
 namespace quorvel {
+
+// The upgrade parameters of a line, from its row in the line registry.
+FWUpgradeLineParameters firmwareLineParameters(HeadsetSubtype line) {
+    const HeadsetLineRecord& record = headsetLineRecord(line);
+    FWUpgradeLineParameters p;
+    p.TAG = std::string(record.upgradeManagerTag);
+    p.line = line;
+    p.VID = record.vendorId;
+    p.PID_DFU = record.updateModeProductId;
+    p.PID_HID = record.hidProductId;
+    p.imageRule = record.firmwareImageByTypeByte ? FWImageRule::typeByte : FWImageRule::fileName;
+    p.filenameRule = {std::string(record.firmwareModelName),
+                      std::string(record.firmwareDongleTypeName),
+                      std::string(record.firmwareHeadsetTypeName)};
+    p.softwareVersionCarriesSize = record.softwareVersionCarriesSize;
+    p.DONGLE_UPGRADE_RESTART_DELAY = record.dongleRestartWait;
+    p.DEVICE_UPGRADE_RESTART_DELAY = record.deviceRestartWait;
+    return p;
+}
 
 namespace {
 

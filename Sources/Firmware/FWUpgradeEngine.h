@@ -13,7 +13,7 @@
 #include "Device/Common/DeviceCMDRecords.h"
 #include "Firmware/FWUpgradeStatus.h"
 #include "Firmware/FirmwareFile.h"
-#include "Platform/Ports/USBDFUConnection.h"
+#include "Ports/USBDFUConnection.h"
 #include "Utils/DeviceType.h"
 
 namespace quorvel {
@@ -29,6 +29,9 @@ enum class FWImageRule {
     fileName,  // the name's type field and version (Rondel 3, Tamber, Pallix)
     typeByte   // the type byte at offset 32800 of the image (Corvane)
 };
+
+struct FWUpgradeLineParameters;
+FWUpgradeLineParameters firmwareLineParameters(HeadsetSubtype line);
 
 // Everything that differs between the lines: identifiers, the image rule, the packet forms and
 // every try count and wait (waits in milliseconds).

@@ -7,8 +7,8 @@
 
 #include "Device/Headset/Common/HeadsetCMDDataConversions.h"
 #include "Features/Manager/Network/APIURL.h"
+#include "Features/Manager/Network/FirmwareAPIRecords.h"
 #include "Firmware/FWUpgradeStatus.h"
-#include "Firmware/FirmwareAPIRecords.h"
 #include "Utils/VersionUtils.h"
 
 namespace quorvel {

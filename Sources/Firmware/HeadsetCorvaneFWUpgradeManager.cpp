@@ -1,27 +1,14 @@
 #include "Firmware/HeadsetCorvaneFWUpgradeManager.h"
 
-#include "Firmware/FirmwareDeviceManagerHooks.h"
+#include "Device/Managers/FirmwareDeviceManagerHooks.h"
 #include "Firmware/FirmwareFile.h"
-#include "Platform/Ports/Clock.h"
-#include "Utils/NeverDestroyed.h"
+#include "Ports/Clock.h"
+#include "Ports/NeverDestroyed.h"
 
 namespace quorvel {
 
 FWUpgradeLineParameters HeadsetCorvaneFWUpgradeManager::defaultParameters() {
-    FWUpgradeLineParameters p;
-    p.TAG = std::string(TAG);
-    p.line = HeadsetSubtype::corvane;
-    p.VID = VID;
-    p.PID_DFU = PID_DFU;
-    p.PID_HID = PID_HID;
-    p.imageRule = FWImageRule::typeByte;
-    p.filenameRule = {};
-    p.BIN_FILE_TYPE_DONGLE = BIN_FILE_TYPE_DONGLE;
-    p.BIN_FILE_TYPE_HEADSET = BIN_FILE_TYPE_HEADSET;
-    p.softwareVersionCarriesSize = false;
-    p.DONGLE_UPGRADE_RESTART_DELAY = 5000;
-    p.DEVICE_UPGRADE_RESTART_DELAY = 22000;
-    return p;
+    return firmwareLineParameters(HeadsetSubtype::corvane);
 }
 
 HeadsetCorvaneFWUpgradeManager& HeadsetCorvaneFWUpgradeManager::shared() {

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "Device/Headset/Common/HeadsetLineRegistry.h"
 #include "Firmware/FWUpgradeManager.h"
 
 namespace quorvel {
@@ -13,10 +14,12 @@ namespace quorvel {
 class HeadsetCorvaneFWUpgradeManager final
     : public FWUpgradeManagerOf<HeadsetCorvaneUpgradeStatusEnum> {
   public:
-    static constexpr std::string_view TAG = "HeadsetCorvaneFWUpgradeManager";
-    static constexpr std::int32_t VID = 0x248A;
-    static constexpr std::int32_t PID_DFU = 0x90DB;
-    static constexpr std::int32_t PID_HID = 0x9268;
+    static constexpr std::string_view TAG =
+        headsetLineRecord(HeadsetSubtype::corvane).upgradeManagerTag;
+    static constexpr std::int32_t VID = headsetLineRecord(HeadsetSubtype::corvane).vendorId;
+    static constexpr std::int32_t PID_DFU =
+        headsetLineRecord(HeadsetSubtype::corvane).updateModeProductId;
+    static constexpr std::int32_t PID_HID = headsetLineRecord(HeadsetSubtype::corvane).hidProductId;
     static constexpr std::uint8_t BIN_FILE_TYPE_DONGLE = 0;
     static constexpr std::uint8_t BIN_FILE_TYPE_HEADSET = 1;
 

@@ -1,25 +1,13 @@
 #include "Firmware/HeadsetRondel3FWUpgradeManager.h"
 
-#include "Firmware/FirmwareDeviceManagerHooks.h"
-#include "Platform/Ports/Clock.h"
-#include "Utils/NeverDestroyed.h"
+#include "Device/Managers/FirmwareDeviceManagerHooks.h"
+#include "Ports/Clock.h"
+#include "Ports/NeverDestroyed.h"
 
 namespace quorvel {
 
 FWUpgradeLineParameters HeadsetRondel3FWUpgradeManager::defaultParameters() {
-    FWUpgradeLineParameters p;
-    p.TAG = std::string(TAG);
-    p.line = HeadsetSubtype::rondel3;
-    p.VID = VID;
-    p.PID_DFU = PID_DFU;
-    p.PID_HID = PID_HID;
-    p.imageRule = FWImageRule::fileName;
-    p.filenameRule = {std::string(FW_MODEL_NAME), std::string(FW_TYPE_NAME_DONGLE),
-                      std::string(FW_TYPE_NAME_HEADSET)};
-    p.softwareVersionCarriesSize = true;
-    p.DONGLE_UPGRADE_RESTART_DELAY = 3000;
-    p.DEVICE_UPGRADE_RESTART_DELAY = 5000;
-    return p;
+    return firmwareLineParameters(HeadsetSubtype::rondel3);
 }
 
 HeadsetRondel3FWUpgradeManager& HeadsetRondel3FWUpgradeManager::shared() {

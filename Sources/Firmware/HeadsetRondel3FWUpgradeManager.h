@@ -3,6 +3,7 @@
 #include <optional>
 #include <string_view>
 
+#include "Device/Headset/Common/HeadsetLineRegistry.h"
 #include "Firmware/FWUpgradeManager.h"
 #include "Firmware/FirmwareFile.h"
 
@@ -16,13 +17,16 @@ class HeadsetRondel3FWUpgradeManager final
   public:
     using FWFilenameModel = quorvel::FWFilenameModel;
 
-    static constexpr std::string_view TAG = "HeadsetRondel3FWUpgradeManager";
-    static constexpr std::string_view FW_MODEL_NAME = "QW5283";
+    static constexpr std::string_view TAG =
+        headsetLineRecord(HeadsetSubtype::rondel3).upgradeManagerTag;
+    static constexpr std::string_view FW_MODEL_NAME =
+        headsetLineRecord(HeadsetSubtype::rondel3).firmwareModelName;
     static constexpr std::string_view FW_TYPE_NAME_DONGLE = "Dongle";
     static constexpr std::string_view FW_TYPE_NAME_HEADSET = "Headphone";
-    static constexpr std::int32_t VID = 0x38C2;
-    static constexpr std::int32_t PID_DFU = 0x1005;
-    static constexpr std::int32_t PID_HID = 0x1003;
+    static constexpr std::int32_t VID = headsetLineRecord(HeadsetSubtype::rondel3).vendorId;
+    static constexpr std::int32_t PID_DFU =
+        headsetLineRecord(HeadsetSubtype::rondel3).updateModeProductId;
+    static constexpr std::int32_t PID_HID = headsetLineRecord(HeadsetSubtype::rondel3).hidProductId;
 
     static FWUpgradeLineParameters defaultParameters();
     // The process's manager, made on first use with the Rondel 3 device manager's hooks, the

@@ -1,24 +1,13 @@
 #include "Firmware/HeadsetTamberPallixFWUpgradeManagers.h"
 
-#include "Firmware/FirmwareDeviceManagerHooks.h"
-#include "Platform/Ports/Clock.h"
-#include "Utils/NeverDestroyed.h"
+#include "Device/Managers/FirmwareDeviceManagerHooks.h"
+#include "Ports/Clock.h"
+#include "Ports/NeverDestroyed.h"
 
 namespace quorvel {
 
 FWUpgradeLineParameters HeadsetTamberFWUpgradeManager::defaultParameters() {
-    FWUpgradeLineParameters p;
-    p.TAG = std::string(TAG);
-    p.line = HeadsetSubtype::tamber;
-    p.VID = VID;
-    p.PID_DFU = PID_DFU;
-    p.PID_HID = PID_HID;
-    p.imageRule = FWImageRule::fileName;
-    p.filenameRule = {"", "Dongle", "Headphone"};  // no model code: no local file passes
-    p.softwareVersionCarriesSize = true;
-    p.DONGLE_UPGRADE_RESTART_DELAY = 3000;
-    p.DEVICE_UPGRADE_RESTART_DELAY = 5000;
-    return p;
+    return firmwareLineParameters(HeadsetSubtype::tamber);
 }
 
 HeadsetTamberFWUpgradeManager& HeadsetTamberFWUpgradeManager::shared() {
@@ -34,15 +23,7 @@ HeadsetTamberFWUpgradeManager::HeadsetTamberFWUpgradeManager(FirmwareDeviceManag
     : FWUpgradeManagerOf(std::move(parameters), hooks, usb, clock) {}
 
 FWUpgradeLineParameters HeadsetPallixFWUpgradeManager::defaultParameters() {
-    FWUpgradeLineParameters p;
-    p.TAG = std::string(TAG);
-    p.line = HeadsetSubtype::pallix;
-    p.VID = VID;
-    p.PID_DFU = PID_DFU;
-    p.PID_HID = PID_HID;
-    p.imageRule = FWImageRule::fileName;
-    p.filenameRule = {"", "Dongle", "Headphone"};
-    return p;
+    return firmwareLineParameters(HeadsetSubtype::pallix);
 }
 
 HeadsetPallixFWUpgradeManager& HeadsetPallixFWUpgradeManager::shared() {

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "Device/Headset/Common/HeadsetLineRegistry.h"
 #include "Firmware/FWUpgradeManager.h"
 
 namespace quorvel {
@@ -12,10 +13,12 @@ namespace quorvel {
 class HeadsetTamberFWUpgradeManager final
     : public FWUpgradeManagerOf<HeadsetTamberUpgradeStatusEnum> {
   public:
-    static constexpr std::string_view TAG = "HeadsetTamberFWUpgradeManager";
-    static constexpr std::int32_t VID = 0x38C2;
-    static constexpr std::int32_t PID_DFU = 0x1007;
-    static constexpr std::int32_t PID_HID = 0x1002;
+    static constexpr std::string_view TAG =
+        headsetLineRecord(HeadsetSubtype::tamber).upgradeManagerTag;
+    static constexpr std::int32_t VID = headsetLineRecord(HeadsetSubtype::tamber).vendorId;
+    static constexpr std::int32_t PID_DFU =
+        headsetLineRecord(HeadsetSubtype::tamber).updateModeProductId;
+    static constexpr std::int32_t PID_HID = headsetLineRecord(HeadsetSubtype::tamber).hidProductId;
 
     static FWUpgradeLineParameters defaultParameters();
     static HeadsetTamberFWUpgradeManager& shared();
@@ -30,10 +33,12 @@ class HeadsetTamberFWUpgradeManager final
 class HeadsetPallixFWUpgradeManager final
     : public FWUpgradeManagerOf<HeadsetPallixUpgradeStatusEnum> {
   public:
-    static constexpr std::string_view TAG = "HeadsetPallixFWUpgradeManager";
-    static constexpr std::int32_t VID = 0x38C2;
-    static constexpr std::int32_t PID_DFU = 0;
-    static constexpr std::int32_t PID_HID = 0x1001;
+    static constexpr std::string_view TAG =
+        headsetLineRecord(HeadsetSubtype::pallix).upgradeManagerTag;
+    static constexpr std::int32_t VID = headsetLineRecord(HeadsetSubtype::pallix).vendorId;
+    static constexpr std::int32_t PID_DFU =
+        headsetLineRecord(HeadsetSubtype::pallix).updateModeProductId;
+    static constexpr std::int32_t PID_HID = headsetLineRecord(HeadsetSubtype::pallix).hidProductId;
 
     static FWUpgradeLineParameters defaultParameters();
     static HeadsetPallixFWUpgradeManager& shared();

@@ -10,12 +10,12 @@
 #include <type_traits>
 #include <utility>
 
+#include "Features/Manager/Network/FirmwareAPIRecords.h"
 #include "Firmware/FWUpgradeManager.h"
 #include "Firmware/FWUpgradeStatus.h"
-#include "Firmware/FirmwareAPIRecords.h"
 #include "Firmware/FirmwareUpdateContext.h"
 #include "Firmware/FirmwareUpdateContextSupport.h"
-#include "Platform/Ports/HttpClient.h"
+#include "Ports/HttpClient.h"
 #include "Utils/ByteUtils.h"
 #include "Utils/SourceLocation.h"
 

@@ -9,7 +9,7 @@
 #include "Features/Common/Core/NotificationCenter.h"
 #include "Features/Manager/Network/APIManager.h"
 #include "Firmware/LineFirmwareUpdateContext.h"
-#include "Platform/Ports/RunLoop.h"
+#include "Ports/RunLoop.h"
 #include "Utils/FileUtils.h"
 #include "Utils/Uuid.h"
 

@@ -2,8 +2,8 @@
 
 #include <mutex>
 
-#include "Platform/Ports/BleCentral.h"
-#include "Platform/Ports/HidManager.h"
+#include "Ports/BleCentral.h"
+#include "Ports/HidManager.h"
 #include "TransportKit/KVTHIDFrames.h"
 #include "TransportKit/TransportLog.h"
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "Platform/Ports/RunLoop.h"
+#include "Ports/RunLoop.h"
 #include "TransportKit/BoundedByteWindow.h"
 #include "TransportKit/KVTHIDDeviceTable.h"
 #include "TransportKit/KVTHIDProtocol.h"

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "Platform/Ports/RunLoop.h"
+#include "Ports/RunLoop.h"
 #include "TransportKit/KVTHIDTypes.h"
 #include "Utils/ByteUtils.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Platform/Ports/RunLoop.h"
+#include "Ports/RunLoop.h"
 
 namespace quorvel {
 

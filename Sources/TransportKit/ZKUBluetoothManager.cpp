@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Platform/Ports/HidManager.h"
+#include "Ports/HidManager.h"
 #include "TransportKit/TransportLog.h"
 
 namespace quorvel {

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Platform/Ports/BleCentral.h"
+#include "Ports/BleCentral.h"
 #include "TransportKit/KVTHIDTypes.h"
 #include "TransportKit/PacedSender.h"
 

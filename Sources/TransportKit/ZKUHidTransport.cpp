@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Platform/Ports/RunLoop.h"
+#include "Ports/RunLoop.h"
 #include "TransportKit/TransportLog.h"
 
 namespace quorvel {

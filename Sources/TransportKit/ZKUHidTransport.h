@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "Platform/Ports/HidManager.h"
+#include "Ports/HidManager.h"
 #include "TransportKit/KVTHIDTypes.h"
 #include "TransportKit/PacedSender.h"
 

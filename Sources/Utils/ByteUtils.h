@@ -4,12 +4,10 @@
 #include <cstdint>
 #include <optional>
 #include <span>
-#include <vector>
+
+#include "Ports/ByteTypes.h"
 
 namespace quorvel {
-
-using Bytes = std::vector<std::uint8_t>;
-using ByteView = std::span<const std::uint8_t>;
 
 // Little-endian access inside byte arrays. A bad position or length never traps: reads give 0
 // (or no array), writes leave the array untouched. An absent array reads like an empty one.

@@ -4,7 +4,7 @@
 #include <optional>
 #include <utility>
 
-#include "Platform/Ports/RunLoop.h"
+#include "Ports/RunLoop.h"
 
 namespace quorvel {
 

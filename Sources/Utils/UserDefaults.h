@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "Platform/Ports/SettingsStore.h"
+#include "Ports/SettingsStore.h"
 
 namespace quorvel {
 

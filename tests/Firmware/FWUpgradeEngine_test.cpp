@@ -11,11 +11,12 @@
 #include "Firmware/HeadsetCorvaneFWUpgradeManager.h"
 #include "Firmware/HeadsetRondel3FWUpgradeManager.h"
 #include "Firmware/HeadsetTamberPallixFWUpgradeManagers.h"
-#include "Platform/Simulated/SimulatedUpdateModeDevice.h"
-#include "Platform/Testing/VirtualClock.h"
+#include "Simulated/SimulatedUpdateModeDevice.h"
 #include "Support/FakeFirmwareDeviceManagerHooks.h"
 #include "Support/FirmwareTestFolder.h"
 #include "Support/UpgradeRecorder.h"
+#include "Support/VirtualClock.h"
+#include "Utils/ByteUtils.h"
 
 namespace quorvel {
 namespace {

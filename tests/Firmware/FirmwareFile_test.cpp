@@ -5,10 +5,10 @@
 #include "Firmware/FWUpgradeStatus.h"
 #include "Firmware/HeadsetCorvaneFWUpgradeManager.h"
 #include "Firmware/HeadsetRondel3FWUpgradeManager.h"
-#include "Platform/Simulated/SimulatedUpdateModeDevice.h"
-#include "Platform/Testing/VirtualClock.h"
+#include "Simulated/SimulatedUpdateModeDevice.h"
 #include "Support/FakeFirmwareDeviceManagerHooks.h"
 #include "Support/FirmwareTestFolder.h"
+#include "Support/VirtualClock.h"
 
 namespace quorvel {
 namespace {

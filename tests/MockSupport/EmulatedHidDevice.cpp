@@ -13,8 +13,8 @@
 #include <utility>
 
 #include "MockSupport/Testbed.h"
-#include "Platform/Simulated/SimulatedHeadset.h"
-#include "Platform/Simulated/SimulatedHeadsetHidPeer.h"
+#include "Simulated/SimulatedHeadset.h"
+#include "Simulated/SimulatedHeadsetHidPeer.h"
 
 namespace quorvel::test {
 namespace {

@@ -14,7 +14,7 @@
 #include <cstring>
 
 #include "MockSupport/Testbed.h"
-#include "Platform/Simulated/SimulatedUpdateModeDevice.h"
+#include "Simulated/SimulatedUpdateModeDevice.h"
 
 namespace quorvel::test {
 namespace {

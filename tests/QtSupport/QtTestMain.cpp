@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "Platform/Ports/AppKitBridgeLoader.h"
+#include "Ports/AppKitBridgeLoader.h"
 #include "Shared/SharedContents.h"
 
 // Qt tests share one application object, drawn offscreen also where no test environment is set

@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "Device/Headset/Common/HeadsetFirmwareUpdateItems.h"
+#include "Device/Managers/FirmwareDeviceManagerHooks.h"
 #include "Firmware/FWUpgradeEngine.h"
-#include "Firmware/FirmwareDeviceManagerHooks.h"
-#include "Platform/Simulated/SimulatedUpdateModeDevice.h"
+#include "Simulated/SimulatedUpdateModeDevice.h"
 
 namespace quorvel {
 

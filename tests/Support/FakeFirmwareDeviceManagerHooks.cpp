@@ -3,7 +3,7 @@
 #include <chrono>
 #include <thread>
 
-#include "Platform/Simulated/SimulatedUpdateModeDevice.h"
+#include "Simulated/SimulatedUpdateModeDevice.h"
 
 namespace quorvel {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "Firmware/FirmwareDeviceManagerHooks.h"
+#include "Device/Managers/FirmwareDeviceManagerHooks.h"
 
 namespace quorvel {
 

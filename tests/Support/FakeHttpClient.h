@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "Platform/Ports/HttpClient.h"
-#include "Platform/Ports/RunLoop.h"
+#include "Ports/HttpClient.h"
+#include "Ports/RunLoop.h"
 
 namespace quorvel {
 

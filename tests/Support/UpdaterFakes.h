@@ -9,8 +9,8 @@
 
 #include "Features/Common/AppUpdater/SoftwareUpdater.h"
 #include "Features/Common/AppUpdater/UpdaterUserDriver.h"
-#include "Platform/Ports/UpdateInstaller.h"
-#include "Platform/Ports/Workspace.h"
+#include "Ports/UpdateInstaller.h"
+#include "Ports/Workspace.h"
 #include "Utils/Log.h"
 
 namespace quorvel::testing {

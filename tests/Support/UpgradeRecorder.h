@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Firmware/FWUpgradeManager.h"
-#include "Platform/Ports/Clock.h"
+#include "Ports/Clock.h"
 
 namespace quorvel {
 

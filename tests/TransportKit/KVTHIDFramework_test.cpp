@@ -5,10 +5,10 @@
 #include <sstream>
 #include <thread>
 
-#include "Platform/Simulated/SimulatedBleCentral.h"
-#include "Platform/Simulated/SimulatedHidManager.h"
-#include "Platform/Simulated/SimulatedKvtHidPeer.h"
-#include "Platform/Testing/ManualRunLoop.h"
+#include "Simulated/SimulatedBleCentral.h"
+#include "Simulated/SimulatedHidManager.h"
+#include "Simulated/SimulatedKvtHidPeer.h"
+#include "Support/ManualRunLoop.h"
 #include "TransportKit/TransportKitLaunch.h"
 
 namespace quorvel {

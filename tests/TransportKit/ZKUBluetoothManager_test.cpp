@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "Platform/Simulated/SimulatedBleCentral.h"
-#include "Platform/Testing/ManualRunLoop.h"
+#include "Simulated/SimulatedBleCentral.h"
+#include "Support/ManualRunLoop.h"
 
 namespace quorvel {
 namespace {

@@ -9,8 +9,8 @@
 #include <memory>
 #include <ostream>
 
-#include "Platform/Ports/SettingsStore.h"
-#include "Platform/Testing/ManualRunLoop.h"
+#include "Ports/SettingsStore.h"
+#include "Support/ManualRunLoop.h"
 #include "UiSupport/UiFakes.h"
 
 // Readable Qt values in test failures.

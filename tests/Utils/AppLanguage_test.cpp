@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Platform/Ports/SettingsStore.h"
+#include "Ports/SettingsStore.h"
 
 namespace quorvel {
 namespace {

@@ -5,7 +5,7 @@
 #include <chrono>
 #include <vector>
 
-#include "Platform/Testing/ManualRunLoop.h"
+#include "Support/ManualRunLoop.h"
 
 namespace quorvel {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Platform/Ports/SettingsStore.h"
+#include "Ports/SettingsStore.h"
 #include "Utils/VersionUtils.h"
 
 namespace quorvel {

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "Platform/Ports/RunLoop.h"
+#include "Ports/RunLoop.h"
 
 class QLabel;
 

@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <functional>
 
-#include "Platform/Ports/RunLoop.h"
+#include "Ports/RunLoop.h"
 
 class QGraphicsOpacityEffect;
 

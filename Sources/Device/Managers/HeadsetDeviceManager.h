@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "Device/Headset/Common/HeadsetCMDHandler.h"
+#include "Device/Headset/Common/HeadsetLineRegistry.h"
 #include "Device/Headset/Corvane/HeadsetCorvaneCMDHandler.h"
 #include "Device/Headset/Corvane/HeadsetCorvaneCMDUtils.h"
 #include "Device/Headset/Pallix/HeadsetPallixCMDHandler.h"
@@ -22,48 +23,14 @@
 
 namespace quorvel {
 
-// The identity of each line's manager.
+// The identity of each line's manager, read from the line registry.
 template <HeadsetSubtype Line>
-struct HeadsetDeviceManagerTraits;
-
-template <>
-struct HeadsetDeviceManagerTraits<HeadsetSubtype::corvane> {
-    static constexpr std::string_view TAG = "HeadsetCorvaneDeviceManager";
-    static constexpr std::int32_t VID = 0x248a;
-    static constexpr std::int32_t PID_HID = 0x9268;
-    static constexpr std::int32_t PID_DFU = 0x90db;
-    static constexpr bool exchangesReports = true;
-};
-
-// The Pallix dongle takes its commands on other reports (0x80 out, 0x81 in), which nothing here
-// speaks: its writer answers every command `invalid` and its reader never reads.
-template <>
-struct HeadsetDeviceManagerTraits<HeadsetSubtype::pallix> {
-    static constexpr std::string_view TAG = "HeadsetPallixDeviceManager";
-    static constexpr std::int32_t VID = 0x38c2;
-    static constexpr std::int32_t PID_HID = 0x1001;
-    static constexpr std::int32_t PID_DFU = 0;
-    static constexpr bool exchangesReports = false;
-    static constexpr int WRITE_REPORT_ID = 0x80;
-    static constexpr int READ_REPORT_ID = 0x81;
-};
-
-template <>
-struct HeadsetDeviceManagerTraits<HeadsetSubtype::tamber> {
-    static constexpr std::string_view TAG = "HeadsetTamberDeviceManager";
-    static constexpr std::int32_t VID = 0x38c2;
-    static constexpr std::int32_t PID_HID = 0x1002;
-    static constexpr std::int32_t PID_DFU = 0x1007;
-    static constexpr bool exchangesReports = true;
-};
-
-template <>
-struct HeadsetDeviceManagerTraits<HeadsetSubtype::rondel3> {
-    static constexpr std::string_view TAG = "HeadsetRondel3DeviceManager";
-    static constexpr std::int32_t VID = 0x38C2;
-    static constexpr std::int32_t PID_HID = 0x1003;
-    static constexpr std::int32_t PID_DFU = 0x1005;
-    static constexpr bool exchangesReports = true;
+struct HeadsetDeviceManagerTraits {
+    static constexpr std::string_view TAG = headsetLineRecord(Line).deviceManagerTag;
+    static constexpr std::int32_t VID = headsetLineRecord(Line).vendorId;
+    static constexpr std::int32_t PID_HID = headsetLineRecord(Line).hidProductId;
+    static constexpr std::int32_t PID_DFU = headsetLineRecord(Line).updateModeProductId;
+    static constexpr bool exchangesReports = headsetLineRecord(Line).exchangesReports;
 };
 
 // The device manager of one headset line: the shared machinery of HeadsetDeviceManagerBase with the

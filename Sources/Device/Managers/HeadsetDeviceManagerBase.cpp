@@ -7,8 +7,8 @@
 #include "Device/Headset/Common/HeadsetFirmwareUpdateItems.h"
 #include "Device/Headset/Common/HeadsetFrameCodec.h"
 #include "Device/Headset/Pallix/HeadsetPallixCMDUtils.h"
-#include "Platform/Ports/Clock.h"
-#include "Platform/Ports/HidManager.h"
+#include "Ports/Clock.h"
+#include "Ports/HidManager.h"
 #include "Utils/Log.h"
 #include "Utils/StringUtils.h"
 

@@ -17,10 +17,10 @@
 
 #include "Device/Common/DeviceCMDRecords.h"
 #include "Device/Headset/Common/HeadsetCMDEnums.h"
+#include "Device/Managers/FirmwareDeviceManagerHooks.h"
 #include "Device/Managers/ListenerRegistry.h"
 #include "Device/Managers/USBConnection.h"
-#include "Firmware/FirmwareDeviceManagerHooks.h"
-#include "Platform/Ports/RunLoop.h"
+#include "Ports/RunLoop.h"
 #include "Utils/ByteUtils.h"
 #include "Utils/DeviceType.h"
 

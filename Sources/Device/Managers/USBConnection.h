@@ -6,7 +6,7 @@
 #include <mutex>
 #include <string_view>
 
-#include "Platform/Ports/HidManager.h"
+#include "Ports/HidManager.h"
 #include "Utils/ByteUtils.h"
 
 namespace quorvel {

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string_view>
 
-#include "Platform/Ports/HttpClient.h"
-#include "Platform/Ports/RunLoop.h"
+#include "Ports/HttpClient.h"
+#include "Ports/RunLoop.h"
 
 namespace quorvel {
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Platform/Ports/USBDFUConnection.h"
+#include "Ports/USBDFUConnection.h"
 
 struct libusb_context;
 

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "Platform/Linux/HidrawSupport.h"
-#include "Platform/Ports/RunLoop.h"
+#include "Ports/RunLoop.h"
 #include "Utils/Log.h"
 #include "Utils/SystemError.h"
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Platform/Ports/HidManager.h"
+#include "Ports/HidManager.h"
 
 namespace quorvel {
 

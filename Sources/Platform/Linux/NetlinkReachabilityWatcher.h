@@ -4,8 +4,8 @@
 #include <memory>
 #include <thread>
 
-#include "Platform/Ports/NetworkReachabilityWatcher.h"
-#include "Platform/Ports/RunLoop.h"
+#include "Ports/NetworkReachabilityWatcher.h"
+#include "Ports/RunLoop.h"
 
 namespace quorvel {
 

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string_view>
 
-#include "Platform/Ports/UpdateInstaller.h"
+#include "Ports/UpdateInstaller.h"
 
 namespace quorvel {
 

@@ -8,7 +8,7 @@
 #include <mutex>
 #include <utility>
 
-#include "Platform/Ports/RunLoop.h"
+#include "Ports/RunLoop.h"
 #include "Utils/Log.h"
 
 namespace quorvel {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "Platform/Ports/SystemVolume.h"
+#include "Ports/SystemVolume.h"
 
 namespace quorvel {
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "Platform/Ports/LoginItems.h"
+#include "Ports/LoginItems.h"
 
 namespace quorvel {
 

@@ -2,7 +2,7 @@
 
 #include <QDBusConnection>
 
-#include "Platform/Ports/DistributedNotificationCenter.h"
+#include "Ports/DistributedNotificationCenter.h"
 
 namespace quorvel {
 

@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <memory>
 
-#include "Platform/Ports/AudioRecorder.h"
+#include "Ports/AudioRecorder.h"
 #include "Utils/WavWriter.h"
 
 class QAudioSource;

@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <thread>
 
-#include "Platform/Ports/RunLoop.h"
+#include "Ports/RunLoop.h"
 
 namespace quorvel {
 

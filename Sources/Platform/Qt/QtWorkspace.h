@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Ports/Workspace.h"
+#include "Ports/Workspace.h"
 
 namespace quorvel {
 

@@ -12,8 +12,8 @@
 #include <map>
 #include <mutex>
 
-#include "Platform/Ports/HidManager.h"
-#include "Platform/Ports/RunLoop.h"
+#include "Ports/HidManager.h"
+#include "Ports/RunLoop.h"
 
 namespace quorvel {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Platform/Ports/BleCentral.h"
+#include "Ports/BleCentral.h"
 
 namespace quorvel {
 

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "Device/Headset/Common/HeadsetFrameCodec.h"
+#include "Device/Managers/FirmwareDeviceManagerHooks.h"
 #include "Device/Managers/HeadsetCorvaneDeviceManager.h"
 #include "Device/Managers/HeadsetManagerFixture.h"
 #include "Device/Managers/HeadsetPallixDeviceManager.h"
 #include "Device/Managers/HeadsetRondel3DeviceManager.h"
 #include "Device/Managers/HeadsetTamberDeviceManager.h"
-#include "Firmware/FirmwareDeviceManagerHooks.h"
 #include "Support/HexBytes.h"
 
 namespace quorvel {

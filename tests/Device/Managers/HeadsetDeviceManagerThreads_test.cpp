@@ -11,7 +11,7 @@
 #include "Device/Managers/HeadsetCorvaneDeviceManager.h"
 #include "Device/Managers/HeadsetManagerFixture.h"
 #include "Device/Managers/HeadsetRondel3DeviceManager.h"
-#include "Platform/Testing/VirtualClock.h"
+#include "Support/VirtualClock.h"
 #include "Utils/Log.h"
 
 namespace quorvel {

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "Device/Managers/HeadsetDeviceManager.h"
-#include "Platform/Simulated/SimulatedHeadset.h"
-#include "Platform/Simulated/SimulatedHeadsetHidPeer.h"
-#include "Platform/Simulated/SimulatedHidManager.h"
-#include "Platform/Testing/ManualRunLoop.h"
+#include "Simulated/SimulatedHeadset.h"
+#include "Simulated/SimulatedHeadsetHidPeer.h"
+#include "Simulated/SimulatedHidManager.h"
+#include "Support/ManualRunLoop.h"
 
 namespace quorvel::test {
 

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "Platform/Simulated/SimulatedHeadsetHidPeer.h"
-#include "Platform/Simulated/SimulatedHidManager.h"
-#include "Platform/Testing/ManualRunLoop.h"
+#include "Simulated/SimulatedHeadsetHidPeer.h"
+#include "Simulated/SimulatedHidManager.h"
+#include "Support/ManualRunLoop.h"
 
 namespace quorvel {
 namespace {

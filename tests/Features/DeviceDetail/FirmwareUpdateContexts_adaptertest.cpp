@@ -13,14 +13,14 @@
 #include "Features/DeviceDetail/Headset/Rondel3/Common/Firmware/HRD_FirmwareUpdateContext.h"
 #include "Features/Manager/Network/APIManager.h"
 #include "Platform/Linux/CurlHttpClient.h"
-#include "Platform/Simulated/SimulatedUpdateModeDevice.h"
-#include "Platform/Testing/ManualRunLoop.h"
-#include "Platform/Testing/VirtualClock.h"
+#include "Simulated/SimulatedUpdateModeDevice.h"
 #include "Support/BootloaderOnEntry.h"
 #include "Support/FakeFirmwareDeviceManagerHooks.h"
 #include "Support/FirmwareContextRecorder.h"
 #include "Support/FirmwareTestFolder.h"
 #include "Support/LoopbackHttpServer.h"
+#include "Support/ManualRunLoop.h"
+#include "Support/VirtualClock.h"
 #include "Utils/Md5.h"
 
 namespace quorvel {

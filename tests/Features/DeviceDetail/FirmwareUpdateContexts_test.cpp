@@ -19,13 +19,13 @@
 #include "Features/DeviceDetail/Mouse/Corvane/Common/Firmware/MCV_FirmwareUpdateContext.h"
 #include "Features/DeviceDetail/Mouse/Tamber/Common/Firmware/MTB_FirmwareUpdateContext.h"
 #include "Features/Manager/Network/APIManager.h"
-#include "Platform/Simulated/SimulatedUpdateModeDevice.h"
-#include "Platform/Testing/ManualRunLoop.h"
-#include "Platform/Testing/VirtualClock.h"
+#include "Simulated/SimulatedUpdateModeDevice.h"
 #include "Support/FakeFirmwareDeviceManagerHooks.h"
 #include "Support/FakeHttpClient.h"
 #include "Support/FirmwareContextRecorder.h"
 #include "Support/FirmwareTestFolder.h"
+#include "Support/ManualRunLoop.h"
+#include "Support/VirtualClock.h"
 #include "Utils/Md5.h"
 
 namespace quorvel {

@@ -15,9 +15,9 @@
 #include <fstream>
 #include <string>
 
-#include "Platform/Ports/AppKitBridgeLoader.h"
 #include "Platform/Qt/DBusDistributedNotificationCenter.h"
 #include "Platform/Qt/SessionBusNames.h"
+#include "Ports/AppKitBridgeLoader.h"
 #include "Shared/SharedContents.h"
 
 namespace {

@@ -12,8 +12,8 @@
 #include <string_view>
 
 #include "Features/Manager/Profiles/ProfileManagersManager.h"
-#include "Platform/Testing/ManualRunLoop.h"
-#include "Utils/JsonFileSettingsStore.h"
+#include "Platform/Linux/JsonFileSettingsStore.h"
+#include "Support/ManualRunLoop.h"
 
 namespace {
 

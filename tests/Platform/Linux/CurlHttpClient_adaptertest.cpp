@@ -14,8 +14,8 @@
 
 #include "Features/Manager/Network/APIManager.h"
 #include "Platform/Linux/CurlHttpClient.h"
-#include "Platform/Testing/ManualRunLoop.h"
 #include "Support/LoopbackHttpServer.h"
+#include "Support/ManualRunLoop.h"
 #include "Support/SelfSignedIdentity.h"
 
 namespace quorvel {

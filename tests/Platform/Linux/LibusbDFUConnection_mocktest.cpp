@@ -13,11 +13,11 @@
 #include "MockSupport/EmulatedUsbDevice.h"
 #include "MockSupport/Testbed.h"
 #include "Platform/Linux/LibusbDFUConnection.h"
-#include "Platform/Simulated/SimulatedUpdateModeDevice.h"
-#include "Platform/Testing/VirtualClock.h"
+#include "Simulated/SimulatedUpdateModeDevice.h"
 #include "Support/FakeFirmwareDeviceManagerHooks.h"
 #include "Support/FirmwareTestFolder.h"
 #include "Support/UpgradeRecorder.h"
+#include "Support/VirtualClock.h"
 
 namespace quorvel {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Platform/Linux/LinuxHidManager.h"
-#include "Platform/Testing/ManualRunLoop.h"
+#include "Support/ManualRunLoop.h"
 
 namespace quorvel {
 namespace {

@@ -10,8 +10,8 @@
 #include "MockSupport/EmulatedHidDevice.h"
 #include "MockSupport/Testbed.h"
 #include "Platform/Linux/LinuxHidManager.h"
-#include "Platform/Simulated/SimulatedHeadset.h"
-#include "Platform/Testing/ManualRunLoop.h"
+#include "Simulated/SimulatedHeadset.h"
+#include "Support/ManualRunLoop.h"
 
 namespace quorvel {
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "Platform/Linux/NetlinkReachabilityWatcher.h"
-#include "Platform/Testing/ManualRunLoop.h"
+#include "Support/ManualRunLoop.h"
 
 extern char** environ;
 

@@ -3,8 +3,8 @@
 #include "Features/Common/Core/NotificationCenter.h"
 #include "Features/Common/Core/SystemVolumeManager.h"
 #include "Platform/Linux/PulseSystemVolume.h"
-#include "Platform/Testing/ManualRunLoop.h"
 #include "Support/DesktopTestFiles.h"
+#include "Support/ManualRunLoop.h"
 #include "Support/PrivateSoundServer.h"
 
 namespace quorvel {

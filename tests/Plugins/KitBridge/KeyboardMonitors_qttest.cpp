@@ -9,7 +9,7 @@
 #include <QWindow>
 #include <vector>
 
-#include "Platform/Ports/AppKitBridgeLoader.h"
+#include "Ports/AppKitBridgeLoader.h"
 #include "Shared/Bridge/MacKeyCodes.h"
 
 namespace quorvel {

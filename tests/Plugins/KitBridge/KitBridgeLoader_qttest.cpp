@@ -1,7 +1,7 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
-#include "Platform/Ports/AppKitBridgeLoader.h"
+#include "Ports/AppKitBridgeLoader.h"
 #include "QtSupport/TestInstall.h"
 #include "Shared/SharedContents.h"
 

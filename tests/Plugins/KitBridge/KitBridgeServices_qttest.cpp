@@ -8,7 +8,7 @@
 #include <QWindow>
 #include <cstdlib>
 
-#include "Platform/Ports/AppKitBridgeLoader.h"
+#include "Ports/AppKitBridgeLoader.h"
 #include "QtSupport/TestInstall.h"
 
 namespace quorvel {

@@ -1,6 +1,7 @@
 #include "Device/Headset/Common/HeadsetCMDDataConversions.h"
 
 #include "Device/Headset/Common/HeadsetCMDEnums.h"
+#include "Utils/ByteUtils.h"
 
 namespace quorvel {
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "Utils/ByteUtils.h"
+
 namespace quorvel {
 
 Bytes HeadsetFirmwareUpdateItems::sizedVersionCMD(std::uint8_t code, std::int32_t version) {

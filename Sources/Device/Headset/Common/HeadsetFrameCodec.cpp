@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Utils/ByteUtils.h"
 #include "Utils/CRC16Utils.h"
 
 namespace quorvel {

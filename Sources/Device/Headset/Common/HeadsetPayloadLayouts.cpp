@@ -3,6 +3,7 @@
 #include <array>
 
 #include "Device/Headset/Common/HeadsetFrameCodec.h"
+#include "Utils/ByteUtils.h"
 
 namespace quorvel {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "Features/Common/AppUpdater/BackgroundUpdaterDriver.h"
 #include "Features/Common/AppUpdater/UpdaterConfiguration.h"
-#include "Platform/Ports/SettingsStore.h"
+#include "Ports/SettingsStore.h"
 #include "Utils/AnyConversion.h"
 #include "Utils/UserDefaults.h"
 

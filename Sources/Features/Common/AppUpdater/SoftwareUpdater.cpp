@@ -12,10 +12,10 @@
 #include "Features/Common/AppUpdater/UpdateSignature.h"
 #include "Features/Common/AppUpdater/UpdaterConfiguration.h"
 #include "Features/Manager/Network/APIURL.h"
-#include "Platform/Ports/HttpClient.h"
-#include "Platform/Ports/SettingsStore.h"
-#include "Platform/Ports/UpdateInstaller.h"
-#include "Platform/Ports/Workspace.h"
+#include "Ports/HttpClient.h"
+#include "Ports/SettingsStore.h"
+#include "Ports/UpdateInstaller.h"
+#include "Ports/Workspace.h"
 #include "Utils/VersionUtils.h"
 
 namespace quorvel {

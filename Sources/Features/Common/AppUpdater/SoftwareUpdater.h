@@ -11,7 +11,7 @@
 #include "Features/Common/AppUpdater/Appcast.h"
 #include "Features/Common/AppUpdater/UpdaterError.h"
 #include "Features/Common/AppUpdater/UpdaterUserDriver.h"
-#include "Platform/Ports/RunLoop.h"
+#include "Ports/RunLoop.h"
 
 namespace quorvel {
 

@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "Features/Manager/Network/APIManager.h"
-#include "Platform/Ports/SettingsStore.h"
+#include "Ports/SettingsStore.h"
 #include "Utils/StringUtils.h"
 
 #ifndef QUORVEL_UPDATE_PUBLIC_ED_KEY

@@ -4,7 +4,7 @@
 #include <memory>
 #include <utility>
 
-#include "Platform/Ports/RunLoop.h"
+#include "Ports/RunLoop.h"
 
 namespace quorvel {
 

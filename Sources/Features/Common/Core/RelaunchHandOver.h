@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "Platform/Ports/Workspace.h"
+#include "Ports/Workspace.h"
 
 namespace quorvel {
 

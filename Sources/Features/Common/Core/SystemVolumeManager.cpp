@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "Platform/Ports/SystemVolume.h"
+#include "Ports/SystemVolume.h"
 #include "Utils/Log.h"
 
 namespace quorvel {

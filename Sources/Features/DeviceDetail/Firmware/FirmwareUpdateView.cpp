@@ -17,7 +17,7 @@
 #include "Common/UIKit/NamedColors.h"
 #include "Common/UIKit/ViewHierarchy.h"
 #include "Features/DeviceDetail/Firmware/FirmwareProgressBar.h"
-#include "Platform/Ports/RunLoop.h"
+#include "Ports/RunLoop.h"
 #include "Utils/Log.h"
 
 namespace quorvel {

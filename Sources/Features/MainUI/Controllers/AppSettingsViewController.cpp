@@ -17,7 +17,7 @@
 #include "Common/UIKit/NamedColors.h"
 #include "Features/MainUI/Controllers/SceneDelegate.h"
 #include "Features/MainUI/Services/MainUIServices.h"
-#include "Platform/Ports/SettingsStore.h"
+#include "Ports/SettingsStore.h"
 
 namespace quorvel {
 namespace {

@@ -11,7 +11,7 @@
 #include "Common/UIKit/ViewHierarchy.h"
 #include "Features/MainUI/Controllers/MainConnectListener.h"
 #include "Features/MainUI/Services/MainUIServices.h"
-#include "Platform/Ports/RunLoop.h"
+#include "Ports/RunLoop.h"
 #include "Utils/Uuid.h"
 
 namespace quorvel {

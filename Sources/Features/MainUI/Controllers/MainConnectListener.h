@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "Features/MainUI/Services/HeadsetDevices.h"
-#include "Platform/Ports/RunLoop.h"
+#include "Ports/RunLoop.h"
 
 namespace quorvel {
 

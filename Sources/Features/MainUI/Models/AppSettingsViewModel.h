@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Features/MainUI/Services/AppEnvironment.h"
-#include "Platform/Ports/SettingsStore.h"
+#include "Ports/SettingsStore.h"
 #include "Utils/AppLanguage.h"
 
 namespace quorvel {

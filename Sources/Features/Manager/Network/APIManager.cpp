@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "Platform/Ports/NetworkReachabilityWatcher.h"
-#include "Platform/Ports/RunLoop.h"
-#include "Platform/Ports/SettingsStore.h"
+#include "Ports/NetworkReachabilityWatcher.h"
+#include "Ports/RunLoop.h"
+#include "Ports/SettingsStore.h"
 #include "Utils/Log.h"
 
 namespace quorvel {

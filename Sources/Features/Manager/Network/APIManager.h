@@ -11,8 +11,8 @@
 
 #include "Features/Manager/Network/APIResult.h"
 #include "Features/Manager/Network/APIURL.h"
-#include "Firmware/FirmwareAPIRecords.h"
-#include "Platform/Ports/HttpClient.h"
+#include "Features/Manager/Network/FirmwareAPIRecords.h"
+#include "Ports/HttpClient.h"
 
 namespace quorvel {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "Features/Manager/Network/APIServerError.h"
-#include "Platform/Ports/HttpClient.h"
+#include "Ports/HttpClient.h"
 
 namespace quorvel {
 

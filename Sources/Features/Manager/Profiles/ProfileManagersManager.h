@@ -6,8 +6,8 @@
 #include "Features/Manager/Profiles/Headset/HeadsetCommandSender.h"
 #include "Features/Manager/Profiles/ProfileManagerBase.h"
 #include "Features/Manager/Profiles/ProfileStore.h"
-#include "Platform/Ports/RunLoop.h"
-#include "Platform/Ports/SettingsStore.h"
+#include "Ports/RunLoop.h"
+#include "Ports/SettingsStore.h"
 #include "Utils/DeviceType.h"
 
 namespace quorvel {

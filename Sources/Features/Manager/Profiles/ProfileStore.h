@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "Platform/Ports/RunLoop.h"
-#include "Platform/Ports/SettingsStore.h"
+#include "Ports/RunLoop.h"
+#include "Ports/SettingsStore.h"
 
 namespace quorvel {
 

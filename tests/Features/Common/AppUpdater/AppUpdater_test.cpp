@@ -7,9 +7,9 @@
 #include <memory>
 
 #include "Features/Common/AppUpdater/UpdaterConfiguration.h"
-#include "Platform/Ports/SettingsStore.h"
-#include "Platform/Testing/ManualRunLoop.h"
+#include "Ports/SettingsStore.h"
 #include "Support/FakeHttpClient.h"
+#include "Support/ManualRunLoop.h"
 #include "Support/ScratchFolder.h"
 #include "Support/UpdaterFakes.h"
 #include "Utils/UserDefaults.h"

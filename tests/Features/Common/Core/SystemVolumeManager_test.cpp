@@ -5,7 +5,7 @@
 #include <limits>
 #include <vector>
 
-#include "Platform/Ports/SystemVolume.h"
+#include "Ports/SystemVolume.h"
 
 namespace quorvel {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "Features/DeviceDetail/Headset/Common/HeadsetVoiceTestMic.h"
 #include "Features/DeviceDetail/Headset/HeadsetScreenTestSupport.h"
-#include "Platform/Simulated/SimulatedAudioRecorder.h"
+#include "Simulated/SimulatedAudioRecorder.h"
 #include "Support/ScratchFolder.h"
 
 namespace quorvel::testing {

@@ -11,7 +11,7 @@
 #include "Features/DeviceDetail/DetailTestSupport.h"
 #include "Features/DeviceDetail/Headset/Common/ButtonActions/TouchControlsHandOn.h"
 #include "Features/DeviceDetail/Headset/Common/ButtonActions/TwoButtonLines.h"
-#include "Platform/Ports/SettingsStore.h"
+#include "Ports/SettingsStore.h"
 #include "Support/RecordingHeadsetCommandSender.h"
 
 namespace quorvel::testing {

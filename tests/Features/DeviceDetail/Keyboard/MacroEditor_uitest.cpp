@@ -13,7 +13,7 @@
 #include "Features/DeviceDetail/Keyboard/KeyboardTestSupport.h"
 #include "Features/DeviceDetail/Keyboard/Pallix/Views/Mappings/MacroEditor/KPX_MacroEditorViewController.h"
 #include "Features/DeviceDetail/Keyboard/Pallix/Views/Mappings/MacroEditor/KPX_MacroRecorderView.h"
-#include "Platform/Ports/AppKitBridgeLoader.h"
+#include "Ports/AppKitBridgeLoader.h"
 #include "Shared/Bridge/MacKeyCodes.h"
 #include "Shared/SharedContents.h"
 #include "Support/DesktopTestFiles.h"

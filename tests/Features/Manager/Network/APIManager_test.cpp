@@ -7,9 +7,9 @@
 #include <string>
 
 #include "Features/Manager/Network/APIModels.h"
-#include "Platform/Ports/SettingsStore.h"
-#include "Platform/Testing/ManualRunLoop.h"
+#include "Ports/SettingsStore.h"
 #include "Support/FakeHttpClient.h"
+#include "Support/ManualRunLoop.h"
 
 namespace quorvel {
 namespace {

@@ -9,7 +9,7 @@
 #include "Device/Managers/HeadsetManagerFixture.h"
 #include "Features/Manager/Profiles/Headset/HeadsetDeviceManagerSenders.h"
 #include "Features/Manager/Profiles/Headset/HeadsetProfileManagers.h"
-#include "Platform/Ports/SettingsStore.h"
+#include "Ports/SettingsStore.h"
 #include "Support/HexBytes.h"
 
 namespace quorvel {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Features/Manager/Profiles/Headset/HeadsetProfileManagers.h"
-#include "Platform/Ports/SettingsStore.h"
+#include "Ports/SettingsStore.h"
 #include "Support/RecordingHeadsetCommandSender.h"
 
 namespace quorvel {

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "Features/Common/Core/NotificationCenter.h"
-#include "Platform/Ports/SettingsStore.h"
+#include "Ports/SettingsStore.h"
 
 namespace quorvel {
 namespace {

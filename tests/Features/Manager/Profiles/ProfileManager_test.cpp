@@ -8,11 +8,11 @@
 #include "Features/Manager/Profiles/Headset/HeadsetProfileManagers.h"
 #include "Features/Manager/Profiles/Keyboard/KPX_ProfileManager.h"
 #include "Features/Manager/Profiles/Mouse/MouseProfileManagers.h"
-#include "Platform/Ports/SettingsStore.h"
-#include "Platform/Testing/ManualRunLoop.h"
+#include "Ports/SettingsStore.h"
+#include "Support/ManualRunLoop.h"
 #include "Support/RecordingHeadsetCommandSender.h"
 #include "Support/ScratchFolder.h"
-#include "Utils/JsonFileSettingsStore.h"
+#include "Support/StoredProfiles.h"
 
 namespace quorvel {
 namespace {
@@ -30,13 +30,7 @@ class CountingDelegate final : public HCV_ProfileManagerUpdateDelegate {
     int calls = 0;
 };
 
-json storedProfiles(const SettingsStore& settings, const std::string& key) {
-    const std::optional<json> stored = settings.value(key);
-    if (!stored || !stored->is_string()) {
-        return nullptr;
-    }
-    return json::parse(stored->get<std::string>());
-}
+using testing::storedProfiles;
 
 std::vector<std::string> namesOf(const std::vector<ProfilePtr>& profiles) {
     std::vector<std::string> names;
@@ -428,38 +422,6 @@ TEST(ProfileStoreTest, ABurstOfEditsBecomesOneWriteAndFlushLosesNothing) {
     EXPECT_EQ(storedProfiles(settings, corvaneKey)[0].at("micVolume"), 99);
     EXPECT_FALSE(store.hasPendingWrites());
     EXPECT_EQ(loop.activeTimerCount(), 0U);
-}
-
-TEST(ProfileStoreTest, ABurstOfSliderEditsCostsOneSettingsFileWrite) {
-    const testing::ScratchFolder folder;
-    const std::string path = folder.file("settings.json");
-    ManualRunLoop loop;
-    std::string id;
-    {
-        JsonFileSettingsStore settings(path);
-        ProfileStore store(settings, &loop);
-        HCV_ProfileManager manager(corvaneHeadset, store, nullptr);
-        store.flush();
-        const std::uint64_t before = settings.fileWriteCount();
-
-        auto profile = std::dynamic_pointer_cast<HCV_Profile>(manager.profiles()[0]);
-        id = profile->id;
-        for (int volume = 50; volume < 100; ++volume) {
-            profile->micVolume = volume;
-            EXPECT_FALSE(manager.upsert(profile));
-        }
-        loop.advance(milliseconds(500));
-        EXPECT_EQ(settings.fileWriteCount(), before + 1);
-
-        // The last edit before the application quits is written by the final flush.
-        profile->micVolume = 123;
-        EXPECT_FALSE(manager.upsert(profile));
-        store.flush();
-    }
-    const JsonFileSettingsStore reread(path);
-    const json stored = storedProfiles(reread, corvaneKey);
-    EXPECT_EQ(stored[0].at("id"), id);
-    EXPECT_EQ(stored[0].at("micVolume"), 123);
 }
 
 }  // namespace

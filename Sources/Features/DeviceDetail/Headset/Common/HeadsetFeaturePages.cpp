@@ -7,7 +7,7 @@
 #include "Features/DeviceDetail/Base/FeatureCardView.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetCardViewModels.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetFeaturesViewModel.h"
-#include "Platform/Ports/RunLoop.h"
+#include "Ports/RunLoop.h"
 #include "Utils/Log.h"
 
 namespace quorvel {

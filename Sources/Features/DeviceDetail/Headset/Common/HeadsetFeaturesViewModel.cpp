@@ -8,8 +8,8 @@
 #include "Features/DeviceDetail/Headset/Common/HeadsetVoiceTestMic.h"
 #include "Features/Manager/Profiles/ProfileManagerBase.h"
 #include "Features/Manager/Profiles/ProfileManagersManager.h"
-#include "Platform/Ports/AudioRecorder.h"
-#include "Platform/Ports/RunLoop.h"
+#include "Ports/AudioRecorder.h"
+#include "Ports/RunLoop.h"
 #include "Utils/AppLanguage.h"
 #include "Utils/Log.h"
 

@@ -7,7 +7,7 @@
 
 #include "Features/Common/Core/MainThreadRelay.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetScreenDevice.h"
-#include "Platform/Ports/RunLoop.h"
+#include "Ports/RunLoop.h"
 
 namespace quorvel {
 

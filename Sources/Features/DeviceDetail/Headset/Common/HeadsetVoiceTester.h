@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "Platform/Ports/AudioRecorder.h"
+#include "Ports/AudioRecorder.h"
 
 namespace quorvel {
 

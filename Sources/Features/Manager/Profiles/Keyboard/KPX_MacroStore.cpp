@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "Features/Common/Core/NotificationCenter.h"
-#include "Platform/Ports/SettingsStore.h"
+#include "Ports/SettingsStore.h"
 #include "Utils/Log.h"
 #include "Utils/StringUtils.h"
 

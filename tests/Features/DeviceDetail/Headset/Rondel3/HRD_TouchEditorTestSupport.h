@@ -12,7 +12,7 @@
 #include "Features/DeviceDetail/Headset/Rondel3/Controllers/HRD_Screens.h"
 #include "Features/Manager/Profiles/Headset/HeadsetProfiles.h"
 #include "Features/Manager/Profiles/ProfileManagersManager.h"
-#include "Platform/Ports/SettingsStore.h"
+#include "Ports/SettingsStore.h"
 #include "Support/RecordingHeadsetCommandSender.h"
 
 namespace quorvel::testing {

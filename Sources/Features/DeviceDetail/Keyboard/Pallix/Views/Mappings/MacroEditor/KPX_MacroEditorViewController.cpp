@@ -19,7 +19,7 @@
 #include "Features/DeviceDetail/Keyboard/Pallix/Common/KPX_Appearance.h"
 #include "Features/DeviceDetail/Keyboard/Pallix/Views/Mappings/MacroEditor/KPX_MacroRecorderView.h"
 #include "Features/Manager/Profiles/Keyboard/KPX_MacroStore.h"
-#include "Platform/Ports/RunLoop.h"
+#include "Ports/RunLoop.h"
 #include "Utils/Log.h"
 #include "Utils/StringUtils.h"
 

@@ -14,7 +14,7 @@
 #include "Common/UIKit/StackView.h"
 #include "Features/DeviceDetail/Keyboard/Pallix/Common/KPX_Appearance.h"
 #include "Features/Manager/Profiles/Keyboard/KPX_KeyTypes.h"
-#include "Platform/Ports/AppKitBridgeLoader.h"
+#include "Ports/AppKitBridgeLoader.h"
 #include "Utils/Log.h"
 
 namespace quorvel {

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "Platform/Ports/RunLoop.h"
+#include "Ports/RunLoop.h"
 #include "Shared/Bridge/ZentrikAppKitBridge.h"
 
 class QLabel;

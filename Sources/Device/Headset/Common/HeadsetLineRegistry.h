@@ -1,0 +1,171 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "Utils/DeviceType.h"
+
+namespace quorvel {
+
+// Everything that sets one headset line apart, as data. The device managers' traits, the
+// decoding traits, the firmware upgrade parameters, the simulated headsets and the udev rules
+// (scripts and packaging) are all read from this table: adding a line adds a row here.
+struct HeadsetLineRecord {
+    HeadsetSubtype line;
+    std::string_view displayName;
+
+    // The dongle on USB: its HID identity in normal operation and in firmware update mode
+    // (0: the line has no update mode).
+    std::int32_t vendorId;
+    std::int32_t hidProductId;
+    std::int32_t updateModeProductId;
+
+    // The device manager.
+    std::string_view deviceManagerTag;
+    // Whether the manager speaks the dongle's command reports; a line whose dongle takes its
+    // commands on reports nothing here speaks answers every command `invalid` and never reads.
+    bool exchangesReports;
+    // The report ids of such a dongle's commands (out, in); 0 where the shared ones are used.
+    int commandWriteReportId;
+    int commandReadReportId;
+
+    // Decoding of the headset's answers.
+    std::string_view handlerTag;
+    // Keys read from a multi-function touch answer (0x61, 0x63); 0 when the line has none.
+    std::size_t multiFunctionTouchKeys;
+    // Whether the line decodes the volume-knob touch answers (0x65, 0x67).
+    bool volumeKnobTouch;
+    // Whether the line decodes the hear-yourself status answers (0x91, 0x93).
+    bool hearYourselfStatus;
+
+    // Firmware upgrades.
+    std::string_view upgradeManagerTag;
+    // Whether an image is recognised by its type byte (else by its file name).
+    bool firmwareImageByTypeByte;
+    // The file name's model code and type names; an empty model code lets no local file pass.
+    std::string_view firmwareModelName;
+    std::string_view firmwareDongleTypeName;
+    std::string_view firmwareHeadsetTypeName;
+    // Whether the software-version packet carries the image size ([code, 0, 0, size]).
+    bool softwareVersionCarriesSize;
+    // How long the dongle and the headset take to start again after an upgrade, milliseconds.
+    int dongleRestartWait;
+    int deviceRestartWait;
+
+    // The product type byte a simulated headset of the line reports.
+    std::uint8_t simulatedProductType;
+};
+
+inline constexpr std::array<HeadsetLineRecord, 4> headsetLineRegistry{{
+    {HeadsetSubtype::corvane,
+     "Corvane",
+     0x248A,
+     0x9268,
+     0x90DB,
+     "HeadsetCorvaneDeviceManager",
+     true,
+     0,
+     0,
+     "HeadsetCorvaneCMDHandler",
+     3,
+     false,
+     true,
+     "HeadsetCorvaneFWUpgradeManager",
+     true,
+     "",
+     "Dongle",
+     "Headphone",
+     false,
+     5000,
+     22000,
+     0x10},
+    {HeadsetSubtype::pallix,
+     "Pallix",
+     0x38C2,
+     0x1001,
+     0,
+     "HeadsetPallixDeviceManager",
+     false,
+     0x80,
+     0x81,
+     "HeadsetPallixCMDHandler",
+     4,
+     true,
+     false,
+     "HeadsetPallixFWUpgradeManager",
+     false,
+     "",
+     "Dongle",
+     "Headphone",
+     true,
+     3000,
+     5000,
+     0x11},
+    {HeadsetSubtype::tamber,
+     "Tamber",
+     0x38C2,
+     0x1002,
+     0x1007,
+     "HeadsetTamberDeviceManager",
+     true,
+     0,
+     0,
+     "HeadsetTamberCMDHandler",
+     4,
+     true,
+     false,
+     "HeadsetTamberFWUpgradeManager",
+     false,
+     "",
+     "Dongle",
+     "Headphone",
+     true,
+     3000,
+     5000,
+     0x13},
+    {HeadsetSubtype::rondel3,
+     "Rondel 3",
+     0x38C2,
+     0x1003,
+     0x1005,
+     "HeadsetRondel3DeviceManager",
+     true,
+     0,
+     0,
+     "HeadsetRondel3CMDHandler",
+     0,
+     false,
+     false,
+     "HeadsetRondel3FWUpgradeManager",
+     false,
+     "QW5283",
+     "Dongle",
+     "Headphone",
+     true,
+     3000,
+     5000,
+     0x12},
+}};
+
+// The registry's row of a line. Every line has one, which the build checks.
+constexpr const HeadsetLineRecord& headsetLineRecord(HeadsetSubtype line) {
+    for (const HeadsetLineRecord& record : headsetLineRegistry) {
+        if (record.line == line) {
+            return record;
+        }
+    }
+    return headsetLineRegistry.front();
+}
+
+static_assert([] {
+    for (const HeadsetSubtype line : allCases<HeadsetSubtype>()) {
+        if (headsetLineRecord(line).line != line) {
+            return false;
+        }
+    }
+    return allCases<HeadsetSubtype>().size() == headsetLineRegistry.size();
+}());
+
+}  // namespace quorvel

@@ -1,0 +1,229 @@
+#include "Platform/Linux/JsonFileSettingsStore.h"
+
+#include <sys/stat.h>
+
+#include <array>
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+
+#include "Shared/SharedContents.h"
+#include "Utils/BoundedJson.h"
+#include "Utils/FileUtils.h"
+#include "Utils/Log.h"
+
+namespace quorvel {
+namespace {
+
+std::string timeSuffix() {
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm local{};
+    localtime_r(&now, &local);
+    std::array<char, 32> text{};
+    const std::size_t length = std::strftime(text.data(), text.size(), "%Y%m%d-%H%M%S", &local);
+    return {text.data(), length};
+}
+
+std::string compact(const nlohmann::json& value) {
+    // Texts that are not valid UTF-8 are written with replacement characters rather than failing
+    // the whole file.
+    return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+// One key per line keeps the file readable; indenting nested values would make its size grow
+// with the square of their depth.
+std::string fileContents(const nlohmann::json& values) {
+    std::string text = "{";
+    const char* separator = "\n  ";
+    for (const auto& [key, value] : values.items()) {
+        text += separator;
+        text += compact(nlohmann::json(key));
+        text += ": ";
+        text += compact(value);
+        separator = ",\n  ";
+    }
+    text += values.empty() ? "}\n" : "\n}\n";
+    return text;
+}
+
+std::string readProblem(const std::error_code& error) {
+    if (error == std::errc::invalid_argument || error == std::errc::is_a_directory) {
+        return "it is not a regular file";
+    }
+    if (error == std::errc::file_too_large) {
+        return "it is larger than " + std::to_string(JsonFileSettingsStore::maxFileBytes) +
+               " bytes";
+    }
+    return error.message();
+}
+
+std::string folderOf(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    if (slash == std::string::npos) {
+        return ".";
+    }
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+}  // namespace
+
+JsonFileSettingsStore::JsonFileSettingsStore(std::string filePath)
+    : filePath_(std::move(filePath)) {
+    load();
+    writer_ = std::thread([this] { runWriter(); });
+}
+
+JsonFileSettingsStore::~JsonFileSettingsStore() {
+    {
+        const std::lock_guard lock{mutex_};
+        stopping_ = true;
+    }
+    changedSignal_.notify_all();
+    writer_.join();
+    writeIfNeeded();
+}
+
+std::optional<std::string> JsonFileSettingsStore::defaultFilePath() {
+    std::string configHome;
+    const char* xdgConfig = std::getenv("XDG_CONFIG_HOME");
+    if (xdgConfig != nullptr && xdgConfig[0] == '/') {
+        configHome = xdgConfig;
+    } else {
+        const char* home = std::getenv("HOME");
+        if (home == nullptr || home[0] != '/') {
+            return std::nullopt;
+        }
+        configHome = FileUtils::join(home, ".config");
+    }
+    return FileUtils::join(FileUtils::join(configHome, SharedContents::mainAppBundleIdentifier),
+                           "settings.json");
+}
+
+void JsonFileSettingsStore::load() {
+    if (!FileUtils::fileExists(filePath_)) {
+        return;
+    }
+    std::error_code error;
+    std::string problem;
+    if (const std::optional<std::string> text =
+            FileUtils::readRegularFile(filePath_, maxFileBytes, error)) {
+        std::optional<nlohmann::json> parsed = parseBoundedJson(*text);
+        if (parsed && parsed->is_object()) {
+            values_ = std::move(*parsed);
+            return;
+        }
+        problem =
+            "it is not a JSON object nested at most " + std::to_string(maxJsonNesting) + " deep";
+    } else {
+        problem = readProblem(error);
+    }
+    // Keep what could not be read beside the new file, for the user or support to recover.
+    std::string aside = filePath_ + ".corrupt-" + timeSuffix();
+    for (int n = 1; FileUtils::fileExists(aside); ++n) {
+        aside = filePath_ + ".corrupt-" + timeSuffix() + "-" + std::to_string(n);
+    }
+    if (FileUtils::moveItem(filePath_, aside)) {
+        setAsidePath_ = aside;
+        logError("❌Settings file " + filePath_ + " could not be read (" + problem + "); kept as " +
+                 aside + "❌");
+    } else {
+        persistent_ = false;
+        logError("❌Settings file " + filePath_ + " could not be read (" + problem +
+                 ") nor set aside; settings will not be saved❌");
+    }
+}
+
+std::optional<nlohmann::json> JsonFileSettingsStore::value(std::string_view key) const {
+    const std::lock_guard lock{mutex_};
+    const auto found = values_.find(key);
+    if (found == values_.end()) {
+        return std::nullopt;
+    }
+    return *found;
+}
+
+void JsonFileSettingsStore::setValue(std::string_view key, nlohmann::json value) {
+    {
+        const std::lock_guard lock{mutex_};
+        values_[std::string(key)] = std::move(value);
+        ++changeCount_;
+    }
+    changedSignal_.notify_all();
+}
+
+void JsonFileSettingsStore::removeValue(std::string_view key) {
+    {
+        const std::lock_guard lock{mutex_};
+        const auto found = values_.find(key);
+        if (found == values_.end()) {
+            return;
+        }
+        values_.erase(found);
+        ++changeCount_;
+    }
+    changedSignal_.notify_all();
+}
+
+bool JsonFileSettingsStore::synchronize() {
+    return writeIfNeeded();
+}
+
+bool JsonFileSettingsStore::writeIfNeeded() {
+    const std::lock_guard writeLock{writeMutex_};
+    std::string contents;
+    std::uint64_t count = 0;
+    {
+        const std::lock_guard lock{mutex_};
+        if (writtenCount_ == changeCount_) {
+            return persistent_;
+        }
+        count = changeCount_;
+        attemptedCount_ = count;
+        contents = fileContents(values_);
+    }
+    if (!persistent_) {
+        return false;
+    }
+    if (contents.size() > maxFileBytes) {
+        logError("❌Settings file " + filePath_ + " not written: " +
+                 std::to_string(contents.size()) + " bytes would be too large to read back❌");
+        return false;
+    }
+    const std::string folder = folderOf(filePath_);
+    std::error_code error;
+    if (!FileUtils::createDirectory(folder, 0700)) {
+        logError("❌Settings folder " + folder + " cannot be created❌");
+        return false;
+    }
+    if (!FileUtils::writeFileAtomically(filePath_, contents, error)) {
+        logError("❌Settings file " + filePath_ + " cannot be written: " + error.message() + "❌");
+        return false;
+    }
+    const std::lock_guard lock{mutex_};
+    ++fileWrites_;
+    if (count > writtenCount_) {
+        writtenCount_ = count;
+    }
+    return true;
+}
+
+std::uint64_t JsonFileSettingsStore::fileWriteCount() const {
+    const std::lock_guard lock{mutex_};
+    return fileWrites_;
+}
+
+void JsonFileSettingsStore::runWriter() {
+    std::unique_lock lock{mutex_};
+    for (;;) {
+        changedSignal_.wait(lock, [this] { return stopping_ || changeCount_ > attemptedCount_; });
+        if (stopping_) {
+            return;
+        }
+        lock.unlock();
+        writeIfNeeded();
+        lock.lock();
+    }
+}
+
+}  // namespace quorvel

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+
+#include "Ports/SettingsStore.h"
+
+namespace quorvel {
+
+// The user defaults kept as one JSON object in a file. The file is read once, when the store is
+// made; changes are written by a background thread soon after they happen (a burst of changes
+// becomes one write), by synchronize() at once, and by the destructor. Every write replaces the
+// file atomically, one key per line with its value in compact form, so the file's size stays
+// in proportion to what it holds. Only a regular file of at most maxFileBytes is read; anything
+// else at the path (a FIFO, a device, a folder), a larger file, or a file that is not a JSON
+// object nested at most maxJsonNesting deep is moved aside to "<file>.corrupt-<yyyyMMdd-HHmmss>"
+// and reported; the store then starts empty. When it cannot be moved aside the store never
+// writes the file, so no unread data is overwritten.
+class JsonFileSettingsStore final : public SettingsStore {
+  public:
+    // Far beyond what the settings hold; a file written larger could not be read back, so none is.
+    static constexpr std::uint64_t maxFileBytes = std::uint64_t{4} << 20;
+
+    explicit JsonFileSettingsStore(std::string filePath);
+    ~JsonFileSettingsStore() override;
+
+    // "$XDG_CONFIG_HOME/com.zentrik.QuorvelDesktopApp/settings.json" ("~/.config" when
+    // XDG_CONFIG_HOME is unset or not absolute); none without a home folder.
+    static std::optional<std::string> defaultFilePath();
+
+    std::optional<nlohmann::json> value(std::string_view key) const override;
+    void setValue(std::string_view key, nlohmann::json value) override;
+    void removeValue(std::string_view key) override;
+    bool synchronize() override;
+
+    const std::string& filePath() const { return filePath_; }
+    // Where an unreadable file was moved at start-up, if one was.
+    const std::optional<std::string>& setAsidePath() const { return setAsidePath_; }
+    // False when the file could neither be read nor set aside: changes then stay in memory.
+    bool isPersistent() const { return persistent_; }
+    // How many times the file has been written, for measuring how writes coalesce.
+    std::uint64_t fileWriteCount() const;
+
+  private:
+    void load();
+    void changed();
+    bool writeIfNeeded();
+    void runWriter();
+
+    const std::string filePath_;
+    std::optional<std::string> setAsidePath_;
+    bool persistent_ = true;
+
+    mutable std::mutex mutex_;
+    nlohmann::json values_ = nlohmann::json::object();
+    std::uint64_t changeCount_ = 0;
+    std::uint64_t attemptedCount_ = 0;
+    std::uint64_t writtenCount_ = 0;
+    std::uint64_t fileWrites_ = 0;
+    bool stopping_ = false;
+    std::condition_variable changedSignal_;
+
+    // Serialises writes of the file between the writer thread and synchronize().
+    std::mutex writeMutex_;
+    std::thread writer_;
+};
+
+}  // namespace quorvel

@@ -1,0 +1,48 @@
+#include "Simulated/SimulatedDevices.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "Device/Managers/HeadsetCorvaneDeviceManager.h"
+#include "Device/Managers/HeadsetManagerFixture.h"
+#include "Device/Managers/HeadsetRondel3DeviceManager.h"
+#include "Support/ManualRunLoop.h"
+
+namespace quorvel {
+namespace {
+
+TEST(SimulatedDevicesTest, TheEnvironmentChoosesSimulatedDevices) {
+    ::unsetenv("QUORVEL_DEVICES");
+    EXPECT_EQ(makeSimulatedDevicesIfRequested(), nullptr);
+    ::setenv("QUORVEL_DEVICES", "hardware", 1);
+    EXPECT_EQ(makeSimulatedDevicesIfRequested(), nullptr);
+    ::setenv("QUORVEL_DEVICES", "simulated", 1);
+    const auto devices = makeSimulatedDevicesIfRequested();
+    ::unsetenv("QUORVEL_DEVICES");
+    ASSERT_NE(devices, nullptr);
+    EXPECT_TRUE(devices->hidManager->isPlugged(devices->corvaneDongle));
+    EXPECT_TRUE(devices->hidManager->isPlugged(devices->rondel3Dongle));
+}
+
+TEST(SimulatedDevicesTest, BothStartedManagersFindTheirHeadsets) {
+    ManualRunLoop loop;
+    const auto devices = makeSimulatedDevices();
+    const HeadsetDeviceManagerTiming immediate = test::immediatePacing();
+    const auto corvane =
+        HeadsetCorvaneDeviceManager::create({devices->hidManager.get(), &loop, immediate});
+    const auto rondel3 =
+        HeadsetRondel3DeviceManager::create({devices->hidManager.get(), &loop, immediate});
+    corvane->startOnce();
+    rondel3->startOnce();
+    loop.advance(std::chrono::milliseconds(2400));
+    EXPECT_EQ(corvane->deviceConnectStatus(), DeviceConnectStatusEnum::connected);
+    EXPECT_EQ(rondel3->deviceConnectStatus(), DeviceConnectStatusEnum::connected);
+    EXPECT_TRUE(test::waitForThreads([&] {
+        return corvane->deviceDataModel()->dongleVersionData() != nullptr &&
+               rondel3->deviceDataModel()->dongleVersionData() != nullptr;
+    }));
+}
+
+}  // namespace
+}  // namespace quorvel
