@@ -206,8 +206,10 @@ TYPED_TEST(TwoButtonScreensTest, NewAndDamagedProfilesLoadIntoTheLinesRanges) {
     EXPECT_EQ(fresh.hearYourself()->content->value, Want::newHearYourself);
     EXPECT_EQ(fresh.micLevel()->content->value, Want::newMicLevel);
     EXPECT_EQ(joined(fresh.bandValues(2)), Want::newBands);
-    // Music until the headset tells its mode; the simulated Tamber headset tells gaming.
-    EXPECT_EQ(fresh.soundEQs()->value, Want::reachesHeadset ? 0 : 1);
+    // The mode buttons follow the levels card until the headset tells its mode (the simulated
+    // Tamber headset tells gaming): the two cards never show different modes.
+    EXPECT_EQ(fresh.soundEQs()->value, 0);
+    EXPECT_EQ(fresh.soundEQs()->value, fresh.soundEQLevels()->mode());
 
     auto values = *fresh.profileValues();
     values.micVolume = 200;
