@@ -16,13 +16,6 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-// What the slider widget does: writes the value into the card's content, then tells the body.
-void moveSlider(const FeatureCardViewModelPtr& card, SilderContent& content, std::int64_t value) {
-    content.value = value;
-    std::unique_ptr<FeatureCardContentView> body(card->contentViewClass()(card));
-    body->syncValuesToDevice();
-}
-
 // Drops a palette function on a gesture's target of the touch card, as the drop target does.
 void dropOn(HeadsetFeaturesViewModel& model, HCV_TouchAction action, std::uint8_t control) {
     const auto card = model.card(HeadsetCard::touchActions);
@@ -43,30 +36,9 @@ std::string controlsText(const HCV_Profile& profile) {
     return text;
 }
 
-std::string nineBands(const std::string& band) {
-    std::string text;
-    for (int index = 0; index < 9; ++index) {
-        text += " " + band;
-    }
-    return text;
-}
-
 TEST_F(CorvaneScreenTest, EachCardActionStoresItsFieldAndSendsItsFrames) {
-    struct Row {
-        std::string action;
-        std::function<void(HeadsetFeaturesViewModel&)> act;
-        std::function<std::string(const HCV_Profile&)> stored;
-        std::string expectedStored;
-        Strings frames;
-    };
-    const auto bandsText = [](const HCV_Profile& p) {
-        std::string text;
-        for (const auto band : p.eqCustomData) {
-            text += (text.empty() ? "" : ",") + std::to_string(band);
-        }
-        return text;
-    };
-    const std::vector<Row> rows{
+    const auto bands = &bandsText<HCV_Profile>;
+    expectCardActions({
         {"safe hearing to 85 dB",
          [](auto& m) { moveSlider(m.safeHearing(), *m.safeHearing()->content, 0); },
          [](const auto& p) { return std::to_string(p.safeHearingLevel); },
@@ -107,17 +79,17 @@ TEST_F(CorvaneScreenTest, EachCardActionStoresItsFieldAndSendsItsFrames) {
          {"42 [48 F4 24 FA 00 00]"}},
         {"preset Music",
          [](auto& m) { m.soundEQs()->selectType(1); },
-         bandsText,
+         bands,
          "-7,-7,-7,-7,-7,-7,-7,-7,-7",
          {"72 [01 01]"}},
         {"preset Gaming",
          [](auto& m) { m.soundEQs()->selectType(0); },
-         bandsText,
+         bands,
          "-7,-7,-7,-7,-7,-7,-7,-7,-7",
          {"72 [01 00]"}},
         {"Custom",
          [](auto& m) { m.soundEQs()->selectType(2); },
-         bandsText,
+         bands,
          "-7,-7,-7,-7,-7,-7,-7,-7,-7",
          {"72 [00 02" + nineBands("44 FD") + "]"}},
         {"band 1k to -3",
@@ -125,26 +97,15 @@ TEST_F(CorvaneScreenTest, EachCardActionStoresItsFieldAndSendsItsFrames) {
              auto card = m.soundEQLevels();
              moveSlider(card, *card->contents[4], -3);
          },
-         bandsText,
+         bands,
          "-7,-7,-7,-7,-3,-7,-7,-7,-7",
          {"72 [00 02 44 FD 44 FD 44 FD 44 FD D4 FE 44 FD 44 FD 44 FD 44 FD]"}},
         {"reset bands",
          [](auto& m) { m.soundEQLevels()->resetToDefault(); },
-         bandsText,
+         bands,
          "-7,-7,-7,-7,-7,-7,-7,-7,-7",
          {"72 [00 02" + nineBands("44 FD") + "]"}},
-    };
-
-    makeModel();
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.action);
-        markSent();
-        row.act(*model);
-        EXPECT_EQ(sentCommands(), row.frames);
-        const auto stored = storedProfile();
-        ASSERT_NE(stored, nullptr);
-        EXPECT_EQ(row.stored(*stored), row.expectedStored);
-    }
+    });
 }
 
 TEST_F(CorvaneScreenTest, BandEditsOutsideCustomModeAndUnderTheFirmwareLockSendNothing) {

@@ -19,41 +19,12 @@
 namespace quorvel::testing {
 namespace {
 
-class CorvaneDetailScreenTest : public CorvaneScreenTest {
+class CorvaneDetailScreenTest : public HeadsetDetailScreenTestOf<CorvaneScreenTest> {
   protected:
-    void TearDown() override {
-        delete screen.data();
-        CorvaneScreenTest::TearDown();
-    }
-
     HeadsetDetailViewController* open() {
-        screen = new HeadsetDetailViewController(corvaneScreenTraits(), &HCV_makePageConfigs);
-        screen->device = devices.connect(HeadsetSubtype::corvane);
-        screen->profile = profile;
-        screen->services = services();
-        screen->resize(1440, 900);
-        screen->show();
-        settle();
-        return screen;
+        return present(new HeadsetDetailViewController(corvaneScreenTraits(), &HCV_makePageConfigs),
+                       services());
     }
-
-    void showPage(std::size_t index) {
-        DeviceDetailContainerViewController* container = screen->container();
-        container->selectPage(container->featureButtons().at(index));
-        settle();
-    }
-
-    // Announces `code` the way the manager does: from a thread of its own.
-    void announceFromManagerThread(HeadsetCorvaneDeviceDataTypeEnum code) {
-        std::thread([this, code] { headset.manager->deviceDataUpdated(code); }).join();
-    }
-
-    HeadsetFeatureBaseViewController* page(std::size_t index) {
-        return qobject_cast<HeadsetFeatureBaseViewController*>(
-            screen->pageConfigs().at(index).pageVC.data());
-    }
-
-    QPointer<HeadsetDetailViewController> screen;
 };
 
 using std::chrono::milliseconds;

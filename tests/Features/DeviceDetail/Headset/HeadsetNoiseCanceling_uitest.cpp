@@ -14,14 +14,6 @@
 namespace quorvel::testing {
 namespace {
 
-// What the slider widget does: writes the position into the card's content, then tells the body.
-void moveSlider(const std::shared_ptr<FeatureCardSingleSliderViewModel>& card,
-                std::int64_t position) {
-    card->content->value = position;
-    std::unique_ptr<FeatureCardContentView> body(card->contentViewClass()(card));
-    body->syncValuesToDevice();
-}
-
 TEST_F(CorvaneScreenTest, NoiseCancelingSlidersKeepTheLevelAndStoreAndSendNothing) {
     HeadsetScreenTraits otherLine = corvaneScreenTraits();
     otherLine.encCardKeepsLevel = false;
@@ -65,7 +57,7 @@ TEST_F(CorvaneScreenTest, NoiseCancelingSlidersKeepTheLevelAndStoreAndSendNothin
         SCOPED_TRACE(row.card);
         const auto card = row.make();
         EXPECT_EQ(row.level(*card), row.before);
-        moveSlider(card, 40);
+        moveSlider(card, *card->content, 40);
         EXPECT_EQ(row.level(*card), row.after);
         EXPECT_EQ(card->content->value, 40);
         EXPECT_TRUE(sentCommands().empty());

@@ -1,13 +1,20 @@
 #pragma once
 
+#include <QPointer>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Device/Headset/Common/HeadsetFrameCodec.h"
 #include "Device/Managers/HeadsetManagerFixture.h"
+#include "Features/DeviceDetail/Base/DeviceDetailContainerViewController.h"
+#include "Features/DeviceDetail/Base/FeatureCardContentView.h"
+#include "Features/DeviceDetail/Headset/Common/HeadsetDetailViewController.h"
+#include "Features/DeviceDetail/Headset/Common/HeadsetFeaturePages.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetFeaturesViewModel.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetScreenDeviceOf.h"
 #include "Features/DeviceDetail/Headset/Common/TwoButtonLineScreens.h"
@@ -21,6 +28,33 @@
 
 namespace quorvel::testing {
 
+// What the slider widget does: writes the value into the card's content, then tells the body.
+inline void moveSlider(const FeatureCardViewModelPtr& card, SilderContent& content,
+                       std::int64_t value) {
+    content.value = value;
+    const std::unique_ptr<FeatureCardContentView> body(card->contentViewClass()(card));
+    body->syncValuesToDevice();
+}
+
+// `band` nine times (or `times`), each after a space: the bands of a custom EQ frame.
+inline std::string nineBands(const std::string& band, int times = 9) {
+    std::string text;
+    for (int index = 0; index < times; ++index) {
+        text += " " + band;
+    }
+    return text;
+}
+
+// A profile's custom bands as "b1,b2,...".
+template <typename LineProfile>
+std::string bandsText(const LineProfile& profile) {
+    std::string text;
+    for (const auto band : profile.eqCustomData) {
+        text += (text.empty() ? "" : ",") + std::to_string(band);
+    }
+    return text;
+}
+
 // A line's screens on the line's real device manager, talking to a simulated headset behind a
 // simulated dongle, with profiles stored in the fixture's in-memory settings. The profile
 // managers send the line's pushes to that device manager too.
@@ -28,8 +62,33 @@ template <HeadsetSubtype LineType, typename LineProfile, const HeadsetScreenTrai
 class HeadsetScreenTestOf : public UiFixture {
   protected:
     using Line = test::HeadsetManagerFixture<LineType>;
+    static constexpr HeadsetSubtype lineType = LineType;
 
     static const HeadsetScreenTraits& traits() { return Traits(); }
+
+    // One user action on the features: the profile field it stores, and the frames the headset
+    // receives, in order.
+    struct CardAction {
+        std::string action;
+        std::function<void(HeadsetFeaturesViewModel&)> act;
+        std::function<std::string(const LineProfile&)> stored;
+        std::string expectedStored;
+        std::vector<std::string> frames;
+    };
+
+    // Runs `actions` one after the other on a fresh features view model.
+    void expectCardActions(const std::vector<CardAction>& actions) {
+        makeModel();
+        for (const CardAction& row : actions) {
+            SCOPED_TRACE(row.action);
+            markSent();
+            row.act(*model);
+            EXPECT_EQ(sentCommands(), row.frames);
+            const auto stored = storedProfile();
+            ASSERT_NE(stored, nullptr);
+            EXPECT_EQ(row.stored(*stored), row.expectedStored);
+        }
+    }
 
     void SetUp() override {
         UiFixture::SetUp();
@@ -137,6 +196,51 @@ class HeadsetScreenTestOf : public UiFixture {
     HeadsetFeaturesViewModelPtr model;
     std::size_t sentMark = 0;
     int saves = 0;
+};
+
+// A line's detail screen opened as the device card opens it, on the fixture's simulated headset.
+template <typename ScreenTest>
+class HeadsetDetailScreenTestOf : public ScreenTest {
+  protected:
+    void TearDown() override {
+        delete screen.data();
+        ScreenTest::TearDown();
+    }
+
+    // Gives `created` the device, the profile and `services`, and shows it at its full size.
+    HeadsetDetailViewController* present(HeadsetDetailViewController* created,
+                                         const HeadsetFeaturesViewModel::Services& services) {
+        screen = created;
+        if (screen == nullptr) {
+            return nullptr;
+        }
+        screen->device = this->devices.connect(ScreenTest::lineType);
+        screen->profile = this->profile;
+        screen->services = services;
+        screen->resize(1440, 900);
+        screen->show();
+        this->settle();
+        return screen;
+    }
+
+    void showPage(std::size_t index) {
+        DeviceDetailContainerViewController* container = screen->container();
+        container->selectPage(container->featureButtons().at(index));
+        this->settle();
+    }
+
+    // Announces `code` the way the manager does: from a thread of its own.
+    template <typename DataType>
+    void announceFromManagerThread(DataType code) {
+        std::thread([this, code] { this->headset.manager->deviceDataUpdated(code); }).join();
+    }
+
+    HeadsetFeatureBaseViewController* page(std::size_t index) {
+        return qobject_cast<HeadsetFeatureBaseViewController*>(
+            screen->pageConfigs().at(index).pageVC.data());
+    }
+
+    QPointer<HeadsetDetailViewController> screen;
 };
 
 using CorvaneScreenTest =

@@ -37,16 +37,12 @@ using TwoButtonScreenTest =
 // A two-button line's screen, opened as the device card would open it. Button assignments are
 // handed to a profile registry whose managers send to the simulated headset.
 template <HeadsetSubtype LineType, typename LineProfile, typename Expected>
-class TwoButtonScreen : public TwoButtonScreenTest<LineType, LineProfile> {
+class TwoButtonScreen
+    : public HeadsetDetailScreenTestOf<TwoButtonScreenTest<LineType, LineProfile>> {
   public:
     using Expect = Expected;
 
   protected:
-    void TearDown() override {
-        delete screen.data();
-        TwoButtonScreenTest<LineType, LineProfile>::TearDown();
-    }
-
     HeadsetFeaturesViewModel::Services pushingServices() {
         auto services = this->services();
         services.profileManagers = &pushers;
@@ -60,38 +56,21 @@ class TwoButtonScreen : public TwoButtonScreenTest<LineType, LineProfile> {
     }
 
     HeadsetDetailViewController* open() {
-        screen = new HeadsetDetailViewController(this->traits(), Expect::pages);
-        screen->device = this->devices.connect(LineType);
-        screen->profile = this->profile;
-        screen->services = pushingServices();
-        screen->resize(1440, 900);
-        screen->show();
-        this->settle();
-        return screen;
+        return this->present(new HeadsetDetailViewController(this->traits(), Expect::pages),
+                             pushingServices());
     }
 
     HeadsetFeatureBaseViewController* showPage(std::size_t index) {
-        DeviceDetailContainerViewController* container = screen->container();
-        container->selectPage(container->featureButtons().at(index));
-        this->settle();
+        HeadsetDetailScreenTestOf<TwoButtonScreenTest<LineType, LineProfile>>::showPage(index);
         // Lets the cards' fades finish (the button targets fade in once a scene is chosen).
         this->loop.advance(std::chrono::seconds(1));
         this->settle();
-        return qobject_cast<HeadsetFeatureBaseViewController*>(
-            screen->pageConfigs().at(index).pageVC.data());
+        return this->page(index);
     }
 
     template <typename Body>
     Body* bodyOf(HeadsetFeatureBaseViewController* page, std::size_t card) {
         return qobject_cast<Body*>(page->cardViews().at(card)->contentView());
-    }
-
-    // Moves a slider as the widget does: the value into the content, then the body sends.
-    static void slide(const FeatureCardViewModelPtr& card, SilderContent& content,
-                      std::int64_t value) {
-        content.value = value;
-        const std::unique_ptr<FeatureCardContentView> body(card->contentViewClass()(card));
-        body->syncValuesToDevice();
     }
 
     // The button frames the profile manager sent: what the headset received, or on a line whose
@@ -124,16 +103,7 @@ class TwoButtonScreen : public TwoButtonScreenTest<LineType, LineProfile> {
                 return recorder;
             }
         }};
-    QPointer<HeadsetDetailViewController> screen;
 };
-
-std::string repeated(const std::string& band, int times = 9) {
-    std::string text;
-    for (int index = 0; index < times; ++index) {
-        text += " " + band;
-    }
-    return text;
-}
 
 std::string joined(const std::vector<std::int64_t>& values) {
     std::string text;
@@ -235,21 +205,21 @@ TYPED_TEST(TwoButtonScreensTest, EachCardActionStoresItsFieldAndSendsItsFrames) 
     };
     const std::vector<Step> steps{
         {"safe hearing 85 dB",
-         [&] { this->slide(m.safeHearing(), *m.safeHearing()->content, 0); },
+         [&] { moveSlider(m.safeHearing(), *m.safeHearing()->content, 0); },
          {"22 [02]"}},
         {"mic level top",
-         [&] { this->slide(m.micLevel(), *m.micLevel()->content, Want::micTop); },
+         [&] { moveSlider(m.micLevel(), *m.micLevel()->content, Want::micTop); },
          {Want::micTopFrame}},
         {"hear yourself loudest, mic open",
-         [&] { this->slide(m.hearYourself(), *m.hearYourself()->content, Want::loudest); },
+         [&] { moveSlider(m.hearYourself(), *m.hearYourself()->content, Want::loudest); },
          Want::loudestHearYourself},
         {"Voice preset", [&] { m.soundEQs()->selectType(0); }, {"72 [01 00]"}},
         {"Custom",
          [&] { m.soundEQs()->selectType(2); },
-         {"72 [" + std::string(Want::customFirst) + " 02" + repeated(Want::zeroBand) + "]"}},
+         {"72 [" + std::string(Want::customFirst) + " 02" + nineBands(Want::zeroBand) + "]"}},
         {"reset bands",
          [&] { m.soundEQLevels()->resetToDefault(); },
-         {"72 [00 02" + repeated(Want::zeroBand) + "]"}},
+         {"72 [00 02" + nineBands(Want::zeroBand) + "]"}},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);

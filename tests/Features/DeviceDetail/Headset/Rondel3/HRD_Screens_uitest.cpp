@@ -28,29 +28,6 @@ using Strings = std::vector<std::string>;
 using RondelScreenTest =
     HeadsetScreenTestOf<HeadsetSubtype::rondel3, HRD_Profile, &rondel3ScreenTraits>;
 
-// What the slider widget does: writes the value into the card's content, then tells the body.
-void moveSlider(const FeatureCardViewModelPtr& card, SilderContent& content, std::int64_t value) {
-    content.value = value;
-    std::unique_ptr<FeatureCardContentView> body(card->contentViewClass()(card));
-    body->syncValuesToDevice();
-}
-
-std::string nineBands(const std::string& band) {
-    std::string text;
-    for (int index = 0; index < 9; ++index) {
-        text += " " + band;
-    }
-    return text;
-}
-
-std::string bandsText(const HRD_Profile& profile) {
-    std::string text;
-    for (const auto band : profile.eqCustomData) {
-        text += (text.empty() ? "" : ",") + std::to_string(band);
-    }
-    return text;
-}
-
 std::shared_ptr<HRD_TouchActionsViewModel> picture(HeadsetFeaturesViewModel& model) {
     return std::dynamic_pointer_cast<HRD_TouchActionsViewModel>(
         model.card(HeadsetCard::touchActions));
@@ -65,13 +42,7 @@ std::vector<std::int64_t> sliderValues(const FeatureCardMultiSliderViewModel& ca
 }
 
 TEST_F(RondelScreenTest, EachCardActionStoresItsFieldAndSendsItsFrames) {
-    struct Row {
-        std::string action;
-        std::function<void(HeadsetFeaturesViewModel&)> act;
-        std::function<std::string(const HRD_Profile&)> stored;
-        std::string expectedStored;
-        Strings frames;
-    };
+    const auto bands = &bandsText<HRD_Profile>;
     const auto level = [](const HRD_Profile& p) { return std::to_string(p.safeHearingLevel); };
     const auto mic = [](const HRD_Profile& p) { return std::to_string(p.micVolume); };
     const auto callPlusHold = [](const HRD_Profile& p) {
@@ -79,7 +50,7 @@ TEST_F(RondelScreenTest, EachCardActionStoresItsFieldAndSendsItsFrames) {
                    ? std::to_string(p.controls.at("call").volRockerPlusHold)
                    : std::string("none");
     };
-    const std::vector<Row> rows{
+    expectCardActions({
         {"safe hearing to 85 dB",
          [](auto& m) { moveSlider(m.safeHearing(), *m.safeHearing()->content, 0); },
          level,
@@ -120,17 +91,17 @@ TEST_F(RondelScreenTest, EachCardActionStoresItsFieldAndSendsItsFrames) {
          {"42 [48 F4 24 FA 00 00]"}},
         {"Voice",
          [](auto& m) { m.soundEQs()->selectType(0); },
-         bandsText,
+         bands,
          "-7,-7,-7,-7,-7,-7,-7,-7,-7",
          {"72 [01 00]"}},
         {"Music",
          [](auto& m) { m.soundEQs()->selectType(1); },
-         bandsText,
+         bands,
          "-7,-7,-7,-7,-7,-7,-7,-7,-7",
          {"72 [01 01]"}},
         {"Custom",
          [](auto& m) { m.soundEQs()->selectType(2); },
-         bandsText,
+         bands,
          "-7,-7,-7,-7,-7,-7,-7,-7,-7",
          {"72 [01 02" + nineBands("44 FD") + "]"}},
         {"band 1k to -20",
@@ -138,12 +109,12 @@ TEST_F(RondelScreenTest, EachCardActionStoresItsFieldAndSendsItsFrames) {
              auto card = m.soundEQLevels();
              moveSlider(card, *card->contents[4], -20);
          },
-         bandsText,
+         bands,
          "-7,-7,-7,-7,-20,-7,-7,-7,-7",
          {"72 [00 02 44 FD 44 FD 44 FD 44 FD 30 F8 44 FD 44 FD 44 FD 44 FD]"}},
         {"reset bands",
          [](auto& m) { m.soundEQLevels()->resetToDefault(); },
-         bandsText,
+         bands,
          "-7,-7,-7,-7,-7,-7,-7,-7,-7",
          {"72 [00 02" + nineBands("44 FD") + "]"}},
         {"Mute on the second volume target of the call scene",
@@ -168,18 +139,7 @@ TEST_F(RondelScreenTest, EachCardActionStoresItsFieldAndSendsItsFrames) {
          "0",
          {"6E [00 00 00 00 09 00 00 00]", "62 [01 07 00 00 08 00 00 00]",
           "6A [04 00 00 03 05 00 00 02 04 00 00 00 05 00 00 00]"}},
-    };
-
-    makeModel();
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.action);
-        markSent();
-        row.act(*model);
-        EXPECT_EQ(sentCommands(), row.frames);
-        const auto stored = storedProfile();
-        ASSERT_NE(stored, nullptr);
-        EXPECT_EQ(row.stored(*stored), row.expectedStored);
-    }
+    });
 }
 
 TEST_F(RondelScreenTest, TheButtonsReadMusicVoiceCustomAndAgreeWithTheLevelsUntilAReport) {
@@ -259,45 +219,15 @@ TEST_F(RondelScreenTest, ProfilesOfAnotherLineAreNeverWrittenOrPushed) {
     EXPECT_TRUE(sentCommands().empty());
 }
 
-class RondelDetailScreenTest : public RondelScreenTest {
+class RondelDetailScreenTest : public HeadsetDetailScreenTestOf<RondelScreenTest> {
   protected:
-    void TearDown() override {
-        delete screen.data();
-        RondelScreenTest::TearDown();
-    }
-
+    // Opens the screen the device card opens: the one registered under the line's names.
     HeadsetDetailViewController* open() {
         registerRondel3Screens();
-        screen = qobject_cast<HeadsetDetailViewController*>(
-            ScreenFactory::shared().instantiate("HRD", "HRD_ViewController"));
-        if (screen == nullptr) {
-            return nullptr;
-        }
-        screen->device = devices.connect(HeadsetSubtype::rondel3);
-        screen->profile = profile;
-        screen->services = services();
-        screen->resize(1440, 900);
-        screen->show();
-        settle();
-        return screen;
+        return present(qobject_cast<HeadsetDetailViewController*>(
+                           ScreenFactory::shared().instantiate("HRD", "HRD_ViewController")),
+                       services());
     }
-
-    void showPage(std::size_t index) {
-        DeviceDetailContainerViewController* container = screen->container();
-        container->selectPage(container->featureButtons().at(index));
-        settle();
-    }
-
-    void announceFromManagerThread(HeadsetRondel3DeviceDataTypeEnum code) {
-        std::thread([this, code] { headset.manager->deviceDataUpdated(code); }).join();
-    }
-
-    HeadsetFeatureBaseViewController* page(std::size_t index) {
-        return qobject_cast<HeadsetFeatureBaseViewController*>(
-            screen->pageConfigs().at(index).pageVC.data());
-    }
-
-    QPointer<HeadsetDetailViewController> screen;
 };
 
 TEST_F(RondelDetailScreenTest, TheDeviceCardsScreenHasFivePagesWithTheirCards) {
