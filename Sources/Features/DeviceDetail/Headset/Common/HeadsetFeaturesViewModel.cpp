@@ -168,7 +168,7 @@ FeatureCardViewModelPtr HeadsetFeaturesViewModel::makeCard(HeadsetCard which) {
                 self, L("headset_feature_card_title_hear_yourself", "Hear Yourself"), link);
             const HeadsetSliderRange& range = traits_.hearYourself;
             // Room for the whole title beside the comment button, and for the longest mark.
-            card->size = {266, 560};
+            card->size = {290, 560};
             card->contentEdge.setLeft(30);
             card->showCommentsBtn = true;
             setSingleSlider(*card, range.lower, range.upper, range.start);
