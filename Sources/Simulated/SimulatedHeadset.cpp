@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Device/Headset/Common/HeadsetCommandTable.h"
 #include "Device/Headset/Common/HeadsetFirmwareUpdateItems.h"
 #include "Device/Headset/Common/HeadsetFrameCodec.h"
 #include "Device/Headset/Common/HeadsetLineRegistry.h"
@@ -227,7 +228,7 @@ std::optional<Bytes> SimulatedHeadset::answerLocked(ByteView requestReport) {
         if (fault == SimulatedAnswerFault::silent) {
             return std::nullopt;
         }
-        return queueFrame(static_cast<std::uint8_t>(type + 1), Bytes{STATUS_OFFLINE});
+        return queueFrame(headsetAnswerCode(type), Bytes{STATUS_OFFLINE});
     }
 
     SimulatedHeadsetState next = state_;
@@ -251,7 +252,7 @@ std::optional<Bytes> SimulatedHeadset::answerLocked(ByteView requestReport) {
         append(answerPayload, *layout);
     }
     std::optional<Bytes> reply =
-        HeadsetFrameCodec::buildCMD(static_cast<std::uint8_t>(type + 1), answerPayload);
+        HeadsetFrameCodec::buildCMD(headsetAnswerCode(type), answerPayload);
     if (!reply) {
         return std::nullopt;
     }

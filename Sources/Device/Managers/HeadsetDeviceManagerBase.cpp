@@ -4,6 +4,7 @@
 #include <exception>
 #include <string>
 
+#include "Device/Headset/Common/HeadsetCommandTable.h"
 #include "Device/Headset/Common/HeadsetFirmwareUpdateItems.h"
 #include "Device/Headset/Common/HeadsetFrameCodec.h"
 #include "Device/Headset/Pallix/HeadsetPallixCMDUtils.h"
@@ -26,10 +27,10 @@ bool isBlank(ByteView bytes) {
     return std::all_of(bytes.begin(), bytes.end(), [](std::uint8_t b) { return b == 0; });
 }
 
-// Whether `answer` is the answer to `cmd`. A frame is answered by the frame of its command code
-// plus one; a firmware-update item by unframed bytes. A valid frame of any other command is the
-// headset's own report (or a late answer) and belongs to the reader's road. Bytes that are no
-// frame at all are the command's answer, broken or unframed (see checkedAnswer).
+// Whether `answer` is the answer to `cmd`. A frame is answered by the frame of the answer code the
+// command table gives its request; a firmware-update item by unframed bytes. A valid frame of any
+// other command is the headset's own report (or a late answer) and belongs to the reader's road.
+// Bytes that are no frame at all are the command's answer, broken or unframed (see checkedAnswer).
 bool isAnswerTo(ByteView cmd, ByteView answer) {
     const std::optional<Bytes> answerFrame = HeadsetFrameCodec::checkFrame(answer);
     if (!answerFrame) {
@@ -39,7 +40,7 @@ bool isAnswerTo(ByteView cmd, ByteView answer) {
     if (!cmdFrame || cmdFrame->size() < 4 || answerFrame->size() < 4) {
         return false;
     }
-    return (*answerFrame)[3] == static_cast<std::uint8_t>((*cmdFrame)[3] + 1);
+    return (*answerFrame)[3] == headsetAnswerCode((*cmdFrame)[3]);
 }
 
 // A frame is answered by a frame: bytes that fail the frame check (a flipped byte, a wrong check
@@ -547,6 +548,11 @@ void HeadsetDeviceManagerBase::usbDidMatched(USBConnection&, const HidDevicePtr&
         usbDeviceId_ = 1;
     }
     {
+        const std::lock_guard lock{queueMutex_};
+        deviceToRead_ = identity_.exchangesReports;
+    }
+    stopRequested_.notify_all();
+    {
         const std::lock_guard lock{modelListMutex_};
         deviceModelList_.push_back(std::make_shared<DeviceMetadata>(identity_.deviceType));
     }
@@ -566,6 +572,10 @@ void HeadsetDeviceManagerBase::usbDidRemoved(USBConnection&, const HidDevicePtr&
         const std::lock_guard lock{deviceMutex_};
         device_.reset();
         usbDeviceId_ = DEVICE_ID_INVALID;
+    }
+    {
+        const std::lock_guard lock{queueMutex_};
+        deviceToRead_ = false;
     }
     {
         const std::lock_guard lock{modelListMutex_};
@@ -718,7 +728,13 @@ void HeadsetDeviceManagerBase::readThreadHandle() {
             pollOnce();
         }
         ++readerCycles_;
-    } while (pauseFor(&HeadsetDeviceManagerTiming::readPollInterval));
+    } while (waitForDeviceToRead() && pauseFor(&HeadsetDeviceManagerTiming::readPollInterval));
+}
+
+bool HeadsetDeviceManagerBase::waitForDeviceToRead() {
+    std::unique_lock lock{queueMutex_};
+    stopRequested_.wait(lock, [this] { return stopping_ || deviceToRead_; });
+    return !stopping_;
 }
 
 void HeadsetDeviceManagerBase::pollOnce() {

@@ -160,7 +160,8 @@ class HeadsetDeviceManagerBase : public USBDelegate,
     void stopDeviceManagerReading() override;
     void resumeDeviceManagerReading() override;
     HeadsetOpenStatusEnum readThreadStatus() const;
-    // How often the reader thread has woken up (and polled, unless reading is stopped).
+    // How often the reader thread has woken up (and polled, unless reading is stopped). Without a
+    // device to read it sleeps until one is matched: an idle application is not woken for it.
     std::uint64_t readerCycleCount() const { return readerCycles_; }
     // The update-mode entry items [0x4C, 0, 0, 1] and [0xCF, 0, 0, 1], queued like any command;
     // the callback always comes, `disconnected` when there is no device.
@@ -234,6 +235,8 @@ class HeadsetDeviceManagerBase : public USBDelegate,
     void writeThreadHandle();
     void readThreadHandle();
     std::optional<DeviceSendCMDItem> nextQueuedItem();
+    // Waits until there is a device to read; false once the manager stops.
+    bool waitForDeviceToRead();
     // Waits `Timing::*field` unless the manager stops first; false once it stops.
     bool pauseFor(std::chrono::microseconds HeadsetDeviceManagerTiming::*field);
 
@@ -282,6 +285,8 @@ class HeadsetDeviceManagerBase : public USBDelegate,
     HeadsetDeviceManagerTiming timing_;
     bool writerRunning_ = false;
     bool stopping_ = false;
+    // A device is matched and the line reads reports: the reader has work.
+    bool deviceToRead_ = false;
     std::thread writeThread_;
     std::thread readThread_;
 

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
 
 #include "Device/Headset/Common/HeadsetCMDEnums.h"
+#include "Device/Headset/Common/HeadsetCommandTable.h"
 #include "Device/Headset/Common/HeadsetFrameCodec.h"
 #include "Device/Headset/Common/HeadsetLineTraits.h"
 #include "Device/Headset/Common/HeadsetPayloadLayouts.h"
@@ -58,170 +60,191 @@ class HeadsetCMDParser {
 
     static std::optional<HeadsetDeviceProductGetCMDResModel> parseDeviceProductGetCMDResponse(
         const ResourceModelPtr& model) {
-        return parse<HeadsetDeviceProductGetCMDResModel>(model, T::deviceProductGetCMDResponse,
-                                                         HeadsetPayloadLayouts::productInfo);
+        return parseAnswer<HeadsetDeviceProductGetCMDResModel, T::deviceProductGetCMDResponse>(
+            model);
     }
     static std::optional<HeadsetDeviceVersionGetCMDResModel> parseDeviceVersionGetCMDResponse(
         const ResourceModelPtr& model) {
-        return parse<HeadsetDeviceVersionGetCMDResModel>(model, T::deviceVersionGetCMDResponse,
-                                                         HeadsetPayloadLayouts::versionInfo);
+        return parseAnswer<HeadsetDeviceVersionGetCMDResModel, T::deviceVersionGetCMDResponse>(
+            model);
     }
     static std::optional<HeadsetDongleProductGetCMDResModel> parseDongleProductGetCMDResponse(
         const ResourceModelPtr& model) {
-        return parse<HeadsetDongleProductGetCMDResModel>(model, T::dongleProductGetCMDResponse,
-                                                         HeadsetPayloadLayouts::productInfo);
+        return parseAnswer<HeadsetDongleProductGetCMDResModel, T::dongleProductGetCMDResponse>(
+            model);
     }
     static std::optional<HeadsetDongleVersionGetCMDResModel> parseDongleVersionGetCMDResponse(
         const ResourceModelPtr& model) {
-        return parse<HeadsetDongleVersionGetCMDResModel>(model, T::dongleVersionGetCMDResponse,
-                                                         HeadsetPayloadLayouts::versionInfo);
+        return parseAnswer<HeadsetDongleVersionGetCMDResModel, T::dongleVersionGetCMDResponse>(
+            model);
     }
     static std::optional<HeadsetBatteryInfoGetCMDResModel> parseBatteryInfoGetCMDResponse(
         const ResourceModelPtr& model) {
-        return parse<HeadsetBatteryInfoGetCMDResModel>(model, T::batteryInfoGetCMDResponse,
-                                                       HeadsetPayloadLayouts::batteryInfo);
+        return parseAnswer<HeadsetBatteryInfoGetCMDResModel, T::batteryInfoGetCMDResponse>(model);
     }
     static std::optional<HeadsetPlayVolumeGetCMDResModel> parsePlayVolumeGetCMDResponse(
         const ResourceModelPtr& model) {
-        return parse<HeadsetPlayVolumeGetCMDResModel>(model, T::playVolumeGetCMDResponse,
-                                                      HeadsetPayloadLayouts::playVolume);
+        return parseAnswer<HeadsetPlayVolumeGetCMDResModel, T::playVolumeGetCMDResponse>(model);
     }
     static std::optional<HeadsetPlayVolumeSetCMDResModel> parsePlayVolumeSetCMDResponse(
         const ResourceModelPtr& model) {
-        return parse<HeadsetPlayVolumeSetCMDResModel>(model, T::playVolumeSetCMDResponse,
-                                                      HeadsetPayloadLayouts::playVolume);
+        return parseAnswer<HeadsetPlayVolumeSetCMDResModel, T::playVolumeSetCMDResponse>(model);
     }
     static std::optional<HeadsetSafeHearingGetCMDResModel> parseSafeHearingGetCMDResponse(
         const ResourceModelPtr& model) {
-        return parse<HeadsetSafeHearingGetCMDResModel>(model, T::safeHearingGetCMDResponse,
-                                                       HeadsetPayloadLayouts::safeHearing);
+        return parseAnswer<HeadsetSafeHearingGetCMDResModel, T::safeHearingGetCMDResponse>(model);
     }
     static std::optional<HeadsetSafeHearingSetCMDResModel> parseSafeHearingSetCMDResponse(
         const ResourceModelPtr& model) {
-        return parse<HeadsetSafeHearingSetCMDResModel>(model, T::safeHearingSetCMDResponse,
-                                                       HeadsetPayloadLayouts::safeHearing);
+        return parseAnswer<HeadsetSafeHearingSetCMDResModel, T::safeHearingSetCMDResponse>(model);
     }
     static std::optional<HeadsetMicVolumeGetCMDResModel> parseMicVolumeGetCMDResponse(
         const ResourceModelPtr& model) {
-        return parse<HeadsetMicVolumeGetCMDResModel>(model, T::micVolumeGetCMDResponse,
-                                                     HeadsetPayloadLayouts::micVolume);
+        return parseAnswer<HeadsetMicVolumeGetCMDResModel, T::micVolumeGetCMDResponse>(model);
     }
     static std::optional<HeadsetMicVolumeSetCMDResModel> parseMicVolumeSetCMDResponse(
         const ResourceModelPtr& model) {
-        return parse<HeadsetMicVolumeSetCMDResModel>(model, T::micVolumeSetCMDResponse,
-                                                     HeadsetPayloadLayouts::micVolume);
+        return parseAnswer<HeadsetMicVolumeSetCMDResModel, T::micVolumeSetCMDResponse>(model);
     }
     static std::optional<HeadsetVoiceEQGetCMDResModel> parseVoiceEQGetCMDResponse(
         const ResourceModelPtr& model) {
-        return parse<HeadsetVoiceEQGetCMDResModel>(model, T::voiceEQGetCMDResponse,
-                                                   HeadsetPayloadLayouts::voiceEQ);
+        return parseAnswer<HeadsetVoiceEQGetCMDResModel, T::voiceEQGetCMDResponse>(model);
     }
     static std::optional<HeadsetVoiceEQSetCMDResModel> parseVoiceEQSetCMDResponse(
         const ResourceModelPtr& model) {
-        return parse<HeadsetVoiceEQSetCMDResModel>(model, T::voiceEQSetCMDResponse,
-                                                   HeadsetPayloadLayouts::voiceEQ);
+        return parseAnswer<HeadsetVoiceEQSetCMDResModel, T::voiceEQSetCMDResponse>(model);
     }
     static std::optional<HeadsetHearYourselfVolumeGetCMDResModel>
     parseHearYourselfVolumeGetCMDResponse(const ResourceModelPtr& model) {
-        return parse<HeadsetHearYourselfVolumeGetCMDResModel>(
-            model, T::hearYourselfVolumeGetCMDResponse, HeadsetPayloadLayouts::hearYourselfVolume);
+        return parseAnswer<HeadsetHearYourselfVolumeGetCMDResModel,
+                           T::hearYourselfVolumeGetCMDResponse>(model);
     }
     static std::optional<HeadsetHearYourselfVolumeSetCMDResModel>
     parseHearYourselfVolumeSetCMDResponse(const ResourceModelPtr& model) {
-        return parse<HeadsetHearYourselfVolumeSetCMDResModel>(
-            model, T::hearYourselfVolumeSetCMDResponse, HeadsetPayloadLayouts::hearYourselfVolume);
+        return parseAnswer<HeadsetHearYourselfVolumeSetCMDResModel,
+                           T::hearYourselfVolumeSetCMDResponse>(model);
     }
 
     static std::optional<HeadsetTouchControlGetCMDResModel>
     parseTouchControlButtonMultiFunctionGetCMDResponse(const ResourceModelPtr& model) requires(
-        Traits::multiFunctionTouchKeys > 0) {
-        return parse<HeadsetTouchControlGetCMDResModel>(
-            model, T::touchControlButtonMultiFunctionGetCMDResponse, multiFunctionKeys);
+        headsetLineDecodes(Line,
+                           HeadsetCMDTypeEnum::touchControlButtonMultiFunctionGetCMDResponse)) {
+        return parseAnswer<HeadsetTouchControlGetCMDResModel,
+                           T::touchControlButtonMultiFunctionGetCMDResponse>(model);
     }
     static std::optional<HeadsetTouchControlSetCMDResModel>
     parseTouchControlButtonMultiFunctionSetCMDResponse(const ResourceModelPtr& model) requires(
-        Traits::multiFunctionTouchKeys > 0) {
-        return parse<HeadsetTouchControlSetCMDResModel>(
-            model, T::touchControlButtonMultiFunctionSetCMDResponse, multiFunctionKeys);
+        headsetLineDecodes(Line,
+                           HeadsetCMDTypeEnum::touchControlButtonMultiFunctionGetCMDResponse)) {
+        return parseAnswer<HeadsetTouchControlSetCMDResModel,
+                           T::touchControlButtonMultiFunctionSetCMDResponse>(model);
     }
     static std::optional<HeadsetTouchControlGetCMDResModel>
     parseTouchControlButtonVolumeKnobGetCMDResponse(const ResourceModelPtr& model) requires(
-        Traits::volumeKnobTouch) {
-        return parse<HeadsetTouchControlGetCMDResModel>(
-            model, T::touchControlButtonVolumeKnobGetCMDResponse, volumeKnobKeys);
+        headsetLineDecodes(Line, HeadsetCMDTypeEnum::touchControlButtonVolumeKnobGetCMDResponse)) {
+        return parseAnswer<HeadsetTouchControlGetCMDResModel,
+                           T::touchControlButtonVolumeKnobGetCMDResponse>(model);
     }
     static std::optional<HeadsetTouchControlSetCMDResModel>
     parseTouchControlButtonVolumeKnobSetCMDResponse(const ResourceModelPtr& model) requires(
-        Traits::volumeKnobTouch) {
-        return parse<HeadsetTouchControlSetCMDResModel>(
-            model, T::touchControlButtonVolumeKnobSetCMDResponse, volumeKnobKeys);
+        headsetLineDecodes(Line, HeadsetCMDTypeEnum::touchControlButtonVolumeKnobGetCMDResponse)) {
+        return parseAnswer<HeadsetTouchControlSetCMDResModel,
+                           T::touchControlButtonVolumeKnobSetCMDResponse>(model);
     }
 
     static std::optional<HeadsetSoundEQGetCMDResModel> parseSoundEQGetCMDResponse(
         const ResourceModelPtr& model) {
-        return parse<HeadsetSoundEQGetCMDResModel>(model, T::soundEQGetCMDResponse,
-                                                   HeadsetPayloadLayouts::soundEQ);
+        return parseAnswer<HeadsetSoundEQGetCMDResModel, T::soundEQGetCMDResponse>(model);
     }
     static std::optional<HeadsetSoundEQSetCMDResModel> parseSoundEQSetCMDResponse(
         const ResourceModelPtr& model) {
-        return parse<HeadsetSoundEQSetCMDResModel>(model, T::soundEQSetCMDResponse,
-                                                   HeadsetPayloadLayouts::soundEQ);
+        return parseAnswer<HeadsetSoundEQSetCMDResModel, T::soundEQSetCMDResponse>(model);
     }
     static std::optional<HeadsetSoundEQReceiveCMDModel> parseSoundEQCMDReceive(
         const ResourceModelPtr& model) {
-        return parse<HeadsetSoundEQReceiveCMDModel>(model, T::soundEQCMDReceive,
-                                                    HeadsetPayloadLayouts::soundEQ);
+        return parseAnswer<HeadsetSoundEQReceiveCMDModel, T::soundEQCMDReceive>(model);
     }
     static std::optional<HeadsetSoundEQGetCMDResModel> parseSoundEQCustomGetCMDResponse(
         const ResourceModelPtr& model) {
-        return parse<HeadsetSoundEQGetCMDResModel>(model, T::soundEQCustomGetCMDResponse,
-                                                   HeadsetPayloadLayouts::soundEQCustom);
+        return parseAnswer<HeadsetSoundEQGetCMDResModel, T::soundEQCustomGetCMDResponse>(model);
     }
     static std::optional<HeadsetSoundEQGetCMDResModel> parseSoundEQCustomSetCMDResponse(
         const ResourceModelPtr& model) {
-        return parse<HeadsetSoundEQGetCMDResModel>(model, T::soundEQCustomSetCMDResponse,
-                                                   HeadsetPayloadLayouts::soundEQCustom);
+        return parseAnswer<HeadsetSoundEQGetCMDResModel, T::soundEQCustomSetCMDResponse>(model);
     }
     static std::optional<HeadsetMicStatusGetCMDResModel> parseMicStatusGetCMDResponse(
         const ResourceModelPtr& model) {
-        return parse<HeadsetMicStatusGetCMDResModel>(model, T::micStatusGetCMDResponse,
-                                                     HeadsetPayloadLayouts::micStatus);
+        return parseAnswer<HeadsetMicStatusGetCMDResModel, T::micStatusGetCMDResponse>(model);
     }
     static std::optional<HeadsetMicStatusReceiveCMDModel> parseMicStatusCMDReceive(
         const ResourceModelPtr& model) {
-        return parse<HeadsetMicStatusReceiveCMDModel>(model, T::micStatusCMDReceive,
-                                                      HeadsetPayloadLayouts::micStatus);
+        return parseAnswer<HeadsetMicStatusReceiveCMDModel, T::micStatusCMDReceive>(model);
     }
 
     static std::optional<HeadsetHearYourselfStatusGetCMDResModel>
     parseHearYourselfStatusGetCMDResponse(const ResourceModelPtr& model) requires(
-        Traits::hearYourselfStatus) {
-        return parse<HeadsetHearYourselfStatusGetCMDResModel>(
-            model, T::HearYourselfStatusGetCMDResponse, HeadsetPayloadLayouts::hearYourselfStatus);
+        headsetLineDecodes(Line, HeadsetCMDTypeEnum::HearYourselfStatusGetCMDResponse)) {
+        return parseAnswer<HeadsetHearYourselfStatusGetCMDResModel,
+                           T::HearYourselfStatusGetCMDResponse>(model);
     }
     static std::optional<HeadsetHearYourselfStatusSetCMDResModel>
     parseHearYourselfStatusSetCMDResponse(const ResourceModelPtr& model) requires(
-        Traits::hearYourselfStatus) {
-        return parse<HeadsetHearYourselfStatusSetCMDResModel>(
-            model, T::hearYourselfStatusSetCMDResponse, HeadsetPayloadLayouts::hearYourselfStatus);
+        headsetLineDecodes(Line, HeadsetCMDTypeEnum::HearYourselfStatusGetCMDResponse)) {
+        return parseAnswer<HeadsetHearYourselfStatusSetCMDResModel,
+                           T::hearYourselfStatusSetCMDResponse>(model);
     }
 
   private:
     using T = HeadsetCMDTypeEnum;
+    using L = HeadsetPayloadLayout;
 
-    static HeadsetRecordPtr<HeadsetTouchControlData> multiFunctionKeys(ByteView payload) {
-        return HeadsetPayloadLayouts::touchControl(payload, Traits::multiFunctionTouchKeys);
-    }
-    static HeadsetRecordPtr<HeadsetTouchControlData> volumeKnobKeys(ByteView payload) {
-        return HeadsetPayloadLayouts::touchControl(payload, 5);
+  public:
+    // The parse of any answer the line decodes, by the command table's payload layout.
+    template <typename Record, HeadsetCMDTypeEnum Answer>
+    static std::optional<Record> parseAnswer(const ResourceModelPtr& model) requires(
+        headsetLineDecodes(Line, Answer)) {
+        constexpr L kLayout = headsetCommandRow(Answer).layout;
+        return HeadsetPayloadLayouts::parse<Record>(
+            model, enumRawValue(Answer), [](ByteView payload) { return layout<kLayout>(payload); });
     }
 
-    template <typename Record, typename Layout>
-    static std::optional<Record> parse(const ResourceModelPtr& model, HeadsetCMDTypeEnum type,
-                                       Layout&& layout) {
-        return HeadsetPayloadLayouts::parse<Record>(model, enumRawValue(type),
-                                                    std::forward<Layout>(layout));
+  private:
+    template <L Layout>
+    static auto layout(ByteView payload) {
+        if constexpr (Layout == L::productInfo) {
+            return HeadsetPayloadLayouts::productInfo(payload);
+        } else if constexpr (Layout == L::versionInfo) {
+            return HeadsetPayloadLayouts::versionInfo(payload);
+        } else if constexpr (Layout == L::batteryInfo) {
+            return HeadsetPayloadLayouts::batteryInfo(payload);
+        } else if constexpr (Layout == L::playVolume) {
+            return HeadsetPayloadLayouts::playVolume(payload);
+        } else if constexpr (Layout == L::safeHearing) {
+            return HeadsetPayloadLayouts::safeHearing(payload);
+        } else if constexpr (Layout == L::micVolume) {
+            return HeadsetPayloadLayouts::micVolume(payload);
+        } else if constexpr (Layout == L::voiceEQ) {
+            return HeadsetPayloadLayouts::voiceEQ(payload);
+        } else if constexpr (Layout == L::hearYourselfVolume) {
+            return HeadsetPayloadLayouts::hearYourselfVolume(payload);
+        } else if constexpr (Layout == L::multiFunctionKeys) {
+            return HeadsetPayloadLayouts::touchControl(payload, Traits::multiFunctionTouchKeys);
+        } else if constexpr (Layout == L::volumeKnobKeys) {
+            return HeadsetPayloadLayouts::touchControl(payload, VOLUME_KNOB_KEYS);
+        } else if constexpr (Layout == L::soundEQ) {
+            return HeadsetPayloadLayouts::soundEQ(payload);
+        } else if constexpr (Layout == L::soundEQCustom) {
+            return HeadsetPayloadLayouts::soundEQCustom(payload);
+        } else if constexpr (Layout == L::micStatus) {
+            return HeadsetPayloadLayouts::micStatus(payload);
+        } else {
+            static_assert(Layout == L::hearYourselfStatus, "a decoded answer has a layout");
+            return HeadsetPayloadLayouts::hearYourselfStatus(payload);
+        }
     }
+
+    // Click, double, triple, press-hold and press-twist.
+    static constexpr std::size_t VOLUME_KNOB_KEYS = 5;
 };
 
 }  // namespace quorvel

@@ -33,12 +33,9 @@ struct HeadsetLineRecord {
 
     // Decoding of the headset's answers.
     std::string_view handlerTag;
-    // Keys read from a multi-function touch answer (0x61, 0x63); 0 when the line has none.
+    // Keys read from a multi-function touch answer (0x61, 0x63); 0 when the line has none. Which
+    // answers a line decodes at all is the command table's line column.
     std::size_t multiFunctionTouchKeys;
-    // Whether the line decodes the volume-knob touch answers (0x65, 0x67).
-    bool volumeKnobTouch;
-    // Whether the line decodes the hear-yourself status answers (0x91, 0x93).
-    bool hearYourselfStatus;
 
     // Firmware upgrades.
     std::string_view upgradeManagerTag;
@@ -70,8 +67,6 @@ inline constexpr std::array<HeadsetLineRecord, 4> headsetLineRegistry{{
      0,
      "HeadsetCorvaneCMDHandler",
      3,
-     false,
-     true,
      "HeadsetCorvaneFWUpgradeManager",
      true,
      "",
@@ -92,8 +87,6 @@ inline constexpr std::array<HeadsetLineRecord, 4> headsetLineRegistry{{
      0x81,
      "HeadsetPallixCMDHandler",
      4,
-     true,
-     false,
      "HeadsetPallixFWUpgradeManager",
      false,
      "",
@@ -114,8 +107,6 @@ inline constexpr std::array<HeadsetLineRecord, 4> headsetLineRegistry{{
      0,
      "HeadsetTamberCMDHandler",
      4,
-     true,
-     false,
      "HeadsetTamberFWUpgradeManager",
      false,
      "",
@@ -136,8 +127,6 @@ inline constexpr std::array<HeadsetLineRecord, 4> headsetLineRegistry{{
      0,
      "HeadsetRondel3CMDHandler",
      0,
-     false,
-     false,
      "HeadsetRondel3FWUpgradeManager",
      false,
      "QW5283",
