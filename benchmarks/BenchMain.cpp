@@ -36,7 +36,8 @@ int main(int argc, char** argv) {
     for (const auto& [variable, folder] : folders) {
         const std::filesystem::path path = home / folder;
         std::filesystem::create_directories(path, error);
-        ::setenv(variable, path.c_str(), 1);
+        // Before any thread starts.
+        ::setenv(variable, path.c_str(), 1);  // NOLINT(concurrency-mt-unsafe)
     }
 
     benchmark::Initialize(&argc, argv);
