@@ -7,11 +7,10 @@
 #include <QLabel>
 #include <QPointer>
 #include <QStringList>
-#include <cstdio>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -68,6 +67,7 @@
 #include "Simulated/SimulatedDevices.h"
 #include "TransportKit/TransportKitLaunch.h"
 #include "Utils/AppLanguage.h"
+#include "Utils/Console.h"
 #include "Utils/FileUtils.h"
 #include "Utils/Log.h"
 #include "Utils/LogSetup.h"
@@ -153,10 +153,14 @@ std::filesystem::path instanceFolder() {
     return SingleInstance::runtimeFolder(bundle, fallback);
 }
 
+std::string wholeMilliseconds(double milliseconds) {
+    return std::to_string(std::llround(milliseconds));
+}
+
 void reportDeviceCards(MainWindow& window) {
     auto* devices = window.findChild<DevicesViewController*>();
     if (devices == nullptr) {
-        std::fprintf(stderr, "quorvel: no device list to report\n");
+        writeStandardErrorLine("quorvel: no device list to report");
         return;
     }
     QObject::connect(devices, &DevicesViewController::devicesReloaded, devices, [devices] {
@@ -164,8 +168,8 @@ void reportDeviceCards(MainWindow& window) {
         for (const DeviceCardView* card : devices->cardViews()) {
             names << card->deviceNameLabel()->text();
         }
-        std::fprintf(stderr, "quorvel: device cards: %s\n",
-                     qPrintable(names.join(QStringLiteral(", "))));
+        writeStandardErrorLine("quorvel: device cards: " +
+                               names.join(QStringLiteral(", ")).toStdString());
     });
 }
 
@@ -183,8 +187,9 @@ int main(int argc, char** argv) {
                             QDBusConnection::sessionBus(), instanceFolder());
     if (!instance.isPrimary()) {
         const bool reached = instance.activatePrimary();
-        std::fprintf(stderr, "quorvel: already running%s\n",
-                     reached ? "; its window was brought to the front" : "");
+        writeStandardErrorLine(reached
+                                   ? "quorvel: already running; its window was brought to the front"
+                                   : "quorvel: already running");
         return 0;
     }
 
@@ -301,23 +306,23 @@ int main(int argc, char** argv) {
                 std::string(systemVolumeDidChangedNotification), NotificationObject::value(level));
         });
     };
-    appDelegate.createTransportFramework = [] { launchTransportFramework(std::cout); };
+    appDelegate.createTransportFramework = [] { launchTransportFramework(); };
     appDelegate.didFinishLaunching();
 
     SceneDelegate scene;
     MainWindow* window = scene.connectScene(appDelegate);
     if (std::getenv("QUORVEL_REPORT_STARTUP") != nullptr) {
         QObject::connect(window, &MainWindow::firstPaint, window, [] {
-            std::fprintf(stderr, "quorvel: first window painted %.0f ms after process start\n",
-                         millisecondsSinceProcessStart());
+            writeStandardErrorLine("quorvel: first window painted " +
+                                   wholeMilliseconds(millisecondsSinceProcessStart()) +
+                                   " ms after process start");
         });
-        QObject::connect(window->rootViewController(), &MainViewController::devicesListed, window,
-                         [] {
-                             std::fprintf(stderr,
-                                          "quorvel: device cards shown %.0f ms after process "
-                                          "start\n",
-                                          millisecondsSinceProcessStart());
-                         });
+        QObject::connect(
+            window->rootViewController(), &MainViewController::devicesListed, window, [] {
+                writeStandardErrorLine("quorvel: device cards shown " +
+                                       wholeMilliseconds(millisecondsSinceProcessStart()) +
+                                       " ms after process start");
+            });
     }
 
     // QUORVEL_REPORT_DEVICE_CARDS: tells on standard error which device cards show, whenever they

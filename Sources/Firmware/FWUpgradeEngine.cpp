@@ -40,6 +40,25 @@ FWUpgradeLineParameters firmwareLineParameters(HeadsetSubtype line) {
 
 namespace {
 
+// The version rule of the lines whose images are judged by their names: four numbers; a dongle
+// image's first is 0, a headset image's first is the headset's own.
+Result<void> versionFits(FirmwareImageKind kind, const Bytes& version,
+                         const std::optional<Bytes>& headsetVersion) {
+    if (version.size() != 4) {
+        return Error{ErrorCode::invalidInput, "the file name carries no four-part version"};
+    }
+    if (kind == FirmwareImageKind::dongle) {
+        if (version[0] != 0) {
+            return Error{ErrorCode::refused, "a dongle image's version starts with 0"};
+        }
+        return {};
+    }
+    if (!headsetVersion || headsetVersion->size() != 4 || (*headsetVersion)[0] != version[0]) {
+        return Error{ErrorCode::refused, "the image's version does not fit the headset's"};
+    }
+    return {};
+}
+
 // The statuses of one kind of upgrade.
 struct KindStatuses {
     FWUpgradeStatus start;
@@ -210,8 +229,7 @@ FWUpgradeRequestResult FWUpgradeEngine::upgradeDongle(const std::optional<std::s
                                                       StatusCallback callback,
                                                       OutcomeCallback outcome) {
     return request(
-        FirmwareImageKind::dongle, path,
-        [this](const Run& run, std::string& reason) { return acceptsLocalFile(run, reason); },
+        FirmwareImageKind::dongle, path, [this](const Run& run) { return acceptsLocalFile(run); },
         std::move(callback), std::move(outcome));
 }
 
@@ -219,8 +237,7 @@ FWUpgradeRequestResult FWUpgradeEngine::upgradeHeadset(const std::optional<std::
                                                        StatusCallback callback,
                                                        OutcomeCallback outcome) {
     return request(
-        FirmwareImageKind::headset, path,
-        [this](const Run& run, std::string& reason) { return acceptsLocalFile(run, reason); },
+        FirmwareImageKind::headset, path, [this](const Run& run) { return acceptsLocalFile(run); },
         std::move(callback), std::move(outcome));
 }
 
@@ -230,10 +247,7 @@ FWUpgradeRequestResult FWUpgradeEngine::upgradeServerImage(const std::optional<s
                                                            StatusCallback callback,
                                                            OutcomeCallback outcome) {
     return request(
-        kind, path,
-        [this, version](const Run& run, std::string& reason) {
-            return acceptsServerImage(run, version, reason);
-        },
+        kind, path, [this, version](const Run& run) { return acceptsServerImage(run, version); },
         std::move(callback), std::move(outcome));
 }
 
@@ -245,13 +259,8 @@ bool FWUpgradeEngine::isDongleFirmwareFile(const std::string& path) const {
     if (FileUtils::fileSize(path) <= 0) {
         return false;
     }
-    const auto name = parseFirmwareFilename(path, mParameters.filenameRule);
-    if (!name || !name->type ||
-        lowercased(*name->type) != lowercased(mParameters.filenameRule.FW_TYPE_NAME_DONGLE)) {
-        return false;
-    }
-    const Bytes version = firmwareVersionBytes(name->version.value_or(""));
-    return version.size() == 4 && version[0] == 0;
+    const Result<Bytes> version = fileNameVersion(path, FirmwareImageKind::dongle);
+    return version && versionFits(FirmwareImageKind::dongle, *version, std::nullopt).ok();
 }
 
 bool FWUpgradeEngine::isHeadsetFirmwareFile(const std::string& path,
@@ -260,16 +269,11 @@ bool FWUpgradeEngine::isHeadsetFirmwareFile(const std::string& path,
         const auto type = readFirmwareTypeBytes(path);
         return type && type->front() == mParameters.BIN_FILE_TYPE_HEADSET;
     }
-    if (FileUtils::fileSize(path) <= 0 || !headsetVersion || headsetVersion->size() != 4) {
+    if (FileUtils::fileSize(path) <= 0) {
         return false;
     }
-    const auto name = parseFirmwareFilename(path, mParameters.filenameRule);
-    if (!name || !name->type ||
-        lowercased(*name->type) != lowercased(mParameters.filenameRule.FW_TYPE_NAME_HEADSET)) {
-        return false;
-    }
-    const Bytes version = firmwareVersionBytes(name->version.value_or(""));
-    return version.size() == 4 && version[0] == (*headsetVersion)[0];
+    const Result<Bytes> version = fileNameVersion(path, FirmwareImageKind::headset);
+    return version && versionFits(FirmwareImageKind::headset, *version, headsetVersion).ok();
 }
 
 bool FWUpgradeEngine::isUpgrading() const {
@@ -330,10 +334,17 @@ FWUpgradeRequestResult FWUpgradeEngine::request(FirmwareImageKind kind,
         complete(run, statuses.entryModeFailed, false);
         return FWUpgradeRequestResult::rejected;
     }
-    std::string reason;
-    run->image = StagedFirmwareImage::stage(*path, mParameters.MAX_IMAGE_SIZE, reason);
-    if (!run->image || !accept(*run, reason)) {
-        logWarning("firmware image refused: " + reason, mParameters.TAG);
+    Result<StagedFirmwareImage> staged =
+        StagedFirmwareImage::stage(*path, mParameters.MAX_IMAGE_SIZE);
+    Result<void> accepted = Result<void>::success();
+    if (staged) {
+        run->image = std::move(*staged);
+        accepted = accept(*run);
+    } else {
+        accepted = staged.error();
+    }
+    if (!accepted) {
+        logWarning("firmware image refused: " + accepted.error().text(), mParameters.TAG);
         report(*run, statuses.fileError, 0);
         report(*run, statuses.finish, 100);
         complete(run, statuses.fileError, false);
@@ -355,76 +366,59 @@ FWUpgradeRequestResult FWUpgradeEngine::request(FirmwareImageKind kind,
     return FWUpgradeRequestResult::started;
 }
 
-bool FWUpgradeEngine::acceptsLocalFile(const Run& run, std::string& reason) const {
-    if (mParameters.imageRule == FWImageRule::typeByte) {
-        return acceptsTypeByte(run, reason);
-    }
-    // The name is the original file's; the size is the private copy's.
-    const auto name = parseFirmwareFilename(run.sourcePath, mParameters.filenameRule);
-    const std::string& expectedType = run.kind == FirmwareImageKind::dongle
+Result<Bytes> FWUpgradeEngine::fileNameVersion(const std::string& path,
+                                               FirmwareImageKind kind) const {
+    const auto name = parseFirmwareFilename(path, mParameters.filenameRule);
+    const std::string& expectedType = kind == FirmwareImageKind::dongle
                                           ? mParameters.filenameRule.FW_TYPE_NAME_DONGLE
                                           : mParameters.filenameRule.FW_TYPE_NAME_HEADSET;
     if (!name || !name->type || lowercased(*name->type) != lowercased(expectedType)) {
-        reason = "the file name is not that of a " + expectedType + " image of this line";
-        return false;
+        return Error{ErrorCode::invalidInput,
+                     "the file name is not that of a " + expectedType + " image of this line"};
     }
-    const Bytes version = firmwareVersionBytes(name->version.value_or(""));
-    if (version.size() != 4) {
-        reason = "the file name carries no four-part version";
-        return false;
-    }
-    if (run.kind == FirmwareImageKind::dongle) {
-        if (version[0] != 0) {
-            reason = "a dongle image's version starts with 0";
-            return false;
-        }
-        return true;
-    }
-    const auto headsetVersion = mHooks.headsetVersionBytes();
-    if (!headsetVersion || headsetVersion->size() != 4 || (*headsetVersion)[0] != version[0]) {
-        reason = "the image's version does not fit the headset's";
-        return false;
-    }
-    return true;
+    return firmwareVersionBytes(name->version.value_or(""));
 }
 
-bool FWUpgradeEngine::acceptsServerImage(const Run& run, const std::string& version,
-                                         std::string& reason) const {
+Result<void> FWUpgradeEngine::acceptsLocalFile(const Run& run) const {
+    if (mParameters.imageRule == FWImageRule::typeByte) {
+        return acceptsTypeByte(run);
+    }
+    // The name is the original file's; the size is the private copy's.
+    const Result<Bytes> version = fileNameVersion(run.sourcePath, run.kind);
+    if (!version) {
+        return version.error();
+    }
+    return versionFits(
+        run.kind, *version,
+        run.kind == FirmwareImageKind::dongle ? std::nullopt : mHooks.headsetVersionBytes());
+}
+
+Result<void> FWUpgradeEngine::acceptsServerImage(const Run& run, const std::string& version) const {
     const auto bytes = strictVersionBytes(version);
     if (!bytes) {
-        reason = "the server's version \"" + version + "\" is not a four-part version";
-        return false;
+        return Error{ErrorCode::invalidInput,
+                     "the server's version \"" + version + "\" is not a four-part version"};
     }
     if (mParameters.imageRule == FWImageRule::typeByte) {
-        return acceptsTypeByte(run, reason);
+        return acceptsTypeByte(run);
     }
-    if (run.kind == FirmwareImageKind::dongle) {
-        if ((*bytes)[0] != 0) {
-            reason = "a dongle image's version starts with 0";
-            return false;
-        }
-        return true;
-    }
-    const auto headsetVersion = mHooks.headsetVersionBytes();
-    if (!headsetVersion || headsetVersion->size() != 4 || (*headsetVersion)[0] != (*bytes)[0]) {
-        reason = "the image's version does not fit the headset's";
-        return false;
-    }
-    return true;
+    return versionFits(
+        run.kind, *bytes,
+        run.kind == FirmwareImageKind::dongle ? std::nullopt : mHooks.headsetVersionBytes());
 }
 
-bool FWUpgradeEngine::acceptsTypeByte(const Run& run, std::string& reason) const {
+Result<void> FWUpgradeEngine::acceptsTypeByte(const Run& run) const {
     const auto type = readFirmwareTypeBytes(run.image->path());
     const std::uint8_t expected = run.kind == FirmwareImageKind::dongle
                                       ? mParameters.BIN_FILE_TYPE_DONGLE
                                       : mParameters.BIN_FILE_TYPE_HEADSET;
     if (!type || type->front() != expected) {
-        reason = "the image's type byte is not that of a " +
-                 std::string(run.kind == FirmwareImageKind::dongle ? "dongle" : "headset") +
-                 " image";
-        return false;
+        return Error{ErrorCode::invalidInput,
+                     "the image's type byte is not that of a " +
+                         std::string(run.kind == FirmwareImageKind::dongle ? "dongle" : "headset") +
+                         " image"};
     }
-    return true;
+    return {};
 }
 
 void FWUpgradeEngine::report(const Run& run, FWUpgradeStatus status, int percentage) {

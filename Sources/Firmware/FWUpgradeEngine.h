@@ -15,6 +15,7 @@
 #include "Firmware/FirmwareFile.h"
 #include "Ports/USBDFUConnection.h"
 #include "Utils/DeviceType.h"
+#include "Utils/Result.h"
 
 namespace quorvel {
 
@@ -142,14 +143,17 @@ class FWUpgradeEngine {
 
   private:
     struct Run;
-    using Acceptance = std::function<bool(const Run&, std::string& reason)>;
+    using Acceptance = std::function<Result<void>(const Run&)>;
 
     FWUpgradeRequestResult request(FirmwareImageKind kind, const std::optional<std::string>& path,
                                    const Acceptance& accept, StatusCallback callback,
                                    OutcomeCallback outcome);
-    bool acceptsLocalFile(const Run& run, std::string& reason) const;
-    bool acceptsServerImage(const Run& run, const std::string& version, std::string& reason) const;
-    bool acceptsTypeByte(const Run& run, std::string& reason) const;
+    Result<void> acceptsLocalFile(const Run& run) const;
+    Result<void> acceptsServerImage(const Run& run, const std::string& version) const;
+    Result<void> acceptsTypeByte(const Run& run) const;
+    // The version a name-ruled image's file name carries, when the name is that of an image of
+    // `kind` of this line.
+    Result<Bytes> fileNameVersion(const std::string& path, FirmwareImageKind kind) const;
 
     void report(const Run& run, FWUpgradeStatus status, int percentage);
     void complete(const std::shared_ptr<Run>& run, FWUpgradeStatus status, bool succeeded);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <iostream>
 
 #include "Device/Headset/Common/HeadsetCMDDataConversions.h"
 #include "Features/Manager/Network/APIURL.h"
@@ -137,10 +136,6 @@ std::string firmwareUpgradeFailureText(int rawStatus) {
 
 std::string firmwareImageTooLargeText(std::uint64_t maxBytes) {
     return "The firmware file is larger than " + std::to_string(maxBytes) + " bytes.";
-}
-
-void writeStandardOutputLine(std::string_view line) {
-    std::cout << line << std::endl;
 }
 
 }  // namespace quorvel

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "Utils/ByteUtils.h"
+#include "Utils/Console.h"
 #include "Utils/Log.h"
 
 namespace quorvel {
@@ -115,8 +116,5 @@ inline constexpr std::string_view unknown = "未知错误";
 }  // namespace FirmwareUpdateError
 
 std::string firmwareImageTooLargeText(std::uint64_t maxBytes);
-
-// Writes one line to the process's standard output and flushes it.
-void writeStandardOutputLine(std::string_view line);
 
 }  // namespace quorvel

@@ -418,9 +418,9 @@ std::optional<std::string> LineFirmwareUpdateContext<Derived>::verify(
     if (!expected) {
         return std::string(FirmwareUpdateError::noServerDigest);
     }
-    std::error_code error;
-    const auto digest = FileUtils::md5OfFile(image.string(), error);
+    const Result<std::string> digest = FileUtils::md5(image.string());
     if (!digest) {
+        log(LogFlag::error, "cannot read the image: " + digest.error().text());
         return std::string(FirmwareUpdateError::unreadableImage);
     }
     log(LogFlag::info, "开始校验" + kindText() + "文件");

@@ -11,101 +11,50 @@
 #include <system_error>
 #include <vector>
 
-#include "Utils/SystemError.h"
+#include "Utils/FileDescriptor.h"
 
 namespace quorvel {
-namespace {
 
-class FileDescriptor {
-  public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    ~FileDescriptor() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    int get() const { return fd_; }
-    bool valid() const { return fd_ >= 0; }
-    // Closes now and tells whether the close succeeded (a failed close can lose written data).
-    bool close() {
-        const int fd = fd_;
-        fd_ = -1;
-        return fd < 0 || ::close(fd) == 0;
-    }
-
-  private:
-    int fd_;
-};
-
-std::string errnoText(const char* what) {
-    return std::string(what) + ": " + systemErrorText(errno);
-}
-
-bool writeAll(int fd, const std::uint8_t* data, std::size_t size) {
-    while (size > 0) {
-        const ssize_t written = ::write(fd, data, size);
-        if (written < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        data += written;
-        size -= static_cast<std::size_t>(written);
-    }
-    return true;
-}
-
-}  // namespace
-
-std::optional<StagedFirmwareImage> StagedFirmwareImage::stage(const std::string& source,
-                                                              std::int64_t maxSize,
-                                                              std::string& error) {
+Result<StagedFirmwareImage> StagedFirmwareImage::stage(const std::string& source,
+                                                       std::int64_t maxSize) {
     // Non-blocking, so that a FIFO given as the image cannot hang the caller; a regular file
     // ignores the flag.
-    FileDescriptor input(::open(source.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    FileDescriptor input(openRetrying(source.c_str(), O_RDONLY | O_NONBLOCK));
     if (!input.valid()) {
-        error = errnoText("cannot open the image");
-        return std::nullopt;
+        return Error::fromErrno(errno == ENOENT ? ErrorCode::notFound : ErrorCode::io,
+                                "cannot open the image");
     }
     struct stat info {};
     if (::fstat(input.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
-        error = "the image is not a regular file";
-        return std::nullopt;
+        return Error{ErrorCode::invalidInput, "the image is not a regular file"};
     }
     if (info.st_size <= 0) {
-        error = "the image is empty";
-        return std::nullopt;
+        return Error{ErrorCode::invalidInput, "the image is empty"};
     }
     if (info.st_size > maxSize) {
-        error = "the image is larger than " + std::to_string(maxSize) + " bytes";
-        return std::nullopt;
+        return Error{ErrorCode::tooLarge,
+                     "the image is larger than " + std::to_string(maxSize) + " bytes"};
     }
 
     std::error_code fsError;
     const auto base = std::filesystem::temp_directory_path(fsError);
     if (fsError) {
-        error = "no temporary directory: " + fsError.message();
-        return std::nullopt;
+        return Error{ErrorCode::io, "no temporary directory", fsError};
     }
     std::string folderTemplate = (base / "quorvel-firmware-XXXXXX").string();
     std::vector<char> folderBuffer(folderTemplate.begin(), folderTemplate.end());
     folderBuffer.push_back('\0');
     if (::mkdtemp(folderBuffer.data()) == nullptr) {  // made with mode 0700
-        error = errnoText("cannot make the private folder");
-        return std::nullopt;
+        return Error::fromErrno(ErrorCode::io, "cannot make the private folder");
     }
     // From here on the object owns the folder and removes it on every failure.
     StagedFirmwareImage staged(folderBuffer.data(), std::string(folderBuffer.data()) + "/image.bin",
                                0);
 
     FileDescriptor output(
-        ::open(staged.path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600));
+        openRetrying(staged.path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0600));
     if (!output.valid()) {
-        error = errnoText("cannot create the private copy");
-        return std::nullopt;
+        return Error::fromErrno(ErrorCode::io, "cannot create the private copy");
     }
     std::array<std::uint8_t, std::size_t{64} * 1024> buffer{};
     std::int64_t copied = 0;
@@ -115,32 +64,38 @@ std::optional<StagedFirmwareImage> StagedFirmwareImage::stage(const std::string&
             if (errno == EINTR) {
                 continue;
             }
-            error = errnoText("cannot read the image");
-            return std::nullopt;
+            return Error::fromErrno(ErrorCode::io, "cannot read the image");
         }
         if (count == 0) {
             break;
         }
         copied += count;
         if (copied > maxSize) {
-            error = "the image grew beyond " + std::to_string(maxSize) + " bytes while read";
-            return std::nullopt;
+            return Error{ErrorCode::tooLarge,
+                         "the image grew beyond " + std::to_string(maxSize) + " bytes while read"};
         }
         if (!writeAll(output.get(), buffer.data(), static_cast<std::size_t>(count))) {
-            error = errnoText("cannot write the private copy");
-            return std::nullopt;
+            return Error::fromErrno(ErrorCode::io, "cannot write the private copy");
         }
     }
     if (!output.close()) {
-        error = errnoText("cannot write the private copy");
-        return std::nullopt;
+        return Error::fromErrno(ErrorCode::io, "cannot write the private copy");
     }
     if (copied != info.st_size) {
-        error = "the image changed while it was copied";
-        return std::nullopt;
+        return Error{ErrorCode::invalidInput, "the image changed while it was copied"};
     }
     staged.size_ = copied;
     return staged;
+}
+
+std::optional<StagedFirmwareImage> StagedFirmwareImage::stage(const std::string& source,
+                                                              std::int64_t maxSize,
+                                                              std::string& error) {
+    Result<StagedFirmwareImage> staged = stage(source, maxSize);
+    if (!staged) {
+        error = staged.error().text();
+    }
+    return std::move(staged).toOptional();
 }
 
 StagedFirmwareImage::StagedFirmwareImage(StagedFirmwareImage&& other) noexcept

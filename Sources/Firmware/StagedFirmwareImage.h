@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "Utils/Result.h"
+
 namespace quorvel {
 
 // A private copy of a firmware image: the bytes that were checked are the bytes that are sent,
@@ -11,8 +13,10 @@ namespace quorvel {
 // under the temporary directory and is removed with the object.
 class StagedFirmwareImage {
   public:
-    // Copies the regular file at `source`; none, with the reason in `error`, when it is missing,
-    // not a regular file, empty, larger than `maxSize` bytes or cannot be copied.
+    // Copies the regular file at `source`; the error tells why not when it is missing, not a
+    // regular file, empty, larger than `maxSize` bytes or cannot be copied.
+    static Result<StagedFirmwareImage> stage(const std::string& source, std::int64_t maxSize);
+    // As above; none, with the error's text in `error`.
     static std::optional<StagedFirmwareImage> stage(const std::string& source, std::int64_t maxSize,
                                                     std::string& error);
 

@@ -5,6 +5,7 @@
 
 #include "Ports/HidManager.h"
 #include "Ports/RunLoop.h"
+#include "Ports/SubscriberToken.h"
 
 namespace quorvel {
 
@@ -100,34 +101,16 @@ struct SimulatedBleCentral::State {
         }
     }
 
+    void removeSubscriber(std::uint64_t id) {
+        const std::lock_guard lock{mutex};
+        std::erase_if(subscribers, [id](const auto& s) { return s.id == id; });
+    }
+
     Known* connectedPeripheral(const std::string& address) {
         const auto found = peripherals.find(address);
         return found != peripherals.end() && found->second.connected ? &found->second : nullptr;
     }
 };
-
-namespace {
-
-class SimulatedBleSubscription final : public BleSubscription {
-  public:
-    SimulatedBleSubscription(std::weak_ptr<SimulatedBleCentral::State> state, std::uint64_t id,
-                             std::shared_ptr<std::atomic<bool>> alive)
-        : state_(std::move(state)), id_(id), alive_(std::move(alive)) {}
-    ~SimulatedBleSubscription() override {
-        *alive_ = false;
-        if (const auto state = state_.lock()) {
-            const std::lock_guard lock{state->mutex};
-            std::erase_if(state->subscribers, [this](const auto& s) { return s.id == id_; });
-        }
-    }
-
-  private:
-    std::weak_ptr<SimulatedBleCentral::State> state_;
-    std::uint64_t id_;
-    std::shared_ptr<std::atomic<bool>> alive_;
-};
-
-}  // namespace
 
 SimulatedBleCentral::SimulatedBleCentral(BleCentralState initialState)
     : state_(std::make_shared<State>()) {
@@ -149,7 +132,8 @@ std::unique_ptr<BleSubscription> SimulatedBleCentral::subscribe(BleCentralCallba
             callbacks->stateChanged(current);
         }
     });
-    return std::make_unique<SimulatedBleSubscription>(state_, subscriber.id, subscriber.alive);
+    return std::make_unique<SubscriberToken<BleSubscription, State>>(state_, subscriber.id,
+                                                                     subscriber.alive);
 }
 
 BleCentralState SimulatedBleCentral::state() const {

@@ -4,6 +4,7 @@
 #include <atomic>
 
 #include "Ports/RunLoop.h"
+#include "Ports/SubscriberToken.h"
 
 namespace quorvel {
 namespace {
@@ -72,6 +73,11 @@ struct SimulatedHidManager::State {
         return result;
     }
 
+    void removeSubscriber(std::uint64_t id) {
+        const std::lock_guard lock{mutex};
+        std::erase_if(watchers, [id](const auto& watcher) { return watcher.id == id; });
+    }
+
     std::shared_ptr<SimulatedHidDevice> deviceFor(const std::shared_ptr<SimulatedHidPeer>& peer) {
         const auto found = std::find_if(attached.begin(), attached.end(),
                                         [&](const auto& device) { return device->peer() == peer; });
@@ -80,27 +86,6 @@ struct SimulatedHidManager::State {
 };
 
 namespace {
-
-class SimulatedHidWatch final : public HidWatch {
-  public:
-    SimulatedHidWatch(std::weak_ptr<SimulatedHidManager::State> state, std::uint64_t id,
-                      std::shared_ptr<std::atomic<bool>> alive)
-        : state_(std::move(state)), id_(id), alive_(std::move(alive)) {}
-
-    ~SimulatedHidWatch() override {
-        *alive_ = false;
-        if (const auto state = state_.lock()) {
-            const std::lock_guard lock{state->mutex};
-            std::erase_if(state->watchers,
-                          [this](const auto& watcher) { return watcher.id == id_; });
-        }
-    }
-
-  private:
-    std::weak_ptr<SimulatedHidManager::State> state_;
-    std::uint64_t id_;
-    std::shared_ptr<std::atomic<bool>> alive_;
-};
 
 using Watcher = SimulatedHidManager::State::Watcher;
 
@@ -139,7 +124,7 @@ std::unique_ptr<HidWatch> SimulatedHidManager::watch(const HidMatch& match,
             });
         }
     }
-    return std::make_unique<SimulatedHidWatch>(state_, watcher.id, watcher.alive);
+    return std::make_unique<SubscriberToken<HidWatch, State>>(state_, watcher.id, watcher.alive);
 }
 
 void SimulatedHidManager::plug(const std::shared_ptr<SimulatedHidPeer>& peer) {

@@ -13,95 +13,58 @@
 #include <span>
 #include <vector>
 
+#include "Utils/FileDescriptor.h"
 #include "Utils/Md5.h"
+#include "Utils/Result.h"
 #include "Utils/SystemError.h"
 
 namespace quorvel {
 namespace {
 
-// Owns one file descriptor.
-class FileDescriptor {
-  public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    ~FileDescriptor() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    int get() const { return fd_; }
-    bool valid() const { return fd_ >= 0; }
-    // Hands the descriptor over to the caller, who closes it.
-    int release() {
-        const int fd = fd_;
-        fd_ = -1;
-        return fd;
-    }
-    // Closes now and reports whether the kernel accepted the close (a late write error shows here).
-    bool close() {
-        const int fd = fd_;
-        fd_ = -1;
-        return fd < 0 || ::close(fd) == 0;
-    }
+Error tooLarge(const std::string& path, std::uint64_t limit) {
+    return Error{ErrorCode::tooLarge, path + " holds more than " + std::to_string(limit) + " bytes",
+                 std::make_error_code(std::errc::file_too_large)};
+}
 
-  private:
-    int fd_;
+Error systemError(ErrorCode code, std::string context) {
+    return Error::fromErrno(errno == ENOENT ? ErrorCode::notFound : code, std::move(context));
+}
+
+// The value for the interfaces that answer with an optional and an error code.
+std::optional<std::string> withErrorCode(Result<std::string> result, std::error_code& error) {
+    error = result ? std::error_code() : result.error().system;
+    return std::move(result).toOptional();
+}
+
+struct OpenedFile {
+    FileDescriptor file;
+    std::uint64_t size = 0;
 };
 
-std::error_code lastError() {
-    return {errno, std::generic_category()};
-}
-
-int openRetrying(const char* path, int flags, mode_t mode = 0) {
-    int fd = -1;
-    do {
-        fd = ::open(path, flags | O_CLOEXEC, mode);
-    } while (fd < 0 && errno == EINTR);
-    return fd;
-}
-
-bool writeAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-}
-
 // Opens a regular file for reading (symbolic links followed), with `flags` besides O_RDONLY;
-// -1 with `error` set when it cannot be opened or is anything else: a folder, a FIFO, a device.
-int openRegularFile(const std::string& path, int flags, std::uint64_t& size,
-                    std::error_code& error) {
+// anything else (a folder, a FIFO, a device) is an error.
+Result<OpenedFile> openRegularFile(const std::string& path, int flags) {
     FileDescriptor file{openRetrying(path.c_str(), O_RDONLY | flags)};
     if (!file.valid()) {
-        error = lastError();
-        return -1;
+        return systemError(ErrorCode::io, "cannot open " + path);
     }
     struct stat info {};
     if (::fstat(file.get(), &info) != 0) {
-        error = lastError();
-        return -1;
+        return systemError(ErrorCode::io, "cannot read " + path);
     }
     if (!S_ISREG(info.st_mode)) {
-        error = std::make_error_code(S_ISDIR(info.st_mode) ? std::errc::is_a_directory
-                                                           : std::errc::invalid_argument);
-        return -1;
+        return Error{ErrorCode::invalidInput, path + " is not a regular file",
+                     std::make_error_code(S_ISDIR(info.st_mode) ? std::errc::is_a_directory
+                                                                : std::errc::invalid_argument)};
     }
-    size = static_cast<std::uint64_t>(info.st_size);
-    return file.release();
+    return OpenedFile{std::move(file), static_cast<std::uint64_t>(info.st_size)};
 }
 
-// Reads the file to its end in chunks, handing each to `consume`; false with `error` set when a
-// read fails or `consume` refuses a chunk (it sets `error` itself then).
-bool forEachChunk(int fd, std::error_code& error,
-                  const std::function<bool(std::span<const unsigned char>)>& consume) {
+// Reads the file to its end in chunks, handing each to `consume`; stops at the first error of a
+// read or of `consume`.
+Result<void> forEachChunk(
+    int fd, const std::string& path,
+    const std::function<Result<void>(std::span<const unsigned char>)>& consume) {
     std::vector<unsigned char> chunk(std::size_t{64} * 1024);
     for (;;) {
         const ssize_t count = ::read(fd, chunk.data(), chunk.size());
@@ -109,34 +72,33 @@ bool forEachChunk(int fd, std::error_code& error,
             if (errno == EINTR) {
                 continue;
             }
-            error = lastError();
-            return false;
+            return Error::fromErrno(ErrorCode::io, "cannot read " + path);
         }
         if (count == 0) {
-            return true;
+            return {};
         }
-        if (!consume(
-                std::span<const unsigned char>(chunk.data(), static_cast<std::size_t>(count)))) {
-            return false;
+        if (Result<void> consumed = consume(
+                std::span<const unsigned char>(chunk.data(), static_cast<std::size_t>(count)));
+            !consumed) {
+            return consumed;
         }
     }
 }
 
-// Reads until the end of the file; none with `error` set when a read fails or more than `limit`
-// bytes come (a file may grow while it is read).
-std::optional<std::string> readToEnd(int fd, std::optional<std::uint64_t> limit,
-                                     std::error_code& error) {
+// Reads until the end of the file; more than `limit` bytes (a file may grow while it is read) is
+// an error.
+Result<std::string> readToEnd(int fd, const std::string& path, std::optional<std::uint64_t> limit) {
     std::string text;
-    const bool complete = forEachChunk(fd, error, [&](std::span<const unsigned char> bytes) {
-        if (limit && text.size() + bytes.size() > *limit) {
-            error = std::make_error_code(std::errc::file_too_large);
-            return false;
-        }
-        text.append(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-        return true;
-    });
+    Result<void> complete =
+        forEachChunk(fd, path, [&](std::span<const unsigned char> bytes) -> Result<void> {
+            if (limit && text.size() + bytes.size() > *limit) {
+                return tooLarge(path, *limit);
+            }
+            text.append(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+            return {};
+        });
     if (!complete) {
-        return std::nullopt;
+        return std::move(complete).error();
     }
     return text;
 }
@@ -204,8 +166,7 @@ bool FileUtils::createFile(const std::string& path, bool replaceExisting) {
 }
 
 bool FileUtils::writeFile(const std::string& path, std::string_view contents) {
-    std::error_code error;
-    return writeFileAtomically(path, contents, error);
+    return writeAtomically(path, contents).ok();
 }
 
 bool FileUtils::removeFileIfLarger(const std::string& path, std::int64_t limit) {
@@ -303,29 +264,29 @@ bool FileUtils::moveItem(const std::string& from, const std::string& to) {
 }
 
 std::optional<std::string> FileUtils::readText(const std::string& path) {
-    FileDescriptor file{openRetrying(path.c_str(), O_RDONLY)};
+    const FileDescriptor file{openRetrying(path.c_str(), O_RDONLY)};
     if (!file.valid()) {
         return std::nullopt;
     }
-    std::error_code ignored;
-    return readToEnd(file.get(), std::nullopt, ignored);
+    return readToEnd(file.get(), path, std::nullopt).toOptional();
+}
+
+Result<std::string> FileUtils::readRegularFile(const std::string& path, std::uint64_t maxBytes) {
+    // Non-blocking, so that opening a FIFO does not wait for a writer that may never come.
+    Result<OpenedFile> opened = openRegularFile(path, O_NONBLOCK | O_NOCTTY);
+    if (!opened) {
+        return std::move(opened).error();
+    }
+    if (opened->size > maxBytes) {
+        return tooLarge(path, maxBytes);
+    }
+    return readToEnd(opened->file.get(), path, maxBytes);
 }
 
 std::optional<std::string> FileUtils::readRegularFile(const std::string& path,
                                                       std::uint64_t maxBytes,
                                                       std::error_code& error) {
-    error.clear();
-    std::uint64_t size = 0;
-    // Non-blocking, so that opening a FIFO does not wait for a writer that may never come.
-    FileDescriptor file{openRegularFile(path, O_NONBLOCK | O_NOCTTY, size, error)};
-    if (!file.valid()) {
-        return std::nullopt;
-    }
-    if (size > maxBytes) {
-        error = std::make_error_code(std::errc::file_too_large);
-        return std::nullopt;
-    }
-    return readToEnd(file.get(), maxBytes, error);
+    return withErrorCode(readRegularFile(path, maxBytes), error);
 }
 
 std::optional<std::string> FileUtils::ensurePrivateDirectory(const std::string& path) {
@@ -372,61 +333,68 @@ int FileUtils::removeAtomicWriteLeftovers(const std::string& path) {
     return removed;
 }
 
-bool FileUtils::writeFileAtomically(const std::string& path, std::string_view contents,
-                                    std::error_code& error) {
-    error.clear();
+Result<void> FileUtils::writeAtomically(const std::string& path, std::string_view contents,
+                                        std::optional<mode_t> mode) {
     const std::string folder = parentFolder(path);
     std::string pattern = path + std::string(kTemporarySuffix) + "XXXXXX";
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     FileDescriptor temporary{::mkostemp(name.data(), O_CLOEXEC)};
     if (!temporary.valid()) {
-        error = lastError();
-        return false;
+        return systemError(ErrorCode::io, "cannot create a file beside " + path);
     }
     const std::string temporaryPath(name.data());
-    const bool written = writeAll(temporary.get(), contents) && ::fsync(temporary.get()) == 0;
+    const bool written = writeAll(temporary.get(), contents) &&
+                         (!mode || ::fchmod(temporary.get(), *mode) == 0) &&
+                         ::fsync(temporary.get()) == 0;
     if (!written || !temporary.close()) {
-        error = lastError();
+        Error error = Error::fromErrno(ErrorCode::io, "cannot write " + temporaryPath);
         ::unlink(temporaryPath.c_str());
-        return false;
+        return error;
     }
     if (std::rename(temporaryPath.c_str(), path.c_str()) != 0) {
-        error = lastError();
+        Error error = Error::fromErrno(ErrorCode::io, "cannot replace " + path);
         ::unlink(temporaryPath.c_str());
-        return false;
+        return error;
     }
     // The rename itself lasts only once the folder's entry is on disk.
-    FileDescriptor directory{openRetrying(folder.c_str(), O_RDONLY | O_DIRECTORY)};
+    const FileDescriptor directory{openRetrying(folder.c_str(), O_RDONLY | O_DIRECTORY)};
     if (!directory.valid() || ::fsync(directory.get()) != 0) {
-        error = lastError();
-        return false;
+        return Error::fromErrno(ErrorCode::io, "cannot sync the folder " + folder);
     }
-    return true;
+    return {};
+}
+
+bool FileUtils::writeFileAtomically(const std::string& path, std::string_view contents,
+                                    std::error_code& error) {
+    const Result<void> written = writeAtomically(path, contents);
+    error = written ? std::error_code() : written.error().system;
+    return written.ok();
+}
+
+Result<std::string> FileUtils::md5(const std::string& path) {
+    Result<OpenedFile> opened = openRegularFile(path, 0);
+    if (!opened) {
+        return std::move(opened).error();
+    }
+    Md5 digest;
+    Result<void> complete =
+        forEachChunk(opened->file.get(), path, [&digest](std::span<const unsigned char> bytes) {
+            digest.update(bytes);
+            return Result<void>::success();
+        });
+    if (!complete) {
+        return std::move(complete).error();
+    }
+    return digest.finishHex();
 }
 
 std::optional<std::string> FileUtils::md5OfFile(const std::string& path, std::error_code& error) {
-    error.clear();
-    std::uint64_t size = 0;
-    FileDescriptor file{openRegularFile(path, 0, size, error)};
-    if (!file.valid()) {
-        return std::nullopt;
-    }
-    Md5 md5;
-    const bool complete =
-        forEachChunk(file.get(), error, [&md5](std::span<const unsigned char> bytes) {
-            md5.update(bytes);
-            return true;
-        });
-    if (!complete) {
-        return std::nullopt;
-    }
-    return md5.finishHex();
+    return withErrorCode(md5(path), error);
 }
 
 std::optional<std::string> FileUtils::md5OfFile(const std::string& path) {
-    std::error_code error;
-    return md5OfFile(path, error);
+    return md5(path).toOptional();
 }
 
 }  // namespace quorvel

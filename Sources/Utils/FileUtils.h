@@ -8,6 +8,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "Utils/Result.h"
+
 namespace quorvel {
 
 // Small file functions for any thread. They never throw for file-system failures: queries answer
@@ -59,13 +61,18 @@ class FileUtils {
 
     static std::optional<std::string> readText(const std::string& path);
     // The contents of a regular file (symbolic links followed) of at most `maxBytes` bytes.
-    // Anything else at the path (a FIFO, a device, a folder) or a larger file gives none with
-    // `error` set, without waiting for a writer and without reading more than `maxBytes` + 1 bytes.
+    // Anything else at the path (a FIFO, a device, a folder) or a larger file is an error (its
+    // `system` code says which), found without waiting for a writer and without reading more
+    // than `maxBytes` + 1 bytes.
+    static Result<std::string> readRegularFile(const std::string& path, std::uint64_t maxBytes);
     static std::optional<std::string> readRegularFile(const std::string& path,
                                                       std::uint64_t maxBytes,
                                                       std::error_code& error);
     // Replaces the file's contents atomically: a temporary file in the same folder is written,
-    // synced and renamed over the target, then the folder is synced.
+    // synced and renamed over the target, then the folder is synced. The file is private to the
+    // user (0600) unless `mode` says otherwise.
+    static Result<void> writeAtomically(const std::string& path, std::string_view contents,
+                                        std::optional<mode_t> mode = std::nullopt);
     static bool writeFileAtomically(const std::string& path, std::string_view contents,
                                     std::error_code& error);
     // Removes the temporary files that writes of `path` left behind when they were interrupted
@@ -76,6 +83,7 @@ class FileUtils {
     // The MD5 of a file's contents as 32 lower-case hexadecimal digits, read in fixed-size chunks
     // so that a file of any size is never held in memory. None with `error` set when the file is
     // missing, is not a regular file or cannot be read.
+    static Result<std::string> md5(const std::string& path);
     static std::optional<std::string> md5OfFile(const std::string& path, std::error_code& error);
     static std::optional<std::string> md5OfFile(const std::string& path);
 };

@@ -5,6 +5,7 @@
 #include <exception>
 #include <string>
 
+#include "Utils/Console.h"
 #include "Utils/LogRecord.h"
 #include "Utils/LogSetup.h"
 
@@ -17,11 +18,9 @@ void write(const LogRecord& record) noexcept {
     try {
         LogSetup::shared().log(record);
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "Logging failed (%s): %.*s\n", error.what(),
-                     static_cast<int>(record.message.size()), record.message.data());
+        writeStandardErrorLine({"Logging failed (", error.what(), "): ", record.message});
     } catch (...) {
-        std::fprintf(stderr, "Logging failed: %.*s\n", static_cast<int>(record.message.size()),
-                     record.message.data());
+        writeStandardErrorLine({"Logging failed: ", record.message});
     }
 }
 

@@ -11,6 +11,7 @@
 #include <ostream>
 #include <vector>
 
+#include "Utils/Console.h"
 #include "Utils/FileUtils.h"
 #include "Utils/LogFiles.h"
 #include "Utils/LogSinks.h"
@@ -25,9 +26,7 @@ constexpr std::size_t kQueueCapacity = 8192;
 thread_local const LogSetup* settingUp = nullptr;
 
 void writeToStandardError(const LogRecord& record) {
-    std::string line = FileLoggerFormatter{}.format(record);
-    line.push_back('\n');
-    std::fwrite(line.data(), 1, line.size(), stderr);
+    writeStandardErrorLine(FileLoggerFormatter{}.format(record));
 }
 
 std::optional<std::string> askProvider(const LogDirectoryProvider& provider) {
@@ -40,7 +39,7 @@ std::optional<std::string> askProvider(const LogDirectoryProvider& provider) {
             return folder;
         }
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "Log folder provider failed: %s\n", error.what());
+        writeStandardErrorLine(std::string("Log folder provider failed: ") + error.what());
     }
     return std::nullopt;
 }
@@ -135,7 +134,6 @@ void LogSetup::setUp() {
         setUpStarted_ = true;
         options = options_;
     }
-    std::ostream& announcements = options.announcements ? *options.announcements : std::cout;
 
     std::optional<std::string> folder = askProvider(options.directoryProvider);
     if (!folder) {
@@ -147,13 +145,19 @@ void LogSetup::setUp() {
             sinks.push_back(logging_detail::makeDailyFileSink(*folder));
             LogFiles::pruneOldLogFiles(*folder, LogFiles::maximumNumberOfLogFiles);
             pipeline_->fileFolder = folder;
-            announcements << "Start file logger: " << *folder << std::endl;
+            const std::string announcement = "Start file logger: " + *folder;
+            if (options.announcements != nullptr) {
+                *options.announcements << announcement << std::endl;
+            } else {
+                writeStandardOutputLine(announcement);
+            }
         } catch (const std::exception& error) {
-            std::fprintf(stderr, "No log files in %s: %s\n", folder->c_str(), error.what());
+            writeStandardErrorLine("No log files in " + *folder + ": " + error.what());
         }
     } else {
-        std::fprintf(stderr, "No log files: the log folder %s cannot be created\n",
-                     folder ? folder->c_str() : "(no home folder)");
+        writeStandardErrorLine("No log files: the log folder " +
+                               (folder ? *folder : std::string("(no home folder)")) +
+                               " cannot be created");
     }
     sinks.push_back(std::make_shared<logging_detail::UnifiedLogSink>(
         options.unifiedLog ? options.unifiedLog : logging_detail::systemUnifiedLogWriter()));

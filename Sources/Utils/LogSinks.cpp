@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "Utils/Console.h"
 #include "Utils/FileUtils.h"
 #include "Utils/LogFiles.h"
 
@@ -150,11 +151,7 @@ UnifiedLogWriter systemUnifiedLogWriter() {
                         "CODE_FUNC=%s", record.function, "QUORVEL_TAG=%s", tag.c_str(), nullptr);
     };
 #else
-    return [](const LogRecord&, std::string_view line) {
-        std::string text(line);
-        text.push_back('\n');
-        std::fwrite(text.data(), 1, text.size(), stderr);
-    };
+    return [](const LogRecord&, std::string_view line) { writeStandardErrorLine(line); };
 #endif
 }
 

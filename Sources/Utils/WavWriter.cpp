@@ -10,6 +10,8 @@
 #include <cstring>
 #include <vector>
 
+#include "Utils/FileDescriptor.h"
+
 namespace quorvel {
 namespace {
 
@@ -24,22 +26,6 @@ void put32(std::array<std::uint8_t, headerBytes>& header, std::size_t at, std::u
     for (std::size_t index = 0; index < 4; ++index) {
         header[at + index] = static_cast<std::uint8_t>((value >> (8U * index)) & 0xFFU);
     }
-}
-
-bool writeAll(int fd, const void* data, std::size_t size) {
-    const auto* bytes = static_cast<const std::uint8_t*>(data);
-    while (size > 0) {
-        const ssize_t written = ::write(fd, bytes, size);
-        if (written < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        bytes += written;
-        size -= static_cast<std::size_t>(written);
-    }
-    return true;
 }
 
 bool isPrivateFolder(const std::string& path) {

@@ -86,6 +86,50 @@ TEST(FileUtilsTest, CreateWriteMoveAndRemove) {
     EXPECT_EQ(FileUtils::readText(folder.file("one")), std::nullopt);
 }
 
+TEST(FileUtilsTest, AtomicWritesArePrivateUnlessAModeIsGiven) {
+    const ScratchFolder folder;
+    const std::string privateFile = folder.file("private.json");
+    const std::string sharedFile = folder.file("shared.desktop");
+    ASSERT_TRUE(FileUtils::writeAtomically(privateFile, "a").ok());
+    ASSERT_TRUE(FileUtils::writeAtomically(sharedFile, "b", 0644).ok());
+    struct stat info {};
+    ASSERT_EQ(::stat(privateFile.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600U);
+    ASSERT_EQ(::stat(sharedFile.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0644U);
+    EXPECT_EQ(FileUtils::readText(sharedFile), "b");
+
+    const std::string nowhere = folder.file("no/such/folder/x");
+    const Result<void> failed = FileUtils::writeAtomically(nowhere, "x");
+    ASSERT_FALSE(failed.ok());
+    EXPECT_EQ(failed.error().code, ErrorCode::notFound);
+    EXPECT_NE(failed.error().text().find(nowhere), std::string::npos) << failed.error().text();
+}
+
+TEST(FileUtilsTest, ReadingARegularFileSaysWhyItCouldNot) {
+    const ScratchFolder folder;
+    struct Case {
+        std::string path;
+        ErrorCode code;
+        std::errc system;
+    };
+    const Case cases[] = {
+        {folder.file("missing.json"), ErrorCode::notFound, std::errc::no_such_file_or_directory},
+        {folder.path(), ErrorCode::invalidInput, std::errc::is_a_directory},
+        {folder.write("large.json", std::string(65, 'x')), ErrorCode::tooLarge,
+         std::errc::file_too_large},
+    };
+    for (const Case& check : cases) {
+        const Result<std::string> read = FileUtils::readRegularFile(check.path, 64);
+        ASSERT_FALSE(read.ok()) << check.path;
+        EXPECT_EQ(read.error().code, check.code) << check.path;
+        EXPECT_EQ(read.error().system, check.system) << check.path;
+    }
+    const Result<std::string> read = FileUtils::readRegularFile(folder.write("ok.json", "{}"), 64);
+    ASSERT_TRUE(read.ok()) << read.error().text();
+    EXPECT_EQ(*read, "{}");
+}
+
 TEST(FileUtilsTest, CreatingFilesKeepsOrReplacesWhatIsThere) {
     const ScratchFolder folder;
     const std::string path = folder.write("notes.txt", "kept");

@@ -7,9 +7,9 @@
 #include <QMetaObject>
 #include <QResizeEvent>
 #include <algorithm>
-#include <iostream>
 
 #include "Common/UIKit/ViewHierarchy.h"
+#include "Utils/Console.h"
 #include "Utils/Log.h"
 
 namespace quorvel {
@@ -48,7 +48,7 @@ void BaseViewController::showEvent(QShowEvent* event) {
     screenClassName();
     appearTimestamp_ = static_cast<double>(QDateTime::currentMSecsSinceEpoch()) / 1000.0;
     viewWillAppear();
-    std::cout << "navigationController: nil" << std::endl;
+    writeStandardOutputLine("navigationController: nil");
     isAppeared_ = true;
     viewDidAppear();
 }

@@ -3,7 +3,8 @@
 #include <QApplication>
 #include <QEvent>
 #include <QMouseEvent>
-#include <iostream>
+
+#include "Utils/Console.h"
 
 namespace quorvel {
 
@@ -56,7 +57,7 @@ bool TapShieldView::eventFilter(QObject* watched, QEvent* event) {
     if (excluded_ != nullptr && (widget == excluded_ || excluded_->isAncestorOf(widget))) {
         return false;
     }
-    std::cout << "TapShieldView: shielded tap" << std::endl;
+    writeStandardOutputLine("TapShieldView: shielded tap");
     swallowingRelease_ = true;
     if (handleShieldedTap) {
         handleShieldedTap();

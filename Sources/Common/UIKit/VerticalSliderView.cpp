@@ -6,12 +6,12 @@
 #include <QPushButton>
 #include <QWheelEvent>
 #include <cstdio>
-#include <iostream>
 
 #include "Common/UIKit/CustomSlider.h"
 #include "Common/UIKit/Images.h"
 #include "Common/UIKit/NamedColors.h"
 #include "Common/UIKit/ViewHierarchy.h"
+#include "Utils/Console.h"
 
 namespace quorvel {
 namespace {
@@ -214,8 +214,8 @@ void VerticalSliderView::scrollBy(double translationY, const QPoint& pos, bool b
     }
     std::array<char, 32> formatted{};
     std::snprintf(formatted.data(), formatted.size(), "%.2f", translationY);
-    std::cout << (began ? "Pan Began. Point Y: " : "Pan Changed. Point Y: ") << formatted.data()
-              << std::endl;
+    writeStandardOutputLine(std::string(began ? "Pan Began. Point Y: " : "Pan Changed. Point Y: ") +
+                            formatted.data());
     if (model_.scroll(translationY)) {
         updateValue();
     }

@@ -17,7 +17,7 @@
 #include "Device/Headset/Rondel3/HeadsetRondel3CMDHandler.h"
 #include "Device/Headset/Tamber/HeadsetTamberCMDHandler.h"
 #include "Device/Managers/HeadsetDeviceManagerBase.h"
-#include "Device/Managers/NeverDestroyed.h"
+#include "Ports/NeverDestroyed.h"
 #include "Utils/Log.h"
 #include "Utils/VersionUtils.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Device/Managers/NeverDestroyed.h"
+#include "Ports/NeverDestroyed.h"
 
 namespace quorvel {
 

@@ -17,12 +17,13 @@
 #include <string>
 #include <system_error>
 #include <thread>
-#include <variant>
 #include <vector>
 
-#include "Features/Manager/Network/APIURL.h"
 #include "Platform/Linux/NetlinkReachabilityWatcher.h"
+#include "Utils/FileDescriptor.h"
 #include "Utils/FileUtils.h"
+#include "Utils/LoopbackHost.h"
+#include "Utils/Result.h"
 #include "Utils/SystemError.h"
 
 namespace quorvel {
@@ -72,7 +73,7 @@ struct CheckedURL {
     bool loopback = false;
 };
 
-std::variant<CheckedURL, HttpError> checkURL(const std::string& text) {
+Result<CheckedURL, HttpError> checkURL(const std::string& text) {
     UrlHandle handle(curl_url());
     if (!handle) {
         return HttpError{HttpErrorKind::transportFailed, "Out of memory.", std::nullopt};
@@ -503,17 +504,9 @@ std::size_t CurlHttpClient::Worker::onBody(char* data, std::size_t size, std::si
         transfer.body.append(data, length);
         return length;
     }
-    std::size_t written = 0;
-    while (written < length) {
-        const ssize_t result = ::write(transfer.fd, data + written, length - written);
-        if (result < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            transfer.writeError = systemErrorText(errno);
-            return 0;
-        }
-        written += static_cast<std::size_t>(result);
+    if (!writeAll(transfer.fd, data, length)) {
+        transfer.writeError = systemErrorText(errno);
+        return 0;
     }
     return length;
 }
@@ -719,31 +712,48 @@ CurlHttpClient::~CurlHttpClient() {
     worker_->stop();
 }
 
+namespace {
+
+// The first reason a request may not go out: its address, then `ownRefusal` (its kind's own
+// check), then a header with a line break. None when it may go, with the checked address in `url`.
+std::optional<HttpError> refusalOf(const std::string& address, const HttpHeaders& headers,
+                                   std::optional<HttpError> ownRefusal, CheckedURL& url) {
+    Result<CheckedURL, HttpError> checked = checkURL(address);
+    if (!checked) {
+        return std::move(checked).error();
+    }
+    if (ownRefusal) {
+        return ownRefusal;
+    }
+    if (std::any_of(headers.begin(), headers.end(), [](const auto& header) {
+            return hasLineBreak(header.first) || hasLineBreak(header.second);
+        })) {
+        return HttpError{HttpErrorKind::encodingFailed, "A header holds a line break.", {}};
+    }
+    url = std::move(*checked);
+    return std::nullopt;
+}
+
+void submitUnlessRefused(CurlHttpClient::Worker& worker, std::unique_ptr<Transfer> transfer,
+                         std::optional<HttpError> refusal) {
+    if (refusal) {
+        worker.postFailure(std::move(transfer), std::move(*refusal));
+    } else {
+        worker.submit(std::move(transfer));
+    }
+}
+
+}  // namespace
+
 HttpTask CurlHttpClient::send(HttpRequest request, DataCompletion completion) {
     auto transfer = std::make_unique<Transfer>();
     transfer->kind = Transfer::Kind::data;
     transfer->state = worker_->makeState();
     HttpTask task(transfer->state);
     transfer->dataCompletion = std::move(completion);
-    auto checked = checkURL(request.url);
+    auto refusal = refusalOf(request.url, request.headers, std::nullopt, transfer->url);
     transfer->request = std::move(request);
-    std::optional<HttpError> refusal;
-    if (auto* error = std::get_if<HttpError>(&checked)) {
-        refusal = std::move(*error);
-    } else {
-        transfer->url = std::move(std::get<CheckedURL>(checked));
-        const auto& headers = transfer->request.headers;
-        if (std::any_of(headers.begin(), headers.end(), [](const auto& header) {
-                return hasLineBreak(header.first) || hasLineBreak(header.second);
-            })) {
-            refusal = HttpError{HttpErrorKind::encodingFailed, "A header holds a line break.", {}};
-        }
-    }
-    if (refusal) {
-        worker_->postFailure(std::move(transfer), std::move(*refusal));
-    } else {
-        worker_->submit(std::move(transfer));
-    }
+    submitUnlessRefused(*worker_, std::move(transfer), std::move(refusal));
     return task;
 }
 
@@ -757,30 +767,14 @@ HttpTask CurlHttpClient::download(HttpDownloadRequest request, DownloadProgressH
         transfer->progress = std::make_shared<const DownloadProgressHandler>(std::move(progress));
     }
     transfer->downloadCompletion = std::move(completion);
-    auto checked = checkURL(request.url);
+    std::optional<HttpError> badName;
+    if (!isPlainFileName(request.fileName)) {
+        badName = HttpError{HttpErrorKind::invalidDestination,
+                            "\"" + request.fileName + "\" is not a plain file name.", std::nullopt};
+    }
+    auto refusal = refusalOf(request.url, request.headers, std::move(badName), transfer->url);
     transfer->downloadRequest = std::move(request);
-    std::optional<HttpError> refusal;
-    if (auto* error = std::get_if<HttpError>(&checked)) {
-        refusal = std::move(*error);
-    } else if (!isPlainFileName(transfer->downloadRequest.fileName)) {
-        refusal =
-            HttpError{HttpErrorKind::invalidDestination,
-                      "\"" + transfer->downloadRequest.fileName + "\" is not a plain file name.",
-                      std::nullopt};
-    } else {
-        transfer->url = std::move(std::get<CheckedURL>(checked));
-        const auto& headers = transfer->downloadRequest.headers;
-        if (std::any_of(headers.begin(), headers.end(), [](const auto& header) {
-                return hasLineBreak(header.first) || hasLineBreak(header.second);
-            })) {
-            refusal = HttpError{HttpErrorKind::encodingFailed, "A header holds a line break.", {}};
-        }
-    }
-    if (refusal) {
-        worker_->postFailure(std::move(transfer), std::move(*refusal));
-    } else {
-        worker_->submit(std::move(transfer));
-    }
+    submitUnlessRefused(*worker_, std::move(transfer), std::move(refusal));
     return task;
 }
 
@@ -802,11 +796,7 @@ std::filesystem::path CurlHttpClient::defaultDownloadDirectory() {
 }
 
 bool CurlHttpClient::isLoopbackHost(std::string_view host) {
-    std::string_view address = host;
-    if (address.size() >= 2 && address.front() == '[' && address.back() == ']') {
-        address = address.substr(1, address.size() - 2);
-    }
-    return quorvel::isLoopbackHost(address);
+    return quorvel::isLoopbackHost(host);
 }
 
 }  // namespace quorvel

@@ -104,10 +104,8 @@ void JsonFileSettingsStore::load() {
     if (!FileUtils::fileExists(filePath_)) {
         return;
     }
-    std::error_code error;
     std::string problem;
-    if (const std::optional<std::string> text =
-            FileUtils::readRegularFile(filePath_, maxFileBytes, error)) {
+    if (const Result<std::string> text = FileUtils::readRegularFile(filePath_, maxFileBytes)) {
         std::optional<nlohmann::json> parsed = parseBoundedJson(*text);
         if (parsed && parsed->is_object()) {
             values_ = std::move(*parsed);
@@ -116,7 +114,7 @@ void JsonFileSettingsStore::load() {
         problem =
             "it is not a JSON object nested at most " + std::to_string(maxJsonNesting) + " deep";
     } else {
-        problem = readProblem(error);
+        problem = readProblem(text.error().system);
     }
     // Keep what could not be read beside the new file, for the user or support to recover.
     std::string aside = filePath_ + ".corrupt-" + timeSuffix();
@@ -191,13 +189,13 @@ bool JsonFileSettingsStore::writeIfNeeded() {
         return false;
     }
     const std::string folder = folderOf(filePath_);
-    std::error_code error;
     if (!FileUtils::createDirectory(folder, 0700)) {
         logError("❌Settings folder " + folder + " cannot be created❌");
         return false;
     }
-    if (!FileUtils::writeFileAtomically(filePath_, contents, error)) {
-        logError("❌Settings file " + filePath_ + " cannot be written: " + error.message() + "❌");
+    if (const Result<void> written = FileUtils::writeAtomically(filePath_, contents); !written) {
+        logError("❌Settings file " + filePath_ + " cannot be written: " + written.error().text() +
+                 "❌");
         return false;
     }
     const std::lock_guard lock{mutex_};

@@ -3,21 +3,24 @@
 #include <libusb.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdarg>
 #include <cstdio>
 #include <limits>
+
+#include "Utils/Console.h"
 
 namespace quorvel {
 namespace {
 
 // Diagnostics of the raw USB layer go to standard output, apart from the application log.
 [[gnu::format(printf, 1, 2)]] void diagnostic(const char* format, ...) {
+    std::array<char, 512> line{};
     va_list arguments;
     va_start(arguments, format);
-    std::vprintf(format, arguments);
+    std::vsnprintf(line.data(), line.size(), format, arguments);
     va_end(arguments);
-    std::printf("\n");
-    std::fflush(stdout);
+    writeStandardOutputLine(line.data());
 }
 
 int usbResult(int libusbError) {

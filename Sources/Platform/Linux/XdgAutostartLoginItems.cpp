@@ -11,9 +11,10 @@
 #include <string_view>
 #include <system_error>
 #include <utility>
-#include <vector>
 
 #include "Shared/SharedContents.h"
+#include "Utils/FileDescriptor.h"
+#include "Utils/FileUtils.h"
 #include "Utils/SystemError.h"
 
 namespace quorvel {
@@ -117,61 +118,8 @@ bool isPlainIdentifier(std::string_view identifier) {
 }
 
 bool syncFolder(const std::filesystem::path& folder) {
-    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor < 0) {
-        return false;
-    }
-    const bool synced = ::fsync(descriptor) == 0;
-    ::close(descriptor);
-    return synced;
-}
-
-// Writes `contents` to `path` so that a reader sees either the old file or the whole new one.
-LoginItemResult writeAtomically(const std::filesystem::path& path, std::string_view contents) {
-    const std::filesystem::path folder = path.parent_path();
-    std::string pattern = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
-    std::vector<char> temporaryName(pattern.begin(), pattern.end());
-    temporaryName.push_back('\0');
-    const int descriptor = ::mkostemp(temporaryName.data(), O_CLOEXEC);
-    if (descriptor < 0) {
-        return LoginItemResult::failure(errnoText("Cannot create a file in " + folder.string()));
-    }
-    const std::string temporaryPath{temporaryName.data()};
-    const auto fail = [&](std::string message) {
-        ::close(descriptor);
-        ::unlink(temporaryPath.c_str());
-        return LoginItemResult::failure(std::move(message));
-    };
-
-    std::size_t written = 0;
-    while (written < contents.size()) {
-        const ssize_t result =
-            ::write(descriptor, contents.data() + written, contents.size() - written);
-        if (result < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return fail(errnoText("Cannot write " + temporaryPath));
-        }
-        written += static_cast<std::size_t>(result);
-    }
-    if (::fchmod(descriptor, 0644) != 0) {
-        return fail(errnoText("Cannot set the mode of " + temporaryPath));
-    }
-    if (::fsync(descriptor) != 0) {
-        return fail(errnoText("Cannot flush " + temporaryPath));
-    }
-    if (::close(descriptor) != 0) {
-        ::unlink(temporaryPath.c_str());
-        return LoginItemResult::failure(errnoText("Cannot close " + temporaryPath));
-    }
-    if (::rename(temporaryPath.c_str(), path.c_str()) != 0) {
-        const std::string message = errnoText("Cannot replace " + path.string());
-        ::unlink(temporaryPath.c_str());
-        return LoginItemResult::failure(message);
-    }
-    syncFolder(folder);
-    return LoginItemResult::success();
+    const FileDescriptor descriptor{openRetrying(folder.c_str(), O_RDONLY | O_DIRECTORY)};
+    return descriptor.valid() && ::fsync(descriptor.get()) == 0;
 }
 
 }  // namespace
@@ -266,7 +214,9 @@ LoginItemResult XdgAutostartLoginItems::setEnabled(std::string_view bundleIdenti
         return LoginItemResult::failure("Cannot create " + autostartFolder_.string() + ": " +
                                         folderError.message());
     }
-    return writeAtomically(path, *entry);
+    // A reader (the desktop's session start) sees either the old entry or the whole new one.
+    const Result<void> written = FileUtils::writeAtomically(path, *entry, 0644);
+    return written ? LoginItemResult::success() : LoginItemResult::failure(written.error().text());
 }
 
 bool XdgAutostartLoginItems::isEnabled(std::string_view bundleIdentifier) const {

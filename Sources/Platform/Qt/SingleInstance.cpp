@@ -40,21 +40,6 @@ constexpr int kActivateTimeoutMs = 5000;
 constexpr char kLockName[] = "instance.lock";
 constexpr char kPipeName[] = "activate.pipe";
 
-int openRetrying(const std::filesystem::path& path, int flags, mode_t mode = 0) {
-    int fd = -1;
-    do {
-        fd = ::open(path.c_str(), flags | O_CLOEXEC, mode);
-    } while (fd < 0 && errno == EINTR);
-    return fd;
-}
-
-void closeIfOpen(int& fd) {
-    if (fd >= 0) {
-        ::close(fd);
-        fd = -1;
-    }
-}
-
 }  // namespace
 
 SingleInstance::SingleInstance(std::string bundleIdentifier, QDBusConnection bus,
@@ -120,13 +105,13 @@ bool SingleInstance::claimLock() {
         logWarning("No instance lock: " + *problem);
         return true;
     }
-    lockFd_ = openRetrying(folder_ / kLockName, O_RDWR | O_CREAT, 0600);
-    if (lockFd_ < 0) {
+    lockFd_ = FileDescriptor(openRetrying((folder_ / kLockName).c_str(), O_RDWR | O_CREAT, 0600));
+    if (!lockFd_.valid()) {
         logWarning("No instance lock: " + systemErrorText(errno));
         return true;
     }
-    if (::flock(lockFd_, LOCK_EX | LOCK_NB) != 0) {
-        closeIfOpen(lockFd_);
+    if (::flock(lockFd_.get(), LOCK_EX | LOCK_NB) != 0) {
+        lockFd_.close();
         return false;
     }
     listenOnPipe();
@@ -145,18 +130,18 @@ void SingleInstance::listenOnPipe() {
         logWarning("A later start cannot reach this one: " + pipe.string() + " is not our pipe");
         return;
     }
-    pipeReadFd_ = openRetrying(pipe, O_RDONLY | O_NONBLOCK);
+    pipeReadFd_ = FileDescriptor(openRetrying(pipe.c_str(), O_RDONLY | O_NONBLOCK));
     // Our own writer keeps the pipe from reading as closed between two later starts.
-    pipeKeepOpenFd_ = openRetrying(pipe, O_WRONLY | O_NONBLOCK);
-    if (pipeReadFd_ < 0) {
+    pipeKeepOpenFd_ = FileDescriptor(openRetrying(pipe.c_str(), O_WRONLY | O_NONBLOCK));
+    if (!pipeReadFd_.valid()) {
         return;
     }
     // NOLINTNEXTLINE(cppcoreguidelines-owning-memory): this object, its Qt parent, owns it.
-    pipeNotifier_ = new QSocketNotifier(pipeReadFd_, QSocketNotifier::Read, this);
+    pipeNotifier_ = new QSocketNotifier(pipeReadFd_.get(), QSocketNotifier::Read, this);
     connect(pipeNotifier_, &QSocketNotifier::activated, this, [this] {
         std::array<char, 64> buffer{};
         bool asked = false;
-        while (::read(pipeReadFd_, buffer.data(), buffer.size()) > 0) {
+        while (::read(pipeReadFd_.get(), buffer.data(), buffer.size()) > 0) {
             asked = true;
         }
         if (asked) {
@@ -175,13 +160,8 @@ bool SingleInstance::activatePrimary() {
         const QDBusMessage reply = bus_.call(call, QDBus::BlockWithGui, kActivateTimeoutMs);
         return reply.type() == QDBusMessage::ReplyMessage;
     }
-    const int fd = openRetrying(folder_ / kPipeName, O_WRONLY | O_NONBLOCK);
-    if (fd < 0) {
-        return false;
-    }
-    const bool written = ::write(fd, "a", 1) == 1;
-    ::close(fd);
-    return written;
+    const FileDescriptor pipe{openRetrying((folder_ / kPipeName).c_str(), O_WRONLY | O_NONBLOCK)};
+    return pipe.valid() && ::write(pipe.get(), "a", 1) == 1;
 }
 
 void SingleInstance::activated() const {
@@ -195,9 +175,9 @@ void SingleInstance::release() {
         bus_.interface()->unregisterService(QString::fromStdString(bundleIdentifier_));
     }
     delete pipeNotifier_.data();
-    closeIfOpen(pipeReadFd_);
-    closeIfOpen(pipeKeepOpenFd_);
-    closeIfOpen(lockFd_);
+    pipeReadFd_.close();
+    pipeKeepOpenFd_.close();
+    lockFd_.close();
     primary_ = false;
 }
 

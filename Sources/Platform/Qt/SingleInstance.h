@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "Utils/FileDescriptor.h"
+
 class QSocketNotifier;
 
 namespace quorvel {
@@ -64,9 +66,9 @@ class SingleInstance final : public QObject {
     bool primary_ = false;
     bool objectRegistered_ = false;
     std::unique_ptr<SingleInstanceBusObject> busObject_;
-    int lockFd_ = -1;
-    int pipeReadFd_ = -1;
-    int pipeKeepOpenFd_ = -1;
+    FileDescriptor lockFd_;
+    FileDescriptor pipeReadFd_;
+    FileDescriptor pipeKeepOpenFd_;
     QPointer<QSocketNotifier> pipeNotifier_;
 };
 

@@ -14,6 +14,7 @@
 
 #include "Ports/HidManager.h"
 #include "Ports/RunLoop.h"
+#include "Ports/SubscriberToken.h"
 
 namespace quorvel {
 namespace {
@@ -56,6 +57,11 @@ struct QtBleCentral::Subscribers {
     std::vector<Entry> entries;
     std::uint64_t nextId = 1;
 
+    void removeSubscriber(std::uint64_t id) {
+        const std::lock_guard lock{mutex};
+        std::erase_if(entries, [id](const auto& e) { return e.id == id; });
+    }
+
     void deliver(const std::function<void(BleCentralCallbacks&)>& call) {
         const std::lock_guard lock{mutex};
         for (const auto& entry : entries) {
@@ -67,29 +73,6 @@ struct QtBleCentral::Subscribers {
         }
     }
 };
-
-namespace {
-
-class QtBleSubscription final : public BleSubscription {
-  public:
-    QtBleSubscription(std::weak_ptr<QtBleCentral::Subscribers> subscribers, std::uint64_t id,
-                      std::shared_ptr<std::atomic<bool>> alive)
-        : subscribers_(std::move(subscribers)), id_(id), alive_(std::move(alive)) {}
-    ~QtBleSubscription() override {
-        *alive_ = false;
-        if (const auto subscribers = subscribers_.lock()) {
-            const std::lock_guard lock{subscribers->mutex};
-            std::erase_if(subscribers->entries, [this](const auto& e) { return e.id == id_; });
-        }
-    }
-
-  private:
-    std::weak_ptr<QtBleCentral::Subscribers> subscribers_;
-    std::uint64_t id_;
-    std::shared_ptr<std::atomic<bool>> alive_;
-};
-
-}  // namespace
 
 struct QtBleCentral::Impl {
     struct Peripheral {
@@ -343,7 +326,8 @@ std::unique_ptr<BleSubscription> QtBleCentral::subscribe(BleCentralCallbacks cal
             callbacks->stateChanged(current);
         }
     });
-    return std::make_unique<QtBleSubscription>(subscribers_, entry.id, entry.alive);
+    return std::make_unique<SubscriberToken<BleSubscription, Subscribers>>(subscribers_, entry.id,
+                                                                           entry.alive);
 }
 
 BleCentralState QtBleCentral::state() const {

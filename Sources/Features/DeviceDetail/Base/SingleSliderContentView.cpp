@@ -1,11 +1,11 @@
 #include "Features/DeviceDetail/Base/SingleSliderContentView.h"
 
 #include <QHBoxLayout>
-#include <iostream>
 
 #include "Common/UIKit/CustomSlider.h"
 #include "Common/UIKit/ViewHierarchy.h"
 #include "Features/DeviceDetail/Base/FeatureCardView.h"
+#include "Utils/Console.h"
 #include "Utils/Log.h"
 
 namespace quorvel {
@@ -22,12 +22,12 @@ std::shared_ptr<Model> viewModelAs(const std::shared_ptr<FeatureCardViewModel>& 
 }
 
 void printValueChanged(std::int64_t value) {
-    std::cout << "Value Changed: " << value << std::endl;
+    writeStandardOutputLine("Value Changed: " + std::to_string(value));
 }
 
 void printPresetTapped(const SilderContentPresetValue& preset) {
-    std::cout << "Did Tapped Preset Value: " << preset.text.value_or(QString()).toStdString()
-              << std::endl;
+    writeStandardOutputLine("Did Tapped Preset Value: " +
+                            preset.text.value_or(QString()).toStdString());
 }
 
 }  // namespace

@@ -1,8 +1,5 @@
 #include "Features/Manager/Network/APIURL.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cstring>
@@ -165,24 +162,6 @@ std::string ParsedURL::host() const {
                                                : std::string(rest.substr(1, close - 1));
     }
     return std::string(rest.substr(0, rest.find(':')));
-}
-
-bool isLoopbackHost(std::string_view host) {
-    std::string text(host);
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    if (text == "localhost") {
-        return true;
-    }
-    in6_addr v6{};
-    if (::inet_pton(AF_INET6, text.c_str(), &v6) == 1) {
-        return std::memcmp(&v6, &in6addr_loopback, sizeof v6) == 0;
-    }
-    in_addr v4{};
-    if (::inet_pton(AF_INET, text.c_str(), &v4) == 1) {
-        return (ntohl(v4.s_addr) >> 24) == 127;
-    }
-    return false;
 }
 
 bool isSecureTransferURL(const ParsedURL& url) {

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "Utils/LoopbackHost.h"
+
 namespace quorvel {
 
 // An absolute address split into its parts, e.g. "https://host:8080/zk/Ota?x=1#f".
@@ -21,9 +23,6 @@ struct ParsedURL {
     // The host of the authority, without user, port and the brackets of an IPv6 address.
     std::string host() const;
 };
-
-// 127.0.0.0/8, ::1 and "localhost" (in any case).
-bool isLoopbackHost(std::string_view host);
 
 // Whether an address may carry downloads and feeds: https with a host, or plain http to the
 // loopback address (which nothing but tests serves).

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <iostream>
 
 #include "Common/UIKit/Localization.h"
 #include "Features/Common/Core/SystemVolumeManager.h"
@@ -10,6 +9,7 @@
 #include "Features/DeviceDetail/Headset/Common/HeadsetCardViews.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetFeaturesViewModel.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetMicOpenCheck.h"
+#include "Utils/Console.h"
 #include "Utils/Log.h"
 
 namespace quorvel {
@@ -119,7 +119,7 @@ void HeadsetSafeHearingViewModel::applySliderValue() {
         return;
     }
     static constexpr std::array<const char*, 3> names{"non", "db95", "db85"};
-    std::cout << "syncValuesToDevice value = " << names[*level] << std::endl;
+    writeStandardOutputLine(std::string("syncValuesToDevice value = ") + names[*level]);
     if (const auto features = headsetFeatures(*this)) {
         features->storeProfileValues([&](auto& values) { values.safeHearingLevel = *level; });
     }
@@ -328,7 +328,7 @@ void HeadsetSoundEQLevelsViewModel::applySliderValues() {
     for (const std::int64_t band : bands) {
         line += (line.empty() ? "" : ",") + std::to_string(band);
     }
-    std::cout << line << std::endl;
+    writeStandardOutputLine(line);
     link_.device->SendSoundEQSetCMD(bandEditFirstByte, customMode, soundEQBandBytes(bands));
 }
 

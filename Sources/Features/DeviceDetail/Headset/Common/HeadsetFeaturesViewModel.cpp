@@ -1,7 +1,6 @@
 #include "Features/DeviceDetail/Headset/Common/HeadsetFeaturesViewModel.h"
 
 #include <algorithm>
-#include <iostream>
 
 #include "Common/UIKit/Localization.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetCardViewModels.h"
@@ -11,6 +10,7 @@
 #include "Ports/AudioRecorder.h"
 #include "Ports/RunLoop.h"
 #include "Utils/AppLanguage.h"
+#include "Utils/Console.h"
 #include "Utils/Log.h"
 
 namespace quorvel {
@@ -275,7 +275,7 @@ void HeadsetFeaturesViewModel::reloadFromProfile() {
         if (values->safeHearingLevel >= 0 && values->safeHearingLevel <= 2) {
             safeHearing()->content->value = 2 - values->safeHearingLevel;
         }
-        std::cout << "Mic Level: " << values->micVolume << std::endl;
+        writeStandardOutputLine("Mic Level: " + std::to_string(values->micVolume));
         if (auto mic = micLevel(); mic->content->valueRange.contains(values->micVolume)) {
             mic->content->value = values->micVolume;
         }

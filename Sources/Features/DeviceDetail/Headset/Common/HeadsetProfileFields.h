@@ -1,9 +1,9 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
-#include <vector>
+#include <optional>
 
+#include "Features/Manager/Profiles/Headset/HeadsetProfiles.h"
 #include "Features/Manager/Profiles/Profile.h"
 
 namespace quorvel {
@@ -12,15 +12,7 @@ namespace quorvel {
 // class. `record` answers none for a profile of another class; the cards then store nothing.
 class HeadsetProfileFields {
   public:
-    struct Values {
-        std::int64_t hearYourselfVolume = 0;
-        std::int64_t micVolume = 0;
-        std::int64_t safeHearingLevel = 0;
-        std::vector<std::int64_t> eqCustomData;
-        std::int64_t bass = 0;
-        std::int64_t mids = 0;
-        std::int64_t highs = 0;
-    };
+    using Values = HeadsetProfileSettings;
 
     HeadsetProfileFields() = default;
     HeadsetProfileFields(const HeadsetProfileFields&) = delete;
@@ -47,13 +39,7 @@ class HeadsetProfileFieldsOf final : public HeadsetProfileFields {
         if (record == nullptr) {
             return std::nullopt;
         }
-        return Values{record->hearYourselfVolume,
-                      record->micVolume,
-                      record->safeHearingLevel,
-                      record->eqCustomData,
-                      record->bass,
-                      record->mids,
-                      record->highs};
+        return static_cast<const HeadsetProfileSettings&>(*record);
     }
 
     bool write(const ProfilePtr& profile, const Values& values) const override {
@@ -61,13 +47,7 @@ class HeadsetProfileFieldsOf final : public HeadsetProfileFields {
         if (record == nullptr) {
             return false;
         }
-        record->hearYourselfVolume = values.hearYourselfVolume;
-        record->micVolume = values.micVolume;
-        record->safeHearingLevel = values.safeHearingLevel;
-        record->eqCustomData = values.eqCustomData;
-        record->bass = values.bass;
-        record->mids = values.mids;
-        record->highs = values.highs;
+        static_cast<HeadsetProfileSettings&>(*record) = values;
         return true;
     }
 

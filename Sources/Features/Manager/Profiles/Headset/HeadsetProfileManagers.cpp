@@ -66,6 +66,13 @@ constexpr HeadsetPushLimits rondel3Limits =
     limitsOf<HRD_CMDSafeHearingEnum, HRD_CMDMicLevelRangeEnum, HRD_CMDSoundEQRangeEnum,
              HRD_CMDYourVoiceEQRangeEnum>(0, byteMax);
 
+const HeadsetPushLimits& pushLimits(const HPX_Profile& /*line*/) {
+    return pallixLimits;
+}
+const HeadsetPushLimits& pushLimits(const HTB_Profile& /*line*/) {
+    return tamberLimits;
+}
+
 constexpr std::size_t customEQBandCount =
     static_cast<std::size_t>(enumRawValue(HeadsetCMDSoundEQFrequencyEnum::count));
 constexpr std::int64_t eqScale = 100;
@@ -196,57 +203,36 @@ void HCV_ProfileManager::syncProfileToDevice(const Profile& profile) {
                                    touchKey<Key>(button.tap3x));
 }
 
-void HPX_ProfileManager::syncProfileToDevice(const Profile& profile) {
-    if (!acceptsRecord(profile, "syncProfileToDevice")) {
+template <typename Self, typename Record>
+void VolumeAndMainButtonProfileManager<Self, Record>::syncProfileToDevice(const Profile& profile) {
+    if (!this->acceptsRecord(profile, "syncProfileToDevice")) {
         return;
     }
-    HeadsetCommandSender* target = sender();
+    HeadsetCommandSender* target = this->sender();
     if (target == nullptr) {
         return;
     }
-    const auto& record = static_cast<const HPX_Profile&>(profile);
-    pushValues(record, controlsText(record.controls), pallixLimits, *target);
+    const auto& record = static_cast<const Record&>(profile);
+    pushValues(record, controlsText(record.controls), pushLimits(record), *target);
     syncTouchControlsToDevice(profile);
 }
 
-void HPX_ProfileManager::syncTouchControlsToDevice(const Profile& profile) {
-    if (!acceptsRecord(profile, "syncTouchControlsToDevice")) {
+template <typename Self, typename Record>
+void VolumeAndMainButtonProfileManager<Self, Record>::syncTouchControlsToDevice(
+    const Profile& profile) {
+    if (!this->acceptsRecord(profile, "syncTouchControlsToDevice")) {
         return;
     }
-    const HPX_ButtonControlsProfile controls =
-        gamingControls(static_cast<const HPX_Profile&>(profile));
+    const auto controls = gamingControls(static_cast<const Record&>(profile));
     // Logged only when there is a device manager to queue the frames.
-    if (HeadsetCommandSender* target = sender()) {
+    if (HeadsetCommandSender* target = this->sender()) {
         logInfo("send touch control cmd");
         sendVolumeAndMainButtons(controls, *target);
     }
 }
 
-void HTB_ProfileManager::syncProfileToDevice(const Profile& profile) {
-    if (!acceptsRecord(profile, "syncProfileToDevice")) {
-        return;
-    }
-    HeadsetCommandSender* target = sender();
-    if (target == nullptr) {
-        return;
-    }
-    const auto& record = static_cast<const HTB_Profile&>(profile);
-    pushValues(record, controlsText(record.controls), tamberLimits, *target);
-    syncTouchControlsToDevice(profile);
-}
-
-void HTB_ProfileManager::syncTouchControlsToDevice(const Profile& profile) {
-    if (!acceptsRecord(profile, "syncTouchControlsToDevice")) {
-        return;
-    }
-    const HTB_ButtonControlsProfile controls =
-        gamingControls(static_cast<const HTB_Profile&>(profile));
-    // Logged only when there is a device manager to queue the frames.
-    if (HeadsetCommandSender* target = sender()) {
-        logInfo("send touch control cmd");
-        sendVolumeAndMainButtons(controls, *target);
-    }
-}
+template class VolumeAndMainButtonProfileManager<HPX_ProfileManager, HPX_Profile>;
+template class VolumeAndMainButtonProfileManager<HTB_ProfileManager, HTB_Profile>;
 
 void HRD_ProfileManager::syncProfileToDevice(const Profile& profile) {
     if (!acceptsRecord(profile, "syncProfileToDevice")) {

@@ -73,27 +73,33 @@ class HCV_ProfileManager final : public HeadsetProfileManager<HCV_ProfileManager
     void syncProfileToDevice(const Profile& profile) override;
 };
 
-class HPX_ProfileManager final : public HeadsetProfileManager<HPX_ProfileManager, HPX_Profile> {
+// The Pallix and Tamber push: the values, then the "gaming" controls (or the line's defaults),
+// main button on the multi-function set 0x62, volume button on the volume-knob set 0x66.
+template <typename Self, typename Record>
+class VolumeAndMainButtonProfileManager : public HeadsetProfileManager<Self, Record> {
+  public:
+    void syncProfileToDevice(const Profile& profile) override;
+    // The controls step alone.
+    void syncTouchControlsToDevice(const Profile& profile);
+
+  protected:
+    using HeadsetProfileManager<Self, Record>::HeadsetProfileManager;
+};
+
+class HPX_ProfileManager final
+    : public VolumeAndMainButtonProfileManager<HPX_ProfileManager, HPX_Profile> {
   public:
     HPX_ProfileManager(DeviceType type, ProfileStore& store,
                        std::shared_ptr<HeadsetCommandSender> sender)
-        : HeadsetProfileManager(type, store, std::move(sender)) {}
-
-    void syncProfileToDevice(const Profile& profile) override;
-    // The controls step alone: the "gaming" controls (or the line's defaults), main button on the
-    // multi-function set 0x62, volume button on the volume-knob set 0x66.
-    void syncTouchControlsToDevice(const Profile& profile);
+        : VolumeAndMainButtonProfileManager(type, store, std::move(sender)) {}
 };
 
-class HTB_ProfileManager final : public HeadsetProfileManager<HTB_ProfileManager, HTB_Profile> {
+class HTB_ProfileManager final
+    : public VolumeAndMainButtonProfileManager<HTB_ProfileManager, HTB_Profile> {
   public:
     HTB_ProfileManager(DeviceType type, ProfileStore& store,
                        std::shared_ptr<HeadsetCommandSender> sender)
-        : HeadsetProfileManager(type, store, std::move(sender)) {}
-
-    void syncProfileToDevice(const Profile& profile) override;
-    // As the Pallix manager's.
-    void syncTouchControlsToDevice(const Profile& profile);
+        : VolumeAndMainButtonProfileManager(type, store, std::move(sender)) {}
 };
 
 class HRD_ProfileManager final : public HeadsetProfileManager<HRD_ProfileManager, HRD_Profile> {

@@ -133,38 +133,70 @@ struct HPX_SpatialAudioProfile {
                            const HPX_SpatialAudioProfile&) = default;
 };
 
-// The eight settings fields every headset line's profile has, in their stored order.
-template <typename R>
-auto headsetProfileCommonFields() {
-    return std::tuple{profile_json::field("hearYourselfVolume", &R::hearYourselfVolume),
-                      profile_json::field("micVolume", &R::micVolume),
-                      profile_json::field("systemVolume", &R::systemVolume),
-                      profile_json::field("safeHearingLevel", &R::safeHearingLevel),
-                      profile_json::field("eqCustomData", &R::eqCustomData),
-                      profile_json::field("bass", &R::bass),
-                      profile_json::field("mids", &R::mids),
-                      profile_json::field("highs", &R::highs)};
-}
-
-// The Corvane headset profile.
-class HCV_Profile final : public ProfileRecord<HCV_Profile, HCV_ProfileName> {
-  public:
-    static constexpr std::string_view className = "HCV_Profile";
-
-    HCV_Profile() = default;
-    HCV_Profile(DeviceType type, const ProfileName& name) : ProfileRecord(type, name) {}
-
-    std::int64_t hearYourselfVolume = 9;
-    std::int64_t micVolume = 255;
+// The eight settings every headset line's profile holds, in their stored order; their defaults
+// differ by line.
+struct HeadsetProfileSettings {
+    std::int64_t hearYourselfVolume = 0;
+    std::int64_t micVolume = 0;
     // Kept and stored; nothing reads or changes it.
     std::int64_t systemVolume = 0;
     std::int64_t safeHearingLevel = 0;
     // The nine custom-EQ bands in slider units, in the order the custom-EQ command carries them.
-    std::vector<std::int64_t> eqCustomData = std::vector<std::int64_t>(9, -7);
+    std::vector<std::int64_t> eqCustomData;
     // Voice EQ in slider units.
     std::int64_t bass = 0;
     std::int64_t mids = 0;
     std::int64_t highs = 0;
+
+    // A line's defaults: its hear-yourself and microphone levels and the value of every custom-EQ
+    // band.
+    static HeadsetProfileSettings lineDefaults(std::int64_t hearYourselfVolume,
+                                               std::int64_t micVolume, std::int64_t eqBand) {
+        return {.hearYourselfVolume = hearYourselfVolume,
+                .micVolume = micVolume,
+                .eqCustomData = std::vector<std::int64_t>(9, eqBand)};
+    }
+
+    static auto jsonFields() {
+        using R = HeadsetProfileSettings;
+        return std::tuple{profile_json::field("hearYourselfVolume", &R::hearYourselfVolume),
+                          profile_json::field("micVolume", &R::micVolume),
+                          profile_json::field("systemVolume", &R::systemVolume),
+                          profile_json::field("safeHearingLevel", &R::safeHearingLevel),
+                          profile_json::field("eqCustomData", &R::eqCustomData),
+                          profile_json::field("bass", &R::bass),
+                          profile_json::field("mids", &R::mids),
+                          profile_json::field("highs", &R::highs)};
+    }
+};
+
+// A headset line's profile record: the stored profile, the common settings with the line's
+// defaults, and the line's own fields.
+template <typename Derived, typename Name>
+class HeadsetProfileRecord : public ProfileRecord<Derived, Name>, public HeadsetProfileSettings {
+  protected:
+    explicit HeadsetProfileRecord(HeadsetProfileSettings defaults)
+        : HeadsetProfileSettings(std::move(defaults)) {}
+    HeadsetProfileRecord(DeviceType type, const ProfileName& name, HeadsetProfileSettings defaults)
+        : ProfileRecord<Derived, Name>(type, name), HeadsetProfileSettings(std::move(defaults)) {}
+
+    // The stored base fields, the common settings, then `ownFields`.
+    template <typename... Fields>
+    static auto headsetJsonFields(Fields... ownFields) {
+        return std::tuple_cat(Profile::baseJsonFields(), HeadsetProfileSettings::jsonFields(),
+                              std::tuple{ownFields...});
+    }
+};
+
+// The Corvane headset profile.
+class HCV_Profile final : public HeadsetProfileRecord<HCV_Profile, HCV_ProfileName> {
+  public:
+    static constexpr std::string_view className = "HCV_Profile";
+
+    HCV_Profile() : HeadsetProfileRecord(lineDefaults()) {}
+    HCV_Profile(DeviceType type, const ProfileName& name)
+        : HeadsetProfileRecord(type, name, lineDefaults()) {}
+
     // One record per touch-button position (the Corvane headset has one); empty sends no controls.
     std::vector<HCV_ButtonControlsProfile> controls;
 
@@ -172,79 +204,70 @@ class HCV_Profile final : public ProfileRecord<HCV_Profile, HCV_ProfileName> {
     std::optional<HeadsetSubtype> headsetSubtype() const;
 
     static auto jsonFields() {
-        return std::tuple_cat(Profile::baseJsonFields(), headsetProfileCommonFields<HCV_Profile>(),
-                              std::tuple{profile_json::field("controls", &HCV_Profile::controls)});
+        return headsetJsonFields(profile_json::field("controls", &HCV_Profile::controls));
+    }
+
+  private:
+    static HeadsetProfileSettings lineDefaults() {
+        return HeadsetProfileSettings::lineDefaults(9, 255, -7);
     }
 };
 
 // The Pallix headset profile.
-class HPX_Profile final : public ProfileRecord<HPX_Profile, HPX_ProfileName> {
+class HPX_Profile final : public HeadsetProfileRecord<HPX_Profile, HPX_ProfileName> {
   public:
     static constexpr std::string_view className = "HPX_Profile";
 
-    HPX_Profile() = default;
-    HPX_Profile(DeviceType type, const ProfileName& name) : ProfileRecord(type, name) {}
+    HPX_Profile() : HeadsetProfileRecord(lineDefaults()) {}
+    HPX_Profile(DeviceType type, const ProfileName& name)
+        : HeadsetProfileRecord(type, name, lineDefaults()) {}
 
-    std::int64_t hearYourselfVolume = 15;
-    std::int64_t micVolume = 15;
-    std::int64_t systemVolume = 0;
-    std::int64_t safeHearingLevel = 0;
-    std::vector<std::int64_t> eqCustomData = std::vector<std::int64_t>(9, 0);
-    std::int64_t bass = 0;
-    std::int64_t mids = 0;
-    std::int64_t highs = 0;
     // By usage-scene raw value; only "gaming" is read, a missing entry means the default controls.
     std::map<std::string, HPX_ButtonControlsProfile> controls;
     HPX_SpatialAudioProfile dts;
 
     static auto jsonFields() {
-        return std::tuple_cat(Profile::baseJsonFields(), headsetProfileCommonFields<HPX_Profile>(),
-                              std::tuple{profile_json::field("controls", &HPX_Profile::controls),
-                                         profile_json::field("dts", &HPX_Profile::dts)});
+        return headsetJsonFields(profile_json::field("controls", &HPX_Profile::controls),
+                                 profile_json::field("dts", &HPX_Profile::dts));
+    }
+
+  private:
+    static HeadsetProfileSettings lineDefaults() {
+        return HeadsetProfileSettings::lineDefaults(15, 15, 0);
     }
 };
 
 // The Tamber headset profile.
-class HTB_Profile final : public ProfileRecord<HTB_Profile, HTB_ProfileName> {
+class HTB_Profile final : public HeadsetProfileRecord<HTB_Profile, HTB_ProfileName> {
   public:
     static constexpr std::string_view className = "HTB_Profile";
 
-    HTB_Profile() = default;
-    HTB_Profile(DeviceType type, const ProfileName& name) : ProfileRecord(type, name) {}
+    HTB_Profile() : HeadsetProfileRecord(lineDefaults()) {}
+    HTB_Profile(DeviceType type, const ProfileName& name)
+        : HeadsetProfileRecord(type, name, lineDefaults()) {}
 
-    std::int64_t hearYourselfVolume = 15;
-    std::int64_t micVolume = 15;
-    std::int64_t systemVolume = 0;
-    std::int64_t safeHearingLevel = 0;
-    std::vector<std::int64_t> eqCustomData = std::vector<std::int64_t>(9, -7);
-    std::int64_t bass = 0;
-    std::int64_t mids = 0;
-    std::int64_t highs = 0;
     // By usage-scene raw value; only "gaming" is read, a missing entry means the default controls.
     std::map<std::string, HTB_ButtonControlsProfile> controls;
 
     static auto jsonFields() {
-        return std::tuple_cat(Profile::baseJsonFields(), headsetProfileCommonFields<HTB_Profile>(),
-                              std::tuple{profile_json::field("controls", &HTB_Profile::controls)});
+        return headsetJsonFields(profile_json::field("controls", &HTB_Profile::controls));
+    }
+
+  private:
+    static HeadsetProfileSettings lineDefaults() {
+        return HeadsetProfileSettings::lineDefaults(15, 15, -7);
     }
 };
 
 // The Rondel 3 headset profile.
-class HRD_Profile final : public ProfileRecord<HRD_Profile, HRD_ProfileName> {
+class HRD_Profile final : public HeadsetProfileRecord<HRD_Profile, HRD_ProfileName> {
   public:
     static constexpr std::string_view className = "HRD_Profile";
 
-    HRD_Profile() = default;
-    HRD_Profile(DeviceType type, const ProfileName& name) : ProfileRecord(type, name) {}
+    HRD_Profile() : HeadsetProfileRecord(lineDefaults()) {}
+    HRD_Profile(DeviceType type, const ProfileName& name)
+        : HeadsetProfileRecord(type, name, lineDefaults()) {}
 
-    std::int64_t hearYourselfVolume = 9;
-    std::int64_t micVolume = 255;
-    std::int64_t systemVolume = 0;
-    std::int64_t safeHearingLevel = 0;
-    std::vector<std::int64_t> eqCustomData = std::vector<std::int64_t>(9, -7);
-    std::int64_t bass = 0;
-    std::int64_t mids = 0;
-    std::int64_t highs = 0;
     // Noise-cancelling level, a raw value of HRD_CMDEncLevelEnum; not part of the push.
     std::int64_t enc = 1;
     // By usage-scene raw value ("media", "call"); a missing scene means its default controls.
@@ -254,9 +277,13 @@ class HRD_Profile final : public ProfileRecord<HRD_Profile, HRD_ProfileName> {
     HRD_ButtonControlsProfile controlsFor(HRD_UsageScene scene) const;
 
     static auto jsonFields() {
-        return std::tuple_cat(Profile::baseJsonFields(), headsetProfileCommonFields<HRD_Profile>(),
-                              std::tuple{profile_json::field("enc", &HRD_Profile::enc),
-                                         profile_json::field("controls", &HRD_Profile::controls)});
+        return headsetJsonFields(profile_json::field("enc", &HRD_Profile::enc),
+                                 profile_json::field("controls", &HRD_Profile::controls));
+    }
+
+  private:
+    static HeadsetProfileSettings lineDefaults() {
+        return HeadsetProfileSettings::lineDefaults(9, 255, -7);
     }
 };
 

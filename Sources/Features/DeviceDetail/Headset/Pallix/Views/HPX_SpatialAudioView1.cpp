@@ -6,7 +6,6 @@
 #include <QPointer>
 #include <QVBoxLayout>
 #include <array>
-#include <iostream>
 
 #include "Common/UIKit/Images.h"
 #include "Common/UIKit/NamedColors.h"
@@ -15,6 +14,7 @@
 #include "Common/UIKit/VerticalSliderView.h"
 #include "Common/UIKit/ViewHierarchy.h"
 #include "Features/DeviceDetail/Base/FeatureCardView.h"
+#include "Utils/Console.h"
 #include "Utils/Log.h"
 
 namespace quorvel {
@@ -275,7 +275,7 @@ void HPX_SpatialAudioLevelsView::syncValuesToDevice() {
     for (const std::int64_t level : model->levels()) {
         joined += (joined.empty() ? "" : ",") + std::to_string(level);
     }
-    std::cout << joined << std::endl;
+    writeStandardOutputLine(joined);
     model->store();
 }
 
