@@ -11,7 +11,6 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
-#include <iostream>
 
 #include "Common/Base/BaseViewController.h"
 #include "Common/UIKit/AlertController.h"
@@ -27,6 +26,7 @@
 #include "Features/MainUI/Services/HeadsetDevices.h"
 #include "Features/MainUI/Services/MainUIServices.h"
 #include "Features/Manager/Profiles/Profile.h"
+#include "Utils/Console.h"
 #include "Utils/Log.h"
 
 namespace quorvel {
@@ -443,7 +443,7 @@ void DeviceCardView::createNewProfile(const QString& typed) {
     if (!model_) {
         return;
     }
-    std::cout << "准备创建新Profile, Name: " << typed.toStdString() << std::endl;
+    writeStandardOutputLine("准备创建新Profile, Name: " + typed.toStdString());
     const NewProfileOutcome outcome = model_->newProfile(typed);
     switch (outcome.result) {
         case NewProfileOutcome::Result::leaveNameEntry:
