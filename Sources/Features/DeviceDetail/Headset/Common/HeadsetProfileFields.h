@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "Features/Manager/Profiles/Profile.h"
@@ -20,6 +21,9 @@ class HeadsetProfileFields {
         std::int64_t bass = 0;
         std::int64_t mids = 0;
         std::int64_t highs = 0;
+        // The noise-cancelling level, on the lines whose profile keeps one (none elsewhere,
+        // and then never written).
+        std::optional<std::int64_t> enc;
     };
 
     HeadsetProfileFields() = default;
@@ -47,13 +51,18 @@ class HeadsetProfileFieldsOf final : public HeadsetProfileFields {
         if (record == nullptr) {
             return std::nullopt;
         }
-        return Values{record->hearYourselfVolume,
+        Values values{record->hearYourselfVolume,
                       record->micVolume,
                       record->safeHearingLevel,
                       record->eqCustomData,
                       record->bass,
                       record->mids,
-                      record->highs};
+                      record->highs,
+                      std::nullopt};
+        if constexpr (keepsENCLevel) {
+            values.enc = record->enc;
+        }
+        return values;
     }
 
     bool write(const ProfilePtr& profile, const Values& values) const override {
@@ -68,10 +77,17 @@ class HeadsetProfileFieldsOf final : public HeadsetProfileFields {
         record->bass = values.bass;
         record->mids = values.mids;
         record->highs = values.highs;
+        if constexpr (keepsENCLevel) {
+            if (values.enc) {
+                record->enc = *values.enc;
+            }
+        }
         return true;
     }
 
   private:
+    static constexpr bool keepsENCLevel = requires(LineProfile & record) { record.enc; };
+
     static LineProfile* as(const ProfilePtr& profile) {
         return dynamic_cast<LineProfile*>(profile.get());
     }
