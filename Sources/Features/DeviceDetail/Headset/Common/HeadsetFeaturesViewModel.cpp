@@ -187,6 +187,8 @@ FeatureCardViewModelPtr HeadsetFeaturesViewModel::makeCard(HeadsetCard which) {
             auto card =
                 std::make_shared<ENC>(self, L("hrd_feature_card_title_enc", "ENC Level"), link);
             card->size = {266, 560};
+            // The slider stands where it stands on the microphone page's other cards.
+            card->contentEdge.setLeft(30);
             setSingleSlider(*card, ENC::levelOff, ENC::levelHighest, ENC::levelHighest);
             addPreset(*card->content, ENC::levelHighest, "headset_ENC_strongest_level", "Highest");
             addPreset(*card->content, ENC::levelOff, "headset_ENC_off", "Off");
