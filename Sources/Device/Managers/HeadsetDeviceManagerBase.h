@@ -2,22 +2,23 @@
 
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 #include "Device/Common/DeviceCMDRecords.h"
 #include "Device/Headset/Common/HeadsetCMDEnums.h"
 #include "Device/Managers/FirmwareDeviceManagerHooks.h"
+#include "Device/Managers/HeadsetCommandWriter.h"
+#include "Device/Managers/HeadsetConnectionMonitor.h"
+#include "Device/Managers/HeadsetPacing.h"
+#include "Device/Managers/HeadsetReportChannel.h"
+#include "Device/Managers/HeadsetReportPoller.h"
 #include "Device/Managers/ListenerRegistry.h"
 #include "Device/Managers/USBConnection.h"
 #include "Ports/RunLoop.h"
@@ -28,17 +29,6 @@ namespace quorvel {
 
 class Clock;
 class HidManager;
-
-// The device's pacing of one exchange. Tests and benchmarks set them to zero.
-struct HeadsetDeviceManagerTiming {
-    // Before each read of an exchange: after the command report is written, and again after a
-    // report of another command was read instead of the answer.
-    std::chrono::microseconds writeSettle{120'000};
-    // After each command, before the next one.
-    std::chrono::microseconds commandGap{60'000};
-    // Between two polls of the reader thread.
-    std::chrono::microseconds readPollInterval{1'000'000};
-};
 
 // What a manager runs on. Absent members fall back to the process's installed ones, looked up when
 // first needed (so a manager can be created before main has installed them).
@@ -62,45 +52,37 @@ struct HeadsetDeviceManagerIdentity {
     bool exchangesReports = true;
 };
 
-// The machinery every headset line's device manager shares: the USB connection made on the first
-// check (at start, then every 0.8 s until it opens), the connection state (a device that matches
-// is connected, asked its six device queries and announced at once; the 0.8 s check ticks catch
-// what happened while a firmware update paused the manager), the one-second device-info sync, the
-// command queue with its writer thread, the reader thread, the listener registries and the hooks of
-// the firmware update.
+// What every headset line's device manager shares, composed of its jobs: the connection monitor
+// (USB connection, connected state, check ticks, device-info sync), the command writer (queue,
+// writer thread, one exchange at a time), the report poller (the reader thread) on the report
+// channel (the matched device, held by one exchange or poll at a time), and the pacing of their
+// waits; beside them the listener registries and the hooks of the firmware update.
 //
-// Threads. Timers, USB callbacks and connect-status calls run on the run loop's thread. The writer
-// thread takes commands first in, first out; one exchange (write, settle, read, clear, then the
-// handler and the command's callback) holds the exchange lock, and so does each poll of the reader
-// thread, so a poll never takes a command's answer and records are stored in the order read. Every
-// queued command gets its callback exactly once, on the writer thread (or at once on the caller's
-// thread when no writer runs): `success` with the answer, `disconnected` when no device is there,
-// `invalid` when it cannot be sent, `writeTimeout` when the write fails, `readTimeout` when no
-// answer comes or the answer to a frame fails its frame check. Destroying a manager stops and joins
-// its threads and answers the commands still queued with `disconnected`; destroy it on the run
-// loop's thread.
+// Threads. Timers, USB callbacks and connect-status calls run on the run loop's thread. Every
+// queued command gets its callback exactly once (see HeadsetCommandWriter). Destroying a manager
+// stops and joins its threads and answers the commands still queued with `disconnected`; destroy
+// it on the run loop's thread.
 class HeadsetDeviceManagerBase : public USBDelegate,
                                  public FirmwareDeviceManagerHooks,
-                                 public std::enable_shared_from_this<HeadsetDeviceManagerBase> {
+                                 public std::enable_shared_from_this<HeadsetDeviceManagerBase>,
+                                 private HeadsetConnectionOwner {
   public:
     using ResponseCallback = std::function<void(const DeviceResponseCMDItem&)>;
 
-    static constexpr std::uint8_t REPORT_ID = 5;
-    static constexpr std::uint8_t FEATURE_ID = 3;
-    static constexpr int DEVICE_ID_INVALID = -1;
-    static constexpr std::size_t REPORT_LENGTH = 31;
-    // Two report bytes lead every command report.
-    static constexpr std::size_t MAX_CMD_LENGTH = REPORT_LENGTH - 2;
+    static constexpr std::uint8_t REPORT_ID = HeadsetReportChannel::REPORT_ID;
+    static constexpr std::uint8_t FEATURE_ID = HeadsetReportChannel::FEATURE_ID;
+    static constexpr int DEVICE_ID_INVALID = HeadsetReportChannel::DEVICE_ID_INVALID;
+    static constexpr std::size_t REPORT_LENGTH = HeadsetReportChannel::REPORT_LENGTH;
+    static constexpr std::size_t MAX_CMD_LENGTH = HeadsetCommandWriter::MAX_CMD_LENGTH;
     static constexpr int mWriteCMDRetryCount = 3;
     static constexpr int mWriteCMDRetryDelay = 500;
     static constexpr int mReadResponseRetryDelay = 100;
     static constexpr int mReadResponseTimeoutMillisecond = 1000;
-    static constexpr std::chrono::milliseconds CHECK_DEVICE_INTERVAL{800};
-    static constexpr std::chrono::milliseconds DEVICE_INFO_SYNC_INTERVAL{1000};
-    // Reports read in one exchange before its own answer is given up: each report of another
-    // command (the headset's own, or a late answer) is handled and cleared, and the read repeats
-    // after the settle wait.
-    static constexpr int MAX_READS_PER_EXCHANGE = 16;
+    static constexpr std::chrono::milliseconds CHECK_DEVICE_INTERVAL =
+        HeadsetConnectionMonitor::CHECK_DEVICE_INTERVAL;
+    static constexpr std::chrono::milliseconds DEVICE_INFO_SYNC_INTERVAL =
+        HeadsetConnectionMonitor::DEVICE_INFO_SYNC_INTERVAL;
+    static constexpr int MAX_READS_PER_EXCHANGE = HeadsetCommandWriter::MAX_READS_PER_EXCHANGE;
 
     HeadsetDeviceManagerBase(const HeadsetDeviceManagerBase&) = delete;
     HeadsetDeviceManagerBase& operator=(const HeadsetDeviceManagerBase&) = delete;
@@ -155,14 +137,14 @@ class HeadsetDeviceManagerBase : public USBDelegate,
     // The firmware update's hooks; any thread. The update pauses the check ticks and stops the
     // reader while it runs, and clears both on every way out.
     void setDeviceManagerPause(bool pause) override;
-    bool isDeviceManagerPaused() const { return pause_; }
+    bool isDeviceManagerPaused() const { return monitor_->isPaused(); }
     // A poll already under way finishes; none starts after it.
     void stopDeviceManagerReading() override;
     void resumeDeviceManagerReading() override;
     HeadsetOpenStatusEnum readThreadStatus() const;
     // How often the reader thread has woken up (and polled, unless reading is stopped). Without a
     // device to read it sleeps until one is matched: an idle application is not woken for it.
-    std::uint64_t readerCycleCount() const { return readerCycles_; }
+    std::uint64_t readerCycleCount() const { return poller_.cycleCount(); }
     // The update-mode entry items [0x4C, 0, 0, 1] and [0xCF, 0, 0, 1], queued like any command;
     // the callback always comes, `disconnected` when there is no device.
     void sendEntryDongleModeCMD(ResponseCallback callback) override;
@@ -193,21 +175,13 @@ class HeadsetDeviceManagerBase : public USBDelegate,
     HeadsetDeviceManagerBase(HeadsetDeviceManagerIdentity identity,
                              HeadsetDeviceManagerEnvironment environment);
 
-    // Which of the six device-info records the data model holds.
-    struct DeviceInfoPresence {
-        bool deviceProduct = false;
-        bool deviceVersion = false;
-        bool dongleVersion = false;
-        bool dongleProduct = false;
-        bool soundEQ = false;
-        bool micStatus = false;
-    };
+    using DeviceInfoPresence = HeadsetDeviceInfoPresence;
 
     // The line's part: decode and store one report, report the records held, reset the model,
     // and tell one connect-status listener (when it adopts the line's protocol).
     virtual void handleReport(ByteView report) = 0;
-    virtual DeviceInfoPresence deviceInfoPresence() const = 0;
-    virtual void resetDeviceDataModel() = 0;
+    DeviceInfoPresence deviceInfoPresence() const override = 0;
+    void resetDeviceDataModel() override = 0;
     virtual void tellConnectStatus(AnyDelegate& listener, DeviceConnectStatusEnum status) = 0;
 
     ListenerRegistry& connectStatusListeners() { return connectStatusListeners_; }
@@ -218,80 +192,34 @@ class HeadsetDeviceManagerBase : public USBDelegate,
     void shutdown();
 
   private:
-    RunLoop& loop() const;
-    HidManager& hid() const;
-    Clock& clock() const;
-    HidDevicePtr currentDevice() const;
-    void notifyConnectStatus(DeviceConnectStatusEnum status);
-    void handleAnswer(const DeviceResponseCMDItem& response);
-    void complete(const DeviceSendCMDItem& item, const DeviceResponseCMDItem& response) const;
+    // HeadsetConnectionOwner
+    HidManager& hid() const override;
+    RunLoop& loop() const override;
+    std::weak_ptr<USBDelegate> connectionDelegate() override;
+    bool hasDevice() const override;
+    void askDeviceInformation() override;
+    void askUnlessWaiting(const std::optional<Bytes>& frame) override;
+    void notifyConnectStatus(DeviceConnectStatusEnum status) override;
+
     DeviceSendCMDItem makeItem(Bytes cmd, ResponseCallback callback) const;
     // An item whose answer goes to the line's handler.
     DeviceSendCMDItem makeAnswerItem(const Bytes& frame);
-    // Queues an information query unless the same query still waits in the queue.
-    void enqueueQueryUnlessWaiting(const std::optional<Bytes>& frame);
-    void enqueue(DeviceSendCMDItem item, bool unlessWaiting);
-
-    void writeThreadHandle();
-    void readThreadHandle();
-    std::optional<DeviceSendCMDItem> nextQueuedItem();
-    // Waits until there is a device to read; false once the manager stops.
-    bool waitForDeviceToRead();
-    // Waits `Timing::*field` unless the manager stops first; false once it stops.
-    bool pauseFor(std::chrono::microseconds HeadsetDeviceManagerTiming::*field);
-
-    void sendQueuedItem(const DeviceSendCMDItem& item);
-    DeviceResponseCMDItem exchange(HidDevice& device, ByteView cmd, std::vector<Bytes>& other);
-    int writeFeatureReport(HidDevice& device, ByteView cmd);
-    USBConnection::FeatureRead readFeatureReport(HidDevice& device);
-    void clearFeatureReport(HidDevice& device);
-    void pollOnce();
+    void handleAnswer(const DeviceResponseCMDItem& answer);
 
     const HeadsetDeviceManagerIdentity identity_;
     HidManager* const injectedHid_;
     RunLoop* const injectedLoop_;
-    Clock* const injectedClock_;
 
     std::atomic<bool> initStatus_{false};
-    std::atomic<bool> pause_{false};
-    std::atomic<bool> readingOpen_{true};
-    std::atomic<std::uint64_t> readerCycles_{0};
-
-    // The device handle and its id, written by the USB callbacks, read by the worker threads.
-    mutable std::mutex deviceMutex_;
-    HidDevicePtr device_;
-    int usbDeviceId_ = DEVICE_ID_INVALID;
-
-    // Connection state and timers, changed on the run loop's thread.
-    mutable std::mutex stateMutex_;
-    std::shared_ptr<USBConnection> connection_;
-    TimerHandle checkTimer_;
-    TimerHandle deviceInfoSyncTimer_;
-    DeviceConnectStatusEnum connectStatus_ = DeviceConnectStatusEnum::disconnected;
-    std::int64_t connectCount_ = 0;
-    bool connectionFailureLogged_ = false;
-
-    mutable std::mutex modelListMutex_;
-    std::vector<DeviceMetadataPtr> deviceModelList_;
 
     ListenerRegistry connectStatusListeners_;
     ListenerRegistry dataUpdatedListeners_;
 
-    // The queue, the threads' stop flag and the pacing.
-    mutable std::mutex queueMutex_;
-    std::condition_variable queueChanged_;
-    std::condition_variable stopRequested_;
-    std::deque<DeviceSendCMDItem> queue_;
-    HeadsetDeviceManagerTiming timing_;
-    bool writerRunning_ = false;
-    bool stopping_ = false;
-    // A device is matched and the line reads reports: the reader has work.
-    bool deviceToRead_ = false;
-    std::thread writeThread_;
-    std::thread readThread_;
-
-    // One exchange or one poll at a time, with the handing on of what it read.
-    std::mutex exchangeMutex_;
+    HeadsetPacing pacing_;
+    HeadsetReportChannel channel_;
+    HeadsetCommandWriter writer_;
+    HeadsetReportPoller poller_;
+    const std::shared_ptr<HeadsetConnectionMonitor> monitor_;
 };
 
 }  // namespace quorvel

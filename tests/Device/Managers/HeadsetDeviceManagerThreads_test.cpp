@@ -141,6 +141,27 @@ TEST(HeadsetDeviceManagerThreadsTest, StoppedReadingLeavesReportsWaitingUntilRes
     EXPECT_EQ(f.headset->pendingReportCount(), 0U);
 }
 
+// With a device the reader wakes once per poll interval; without one it sleeps until a device is
+// matched, so an idle application is not woken for it. On a virtual clock every wait ends at once:
+// a reader that still woke without a device would race through its cycles.
+TEST(HeadsetDeviceManagerThreadsTest, ReaderSleepsWhileNoDeviceIsMatched) {
+    VirtualClock clock;
+    Rondel3Fixture f(immediatePacing(std::chrono::seconds(1)), nullptr, &clock);
+    f.connect();
+    ASSERT_TRUE(waitForThreads([&] { return f.manager->readerCycleCount() > 5; }));
+
+    f.hid.unplug(f.dongle);
+    f.loop.runPending();
+    // The cycle under way when the device went may still end.
+    const std::uint64_t asleep = f.manager->readerCycleCount() + 1;
+    EXPECT_FALSE(waitForThreads([&] { return f.manager->readerCycleCount() > asleep; },
+                                std::chrono::milliseconds(200)));
+
+    f.hid.plug(f.dongle);
+    f.loop.runPending();
+    EXPECT_TRUE(waitForThreads([&] { return f.manager->readerCycleCount() > asleep + 5; }));
+}
+
 TEST(HeadsetDeviceManagerThreadsTest, UpdateModeEntryTravelsLikeACommandAndReturnsItsEcho) {
     Rondel3Fixture f;
     f.connect();
