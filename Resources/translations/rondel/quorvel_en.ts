@@ -3,9 +3,21 @@
 <TS version="2.1" language="en_US">
 <context>
     <name></name>
+    <message id="headset_ENC_off">
+        <source>Off</source>
+        <translation>Off</translation>
+    </message>
+    <message id="headset_ENC_strongest_level">
+        <source>Highest</source>
+        <translation>Highest</translation>
+    </message>
     <message id="headset_touch_controls_mute">
         <source>Mute</source>
         <translation>Mute</translation>
+    </message>
+    <message id="hrd_feature_card_title_enc">
+        <source>ENC Level</source>
+        <translation>ENC Level</translation>
     </message>
     <message id="hrd_power_btn_action_1x_tap">
         <source>1x Tap</source>

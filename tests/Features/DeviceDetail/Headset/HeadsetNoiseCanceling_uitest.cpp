@@ -1,6 +1,6 @@
-// The ANC and ENC cards of the headset template, which no line creates: moving their slider keeps
-// the level in the card (the ENC card only on lines whose card keeps one), and nothing reaches the
-// profile store or the simulated headset.
+// The ANC and ENC cards on the lines that show neither: moving their slider keeps the level in the
+// card (the ENC card only on lines whose card keeps one), and nothing reaches the profile store or
+// the simulated headset.
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ namespace {
 
 TEST_F(CorvaneScreenTest, NoiseCancelingSlidersKeepTheLevelAndStoreAndSendNothing) {
     HeadsetScreenTraits otherLine = corvaneScreenTraits();
-    otherLine.encCardKeepsLevel = false;
+    otherLine.encCard = HeadsetENCCardAction::none;
     using Level = HeadsetNoiseCancelingLevel;
 
     struct Row {
@@ -38,14 +38,14 @@ TEST_F(CorvaneScreenTest, NoiseCancelingSlidersKeepTheLevelAndStoreAndSendNothin
          ancLevel, Level{}, Level{Level::Kind::value, 40}},
         {"Corvane ENC",
          [this] {
-             return std::make_shared<HCV_VoiceENCViewModel>(model, QStringLiteral("ENC"),
-                                                            corvaneScreenTraits());
+             return std::make_shared<HCV_VoiceENCViewModel>(
+                 model, QStringLiteral("ENC"), HeadsetCardLink{&corvaneScreenTraits(), device});
          },
          encLevel, std::nullopt, Level{Level::Kind::value, 40}},
         {"ENC of a line whose card keeps no level",
          [&] {
              return std::make_shared<HCV_VoiceENCViewModel>(model, QStringLiteral("ENC"),
-                                                            otherLine);
+                                                            HeadsetCardLink{&otherLine, device});
          },
          encLevel, std::nullopt, std::nullopt},
     };

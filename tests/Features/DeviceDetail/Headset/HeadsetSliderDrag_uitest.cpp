@@ -30,6 +30,7 @@ class TimedDevice final : public HeadsetScreenDevice {
     void SendSoundEQSetCMD(std::uint8_t, std::uint8_t, const std::optional<Bytes>&) override {
         note();
     }
+    void SendEncLevelSetCMD(std::uint8_t) override { note(); }
     void SendTouchControlSetCMD(std::uint8_t, std::uint8_t, std::uint8_t) override { note(); }
     HeadsetRecordPtr<HeadsetMicStatusData> micStatusData() const override { return nullptr; }
     HeadsetRecordPtr<HeadsetSoundEQData> soundEQData() const override { return nullptr; }

@@ -4,6 +4,7 @@
 
 #include "Common/UIKit/Localization.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetCardViewModels.h"
+#include "Features/DeviceDetail/Headset/Common/HeadsetNoiseCanceling.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetVoiceTestMic.h"
 #include "Features/Manager/Profiles/ProfileManagerBase.h"
 #include "Features/Manager/Profiles/ProfileManagersManager.h"
@@ -122,6 +123,9 @@ std::shared_ptr<HeadsetHearYourselfViewModel> HeadsetFeaturesViewModel::hearYour
 std::shared_ptr<HeadsetMicLevelViewModel> HeadsetFeaturesViewModel::micLevel() {
     return typed<HeadsetMicLevelViewModel>(card(HeadsetCard::micLevel));
 }
+std::shared_ptr<HeadsetVoiceENCViewModel> HeadsetFeaturesViewModel::envNoiseCanceling() {
+    return typed<HeadsetVoiceENCViewModel>(card(HeadsetCard::envNoiseCanceling));
+}
 std::shared_ptr<HeadsetSoundEQLevelsViewModel> HeadsetFeaturesViewModel::soundEQLevels() {
     return typed<HeadsetSoundEQLevelsViewModel>(card(HeadsetCard::soundEQLevels));
 }
@@ -176,6 +180,18 @@ FeatureCardViewModelPtr HeadsetFeaturesViewModel::makeCard(HeadsetCard which) {
                       "Loudest");
             addPreset(*card->content, range.lower, "headset_hear_yourself_off_level",
                       "Hear Yourself Off");
+            return card;
+        }
+        case HeadsetCard::envNoiseCanceling: {
+            using ENC = HeadsetVoiceENCViewModel;
+            auto card =
+                std::make_shared<ENC>(self, L("hrd_feature_card_title_enc", "ENC Level"), link);
+            card->size = {266, 560};
+            // The slider stands where it stands on the microphone page's other cards.
+            card->contentEdge.setLeft(30);
+            setSingleSlider(*card, ENC::levelOff, ENC::levelHighest, ENC::levelHighest);
+            addPreset(*card->content, ENC::levelHighest, "headset_ENC_strongest_level", "Highest");
+            addPreset(*card->content, ENC::levelOff, "headset_ENC_off", "Off");
             return card;
         }
         case HeadsetCard::voiceEQ: {
@@ -257,12 +273,16 @@ bool HeadsetFeaturesViewModel::normalizeProfile() {
     values->mids = std::clamp(values->mids, voiceLower, voiceUpper);
     values->highs = std::clamp(values->highs, voiceLower, voiceUpper);
     values->eqCustomData = normalizedBands(values->eqCustomData);
+    if (values->enc) {
+        values->enc = std::clamp(*values->enc, HeadsetVoiceENCViewModel::levelOff,
+                                 HeadsetVoiceENCViewModel::levelHighest);
+    }
     const bool changed = before.safeHearingLevel != values->safeHearingLevel ||
                          before.micVolume != values->micVolume ||
                          before.hearYourselfVolume != values->hearYourselfVolume ||
                          before.bass != values->bass || before.mids != values->mids ||
                          before.highs != values->highs ||
-                         before.eqCustomData != values->eqCustomData;
+                         before.eqCustomData != values->eqCustomData || before.enc != values->enc;
     if (changed) {
         traits_.profileFields().write(profile_, *values);
     }
@@ -281,6 +301,12 @@ void HeadsetFeaturesViewModel::reloadFromProfile() {
         }
         voiceEQ()->setLevels(values->bass, values->mids, values->highs);
         hearYourself()->content->value = traits_.hearYourselfBase - values->hearYourselfVolume;
+        // Only a line whose profile keeps the level has the card to load it into.
+        if (values->enc) {
+            if (auto enc = envNoiseCanceling(); enc->content->valueRange.contains(*values->enc)) {
+                enc->content->value = *values->enc;
+            }
+        }
     } else {
         logError("The detail screen's profile is not of its headset line");
     }

@@ -24,6 +24,7 @@ class HeadsetVolumeViewModel;
 class HeadsetVoiceEQViewModel;
 class HeadsetHearYourselfViewModel;
 class HeadsetMicLevelViewModel;
+class HeadsetVoiceENCViewModel;
 class HeadsetSoundEQLevelsViewModel;
 class HeadsetSoundEQsViewModel;
 
@@ -73,6 +74,7 @@ class HeadsetFeaturesViewModel final
     std::shared_ptr<HeadsetVoiceEQViewModel> voiceEQ();
     std::shared_ptr<HeadsetHearYourselfViewModel> hearYourself();
     std::shared_ptr<HeadsetMicLevelViewModel> micLevel();
+    std::shared_ptr<HeadsetVoiceENCViewModel> envNoiseCanceling();
     std::shared_ptr<HeadsetSoundEQLevelsViewModel> soundEQLevels();
     std::shared_ptr<HeadsetSoundEQsViewModel> soundEQs();
 

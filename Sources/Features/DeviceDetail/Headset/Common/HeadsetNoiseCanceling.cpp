@@ -1,5 +1,10 @@
 #include "Features/DeviceDetail/Headset/Common/HeadsetNoiseCanceling.h"
 
+#include <string>
+
+#include "Features/DeviceDetail/Headset/Common/HeadsetFeaturesViewModel.h"
+#include "Utils/Log.h"
+
 namespace quorvel {
 namespace {
 
@@ -24,13 +29,34 @@ FeatureCardContentViewClass HeadsetANCViewModel::contentViewClass() const {
 
 HeadsetVoiceENCViewModel::HeadsetVoiceENCViewModel(
     const std::shared_ptr<FeaturesViewModel>& features, std::optional<QString> cardTitleText,
-    const HeadsetScreenTraits& traits)
-    : FeatureCardSingleSliderViewModel(features, std::move(cardTitleText)), traits_(traits) {}
+    HeadsetCardLink link)
+    : FeatureCardSingleSliderViewModel(features, std::move(cardTitleText)),
+      link_(std::move(link)) {}
 
 void HeadsetVoiceENCViewModel::applySliderValue() {
-    if (traits_.encCardKeepsLevel) {
-        value = levelAt(*content);
+    switch (link_.traits->encCard) {
+        case HeadsetENCCardAction::none:
+            return;
+        case HeadsetENCCardAction::keepLevel:
+            value = levelAt(*content);
+            return;
+        case HeadsetENCCardAction::storeAndSend:
+            storeAndSend(content->value);
+            return;
     }
+}
+
+void HeadsetVoiceENCViewModel::storeAndSend(std::int64_t level) {
+    if (level != levelOff && level != levelHighest) {
+        return;
+    }
+    logInfo(std::string("sync ENC ValuesToDevice value = ") +
+                (level == levelHighest ? "highest" : "off"),
+            link_.traits->shortName);
+    if (const auto features = headsetFeatures(*this)) {
+        features->storeProfileValues([&](auto& values) { values.enc = level; });
+    }
+    link_.device->SendEncLevelSetCMD(static_cast<std::uint8_t>(level));
 }
 
 FeatureCardContentViewClass HeadsetVoiceENCViewModel::contentViewClass() const {

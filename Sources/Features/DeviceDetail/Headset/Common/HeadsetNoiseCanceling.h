@@ -1,18 +1,19 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 #include <memory>
 #include <optional>
 
 #include "Features/DeviceDetail/Base/FeatureCardViewModel.h"
 #include "Features/DeviceDetail/Base/SingleSliderContentView.h"
-#include "Features/DeviceDetail/Headset/Common/HeadsetScreenTraits.h"
+#include "Features/DeviceDetail/Headset/Common/HeadsetCardViewModels.h"
 
 namespace quorvel {
 
-// The noise-cancelling cards (ANC on the audio side, ENC on the microphone side) of the lines
-// that have them only as classes: no line creates them or places them on a page. Moving their
-// slider keeps the level in the card; nothing is stored or sent.
+// The noise-cancelling cards: ANC on the audio side, which no line shows, and ENC on the
+// microphone side, whose slider does what the line's `encCard` says (the Rondel 3 line stores
+// and sends the level; the lines without the card on a page keep it, or only move the slider).
 
 // A noise-cancelling level: a number, or the ends of the scale.
 struct HeadsetNoiseCancelingLevel {
@@ -37,19 +38,25 @@ class HeadsetANCViewModel final : public FeatureCardSingleSliderViewModel {
 
 class HeadsetVoiceENCViewModel final : public FeatureCardSingleSliderViewModel {
   public:
-    HeadsetVoiceENCViewModel(const std::shared_ptr<FeaturesViewModel>& features,
-                             std::optional<QString> cardTitleText,
-                             const HeadsetScreenTraits& traits);
+    // The levels the headset knows, the slider's two ends.
+    static constexpr std::int64_t levelOff = 0;
+    static constexpr std::int64_t levelHighest = 1;
 
-    // The level, on the lines whose card keeps one (`encCardKeepsLevel`); none on the others.
+    HeadsetVoiceENCViewModel(const std::shared_ptr<FeaturesViewModel>& features,
+                             std::optional<QString> cardTitleText, HeadsetCardLink link);
+
+    // The level, on the lines whose card keeps one (HeadsetENCCardAction::keepLevel).
     std::optional<HeadsetNoiseCancelingLevel> value;
-    // Takes the slider's position as the level where the line's card keeps one.
+    // Acts on the slider's position as the line's `encCard` says. Storing and sending take
+    // only off and highest: any other position stores and sends nothing.
     void applySliderValue();
 
     FeatureCardContentViewClass contentViewClass() const override;
 
   private:
-    const HeadsetScreenTraits& traits_;
+    void storeAndSend(std::int64_t level);
+
+    HeadsetCardLink link_;
 };
 
 class HeadsetAudioANCView final : public SingleSliderContentView {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -12,7 +13,11 @@ namespace quorvel {
 // class. `record` answers none for a profile of another class; the cards then store nothing.
 class HeadsetProfileFields {
   public:
-    using Values = HeadsetProfileSettings;
+    // The settings every line keeps, and the noise-cancelling level on the lines whose profile
+    // keeps one (none elsewhere, and then never written).
+    struct Values : HeadsetProfileSettings {
+        std::optional<std::int64_t> enc;
+    };
 
     HeadsetProfileFields() = default;
     HeadsetProfileFields(const HeadsetProfileFields&) = delete;
@@ -39,7 +44,11 @@ class HeadsetProfileFieldsOf final : public HeadsetProfileFields {
         if (record == nullptr) {
             return std::nullopt;
         }
-        return static_cast<const HeadsetProfileSettings&>(*record);
+        Values values{{static_cast<const HeadsetProfileSettings&>(*record)}, std::nullopt};
+        if constexpr (keepsENCLevel) {
+            values.enc = record->enc;
+        }
+        return values;
     }
 
     bool write(const ProfilePtr& profile, const Values& values) const override {
@@ -48,10 +57,17 @@ class HeadsetProfileFieldsOf final : public HeadsetProfileFields {
             return false;
         }
         static_cast<HeadsetProfileSettings&>(*record) = values;
+        if constexpr (keepsENCLevel) {
+            if (values.enc) {
+                record->enc = *values.enc;
+            }
+        }
         return true;
     }
 
   private:
+    static constexpr bool keepsENCLevel = requires(LineProfile & record) { record.enc; };
+
     static LineProfile* as(const ProfilePtr& profile) {
         return dynamic_cast<LineProfile*>(profile.get());
     }

@@ -37,6 +37,8 @@ class HeadsetScreenDevice {
     virtual void SendVoiceEQSetCMD(std::int16_t bass, std::int16_t mids, std::int16_t highs) = 0;
     virtual void SendSoundEQSetCMD(std::uint8_t firstByte, std::uint8_t type,
                                    const std::optional<Bytes>& bands) = 0;
+    // The environmental noise-cancelling level (0 off, 1 highest), on the line that has it.
+    virtual void SendEncLevelSetCMD(std::uint8_t level) = 0;
     // The three taps of a touch button (single, double, triple).
     virtual void SendTouchControlSetCMD(std::uint8_t clickKey, std::uint8_t doubleClickKey,
                                         std::uint8_t tripleClickKey) = 0;

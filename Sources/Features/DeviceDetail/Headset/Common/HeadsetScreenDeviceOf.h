@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "Device/Headset/Rondel3/HeadsetRondel3CMDUtils.h"
 #include "Device/Managers/HeadsetDeviceManager.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetScreenDevice.h"
 
@@ -39,6 +40,14 @@ class HeadsetScreenDeviceOf final : public HeadsetScreenDevice {
     void SendSoundEQSetCMD(std::uint8_t firstByte, std::uint8_t type,
                            const std::optional<Bytes>& bands) override {
         manager_->SendSoundEQSetCMD(firstByte, type, bands);
+    }
+    void SendEncLevelSetCMD(std::uint8_t level) override {
+        if constexpr (Line == HeadsetSubtype::rondel3) {
+            // The manager has no send of its own for this command: the frame goes to its queue.
+            manager_->enqueueSendCMD(HeadsetRondel3CMDBuilderUtil::encLevelSetCMDSend(level));
+        } else {
+            logError("This headset line has no noise-cancelling level command", Manager::TAG);
+        }
     }
     void SendTouchControlSetCMD(std::uint8_t clickKey, std::uint8_t doubleClickKey,
                                 std::uint8_t tripleClickKey) override {

@@ -45,6 +45,18 @@ enum class HeadsetCard : std::uint8_t {
     // The spatial-audio switch with its modes, and its nine levels (the Pallix line).
     spatialAudio,
     spatialAudioLevels,
+    // The environmental noise cancelling (ENC) of the microphone: off or highest.
+    envNoiseCanceling,
+};
+
+// What moving the ENC card's slider does on a line.
+enum class HeadsetENCCardAction : std::uint8_t {
+    // Only the slider moves.
+    none,
+    // The card keeps the level; nothing is stored or sent.
+    keepLevel,
+    // The level goes into the profile's `enc` and to the headset.
+    storeAndSend,
 };
 
 // What a page does beyond showing its cards.
@@ -111,9 +123,8 @@ struct HeadsetScreenTraits {
     std::string_view gamingTitle;
     // Whether headset firmware "1.0.2.2" locks the EQ cards.
     bool firmwareEQLock;
-    // Whether the ENC card keeps the level its slider sets (Corvane); on the other lines the
-    // slider only moves.
-    bool encCardKeepsLevel = false;
+    // What the ENC card does with the level its slider sets.
+    HeadsetENCCardAction encCard = HeadsetENCCardAction::none;
 
     // The line's pages, in the order of its page-group enumeration.
     std::span<const HeadsetPageLayout> pages;

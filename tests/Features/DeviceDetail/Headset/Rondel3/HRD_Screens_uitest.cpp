@@ -45,6 +45,12 @@ TEST_F(RondelScreenTest, EachCardActionStoresItsFieldAndSendsItsFrames) {
     const auto bands = &bandsText<HRD_Profile>;
     const auto level = [](const HRD_Profile& p) { return std::to_string(p.safeHearingLevel); };
     const auto mic = [](const HRD_Profile& p) { return std::to_string(p.micVolume); };
+    const auto enc = [](const HRD_Profile& p) { return std::to_string(p.enc); };
+    const auto moveENC = [](std::int64_t value) {
+        return [value](HeadsetFeaturesViewModel& m) {
+            moveSlider(m.envNoiseCanceling(), *m.envNoiseCanceling()->content, value);
+        };
+    };
     const auto callPlusHold = [](const HRD_Profile& p) {
         return p.controls.count("call") != 0U
                    ? std::to_string(p.controls.at("call").volRockerPlusHold)
@@ -61,6 +67,9 @@ TEST_F(RondelScreenTest, EachCardActionStoresItsFieldAndSendsItsFrames) {
          level,
          "0",
          {"22 [00]"}},
+        {"ENC off", moveENC(0), enc, "0", {"B2 [00]"}},
+        {"ENC highest", moveENC(1), enc, "1", {"B2 [01]"}},
+        {"ENC at a level the headset does not know", moveENC(2), enc, "1", {}},
         {"mic level 255",
          [](auto& m) { moveSlider(m.micLevel(), *m.micLevel()->content, 255); },
          mic,
@@ -196,6 +205,7 @@ TEST_F(RondelScreenTest, DamagedStoredProfilesLoadClampedWithoutStopping) {
         EXPECT_EQ(stored->hearYourselfVolume, 25);
         EXPECT_EQ(stored->bass, 0);
         EXPECT_EQ(model->micLevel()->content->value, 50);
+        EXPECT_EQ(model->envNoiseCanceling()->content->value, c.loadedEnc);
         EXPECT_EQ(model->hearYourself()->content->value, 5);
         EXPECT_EQ(picture(*model)->function(HRD_TouchAction::topBtnTap1x, HRD_UsageScene::media),
                   HRD_CMDTouchControlKeyEnum::none);
@@ -237,7 +247,8 @@ TEST_F(RondelDetailScreenTest, TheDeviceCardsScreenHasFivePagesWithTheirCards) {
     ASSERT_EQ(pages.size(), 5U);
     const std::vector<std::vector<HeadsetCard>> cards{
         {HeadsetCard::safeHearing, HeadsetCard::volume},
-        {HeadsetCard::micLevel, HeadsetCard::hearYourself, HeadsetCard::testMic},
+        {HeadsetCard::envNoiseCanceling, HeadsetCard::micLevel, HeadsetCard::hearYourself,
+         HeadsetCard::testMic},
         {HeadsetCard::touchActions, HeadsetCard::touchControls},
         {HeadsetCard::soundEQLevels, HeadsetCard::soundEQs}};
     for (std::size_t index = 0; index < cards.size(); ++index) {

@@ -113,7 +113,7 @@ constexpr HeadsetScreenTraits corvaneTraits{
     .gamingTitleKey = "headset_preset_eq_gaming",
     .gamingTitle = "Gaming",
     .firmwareEQLock = true,
-    .encCardKeepsLevel = true,
+    .encCard = HeadsetENCCardAction::keepLevel,
     .pages = corvanePages,
     .profileFields = &headsetProfileFieldsOf<HCV_Profile>,
     .makeLineCard = &makeCorvaneCard,

@@ -1,7 +1,5 @@
 #include "Features/DeviceDetail/Headset/Rondel3/Controllers/HRD_Screens.h"
 
-#include <algorithm>
-
 #include "Device/Headset/Rondel3/HRD_DataModel.h"
 #include "Features/DeviceDetail/Firmware/FirmwareLines.h"
 #include "Features/DeviceDetail/Headset/Common/ButtonActions/TouchControlsHandOn.h"
@@ -13,14 +11,13 @@
 #include "Features/Manager/Profiles/Headset/HeadsetProfileManagers.h"
 #include "Features/Manager/Profiles/Headset/HeadsetProfiles.h"
 #include "Features/Manager/Profiles/ProfileManagersManager.h"
-#include "Utils/Log.h"
 
 namespace quorvel {
 namespace {
 
 constexpr std::array audioCards{HeadsetCard::safeHearing, HeadsetCard::volume};
-constexpr std::array micCards{HeadsetCard::micLevel, HeadsetCard::hearYourself,
-                              HeadsetCard::testMic};
+constexpr std::array micCards{HeadsetCard::envNoiseCanceling, HeadsetCard::micLevel,
+                              HeadsetCard::hearYourself, HeadsetCard::testMic};
 constexpr std::array touchCards{HeadsetCard::touchActions, HeadsetCard::touchControls};
 constexpr std::array eqCards{HeadsetCard::soundEQLevels, HeadsetCard::soundEQs};
 constexpr std::array firmwareCards{HeadsetCard::dongleFirmware, HeadsetCard::headsetFirmware};
@@ -72,13 +69,6 @@ void reloadRondel3Cards(HeadsetFeaturesViewModel& model) {
     if (!profile) {
         return;
     }
-    // The noise-cancelling level is off or highest; anything else a damaged store left.
-    if (const std::int64_t enc = std::clamp<std::int64_t>(profile->enc, 0, 1);
-        enc != profile->enc) {
-        logInfo("A damaged stored noise-cancelling level was brought into range", "HRD");
-        profile->enc = enc;
-        model.saveProfile();
-    }
     if (const auto picture = std::dynamic_pointer_cast<HRD_TouchActionsViewModel>(
             model.card(HeadsetCard::touchActions))) {
         picture->reloadUnits(profile->controls);
@@ -109,6 +99,7 @@ constexpr HeadsetScreenTraits rondel3Traits{
     .gamingTitleKey = "hrd_preset_eq_gaming",
     .gamingTitle = "Voice",
     .firmwareEQLock = false,
+    .encCard = HeadsetENCCardAction::storeAndSend,
     .pages = rondel3Pages,
     .profileFields = &headsetProfileFieldsOf<HRD_Profile>,
     .makeLineCard = &makeRondel3Card,
@@ -142,4 +133,3 @@ void registerRondel3Screens() {
 }
 
 }  // namespace quorvel
-

@@ -12,6 +12,7 @@
 #include "Features/DeviceDetail/Headset/Common/HeadsetFeaturePages.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetFeaturesViewModel.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetLineScreens.h"
+#include "Features/DeviceDetail/Headset/Common/HeadsetNoiseCanceling.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetScreenTraits.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetVoiceTestMic.h"
 
@@ -43,6 +44,8 @@ using HRD_EQViewController = HeadsetEQViewController;
 using HRD_SafeHearingViewModel = HeadsetSafeHearingViewModel;
 using HRD_VolumeViewModel = HeadsetVolumeViewModel;
 using HRD_VoiceMicLevelViewModel = HeadsetMicLevelViewModel;
+using HRD_VoiceENCViewModel = HeadsetVoiceENCViewModel;
+using HRD_VoiceENCView = HeadsetVoiceENCView;
 using HRD_VoiceHearYourselfViewModel = HeadsetHearYourselfViewModel;
 using HRD_VoiceEQViewModel = HeadsetVoiceEQViewModel;
 using HRD_SoundEQLevelsViewModel = HeadsetSoundEQLevelsViewModel;

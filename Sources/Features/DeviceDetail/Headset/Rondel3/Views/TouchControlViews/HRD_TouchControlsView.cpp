@@ -15,6 +15,7 @@
 #include "Common/UIKit/ViewAnimation.h"
 #include "Features/Common/Core/NotificationCenter.h"
 #include "Features/DeviceDetail/Base/FeatureCardView.h"
+#include "Features/DeviceDetail/Headset/Common/HeadsetTouchControls.h"
 #include "Features/DeviceDetail/Headset/Rondel3/Common/HRD_TouchActionsViewModel.h"
 #include "Features/DeviceDetail/Headset/Rondel3/Common/HRD_TouchEditorLine.h"
 
@@ -433,30 +434,20 @@ void HRD_TouchControlsView::showResetAlert() {
             self->reloadTouchActionsCard();
         }
     };
-    QPointer<QGraphicsOpacityEffect> opacity(resetAlertView_->opacity());
-    ViewAnimation::start(this, QStringLiteral("resetAlert"), 0.25, [opacity](double progress) {
-        if (opacity) {
-            opacity->setOpacity(progress);
-        }
-    });
+    fadeOpacity(this, QStringLiteral("resetAlert"), resetAlertView_->opacity(), 1,
+                HeadsetTouchControlsView::resetAlertFadeSeconds);
 }
 
 void HRD_TouchControlsView::hideResetAlert() {
     resetBtn_->setEnabled(true);
-    QPointer<HRD_TouchControlsResetAlertView> alert(resetAlertView_);
-    const double from = resetAlertView_->opacity()->opacity();
-    ViewAnimation::start(
-        this, QStringLiteral("resetAlert"), 0.25,
-        [alert, from](double progress) {
-            if (alert) {
-                alert->opacity()->setOpacity(from * (1 - progress));
-            }
-        },
-        [alert] {
-            if (alert) {
-                alert->hide();
-            }
-        });
+    // Hidden once faded out, unless it was opened again meanwhile (which replaces this fade).
+    fadeOpacity(this, QStringLiteral("resetAlert"), resetAlertView_->opacity(), 0,
+                HeadsetTouchControlsView::resetAlertFadeSeconds,
+                [alert = QPointer(resetAlertView_)] {
+                    if (alert) {
+                        alert->hide();
+                    }
+                });
 }
 
 void HRD_TouchControlsView::performReset() {
