@@ -98,6 +98,9 @@ void FakeProfileManager::setLastProfileId(const std::optional<std::string>& id) 
 std::optional<CardProfile> FakeProfileManager::duplicate(const CardProfile& profile,
                                                          const std::string& name) {
     log_.push_back(type_.description() + " duplicate " + profile.nameVal + " as " + name);
+    if (refusesCopies) {
+        return std::nullopt;
+    }
     return CardProfile{type_.description() + "-copy-" + std::to_string(nextId_++), name, type_};
 }
 

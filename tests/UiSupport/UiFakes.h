@@ -66,6 +66,8 @@ class FakeProfileManager final : public DeviceProfileManager {
     bool save(const ProfilePtr& profile) override;
 
     mutable std::map<std::string, ProfilePtr> profileObjects;
+    // Makes duplicate() refuse, as a manager does with a name it will not store.
+    bool refusesCopies = false;
 
     CardProfile addCustom(const std::string& name);
     const CardProfile& byName(const std::string& name) const;

@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <mutex>
 #include <string>
 #include <system_error>
@@ -295,6 +296,8 @@ class CurlHttpClient::Worker : public std::enable_shared_from_this<Worker> {
     bool stopping_ = false;
     bool stoppedPolling_ = false;
     long pollInterval_ = 1000;  // ms; short enough to notice a stall in time
+    // curl_multi_poll takes an int of milliseconds: about 24 days, woken early by every change.
+    static constexpr long idleWait = std::numeric_limits<int>::max();
 };
 
 void CurlHttpClient::Worker::run() {
@@ -362,7 +365,9 @@ void CurlHttpClient::Worker::run() {
                 ++it;
             }
         }
-        long wait = pollInterval_;
+        // With nothing to transfer the worker sleeps until a submission, a cancellation or the
+        // shutdown wakes it (curl_multi_wakeup); only running transfers need the stall checks.
+        long wait = active.empty() ? idleWait : pollInterval_;
         long curlTimeout = -1;
         if (curl_multi_timeout(multi_, &curlTimeout) == CURLM_OK && curlTimeout >= 0) {
             wait = std::min(wait, curlTimeout);

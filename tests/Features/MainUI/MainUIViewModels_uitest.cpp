@@ -100,6 +100,95 @@ TEST_F(DeviceCardViewModelTest, NamesOfPresetsInAnyCaseOrLanguageAndTakenNamesAr
     }
 }
 
+TEST_F(DeviceCardViewModelTest, ANewProfileIsACopyOfTheCurrentOneUnderAnAcceptedName) {
+    FakeProfileManager& manager = profiles.manager(kCorvane);
+    manager.addCustom("Movie");
+    DeviceCardViewModel card(std::make_shared<DeviceMetadata>(kCorvane), &profiles);
+    using Result = NewProfileOutcome::Result;
+    const struct {
+        const char* typed;
+        Result result;
+        ProfileNameProblem problem;
+    } cases[] = {
+        {"  Night ", Result::create, ProfileNameProblem::none},
+        {"   ", Result::leaveNameEntry, ProfileNameProblem::empty},
+        {"Gaming", Result::refuse, ProfileNameProblem::preset},
+        {"Movie", Result::refuse, ProfileNameProblem::taken},
+    };
+    for (const auto& test : cases) {
+        profiles.log.clear();
+        const NewProfileOutcome outcome = card.newProfile(QString::fromUtf8(test.typed));
+        EXPECT_EQ(outcome.result, test.result) << test.typed;
+        EXPECT_EQ(outcome.problem, test.problem) << test.typed;
+        EXPECT_EQ(outcome.copy.has_value(), test.result == Result::create) << test.typed;
+        // Only an accepted name is copied, without the blanks around it.
+        EXPECT_EQ(profiles.log, test.result == Result::create
+                                    ? std::vector<std::string>{"type_headset_corvane duplicate "
+                                                               "default as Night"}
+                                    : std::vector<std::string>{})
+            << test.typed;
+    }
+    const NewProfileOutcome night = card.newProfile(QStringLiteral("Night"));
+    ASSERT_TRUE(night.copy.has_value());
+    EXPECT_EQ(night.copy->nameVal, "Night");
+
+    manager.refusesCopies = true;
+    const NewProfileOutcome refused = card.newProfile(QStringLiteral("Evening"));
+    EXPECT_EQ(refused.result, Result::refuse);
+    EXPECT_EQ(refused.problem, ProfileNameProblem::preset);
+
+    profiles.manager(kRondel).clearProfiles();
+    DeviceCardViewModel empty(std::make_shared<DeviceMetadata>(kRondel), &profiles);
+    EXPECT_EQ(empty.newProfile(QStringLiteral("Evening")).result, Result::leaveNameEntry);
+}
+
+TEST_F(DeviceCardViewModelTest, OnlyACustomProfileIsRenamedAndOnlyToAnAcceptedNewName) {
+    profiles.manager(kCorvane).addCustom("Movie");
+    profiles.manager(kCorvane).addCustom("Music");
+    DeviceCardViewModel card(std::make_shared<DeviceMetadata>(kCorvane), &profiles);
+    const auto entryNamed = [&](const std::string& name) {
+        for (const auto& entry : card.profiles()) {
+            if (entry->profile.nameVal == name) {
+                return entry;
+            }
+        }
+        return DeviceProfileEntry{};
+    };
+    using Result = RenameOutcome::Result;
+
+    profiles.log.clear();
+    EXPECT_EQ(card.rename(entryNamed("gaming"), QStringLiteral("Play")).result, Result::unchanged);
+    EXPECT_EQ(card.rename(entryNamed("Movie"), QStringLiteral(" Movie ")).result,
+              Result::unchanged);
+    EXPECT_EQ(card.rename(nullptr, QStringLiteral("Play")).result, Result::unchanged);
+    const RenameOutcome taken = card.rename(entryNamed("Movie"), QStringLiteral("Music"));
+    EXPECT_EQ(taken.result, Result::refuse);
+    EXPECT_EQ(taken.problem, ProfileNameProblem::taken);
+    EXPECT_EQ(card.rename(entryNamed("Movie"), QStringLiteral("Default")).problem,
+              ProfileNameProblem::preset);
+    EXPECT_TRUE(profiles.log.empty());
+    EXPECT_EQ(entryNamed("gaming")->profile.nameVal, "gaming");
+
+    const auto movie = entryNamed("Movie");
+    EXPECT_EQ(card.rename(movie, QStringLiteral(" Films ")).result, Result::renamed);
+    EXPECT_EQ(movie->profile.nameVal, "Films");
+    EXPECT_EQ(profiles.log, std::vector<std::string>{"type_headset_corvane replace Films"});
+    EXPECT_EQ(profiles.manager(kCorvane).byName("Films").id, movie->profile.id);
+}
+
+TEST_F(DeviceCardViewModelTest, TheCurrentProfileCannotBeDeletedAnyOtherAsksFirst) {
+    profiles.manager(kCorvane).addCustom("Movie");
+    DeviceCardViewModel card(std::make_shared<DeviceMetadata>(kCorvane), &profiles);
+    for (const auto& entry : card.profiles()) {
+        EXPECT_EQ(card.deletion(entry),
+                  entry->isCurrent ? DeleteOutcome::refuseCurrent : DeleteOutcome::confirm)
+            << entry->profile.nameVal;
+    }
+    const auto movie = card.profiles().back();
+    card.markCurrent(movie);
+    EXPECT_EQ(card.deletion(movie), DeleteOutcome::refuseCurrent);
+}
+
 TEST_F(DeviceCardViewModelTest, DefaultNamesAndPicturesFollowKindAndLine) {
     EXPECT_EQ(DeviceCardViewModel::defaultName(kRondel), QStringLiteral("Rondel 3"));
     EXPECT_EQ(DeviceCardViewModel::defaultName(DeviceType::mouse(MouseSubtype::tamber)),

@@ -444,36 +444,23 @@ void DeviceCardView::createNewProfile(const QString& typed) {
         return;
     }
     std::cout << "准备创建新Profile, Name: " << typed.toStdString() << std::endl;
-    // Leading and trailing blanks never belong to a name; a blank name is no name.
-    const QString name = typed.trimmed();
-    const ProfileNameProblem problem = model_->checkName(name);
-    if (problem == ProfileNameProblem::empty) {
-        leaveNameEntry();
-        return;
-    }
-    if (problem != ProfileNameProblem::none) {
-        // The card stays in name entry with the typed name; the field has the focus back once
-        // the alert is gone.
-        showOKAlert(refusalText(problem), presenter());
-        return;
-    }
-    const std::optional<CardProfile> current = model_->currentProfile();
-    DeviceProfileManager* manager = model_->profileManager();
-    if (!current || manager == nullptr) {
-        logWarning("No current profile to copy for a new profile");
-        leaveNameEntry();
-        return;
-    }
-    // The copy is made first: a name the manager refuses leaves the card in name entry.
-    const std::optional<CardProfile> copy = manager->duplicate(*current, name.toStdString());
-    if (!copy) {
-        showOKAlert(refusalText(ProfileNameProblem::preset), presenter());
-        return;
+    const NewProfileOutcome outcome = model_->newProfile(typed);
+    switch (outcome.result) {
+        case NewProfileOutcome::Result::leaveNameEntry:
+            leaveNameEntry();
+            return;
+        case NewProfileOutcome::Result::refuse:
+            // The card stays in name entry with the typed name; the field has the focus back
+            // once the alert is gone.
+            showOKAlert(refusalText(outcome.problem), presenter());
+            return;
+        case NewProfileOutcome::Result::create:
+            break;
     }
     setShowProfiles(false);
     createProfileTextField_->clearFocus();
     createProfileTextField_->clear();
-    const DeviceProfileEntry entry = model_->appendProfile(*copy);
+    const DeviceProfileEntry entry = model_->appendProfile(*outcome.copy);
     if (DeviceCardViewDelegate* listener = delegate()) {
         listener->cardViewIsEditing(this, false);
         listener->cardViewWillChange(this, entry, true);
@@ -508,42 +495,35 @@ void DeviceCardView::showRenameAlert(const DeviceProfileEntry& entry,
 }
 
 void DeviceCardView::rename(const DeviceProfileEntry& entry, const QString& text) {
-    if (!model_ || !entry) {
+    if (!model_) {
         return;
     }
-    if (!model_->isCustom(entry->profile)) {
-        return;
+    const RenameOutcome outcome = model_->rename(entry, text);
+    switch (outcome.result) {
+        case RenameOutcome::Result::unchanged:
+            return;
+        case RenameOutcome::Result::refuse: {
+            // A refused name says why, then the dialog comes back with what was typed.
+            QPointer<DeviceCardView> guard(this);
+            showOKAlert(refusalText(outcome.problem), presenter(), [guard, entry, text] {
+                if (guard != nullptr) {
+                    guard->showRenameAlert(entry, text);
+                }
+            });
+            return;
+        }
+        case RenameOutcome::Result::renamed:
+            refreshUI();
+            reloadProfiles();
+            return;
     }
-    const QString name = text.trimmed();
-    // Keeping the name it has is no refusal.
-    if (name == model_->displayName(entry->profile)) {
-        return;
-    }
-    // A refused name says why, then the dialog comes back with what was typed.
-    if (const ProfileNameProblem problem = model_->checkName(name);
-        problem != ProfileNameProblem::none) {
-        QPointer<DeviceCardView> guard(this);
-        showOKAlert(refusalText(problem), presenter(), [guard, entry, text] {
-            if (guard != nullptr) {
-                guard->showRenameAlert(entry, text);
-            }
-        });
-        return;
-    }
-    entry->rename(name.toStdString());
-    if (DeviceProfileManager* manager = model_->profileManager()) {
-        manager->replace(entry->profile);
-    }
-    refreshUI();
-    reloadProfiles();
 }
 
 void DeviceCardView::showDeleteAlert(const DeviceProfileEntry& entry) {
     if (!entry) {
         return;
     }
-    const std::optional<CardProfile> current = model_->currentProfile();
-    if (current && current->id == entry->profile.id) {
+    if (model_->deletion(entry) == DeleteOutcome::refuseCurrent) {
         showOKAlert(L("alert_profile_cannot_be_deleted", "The current Profile cannot be deleted."));
         return;
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Common/UIKit/Localization.h"
+#include "Utils/Log.h"
 
 namespace quorvel {
 namespace {
@@ -81,6 +82,51 @@ ProfileNameProblem DeviceCardViewModel::checkName(const QString& name) {
         return ProfileNameProblem::taken;
     }
     return ProfileNameProblem::none;
+}
+
+NewProfileOutcome DeviceCardViewModel::newProfile(const QString& typed) {
+    const QString name = typed.trimmed();
+    const ProfileNameProblem problem = checkName(name);
+    if (problem == ProfileNameProblem::empty) {
+        return {NewProfileOutcome::Result::leaveNameEntry, problem, std::nullopt};
+    }
+    if (problem != ProfileNameProblem::none) {
+        return {NewProfileOutcome::Result::refuse, problem, std::nullopt};
+    }
+    const std::optional<CardProfile> current = currentProfile();
+    if (!current || manager_ == nullptr) {
+        logWarning("No current profile to copy for a new profile");
+        return {NewProfileOutcome::Result::leaveNameEntry, ProfileNameProblem::none, std::nullopt};
+    }
+    std::optional<CardProfile> copy = manager_->duplicate(*current, name.toStdString());
+    if (!copy) {
+        return {NewProfileOutcome::Result::refuse, ProfileNameProblem::preset, std::nullopt};
+    }
+    return {NewProfileOutcome::Result::create, ProfileNameProblem::none, std::move(copy)};
+}
+
+RenameOutcome DeviceCardViewModel::rename(const DeviceProfileEntry& entry, const QString& typed) {
+    if (!entry || !isCustom(entry->profile)) {
+        return {};
+    }
+    const QString name = typed.trimmed();
+    if (name == displayName(entry->profile)) {
+        return {};
+    }
+    if (const ProfileNameProblem problem = checkName(name); problem != ProfileNameProblem::none) {
+        return {RenameOutcome::Result::refuse, problem};
+    }
+    entry->rename(name.toStdString());
+    if (manager_ != nullptr) {
+        manager_->replace(entry->profile);
+    }
+    return {RenameOutcome::Result::renamed, ProfileNameProblem::none};
+}
+
+DeleteOutcome DeviceCardViewModel::deletion(const DeviceProfileEntry& entry) {
+    const std::optional<CardProfile> current = currentProfile();
+    return entry && current && current->id == entry->profile.id ? DeleteOutcome::refuseCurrent
+                                                                : DeleteOutcome::confirm;
 }
 
 DeviceProfileEntry DeviceCardViewModel::appendProfile(const CardProfile& profile) {

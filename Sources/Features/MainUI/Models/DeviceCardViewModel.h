@@ -31,6 +31,25 @@ using DeviceProfileEntry = std::shared_ptr<DeviceProfileViewModel>;
 // Why a name for a new or renamed profile was refused.
 enum class ProfileNameProblem { none, empty, taken, preset };
 
+// What a name typed for a new profile comes to. `create`: the card closes its list and adds
+// `copy` (the current profile under the new name, already stored) with appendProfile.
+struct NewProfileOutcome {
+    enum class Result { create, leaveNameEntry, refuse };
+    Result result = Result::leaveNameEntry;
+    ProfileNameProblem problem = ProfileNameProblem::none;  // why it was refused
+    std::optional<CardProfile> copy;
+};
+
+// What a name typed in the rename dialog comes to; a renamed profile is stored already.
+struct RenameOutcome {
+    enum class Result { unchanged, renamed, refuse };
+    Result result = Result::unchanged;
+    ProfileNameProblem problem = ProfileNameProblem::none;  // why it was refused
+};
+
+// Whether a profile may be deleted (after the user confirms) or is refused outright.
+enum class DeleteOutcome { confirm, refuseCurrent };
+
 // The state of one device card: the device, whether its profile list is open or a new profile's
 // name is being typed, and its profile entries with the current one marked.
 class DeviceCardViewModel {
@@ -54,6 +73,15 @@ class DeviceCardViewModel {
     bool hasProfile(const QString& displayName);
     // Checks a typed name (already trimmed by the caller) for a new or renamed profile.
     ProfileNameProblem checkName(const QString& name);
+
+    // Checks the typed name (blanks around it never belong to it) and copies the current profile
+    // under it; a name the profile manager refuses is refused as a preset's.
+    NewProfileOutcome newProfile(const QString& typed);
+    // Renames a custom profile to the typed name and stores it; keeping its name is no refusal,
+    // and presets are never renamed.
+    RenameOutcome rename(const DeviceProfileEntry& entry, const QString& typed);
+    // The current profile cannot be deleted.
+    DeleteOutcome deletion(const DeviceProfileEntry& entry);
 
     // Appends an entry for a just-made profile, ends name entry and makes it the only current one.
     DeviceProfileEntry appendProfile(const CardProfile& profile);
