@@ -17,10 +17,7 @@
 
 #include "Common/UIKit/Localization.h"
 #include "DesktopAppEnvironment.h"
-#include "Device/Managers/HeadsetCorvaneDeviceManager.h"
-#include "Device/Managers/HeadsetPallixDeviceManager.h"
-#include "Device/Managers/HeadsetRondel3DeviceManager.h"
-#include "Device/Managers/HeadsetTamberDeviceManager.h"
+#include "Device/Managers/HeadsetDeviceManager.h"
 #include "Features/Common/AppUpdater/AppUpdater.h"
 #include "Features/Common/AppUpdater/UI/CustomizedUpdaterDriver.h"
 #include "Features/Common/Core/AppVersion.h"
@@ -230,10 +227,7 @@ int main(int argc, char** argv) {
     setNetworkReachabilityWatcher(&network);
     // Every headset line's manager exists from the start, so each line's firmware upgrade finds
     // its device-manager hooks; creating them starts nothing.
-    (void)HeadsetCorvaneDeviceManager::shared();
-    (void)HeadsetRondel3DeviceManager::shared();
-    (void)HeadsetPallixDeviceManager::shared();
-    (void)HeadsetTamberDeviceManager::shared();
+    forEachHeadsetLine([]<HeadsetSubtype Line>() { (void)HeadsetDeviceManager<Line>::shared(); });
 
     std::unique_ptr<DBusDistributedNotificationCenter> notifications;
     if (QDBusConnection::sessionBus().isConnected()) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <atomic>
+#include <utility>
 
 #include "Ports/NeverDestroyed.h"
 
@@ -74,21 +75,13 @@ FirmwareDeviceManagerHooks* setFirmwareDeviceManagerHooks(HeadsetSubtype line,
 }
 
 FirmwareDeviceManagerHooks& forwardingFirmwareDeviceManagerHooks(HeadsetSubtype line) {
-    static NeverDestroyed<ForwardingHooks> corvane(HeadsetSubtype::corvane);
-    static NeverDestroyed<ForwardingHooks> pallix(HeadsetSubtype::pallix);
-    static NeverDestroyed<ForwardingHooks> rondel3(HeadsetSubtype::rondel3);
-    static NeverDestroyed<ForwardingHooks> tamber(HeadsetSubtype::tamber);
-    switch (line) {
-        case HeadsetSubtype::corvane:
-            return corvane.get();
-        case HeadsetSubtype::pallix:
-            return pallix.get();
-        case HeadsetSubtype::rondel3:
-            return rondel3.get();
-        case HeadsetSubtype::tamber:
-            break;
+    // One forwarder per line, at the index its hooks are installed at.
+    static auto forwarders = []<std::size_t... Index>(std::index_sequence<Index...>) {
+        return std::array<NeverDestroyed<ForwardingHooks>, lineCount>{
+            NeverDestroyed<ForwardingHooks>(static_cast<HeadsetSubtype>(Index))...};
     }
-    return tamber.get();
+    (std::make_index_sequence<lineCount>{});
+    return forwarders[static_cast<std::size_t>(line)].get();
 }
 
 }  // namespace quorvel

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <utility>
 
 #include "Utils/DeviceType.h"
 
@@ -156,5 +157,16 @@ static_assert([] {
     }
     return allCases<HeadsetSubtype>().size() == headsetLineRegistry.size();
 }());
+
+// Calls `visit.template operator()<Line>()` once per line of the registry, in its order. Code that
+// needs each line's own C++ type (its manager, its forwarding hooks) iterates the registry with it
+// instead of naming every line, so a new row reaches it without an edit.
+template <typename Visitor>
+constexpr void forEachHeadsetLine(Visitor&& visit) {
+    [&]<std::size_t... Index>(std::index_sequence<Index...>) {
+        (visit.template operator()<headsetLineRegistry[Index].line>(), ...);
+    }
+    (std::make_index_sequence<headsetLineRegistry.size()>{});
+}
 
 }  // namespace quorvel
