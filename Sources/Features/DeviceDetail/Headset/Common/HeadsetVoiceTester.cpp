@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <utility>
 
 #include "Utils/Log.h"
 #include "Utils/WavWriter.h"
