@@ -10,6 +10,7 @@
 #include "Features/DeviceDetail/Base/FeatureCardContentView.h"
 #include "Features/DeviceDetail/Mouse/Common/MouseButtonFunctions.h"
 
+class QAbstractButton;
 class QLabel;
 class QPushButton;
 class QScrollArea;
