@@ -66,7 +66,7 @@ void HeadsetVoiceTester::setState(HeadsetVoiceTesterState state) {
     }
 }
 
-void HeadsetVoiceTester::reportError(const std::string& error) {
+void HeadsetVoiceTester::reportError(const std::string& error) const {
     logError(error);
     if (showError) {
         showError(error);

@@ -76,7 +76,7 @@ class MouseButtonFuncListView final : public QWidget {
     QLabel* arrow() const { return arrow_; }
     std::vector<MouseButtonFuncCell*> cells() const;
 
-    void onTapTitle();
+    void onTapTitle() const;
 
   protected:
     void changeEvent(QEvent* event) override;
