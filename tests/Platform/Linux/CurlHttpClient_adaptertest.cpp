@@ -6,6 +6,7 @@
 
 #include <condition_variable>
 #include <fstream>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -321,18 +322,20 @@ TEST_F(CurlHttpClientTest, StalledServersTimeOutAndLeaveNoFile) {
 }
 
 TEST_F(CurlHttpClientTest, RepliesAndFilesOverTheCapAreRefused) {
-    const std::string big = patternBytes(5000, 3);
-    server->Get("/known.bin", [&](const httplib::Request&, httplib::Response& response) {
-        response.set_content(big, "application/octet-stream");
+    // The server's threads may still be writing a refused reply after the test body ends, so
+    // they share the bytes instead of borrowing them.
+    const auto big = std::make_shared<const std::string>(patternBytes(5000, 3));
+    server->Get("/known.bin", [big](const httplib::Request&, httplib::Response& response) {
+        response.set_content(*big, "application/octet-stream");
     });
-    server->Get("/chunked.bin", [&](const httplib::Request&, httplib::Response& response) {
+    server->Get("/chunked.bin", [big](const httplib::Request&, httplib::Response& response) {
         response.set_chunked_content_provider("application/octet-stream",
-                                              [&](std::size_t offset, httplib::DataSink& sink) {
-                                                  if (offset >= big.size()) {
+                                              [big](std::size_t offset, httplib::DataSink& sink) {
+                                                  if (offset >= big->size()) {
                                                       sink.done();
                                                       return true;
                                                   }
-                                                  return sink.write(big.data() + offset, 500);
+                                                  return sink.write(big->data() + offset, 500);
                                               });
     });
     server->Post("/zk/Ota/big", [&](const httplib::Request&, httplib::Response& response) {
