@@ -35,6 +35,8 @@ std::int16_t hundredfold(std::int64_t value) {
     return static_cast<std::int16_t>(std::clamp<std::int64_t>(value * 100, INT16_MIN, INT16_MAX));
 }
 
+}  // namespace
+
 void redrawCard(const FeatureCardViewModel& model) {
     if (FeatureCardView* card = model.cardView.data()) {
         card->updateTitle();
@@ -43,8 +45,6 @@ void redrawCard(const FeatureCardViewModel& model) {
         }
     }
 }
-
-}  // namespace
 
 QString voiceEQKindTitle(std::uint8_t kind) {
     switch (kind) {
@@ -282,8 +282,8 @@ HeadsetSoundEQLevelsViewModel::HeadsetSoundEQLevelsViewModel(
     HeadsetCardLink link)
     : FeatureCardMultiSliderViewModel(features, std::move(cardTitleText)), link_(std::move(link)) {}
 
-void HeadsetSoundEQLevelsViewModel::setMode(std::uint8_t mode,
-                                            std::optional<std::vector<std::int64_t>> values) {
+void HeadsetSoundEQLevelsViewModel::setMode(
+    std::uint8_t mode, const std::optional<std::vector<std::int64_t>>& values) {
     mode_ = mode;
     std::vector<std::int64_t> bands;
     if (mode == customMode) {

@@ -24,6 +24,9 @@ struct HeadsetCardLink {
     HeadsetScreenDevicePtr device;
 };
 
+// Redraws the card of a card model, when it has one: its title and its body.
+void redrawCard(const FeatureCardViewModel& model);
+
 // The localized bottom title of a voice-EQ slider: 0 bass, 1 mids, anything else highs.
 QString voiceEQKindTitle(std::uint8_t kind);
 // The value of a voice-EQ level mark: 0 louder (0), 1 no change (-15), 2 quieter (-30).
@@ -141,7 +144,7 @@ class HeadsetSoundEQLevelsViewModel final : public FeatureCardMultiSliderViewMod
     std::uint8_t mode() const { return mode_.value_or(0); }
     // Sets the mode and its band values (custom: `values`, or the line's default), then
     // redraws the card when it shows.
-    void setMode(std::uint8_t mode, std::optional<std::vector<std::int64_t>> values);
+    void setMode(std::uint8_t mode, const std::optional<std::vector<std::int64_t>>& values);
     // The mode alone, with the bands given by the caller.
     void setModeOnly(std::uint8_t mode) { mode_ = mode; }
 

@@ -1,8 +1,6 @@
 #include "Features/DeviceDetail/Headset/Common/HeadsetLineScreens.h"
 
 #include "Common/UIKit/ScreenFactory.h"
-#include "Features/DeviceDetail/Base/FeatureCardContentView.h"
-#include "Features/DeviceDetail/Base/FeatureCardView.h"
 #include "Features/DeviceDetail/Firmware/FirmwareViewController.h"
 
 namespace quorvel {
@@ -31,15 +29,6 @@ void registerHeadsetScreen(const HeadsetScreenTraits& traits,
         [&traits, makePages = std::move(makePages)] {
             return new HeadsetDetailViewController(traits, makePages);
         });
-}
-
-void redrawCard(const FeatureCardViewModel& card) {
-    if (FeatureCardView* frame = card.cardView.data()) {
-        frame->updateTitle();
-        if (FeatureCardContentView* body = frame->contentView()) {
-            body->reload();
-        }
-    }
 }
 
 }  // namespace quorvel

@@ -81,7 +81,4 @@ FeatureCardViewModelPtr makeHeadsetFirmwareCard(HeadsetCard card, HeadsetFeature
 void registerHeadsetScreen(const HeadsetScreenTraits& traits,
                            HeadsetDetailViewController::PageListBuilder makePages);
 
-// Redraws the card of a card model, when it has one: its title and its body.
-void redrawCard(const FeatureCardViewModel& card);
-
 }  // namespace quorvel

@@ -56,7 +56,8 @@ class HeadsetProfileFieldsOf final : public HeadsetProfileFields {
         if (record == nullptr) {
             return false;
         }
-        static_cast<HeadsetProfileSettings&>(*record) = values;
+        static_cast<HeadsetProfileSettings&>(*record) =
+            static_cast<const HeadsetProfileSettings&>(values);
         if constexpr (keepsENCLevel) {
             if (values.enc) {
                 record->enc = *values.enc;

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "Features/DeviceDetail/Mouse/Common/MouseCardViewModel.h"
-#include "Features/DeviceDetail/Mouse/Tamber/Common/LightControl/MTB_LightModes.h"
 #include "Features/DeviceDetail/Mouse/Tamber/Common/LightControl/HueColors.h"
+#include "Features/DeviceDetail/Mouse/Tamber/Common/LightControl/MTB_LightModes.h"
 
 namespace quorvel {
 
