@@ -63,7 +63,6 @@ using HPX_TouchControlsView = HeadsetTouchControlsView;
 using HPX_ANCViewModel = HeadsetANCViewModel;
 using HPX_VoiceENCViewModel = HeadsetVoiceENCViewModel;
 
-
 }  // namespace quorvel
 
 template <>
