@@ -61,6 +61,7 @@ void registerDeviceDetailScreens() {
                            QStringLiteral("HCV_FeatureCommentsViewController"),
                            [] { return new HCV_FeatureCommentsViewController; });
     std::vector<DeviceType> types;
+    types.reserve(headsetLineRegistry.size() + 3);
     for (const HeadsetLineRecord& record : headsetLineRegistry) {
         types.push_back(DeviceType::headset(record.line));
     }

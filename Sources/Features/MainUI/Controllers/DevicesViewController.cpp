@@ -102,7 +102,7 @@ std::vector<DeviceCardView*> DevicesViewController::cardViews() const {
     return cards;
 }
 
-void DevicesViewController::refreshCards() {
+void DevicesViewController::refreshCards() const {
     for (DeviceCardView* card : cardViews()) {
         card->refreshUI();
         card->reloadProfiles();
@@ -161,7 +161,7 @@ bool DevicesViewController::focusNextPrevChild(bool next) {
     return BaseViewController::focusNextPrevChild(next);
 }
 
-void DevicesViewController::handleShieldedTap() {
+void DevicesViewController::handleShieldedTap() const {
     for (DeviceCardView* card : cardViews()) {
         if (!card->model() || !card->model()->isCreateNewProfileMode) {
             continue;

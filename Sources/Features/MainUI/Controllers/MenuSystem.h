@@ -24,6 +24,9 @@ struct MenuElement {
 
 // Well-known menu identifiers of the desktop's standard menu system.
 namespace MenuIdentifier {
+// QStringLiteral points the string at static data: making these allocates nothing and cannot
+// throw, whatever the constructor's declaration says.
+// NOLINTBEGIN(cert-err58-cpp)
 inline const QString root = QStringLiteral("root");
 inline const QString application = QStringLiteral("application");
 inline const QString about = QStringLiteral("about");
@@ -44,6 +47,7 @@ inline const QString window = QStringLiteral("window");
 inline const QString minimizeAndZoom = QStringLiteral("minimizeAndZoom");
 inline const QString bringAllToFront = QStringLiteral("bringAllToFront");
 inline const QString help = QStringLiteral("help");
+// NOLINTEND(cert-err58-cpp)
 }  // namespace MenuIdentifier
 
 // Builds one menu system: starts from the desktop's standard menus and lets the application
