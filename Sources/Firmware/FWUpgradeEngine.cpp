@@ -9,8 +9,6 @@
 
 #include "Device/Headset/Common/HeadsetFirmwareUpdateItems.h"
 #include "Device/Headset/Common/HeadsetLineRegistry.h"
-#include "Device/Headset/Pallix/HeadsetPallixCMDUtils.h"
-#include "Device/Headset/Tamber/HeadsetTamberCMDUtils.h"
 #include "Device/Managers/FirmwareDeviceManagerHooks.h"
 #include "Firmware/StagedFirmwareImage.h"
 #include "Ports/Clock.h"
@@ -130,20 +128,19 @@ struct UpgradeItems {
 };
 
 using Items = HeadsetFirmwareUpdateItems;
-using Pallix = HeadsetPallixCMDBuilderUtil;
-using Tamber = HeadsetTamberCMDBuilderUtil;
 
 const UpgradeItems dongleItems{
-    Items::DONGLE_ENTRY_MODE_CMD,   Items::DONGLE_SW_VERSION_CMD, Items::DONGLE_HW_VERSION_CMD,
-    Items::DONGLE_UPGRADE_DATA_CMD, Items::DONGLE_CHECKSUM_CMD,   Items::DONGLE_REBOOT_CMD,
-    &Pallix::dongleSWVersionCMD,    &Tamber::dongleSWVersionCMD,  &Pallix::dongleHWVersionCMD,
-    &Pallix::dongleUpgradeDataCMD,  &Pallix::dongleChecksumCMD,   &Pallix::dongleRebootCMD};
+    Items::DONGLE_ENTRY_MODE_CMD,    Items::DONGLE_SW_VERSION_CMD,    Items::DONGLE_HW_VERSION_CMD,
+    Items::DONGLE_UPGRADE_DATA_CMD,  Items::DONGLE_CHECKSUM_CMD,      Items::DONGLE_REBOOT_CMD,
+    &Items::dongleSWVersionShortCMD, &Items::dongleSWVersionSizedCMD, &Items::dongleHWVersionCMD,
+    &Items::dongleUpgradeDataCMD,    &Items::dongleChecksumCMD,       &Items::dongleRebootCMD};
 
-const UpgradeItems headsetItems{
-    Items::HEADSET_ENTRY_MODE_CMD,   Items::HEADSET_SW_VERSION_CMD, Items::HEADSET_HW_VERSION_CMD,
-    Items::HEADSET_UPGRADE_DATA_CMD, Items::HEADSET_CHECKSUM_CMD,   Items::HEADSET_REBOOT_CMD,
-    &Pallix::headsetSWVersionCMD,    &Tamber::headsetSWVersionCMD,  &Pallix::headsetHWVersionCMD,
-    &Pallix::headsetUpgradeDataCMD,  &Pallix::headsetChecksumCMD,   &Pallix::headsetRebootCMD};
+const UpgradeItems headsetItems{Items::HEADSET_ENTRY_MODE_CMD,    Items::HEADSET_SW_VERSION_CMD,
+                                Items::HEADSET_HW_VERSION_CMD,    Items::HEADSET_UPGRADE_DATA_CMD,
+                                Items::HEADSET_CHECKSUM_CMD,      Items::HEADSET_REBOOT_CMD,
+                                &Items::headsetSWVersionShortCMD, &Items::headsetSWVersionSizedCMD,
+                                &Items::headsetHWVersionCMD,      &Items::headsetUpgradeDataCMD,
+                                &Items::headsetChecksumCMD,       &Items::headsetRebootCMD};
 
 const UpgradeItems& itemsOf(FirmwareImageKind kind) {
     return kind == FirmwareImageKind::dongle ? dongleItems : headsetItems;

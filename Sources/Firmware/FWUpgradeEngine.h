@@ -25,10 +25,11 @@ class StagedFirmwareImage;
 
 enum class FirmwareImageKind { dongle, headset };
 
-// How a line tells a dongle image from a headset image.
+// How a line tells a dongle image from a headset image (the line registry's
+// firmwareImageByTypeByte).
 enum class FWImageRule {
-    fileName,  // the name's type field and version (Rondel 3, Tamber, Pallix)
-    typeByte   // the type byte at offset 32800 of the image (Corvane)
+    fileName,  // the name's type field and version
+    typeByte   // the type byte at offset 32800 of the image
 };
 
 struct FWUpgradeLineParameters;

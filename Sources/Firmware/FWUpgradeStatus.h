@@ -1,8 +1,12 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string_view>
 #include <type_traits>
+#include <utility>
+
+#include "Utils/DeviceType.h"
 
 namespace quorvel {
 
@@ -41,31 +45,40 @@ namespace quorvel {
 
 #define QUORVEL_FW_UPGRADE_STATUS_ENUMERATOR(caseName, raw) caseName = (raw),
 
-// The upgrade engine's own statuses; each line reports them as its own enumeration below.
+// The upgrade engine's own statuses; each line reports them as an enumeration of its own.
 enum class FWUpgradeStatus : int {
     QUORVEL_FW_UPGRADE_STATUS_CASES(QUORVEL_FW_UPGRADE_STATUS_ENUMERATOR)
 };
-enum class HeadsetRondel3UpgradeStatusEnum : int {
-    QUORVEL_FW_UPGRADE_STATUS_CASES(QUORVEL_FW_UPGRADE_STATUS_ENUMERATOR)
-};
-enum class HeadsetCorvaneUpgradeStatusEnum : int {
-    QUORVEL_FW_UPGRADE_STATUS_CASES(QUORVEL_FW_UPGRADE_STATUS_ENUMERATOR)
-};
-enum class HeadsetTamberUpgradeStatusEnum : int {
-    QUORVEL_FW_UPGRADE_STATUS_CASES(QUORVEL_FW_UPGRADE_STATUS_ENUMERATOR)
-};
-enum class HeadsetPallixUpgradeStatusEnum : int {
-    QUORVEL_FW_UPGRADE_STATUS_CASES(QUORVEL_FW_UPGRADE_STATUS_ENUMERATOR)
+
+// A line's own upgrade statuses: the engine's cases in a type of the line's.
+template <HeadsetSubtype Line>
+struct LineUpgradeStatus {
+    enum class Enum : int { QUORVEL_FW_UPGRADE_STATUS_CASES(QUORVEL_FW_UPGRADE_STATUS_ENUMERATOR) };
 };
 
 #undef QUORVEL_FW_UPGRADE_STATUS_ENUMERATOR
 
+using HeadsetRondel3UpgradeStatusEnum = LineUpgradeStatus<HeadsetSubtype::rondel3>::Enum;
+using HeadsetCorvaneUpgradeStatusEnum = LineUpgradeStatus<HeadsetSubtype::corvane>::Enum;
+using HeadsetTamberUpgradeStatusEnum = LineUpgradeStatus<HeadsetSubtype::tamber>::Enum;
+using HeadsetPallixUpgradeStatusEnum = LineUpgradeStatus<HeadsetSubtype::pallix>::Enum;
+
+// Whether E is the engine's status enumeration or a line's.
 template <typename E>
-concept UpgradeStatusEnumeration =
-    std::is_same_v<E, FWUpgradeStatus> || std::is_same_v<E, HeadsetRondel3UpgradeStatusEnum> ||
-    std::is_same_v<E, HeadsetCorvaneUpgradeStatusEnum> ||
-    std::is_same_v<E, HeadsetTamberUpgradeStatusEnum> ||
-    std::is_same_v<E, HeadsetPallixUpgradeStatusEnum>;
+constexpr bool isUpgradeStatusEnumeration() {
+    if constexpr (std::is_same_v<E, FWUpgradeStatus>) {
+        return true;
+    } else {
+        constexpr auto lines = allCases<HeadsetSubtype>();
+        return [&]<std::size_t... Index>(std::index_sequence<Index...>) {
+            return (std::is_same_v<E, typename LineUpgradeStatus<lines[Index]>::Enum> || ...);
+        }
+        (std::make_index_sequence<lines.size()>{});
+    }
+}
+
+template <typename E>
+concept UpgradeStatusEnumeration = isUpgradeStatusEnumeration<E>();
 
 inline constexpr int upgradeStatusCount = 28;
 

@@ -41,7 +41,8 @@ Bytes firmwareVersionBytes(std::string_view version);
 // server must have. None for anything else.
 std::optional<Bytes> strictVersionBytes(std::string_view version);
 
-// Offset of a Corvane image's four header bytes; the first is the image's type.
+// Offset of the four header bytes of an image recognised by its type byte; the first is the
+// image's type.
 inline constexpr std::int64_t FIRMWARE_TYPE_BYTES_OFFSET = 32800;
 
 // The four bytes at FIRMWARE_TYPE_BYTES_OFFSET, or none when the file is missing, unreadable or

@@ -43,10 +43,10 @@ enum class FirmwareAnnouncementStyle { warningLog, standardOutput };
 
 // How a line asks the update server for its newest firmware.
 enum class FirmwareServerCheck {
-    none,             // the line never asks (the mice)
-    defaultParams,    // FirmwareAPIParams as made, no language (Tamber, Pallix)
-    usEdition,        // FirmwareAPIParams with the US edition's language (Corvane)
-    editionByVersion  // the edition follows the device's version (Rondel 3)
+    none,             // the line never asks
+    defaultParams,    // FirmwareAPIParams as made, no language
+    usEdition,        // FirmwareAPIParams with the US edition's language
+    editionByVersion  // the edition follows the device's version
 };
 
 // The log texts' name of a target: "Headset固件" or "Dongle固件".
@@ -60,8 +60,8 @@ std::string firmwareVersionText(const std::optional<Bytes>& versionBytes);
 bool firmwareHasNewVersion(const std::optional<FirmwareInfoAPIData>& info,
                            const std::optional<Bytes>& currentVersionBytes);
 
-// The Rondel 3 edition from the device's version: first byte 0 is the EU edition (true), 1 the US
-// edition (false), anything else (or no bytes) no edition.
+// The edition of a line whose edition follows its version: first byte 0 is the EU edition (true),
+// 1 the US edition (false), anything else (or no bytes) no edition.
 std::optional<bool> firmwareEditionFromVersion(const std::optional<Bytes>& versionBytes);
 
 // One log line: its severity and text.

@@ -1,7 +1,10 @@
 #include "Simulated/SimulatedDevices.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
+
+#include "Device/Headset/Common/HeadsetLineRegistry.h"
 
 namespace quorvel {
 
@@ -14,13 +17,25 @@ bool simulatedDevicesRequested() {
 std::unique_ptr<SimulatedDevices> makeSimulatedDevices() {
     auto devices = std::make_unique<SimulatedDevices>();
     devices->hidManager = std::make_shared<SimulatedHidManager>();
-    devices->corvaneHeadset = std::make_shared<SimulatedHeadset>(HeadsetSubtype::corvane);
-    devices->rondel3Headset = std::make_shared<SimulatedHeadset>(HeadsetSubtype::rondel3);
-    devices->corvaneDongle = std::make_shared<SimulatedHeadsetHidPeer>(devices->corvaneHeadset);
-    devices->rondel3Dongle = std::make_shared<SimulatedHeadsetHidPeer>(devices->rondel3Headset);
-    devices->hidManager->plug(devices->corvaneDongle);
-    devices->hidManager->plug(devices->rondel3Dongle);
+    for (const HeadsetLineRecord& record : headsetLineRegistry) {
+        if (!record.pluggedInSimulatedMode) {
+            continue;
+        }
+        auto headset = std::make_shared<SimulatedHeadset>(record.line);
+        auto dongle = std::make_shared<SimulatedHeadsetHidPeer>(headset);
+        devices->headsets.push_back({record.line, std::move(headset), std::move(dongle)});
+    }
+    for (const SimulatedHeadsetLine& simulated : devices->headsets) {
+        devices->hidManager->plug(simulated.dongle);
+    }
     return devices;
+}
+
+const SimulatedHeadsetLine* SimulatedDevices::headsetLine(HeadsetSubtype line) const {
+    const auto found =
+        std::find_if(headsets.begin(), headsets.end(),
+                     [line](const auto& simulated) { return simulated.line == line; });
+    return found != headsets.end() ? &*found : nullptr;
 }
 
 std::unique_ptr<SimulatedDevices> makeSimulatedDevicesIfRequested() {

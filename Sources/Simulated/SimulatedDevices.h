@@ -2,32 +2,42 @@
 
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "Simulated/SimulatedHeadset.h"
 #include "Simulated/SimulatedHeadsetHidPeer.h"
 #include "Simulated/SimulatedHidManager.h"
+#include "Utils/DeviceType.h"
 
 namespace quorvel {
 
+// One simulated headset line: the headset and the dongle that carries its reports.
+struct SimulatedHeadsetLine {
+    HeadsetSubtype line;
+    std::shared_ptr<SimulatedHeadset> headset;
+    std::shared_ptr<SimulatedHeadsetHidPeer> dongle;
+};
+
 // The hardware the application runs on when started with QUORVEL_DEVICES=simulated: a HID manager
-// with the dongles of a Corvane and a Rondel 3 headset attached, each answering like the real one.
-// Install `hidManager` with setHidManager() in place of the Linux one; keep the object for the
-// whole run.
+// with the dongles of the headset lines the line registry marks for the simulated mode (a Corvane
+// and a Rondel 3 headset) attached, each answering like the real one. Install `hidManager` with
+// setHidManager() in place of the Linux one; keep the object for the whole run.
 struct SimulatedDevices {
     static constexpr std::string_view ENVIRONMENT_VARIABLE = "QUORVEL_DEVICES";
     static constexpr std::string_view ENVIRONMENT_VALUE = "simulated";
 
     std::shared_ptr<SimulatedHidManager> hidManager;
-    std::shared_ptr<SimulatedHeadset> corvaneHeadset;
-    std::shared_ptr<SimulatedHeadset> rondel3Headset;
-    std::shared_ptr<SimulatedHeadsetHidPeer> corvaneDongle;
-    std::shared_ptr<SimulatedHeadsetHidPeer> rondel3Dongle;
+    // In the registry's order.
+    std::vector<SimulatedHeadsetLine> headsets;
+
+    // The simulated headset of a line and its dongle; none when the line is not simulated.
+    const SimulatedHeadsetLine* headsetLine(HeadsetSubtype line) const;
 };
 
 // Whether the environment asks for simulated devices.
 bool simulatedDevicesRequested();
 
-// A simulated HID manager with both headsets plugged in.
+// A simulated HID manager with the simulated mode's headsets plugged in.
 std::unique_ptr<SimulatedDevices> makeSimulatedDevices();
 
 // makeSimulatedDevices() when the environment asks for it, else nothing.

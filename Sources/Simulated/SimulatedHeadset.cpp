@@ -6,10 +6,6 @@
 #include "Device/Headset/Common/HeadsetFirmwareUpdateItems.h"
 #include "Device/Headset/Common/HeadsetFrameCodec.h"
 #include "Device/Headset/Common/HeadsetLineRegistry.h"
-#include "Device/Headset/Corvane/HeadsetCorvaneCMDEnums.h"
-#include "Device/Headset/Pallix/HeadsetPallixCMDEnums.h"
-#include "Device/Headset/Rondel3/HeadsetRondel3CMDEnums.h"
-#include "Device/Headset/Tamber/HeadsetTamberCMDEnums.h"
 #include "Utils/ByteUtils.h"
 
 namespace quorvel {
@@ -29,7 +25,7 @@ struct LineProfile {
     std::uint16_t productId;
     std::size_t multiFunctionKeys;
     bool volumeKnob;
-    bool rondelButtons;
+    bool topAndVolumeButtons;
     bool encLevel;
     bool spatialAudio;
     std::uint8_t lastTouchKey;
@@ -46,69 +42,29 @@ constexpr auto lastRaw() {
     return enumRawValue(cases.back());
 }
 
+template <HeadsetSubtype Line>
+LineProfile lineProfile() {
+    using Enums = HeadsetLineEnums<Line>;
+    const HeadsetLineRecord& record = headsetLineRecord(Line);
+    return {static_cast<std::uint16_t>(record.vendorId),
+            static_cast<std::uint16_t>(record.hidProductId),
+            Enums::multiFunctionSetKeys,
+            Enums::volumeKnob,
+            Enums::topAndVolumeButtons,
+            Enums::encLevel,
+            Enums::spatialAudio,
+            lastRaw<typename Enums::TouchControlKey>(),
+            enumRawValue(Enums::MicLevelRange::min),
+            enumRawValue(Enums::MicLevelRange::max),
+            enumRawValue(Enums::SoundEQRange::defaultValue),
+            lastRaw<typename Enums::SoundEQType>(),
+            record.simulatedProductType};
+}
+
 LineProfile profileOf(HeadsetSubtype line) {
-    const HeadsetLineRecord& record = headsetLineRecord(line);
-    const auto vendorId = static_cast<std::uint16_t>(record.vendorId);
-    const auto productId = static_cast<std::uint16_t>(record.hidProductId);
-    switch (line) {
-        case HeadsetSubtype::corvane:
-            return {vendorId,
-                    productId,
-                    3,
-                    false,
-                    false,
-                    false,
-                    false,
-                    lastRaw<HCV_CMDTouchControlKeyEnum>(),
-                    enumRawValue(HCV_CMDMicLevelRangeEnum::min),
-                    enumRawValue(HCV_CMDMicLevelRangeEnum::max),
-                    enumRawValue(HCV_CMDSoundEQRangeEnum::defaultValue),
-                    lastRaw<HCV_CMDSoundEQTypeEnum>(),
-                    record.simulatedProductType};
-        case HeadsetSubtype::pallix:
-            return {vendorId,
-                    productId,
-                    4,
-                    true,
-                    false,
-                    false,
-                    true,
-                    lastRaw<HPX_CMDTouchControlKeyEnum>(),
-                    enumRawValue(HPX_CMDMicLevelRangeEnum::min),
-                    enumRawValue(HPX_CMDMicLevelRangeEnum::max),
-                    enumRawValue(HPX_CMDSoundEQRangeEnum::defaultValue),
-                    lastRaw<HPX_CMDSoundEQTypeEnum>(),
-                    record.simulatedProductType};
-        case HeadsetSubtype::tamber:
-            return {vendorId,
-                    productId,
-                    4,
-                    true,
-                    false,
-                    false,
-                    false,
-                    lastRaw<HTB_CMDTouchControlKeyEnum>(),
-                    enumRawValue(HTB_CMDMicLevelRangeEnum::min),
-                    enumRawValue(HTB_CMDMicLevelRangeEnum::max),
-                    enumRawValue(HTB_CMDSoundEQRangeEnum::defaultValue),
-                    lastRaw<HTB_CMDSoundEQTypeEnum>(),
-                    record.simulatedProductType};
-        case HeadsetSubtype::rondel3:
-            return {vendorId,
-                    productId,
-                    8,
-                    false,
-                    true,
-                    true,
-                    false,
-                    lastRaw<HRD_CMDTouchControlKeyEnum>(),
-                    enumRawValue(HRD_CMDMicLevelRangeEnum::min),
-                    enumRawValue(HRD_CMDMicLevelRangeEnum::max),
-                    enumRawValue(HRD_CMDSoundEQRangeEnum::defaultValue),
-                    lastRaw<HRD_CMDSoundEQTypeEnum>(),
-                    record.simulatedProductType};
-    }
-    return profileOf(HeadsetSubtype::corvane);
+    LineProfile profile = lineProfile<headsetLineRegistry.front().line>();
+    withHeadsetLine(line, [&profile]<HeadsetSubtype Line>() { profile = lineProfile<Line>(); });
+    return profile;
 }
 
 void append(Bytes& out, ByteView bytes) {
@@ -371,7 +327,7 @@ std::optional<Bytes> SimulatedHeadset::respond(std::uint8_t type, ByteView paylo
             return Bytes(state.volumeKnobKeys.begin(), state.volumeKnobKeys.end());
         case T::touchControlButtonVolumeAddMinusSetCMDSend:
         case T::touchControlButtonVolumeAddMinusGetCMDSend:
-            if (!profile.rondelButtons) {
+            if (!profile.topAndVolumeButtons) {
                 return std::nullopt;
             }
             if (*command == T::touchControlButtonVolumeAddMinusSetCMDSend) {
@@ -385,7 +341,7 @@ std::optional<Bytes> SimulatedHeadset::respond(std::uint8_t type, ByteView paylo
             return Bytes(state.volumeAddMinusKeys.begin(), state.volumeAddMinusKeys.end());
         case T::touchControlButtonTopSetCMDSend:
         case T::touchControlButtonTopGetCMDSend:
-            if (!profile.rondelButtons) {
+            if (!profile.topAndVolumeButtons) {
                 return std::nullopt;
             }
             if (*command == T::touchControlButtonTopSetCMDSend) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 #include "Firmware/FWUpgradeStatus.h"
 #include "Firmware/HeadsetCorvaneFWUpgradeManager.h"
 #include "Firmware/HeadsetRondel3FWUpgradeManager.h"
@@ -80,6 +82,11 @@ TEST(FirmwareFilenameTest, StatusValuesKeepTheirRawValues) {
               rawValue(HeadsetRondel3UpgradeStatusEnum::dongleUpgradeRebootError) + 13);
     EXPECT_EQ(rawValue(HeadsetRondel3UpgradeStatusEnum::headsetUpgradeSuccess),
               rawValue(HeadsetRondel3UpgradeStatusEnum::dongleUpgradeSuccess) + 14);
+    // Each line's statuses are a type of their own; other enumerations are no statuses.
+    static_assert(!std::is_same_v<HeadsetCorvaneUpgradeStatusEnum, HeadsetTamberUpgradeStatusEnum>);
+    static_assert(UpgradeStatusEnumeration<HeadsetPallixUpgradeStatusEnum>);
+    static_assert(UpgradeStatusEnumeration<FWUpgradeStatus>);
+    static_assert(!UpgradeStatusEnumeration<FirmwareImageKind>);
 }
 
 class FirmwareFileTestsTest : public testing::Test {

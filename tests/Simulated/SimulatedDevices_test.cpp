@@ -21,8 +21,15 @@ TEST(SimulatedDevicesTest, TheEnvironmentChoosesSimulatedDevices) {
     const auto devices = makeSimulatedDevicesIfRequested();
     ::unsetenv("QUORVEL_DEVICES");
     ASSERT_NE(devices, nullptr);
-    EXPECT_TRUE(devices->hidManager->isPlugged(devices->corvaneDongle));
-    EXPECT_TRUE(devices->hidManager->isPlugged(devices->rondel3Dongle));
+    const SimulatedHeadsetLine* corvane = devices->headsetLine(HeadsetSubtype::corvane);
+    const SimulatedHeadsetLine* rondel3 = devices->headsetLine(HeadsetSubtype::rondel3);
+    ASSERT_NE(corvane, nullptr);
+    ASSERT_NE(rondel3, nullptr);
+    EXPECT_TRUE(devices->hidManager->isPlugged(corvane->dongle));
+    EXPECT_TRUE(devices->hidManager->isPlugged(rondel3->dongle));
+    // Only the lines the registry marks for the simulated mode are plugged in.
+    EXPECT_EQ(devices->headsets.size(), 2U);
+    EXPECT_EQ(devices->headsetLine(HeadsetSubtype::pallix), nullptr);
 }
 
 TEST(SimulatedDevicesTest, BothStartedManagersFindTheirHeadsets) {

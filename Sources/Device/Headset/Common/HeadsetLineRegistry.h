@@ -6,9 +6,16 @@
 #include <string_view>
 #include <utility>
 
+#include "Device/Headset/Corvane/HeadsetCorvaneCMDEnums.h"
+#include "Device/Headset/Pallix/HeadsetPallixCMDEnums.h"
+#include "Device/Headset/Rondel3/HeadsetRondel3CMDEnums.h"
+#include "Device/Headset/Tamber/HeadsetTamberCMDEnums.h"
 #include "Utils/DeviceType.h"
 
 namespace quorvel {
+
+// Each line's own enumerations (HeadsetLineEnums) come with the registry, so that code folding over
+// its lines reaches them without naming a line.
 
 // Everything that sets one headset line apart, as data. The device managers' traits, the
 // decoding traits, the firmware upgrade parameters, the simulated headsets and the udev rules
@@ -54,6 +61,8 @@ struct HeadsetLineRecord {
 
     // The product type byte a simulated headset of the line reports.
     std::uint8_t simulatedProductType;
+    // Whether the application's simulated mode plugs in a dongle of the line.
+    bool pluggedInSimulatedMode;
 };
 
 inline constexpr std::array<HeadsetLineRecord, 4> headsetLineRegistry{{
@@ -76,7 +85,8 @@ inline constexpr std::array<HeadsetLineRecord, 4> headsetLineRegistry{{
      false,
      5000,
      22000,
-     0x10},
+     0x10,
+     true},
     {HeadsetSubtype::pallix,
      "Pallix",
      0x38C2,
@@ -96,7 +106,8 @@ inline constexpr std::array<HeadsetLineRecord, 4> headsetLineRegistry{{
      true,
      3000,
      5000,
-     0x11},
+     0x11,
+     false},
     {HeadsetSubtype::tamber,
      "Tamber",
      0x38C2,
@@ -116,7 +127,8 @@ inline constexpr std::array<HeadsetLineRecord, 4> headsetLineRegistry{{
      true,
      3000,
      5000,
-     0x13},
+     0x13,
+     false},
     {HeadsetSubtype::rondel3,
      "Rondel 3",
      0x38C2,
@@ -136,7 +148,8 @@ inline constexpr std::array<HeadsetLineRecord, 4> headsetLineRegistry{{
      true,
      3000,
      5000,
-     0x12},
+     0x12,
+     true},
 }};
 
 // The registry's row of a line. Every line has one, which the build checks.
@@ -167,6 +180,17 @@ constexpr void forEachHeadsetLine(Visitor&& visit) {
         (visit.template operator()<headsetLineRegistry[Index].line>(), ...);
     }
     (std::make_index_sequence<headsetLineRegistry.size()>{});
+}
+
+// Calls `visit.template operator()<Line>()` for the one line given at run time: where code picks a
+// line's own C++ type from a value, so that it names no line.
+template <typename Visitor>
+constexpr void withHeadsetLine(HeadsetSubtype line, Visitor&& visit) {
+    forEachHeadsetLine([&]<HeadsetSubtype Line>() {
+        if (Line == line) {
+            visit.template operator()<Line>();
+        }
+    });
 }
 
 }  // namespace quorvel

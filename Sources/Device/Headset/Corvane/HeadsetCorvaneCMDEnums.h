@@ -1,9 +1,11 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "Device/Headset/Common/HeadsetCMDEnums.h"
+#include "Device/Headset/Common/HeadsetLineEnums.h"
 
 namespace quorvel {
 
@@ -19,5 +21,22 @@ using HCV_CMDSoundEQFrequencyEnum = HeadsetCMDSoundEQFrequencyEnum;
 using HCV_CMDMicLevelRangeEnum = HeadsetCMDRange<int, 50, 255>::Enum;
 using HCV_CMDSoundEQTypeEnum = HeadsetCMDSoundEQTypeEnum;
 using HCV_CMDTouchControlKeyEnum = HeadsetCMDTouchControlKeyEnum;
+
+template <>
+struct HeadsetLineEnums<HeadsetSubtype::corvane> {
+    using SafeHearing = HCV_CMDSafeHearingEnum;
+    using MicLevelRange = HCV_CMDMicLevelRangeEnum;
+    using SoundEQRange = HCV_CMDSoundEQRangeEnum;
+    using YourVoiceEQRange = HCV_CMDYourVoiceEQRangeEnum;
+    using SoundEQType = HCV_CMDSoundEQTypeEnum;
+    using TouchControlKey = HCV_CMDTouchControlKeyEnum;
+    static constexpr int hearYourselfMin = 0;
+    static constexpr int hearYourselfMax = 255;
+    static constexpr std::size_t multiFunctionSetKeys = 3;
+    static constexpr bool volumeKnob = false;
+    static constexpr bool topAndVolumeButtons = false;
+    static constexpr bool encLevel = false;
+    static constexpr bool spatialAudio = false;
+};
 
 }  // namespace quorvel

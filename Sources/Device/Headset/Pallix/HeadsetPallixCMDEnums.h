@@ -1,9 +1,11 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "Device/Headset/Common/HeadsetCMDEnums.h"
+#include "Device/Headset/Common/HeadsetLineEnums.h"
 
 namespace quorvel {
 
@@ -19,5 +21,22 @@ using HPX_CMDSoundEQFrequencyEnum = HeadsetCMDSoundEQFrequencyEnum;
 using HPX_CMDMicLevelRangeEnum = HeadsetCMDRange<int, 0, 15>::Enum;
 using HPX_CMDSoundEQTypeEnum = HeadsetCMDSoundEQTypeEnum;
 using HPX_CMDTouchControlKeyEnum = HeadsetCMDTouchControlKeyEnum;
+
+template <>
+struct HeadsetLineEnums<HeadsetSubtype::pallix> {
+    using SafeHearing = HPX_CMDSafeHearingEnum;
+    using MicLevelRange = HPX_CMDMicLevelRangeEnum;
+    using SoundEQRange = HPX_CMDSoundEQRangeEnum;
+    using YourVoiceEQRange = HPX_CMDYourVoiceEQRangeEnum;
+    using SoundEQType = HPX_CMDSoundEQTypeEnum;
+    using TouchControlKey = HPX_CMDTouchControlKeyEnum;
+    static constexpr int hearYourselfMin = 0;
+    static constexpr int hearYourselfMax = 255;
+    static constexpr std::size_t multiFunctionSetKeys = 4;
+    static constexpr bool volumeKnob = true;
+    static constexpr bool topAndVolumeButtons = false;
+    static constexpr bool encLevel = false;
+    static constexpr bool spatialAudio = true;
+};
 
 }  // namespace quorvel

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "Device/Headset/Common/HeadsetCMDEnums.h"
+#include "Device/Headset/Common/HeadsetLineEnums.h"
 
 namespace quorvel {
 
@@ -55,5 +57,22 @@ enum class HRD_CMDEncLevelEnum : std::uint8_t { off = 0, highest = 1 };
 constexpr auto allCasesOf(HRD_CMDEncLevelEnum) {
     return std::array{HRD_CMDEncLevelEnum::off, HRD_CMDEncLevelEnum::highest};
 }
+
+template <>
+struct HeadsetLineEnums<HeadsetSubtype::rondel3> {
+    using SafeHearing = HRD_CMDSafeHearingEnum;
+    using MicLevelRange = HRD_CMDMicLevelRangeEnum;
+    using SoundEQRange = HRD_CMDSoundEQRangeEnum;
+    using YourVoiceEQRange = HRD_CMDYourVoiceEQRangeEnum;
+    using SoundEQType = HRD_CMDSoundEQTypeEnum;
+    using TouchControlKey = HRD_CMDTouchControlKeyEnum;
+    static constexpr int hearYourselfMin = 0;
+    static constexpr int hearYourselfMax = 255;
+    static constexpr std::size_t multiFunctionSetKeys = 8;
+    static constexpr bool volumeKnob = false;
+    static constexpr bool topAndVolumeButtons = true;
+    static constexpr bool encLevel = true;
+    static constexpr bool spatialAudio = false;
+};
 
 }  // namespace quorvel

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "Device/Headset/Common/HeadsetCMDEnums.h"
+#include "Device/Headset/Common/HeadsetLineEnums.h"
 
 namespace quorvel {
 
@@ -26,5 +28,22 @@ enum class HTB_CMDHearYourselfRangeEnum : int { loudest = 5, off = 25 };
 constexpr auto allCasesOf(HTB_CMDHearYourselfRangeEnum) {
     return std::array{HTB_CMDHearYourselfRangeEnum::loudest, HTB_CMDHearYourselfRangeEnum::off};
 }
+
+template <>
+struct HeadsetLineEnums<HeadsetSubtype::tamber> {
+    using SafeHearing = HTB_CMDSafeHearingEnum;
+    using MicLevelRange = HTB_CMDMicLevelRangeEnum;
+    using SoundEQRange = HTB_CMDSoundEQRangeEnum;
+    using YourVoiceEQRange = HTB_CMDYourVoiceEQRangeEnum;
+    using SoundEQType = HTB_CMDSoundEQTypeEnum;
+    using TouchControlKey = HTB_CMDTouchControlKeyEnum;
+    static constexpr int hearYourselfMin = enumRawValue(HTB_CMDHearYourselfRangeEnum::loudest);
+    static constexpr int hearYourselfMax = enumRawValue(HTB_CMDHearYourselfRangeEnum::off);
+    static constexpr std::size_t multiFunctionSetKeys = 4;
+    static constexpr bool volumeKnob = true;
+    static constexpr bool topAndVolumeButtons = false;
+    static constexpr bool encLevel = false;
+    static constexpr bool spatialAudio = false;
+};
 
 }  // namespace quorvel

@@ -1,5 +1,6 @@
 #include "Features/Manager/Profiles/ProfileManagersManager.h"
 
+#include "Device/Headset/Common/HeadsetLineRegistry.h"
 #include "Features/Manager/Profiles/Headset/HeadsetDeviceManagerSenders.h"
 #include "Features/Manager/Profiles/Headset/HeadsetProfileManagers.h"
 #include "Features/Manager/Profiles/Keyboard/KPX_ProfileManager.h"
@@ -40,20 +41,9 @@ AnyHeadsetProfileManager& ProfileManagersManager::headsetManager(HeadsetSubtype 
     }
     std::shared_ptr<HeadsetCommandSender> sender = senders_ ? senders_(line) : nullptr;
     std::unique_ptr<AnyHeadsetProfileManager> made;
-    switch (line) {
-        case HeadsetSubtype::corvane:
-            made = std::make_unique<HCV_ProfileManager>(type, store_, std::move(sender));
-            break;
-        case HeadsetSubtype::pallix:
-            made = std::make_unique<HPX_ProfileManager>(type, store_, std::move(sender));
-            break;
-        case HeadsetSubtype::rondel3:
-            made = std::make_unique<HRD_ProfileManager>(type, store_, std::move(sender));
-            break;
-        case HeadsetSubtype::tamber:
-            made = std::make_unique<HTB_ProfileManager>(type, store_, std::move(sender));
-            break;
-    }
+    withHeadsetLine(line, [&]<HeadsetSubtype Line>() {
+        made = std::make_unique<HeadsetProfileManagerOf<Line>>(type, store_, std::move(sender));
+    });
     AnyHeadsetProfileManager& manager = *made;
     managers_.push_back(std::move(made));
     return manager;

@@ -1,24 +1,16 @@
 #include "Features/Manager/Profiles/Headset/HeadsetDeviceManagerSenders.h"
 
+#include "Device/Headset/Common/HeadsetLineRegistry.h"
+
 namespace quorvel {
 
 HeadsetCommandSenderProvider headsetDeviceManagerSenders() {
-    return [](HeadsetSubtype line) -> std::shared_ptr<HeadsetCommandSender> {
-        switch (line) {
-            case HeadsetSubtype::corvane:
-                return std::make_shared<
-                    DeviceManagerHeadsetCommandSender<HeadsetSubtype::corvane>>();
-            case HeadsetSubtype::pallix:
-                return std::make_shared<
-                    DeviceManagerHeadsetCommandSender<HeadsetSubtype::pallix>>();
-            case HeadsetSubtype::rondel3:
-                return std::make_shared<
-                    DeviceManagerHeadsetCommandSender<HeadsetSubtype::rondel3>>();
-            case HeadsetSubtype::tamber:
-                return std::make_shared<
-                    DeviceManagerHeadsetCommandSender<HeadsetSubtype::tamber>>();
-        }
-        return nullptr;
+    return [](HeadsetSubtype line) {
+        std::shared_ptr<HeadsetCommandSender> sender;
+        withHeadsetLine(line, [&sender]<HeadsetSubtype Line>() {
+            sender = std::make_shared<DeviceManagerHeadsetCommandSender<Line>>();
+        });
+        return sender;
     };
 }
 

@@ -36,11 +36,14 @@ class DeviceManagerHeadsetCommandSender final : public HeadsetCommandSender {
     }
     void SendTouchControlSetCMD(std::uint8_t clickKey, std::uint8_t doubleClickKey,
                                 std::uint8_t tripleClickKey) override {
-        if constexpr (Line == HeadsetSubtype::corvane) {
+        if constexpr (requires(Manager & lineManager) {
+                          lineManager.SendTouchControlSetCMD(clickKey, doubleClickKey,
+                                                             tripleClickKey);
+                      }) {
             manager().SendTouchControlSetCMD(clickKey, doubleClickKey, tripleClickKey);
         } else {
-            // Only the Corvane push sends the three-tap set; the other lines have no such
-            // operation, so it goes out as the frame the Corvane manager would build.
+            // Only the Corvane push sends the three-tap set; a line whose manager has no such
+            // operation gets the frame the Corvane manager would build.
             manager().enqueueSendCMD(
                 HeadsetCorvaneCMDBuilderUtil::touchControlButtonMultiFunctionSetCMDSend(
                     clickKey, doubleClickKey, tripleClickKey));
@@ -56,7 +59,7 @@ class DeviceManagerHeadsetCommandSender final : public HeadsetCommandSender {
     std::shared_ptr<Manager> manager_;
 };
 
-// The senders of the four headset lines' `shared` device managers.
+// The senders of the headset lines' `shared` device managers.
 HeadsetCommandSenderProvider headsetDeviceManagerSenders();
 
 }  // namespace quorvel

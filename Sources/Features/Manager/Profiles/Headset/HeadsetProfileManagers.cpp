@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "Device/Headset/Common/HeadsetCMDDataConversions.h"
+#include "Device/Headset/Common/HeadsetLineRegistry.h"
 #include "Device/Headset/Corvane/HeadsetCorvaneCMDEnums.h"
 #include "Device/Headset/Pallix/HeadsetPallixCMDEnums.h"
 #include "Device/Headset/Pallix/HeadsetPallixCMDUtils.h"
 #include "Device/Headset/Rondel3/HeadsetRondel3CMDEnums.h"
 #include "Device/Headset/Rondel3/HeadsetRondel3CMDUtils.h"
-#include "Device/Headset/Tamber/HeadsetTamberCMDEnums.h"
 #include "Utils/Log.h"
 
 namespace quorvel {
@@ -34,43 +34,33 @@ struct HeadsetPushLimits {
     std::int64_t voiceEQMax;
 };
 
-template <typename SafeHearing, typename MicRange, typename SoundEQRange, typename VoiceEQRange>
-constexpr HeadsetPushLimits limitsOf(std::int64_t hearYourselfMin, std::int64_t hearYourselfMax) {
-    constexpr auto safeHearing = allCasesOf(SafeHearing{});
+template <HeadsetSubtype Line>
+constexpr HeadsetPushLimits lineLimits() {
+    using Enums = HeadsetLineEnums<Line>;
+    constexpr auto safeHearing = allCasesOf(typename Enums::SafeHearing{});
     return {
-        .hearYourselfMin = hearYourselfMin,
-        .hearYourselfMax = hearYourselfMax,
-        .micMin = enumRawValue(MicRange::min),
-        .micMax = enumRawValue(MicRange::max),
+        .hearYourselfMin = Enums::hearYourselfMin,
+        .hearYourselfMax = Enums::hearYourselfMax,
+        .micMin = enumRawValue(Enums::MicLevelRange::min),
+        .micMax = enumRawValue(Enums::MicLevelRange::max),
         .safeHearingMin = enumRawValue(*std::min_element(safeHearing.begin(), safeHearing.end())),
         .safeHearingMax = enumRawValue(*std::max_element(safeHearing.begin(), safeHearing.end())),
-        .soundEQMin = enumRawValue(SoundEQRange::min),
-        .soundEQMax = enumRawValue(SoundEQRange::max),
-        .soundEQDefault = enumRawValue(SoundEQRange::defaultValue),
-        .voiceEQMin = enumRawValue(VoiceEQRange::min),
-        .voiceEQMax = enumRawValue(VoiceEQRange::max),
+        .soundEQMin = enumRawValue(Enums::SoundEQRange::min),
+        .soundEQMax = enumRawValue(Enums::SoundEQRange::max),
+        .soundEQDefault = enumRawValue(Enums::SoundEQRange::defaultValue),
+        .voiceEQMin = enumRawValue(Enums::YourVoiceEQRange::min),
+        .voiceEQMax = enumRawValue(Enums::YourVoiceEQRange::max),
     };
 }
 
-constexpr HeadsetPushLimits corvaneLimits =
-    limitsOf<HCV_CMDSafeHearingEnum, HCV_CMDMicLevelRangeEnum, HCV_CMDSoundEQRangeEnum,
-             HCV_CMDYourVoiceEQRangeEnum>(0, byteMax);
-constexpr HeadsetPushLimits pallixLimits =
-    limitsOf<HPX_CMDSafeHearingEnum, HPX_CMDMicLevelRangeEnum, HPX_CMDSoundEQRangeEnum,
-             HPX_CMDYourVoiceEQRangeEnum>(0, byteMax);
-constexpr HeadsetPushLimits tamberLimits =
-    limitsOf<HTB_CMDSafeHearingEnum, HTB_CMDMicLevelRangeEnum, HTB_CMDSoundEQRangeEnum,
-             HTB_CMDYourVoiceEQRangeEnum>(enumRawValue(HTB_CMDHearYourselfRangeEnum::loudest),
-                                          enumRawValue(HTB_CMDHearYourselfRangeEnum::off));
-constexpr HeadsetPushLimits rondel3Limits =
-    limitsOf<HRD_CMDSafeHearingEnum, HRD_CMDMicLevelRangeEnum, HRD_CMDSoundEQRangeEnum,
-             HRD_CMDYourVoiceEQRangeEnum>(0, byteMax);
+template <HeadsetSubtype Line>
+constexpr HeadsetPushLimits pushLimitsOf = lineLimits<Line>();
 
 const HeadsetPushLimits& pushLimits(const HPX_Profile& /*line*/) {
-    return pallixLimits;
+    return pushLimitsOf<HeadsetSubtype::pallix>;
 }
 const HeadsetPushLimits& pushLimits(const HTB_Profile& /*line*/) {
-    return tamberLimits;
+    return pushLimitsOf<HeadsetSubtype::tamber>;
 }
 
 constexpr std::size_t customEQBandCount =
@@ -193,7 +183,8 @@ void HCV_ProfileManager::syncProfileToDevice(const Profile& profile) {
     if (target == nullptr) {
         return;
     }
-    pushValues(record, controlsText(record.controls), corvaneLimits, *target);
+    pushValues(record, controlsText(record.controls), pushLimitsOf<HeadsetSubtype::corvane>,
+               *target);
     if (record.controls.empty()) {
         return;
     }
@@ -243,7 +234,8 @@ void HRD_ProfileManager::syncProfileToDevice(const Profile& profile) {
         return;
     }
     const auto& record = static_cast<const HRD_Profile&>(profile);
-    pushValues(record, controlsText(record.controls), rondel3Limits, *target);
+    pushValues(record, controlsText(record.controls), pushLimitsOf<HeadsetSubtype::rondel3>,
+               *target);
     syncTouchControlsToDevice(profile);
 }
 

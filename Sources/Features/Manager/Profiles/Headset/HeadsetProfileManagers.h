@@ -27,6 +27,14 @@ using HPX_ProfileManagerUpdateDelegate = HeadsetProfileManagerUpdateDelegate<HPX
 using HRD_ProfileManagerUpdateDelegate = HeadsetProfileManagerUpdateDelegate<HRD_ProfileManager>;
 using HTB_ProfileManagerUpdateDelegate = HeadsetProfileManagerUpdateDelegate<HTB_ProfileManager>;
 
+// The profile manager class of each headset line, declared beside it; a line's manager is then
+// made from its value without naming the line (HeadsetProfileManagerOf).
+template <HeadsetSubtype Line>
+struct HeadsetLineProfileManager;
+
+template <HeadsetSubtype Line>
+using HeadsetProfileManagerOf = typename HeadsetLineProfileManager<Line>::type;
+
 // A headset line's profile manager: the base's list and storage, and the push of a profile's
 // values to the headset through the line's device manager (its sender). The push sends, in this
 // order, hear-yourself volume, microphone level, safe-hearing level, custom EQ, voice EQ and the
@@ -73,6 +81,11 @@ class HCV_ProfileManager final : public HeadsetProfileManager<HCV_ProfileManager
     void syncProfileToDevice(const Profile& profile) override;
 };
 
+template <>
+struct HeadsetLineProfileManager<HeadsetSubtype::corvane> {
+    using type = HCV_ProfileManager;
+};
+
 // The Pallix and Tamber push: the values, then the "gaming" controls (or the line's defaults),
 // main button on the multi-function set 0x62, volume button on the volume-knob set 0x66.
 template <typename Self, typename Record>
@@ -94,12 +107,22 @@ class HPX_ProfileManager final
         : VolumeAndMainButtonProfileManager(type, store, std::move(sender)) {}
 };
 
+template <>
+struct HeadsetLineProfileManager<HeadsetSubtype::pallix> {
+    using type = HPX_ProfileManager;
+};
+
 class HTB_ProfileManager final
     : public VolumeAndMainButtonProfileManager<HTB_ProfileManager, HTB_Profile> {
   public:
     HTB_ProfileManager(DeviceType type, ProfileStore& store,
                        std::shared_ptr<HeadsetCommandSender> sender)
         : VolumeAndMainButtonProfileManager(type, store, std::move(sender)) {}
+};
+
+template <>
+struct HeadsetLineProfileManager<HeadsetSubtype::tamber> {
+    using type = HTB_ProfileManager;
 };
 
 class HRD_ProfileManager final : public HeadsetProfileManager<HRD_ProfileManager, HRD_Profile> {
@@ -112,6 +135,11 @@ class HRD_ProfileManager final : public HeadsetProfileManager<HRD_ProfileManager
     // The controls step alone: the top button (0x6E), the power button (0x62) and the volume
     // rocker (0x6A), each with the media scene first and the call scene second.
     void syncTouchControlsToDevice(const Profile& profile);
+};
+
+template <>
+struct HeadsetLineProfileManager<HeadsetSubtype::rondel3> {
+    using type = HRD_ProfileManager;
 };
 
 }  // namespace quorvel

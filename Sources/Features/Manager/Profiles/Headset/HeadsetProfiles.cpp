@@ -1,5 +1,8 @@
 #include "Features/Manager/Profiles/Headset/HeadsetProfiles.h"
 
+#include <map>
+#include <string>
+
 namespace quorvel {
 
 HRD_ButtonControlsProfile HRD_ButtonControlsProfile::defaultControls(HRD_UsageScene scene) {
@@ -35,22 +38,31 @@ std::optional<HeadsetSubtype> HCV_Profile::headsetSubtype() const {
     return deviceType->headsetSubtype();
 }
 
-HRD_ButtonControlsProfile HRD_Profile::controlsFor(HRD_UsageScene scene) const {
+namespace {
+
+// A scene's stored controls, or `defaults()` when the profile holds none for it.
+template <typename Controls, typename Scene, typename Defaults>
+Controls storedOrDefault(const std::map<std::string, Controls>& controls, Scene scene,
+                         Defaults defaults) {
     const auto found = controls.find(std::string(rawValue(scene)));
-    return found != controls.end() ? found->second
-                                   : HRD_ButtonControlsProfile::defaultControls(scene);
+    return found != controls.end() ? found->second : defaults();
+}
+
+}  // namespace
+
+HRD_ButtonControlsProfile HRD_Profile::controlsFor(HRD_UsageScene scene) const {
+    return storedOrDefault(controls, scene,
+                           [scene] { return HRD_ButtonControlsProfile::defaultControls(scene); });
 }
 
 HPX_ButtonControlsProfile gamingControls(const HPX_Profile& profile) {
-    const auto found = profile.controls.find(std::string(rawValue(HPX_UsageScene::gaming)));
-    return found != profile.controls.end() ? found->second
-                                           : HPX_ButtonControlsProfile::defaultControls();
+    return storedOrDefault(profile.controls, HPX_UsageScene::gaming,
+                           &HPX_ButtonControlsProfile::defaultControls);
 }
 
 HTB_ButtonControlsProfile gamingControls(const HTB_Profile& profile) {
-    const auto found = profile.controls.find(std::string(rawValue(HTB_UsageScene::gaming)));
-    return found != profile.controls.end() ? found->second
-                                           : HTB_ButtonControlsProfile::defaultControls();
+    return storedOrDefault(profile.controls, HTB_UsageScene::gaming,
+                           &HTB_ButtonControlsProfile::defaultControls);
 }
 
 }  // namespace quorvel

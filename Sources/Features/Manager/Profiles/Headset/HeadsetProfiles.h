@@ -35,7 +35,7 @@ struct HCV_ButtonControlsProfile {
 
 // The volume and main buttons of the Pallix and Tamber headsets in one usage scene: key codes of
 // the line's touch-control key enumeration.
-template <typename Line>
+template <HeadsetSubtype Line>
 struct VolumeAndMainButtonControls {
     std::int64_t volBtnTap1x = 0;
     std::int64_t volBtnTap2x = 0;
@@ -71,13 +71,8 @@ struct VolumeAndMainButtonControls {
                            const VolumeAndMainButtonControls&) = default;
 };
 
-namespace headset_lines {
-struct Pallix {};
-struct Tamber {};
-}  // namespace headset_lines
-
-using HPX_ButtonControlsProfile = VolumeAndMainButtonControls<headset_lines::Pallix>;
-using HTB_ButtonControlsProfile = VolumeAndMainButtonControls<headset_lines::Tamber>;
+using HPX_ButtonControlsProfile = VolumeAndMainButtonControls<HeadsetSubtype::pallix>;
+using HTB_ButtonControlsProfile = VolumeAndMainButtonControls<HeadsetSubtype::tamber>;
 
 // The Rondel 3 buttons in one usage scene: key codes of HRD_CMDTouchControlKeyEnum.
 struct HRD_ButtonControlsProfile {
