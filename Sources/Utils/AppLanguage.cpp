@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "Ports/SettingsStore.h"
+
 namespace quorvel {
 namespace {
 

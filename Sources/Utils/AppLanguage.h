@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "Ports/SettingsStore.h"
-
 namespace quorvel {
+
+class SettingsStore;
 
 // The interface languages, in their listing order.
 enum class AppLanguage { English, German, Dutch, Polish, Czech, French };

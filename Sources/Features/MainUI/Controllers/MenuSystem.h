@@ -24,8 +24,7 @@ struct MenuElement {
 
 // Well-known menu identifiers of the desktop's standard menu system.
 namespace MenuIdentifier {
-// QStringLiteral points the string at static data: making these allocates nothing and cannot
-// throw, whatever the constructor's declaration says.
+// QStringLiteral builds its string at compile time: these initialisations cannot throw.
 // NOLINTBEGIN(cert-err58-cpp)
 inline const QString root = QStringLiteral("root");
 inline const QString application = QStringLiteral("application");

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QMenuBar>
 
 #include "Common/UIKit/AlertController.h"
@@ -170,7 +171,7 @@ MainWindow* SceneDelegate::connectScene(AppDelegate& appDelegate) {
     return mainWindow;
 }
 
-void SceneDelegate::applyAppearance() {
+void SceneDelegate::applyAppearance() const {
     // The appearance is the application's: the window and everything presented in it follow it.
     Appearance::shared().apply(DefaultsKeys::app_ui_mode.read());
     if (window != nullptr) {

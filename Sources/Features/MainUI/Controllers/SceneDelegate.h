@@ -58,7 +58,7 @@ class SceneDelegate {
     // Makes the window (once) and shows it.
     MainWindow* connectScene(AppDelegate& appDelegate);
     // Sets the window's appearance from `app_ui_mode`; nothing without a window.
-    void applyAppearance();
+    void applyAppearance() const;
 
     QPointer<QWidget> window;
 };

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "Features/MainUI/Services/AppEnvironment.h"
-#include "Ports/SettingsStore.h"
 #include "Utils/AppLanguage.h"
 
 namespace quorvel {
+
+class SettingsStore;
 
 // The rules of the settings page: what each choice stores and what it asks of the desktop.
 class AppSettingsViewModel {

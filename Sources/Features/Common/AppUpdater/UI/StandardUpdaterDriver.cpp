@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QTextBrowser>
 
 #include "Common/Base/BaseViewController.h"

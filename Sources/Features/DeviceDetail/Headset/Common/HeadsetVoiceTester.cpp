@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <utility>
 
 #include "Utils/Log.h"
 #include "Utils/WavWriter.h"
@@ -65,7 +66,7 @@ void HeadsetVoiceTester::setState(HeadsetVoiceTesterState state) {
     }
 }
 
-void HeadsetVoiceTester::reportError(const std::string& error) {
+void HeadsetVoiceTester::reportError(const std::string& error) const {
     logError(error);
     if (showError) {
         showError(error);

@@ -64,7 +64,7 @@ class HeadsetVoiceTester final : public AudioEventsDelegate {
     void setState(HeadsetVoiceTesterState state);
     void startRecording();
     void startPlayback();
-    void reportError(const std::string& error);
+    void reportError(const std::string& error) const;
 
     AudioRecorderPort* audio_;
     HeadsetVoiceTesterState state_ = HeadsetVoiceTesterState::idle;

@@ -156,7 +156,7 @@ std::vector<MouseButtonFuncCell*> MouseButtonFuncListView::cells() const {
     return list;
 }
 
-void MouseButtonFuncListView::onTapTitle() {
+void MouseButtonFuncListView::onTapTitle() const {
     if (shouldClose) {
         shouldClose();
     }

@@ -10,6 +10,7 @@
 #include "Features/DeviceDetail/Base/FeatureCardContentView.h"
 #include "Features/DeviceDetail/Mouse/Common/MouseButtonFunctions.h"
 
+class QAbstractButton;
 class QLabel;
 class QPushButton;
 class QScrollArea;
@@ -75,7 +76,7 @@ class MouseButtonFuncListView final : public QWidget {
     QLabel* arrow() const { return arrow_; }
     std::vector<MouseButtonFuncCell*> cells() const;
 
-    void onTapTitle();
+    void onTapTitle() const;
 
   protected:
     void changeEvent(QEvent* event) override;
