@@ -26,10 +26,8 @@
 #include "Features/Common/Core/SystemVolumeManager.h"
 #include "Features/DeviceDetail/Base/DeviceDetailRoutes.h"
 #include "Features/DeviceDetail/Firmware/FirmwareDetailViewController.h"
+#include "Features/DeviceDetail/Headset/Common/HeadsetLineEntry.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetVoiceTester.h"
-#include "Features/DeviceDetail/Headset/Common/TwoButtonLineScreens.h"
-#include "Features/DeviceDetail/Headset/Corvane/Controllers/HCV_Screens.h"
-#include "Features/DeviceDetail/Headset/Rondel3/Controllers/HRD_Screens.h"
 #include "Features/DeviceDetail/Keyboard/Pallix/KPX_ViewController.h"
 #include "Features/DeviceDetail/Mouse/Controllers/MouseDetailViewController.h"
 #include "Features/MainUI/Controllers/AppDelegate.h"
@@ -260,9 +258,7 @@ int main(int argc, char** argv) {
     services.environment = &environment;
     installMainUIServices(services);
     registerMainUIScreens();
-    registerCorvaneScreens();
-    registerRondel3Screens();
-    registerTwoButtonLineScreens();
+    registerHeadsetLineScreens();
     registerMouseDetailScreens();
     registerKeyboardScreens();
     // Every line's own screens register before these; they fill in what is still missing: a

@@ -69,11 +69,14 @@ constexpr bool isUpgradeStatusEnumeration() {
     if constexpr (std::is_same_v<E, FWUpgradeStatus>) {
         return true;
     } else {
-        constexpr auto lines = allCases<HeadsetSubtype>();
-        return [&]<std::size_t... Index>(std::index_sequence<Index...>) {
-            return (std::is_same_v<E, typename LineUpgradeStatus<lines[Index]>::Enum> || ...);
+        // The lines are read inside the fold, not captured: clang's tools reject a captured
+        // local as a template argument.
+        return []<std::size_t... Index>(std::index_sequence<Index...>) {
+            return (std::is_same_v<
+                        E, typename LineUpgradeStatus<allCases<HeadsetSubtype>()[Index]>::Enum> ||
+                    ...);
         }
-        (std::make_index_sequence<lines.size()>{});
+        (std::make_index_sequence<allCases<HeadsetSubtype>().size()>{});
     }
 }
 

@@ -10,7 +10,9 @@
 
 #include "Common/UIKit/AlertController.h"
 #include "Common/UIKit/ElidedLabel.h"
+#include "Device/Managers/HeadsetCorvaneDeviceManager.h"
 #include "Device/Managers/HeadsetManagerFixture.h"
+#include "Device/Managers/HeadsetRondel3DeviceManager.h"
 #include "Features/DeviceDetail/Base/DeviceDetailContainerViewController.h"
 #include "Features/DeviceDetail/Base/DeviceDetailViewController.h"
 #include "Features/DeviceDetail/Base/FeatureCardView.h"
@@ -38,7 +40,9 @@ class ManagedDevicesTest : public UiFixture {
         UiFixture::SetUp();
         corvane = HeadsetCorvaneDeviceManager::create({&hid, &loop, test::immediatePacing()});
         rondel3 = HeadsetRondel3DeviceManager::create({&hid, &loop, test::immediatePacing()});
-        managed = std::make_unique<ManagedHeadsetDevices>(*corvane, *rondel3, nullptr);
+        managed = std::make_unique<ManagedHeadsetDevices>(nullptr);
+        managed->add(*corvane);
+        managed->add(*rondel3);
         // The profile registry sends through these managers, not the process's shared ones.
         registry = std::make_unique<ProfileManagersManager>(
             settings, nullptr,

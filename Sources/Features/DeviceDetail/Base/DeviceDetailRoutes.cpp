@@ -1,30 +1,35 @@
 #include "Features/DeviceDetail/Base/DeviceDetailRoutes.h"
 
+#include <string_view>
+#include <vector>
+
 #include "Common/UIKit/ScreenFactory.h"
 #include "Device/Keyboard/KPX_DataModel.h"
 #include "Device/Mouse/MouseDataModels.h"
 #include "Features/DeviceDetail/Base/DeviceDetailContainerViewController.h"
 #include "Features/DeviceDetail/Base/DeviceDetailViewController.h"
 #include "Features/DeviceDetail/Base/HCV_FeatureCommentsViewController.h"
-#include "Features/Manager/Profiles/Headset/HeadsetProfiles.h"
+#include "Features/DeviceDetail/Headset/Common/HeadsetLineEntry.h"
+#include "Features/DeviceDetail/Headset/Common/HeadsetProfileFields.h"
+#include "Features/DeviceDetail/Headset/Common/HeadsetScreenTraits.h"
 #include "Features/Manager/Profiles/Keyboard/KPX_Profile.h"
 #include "Features/Manager/Profiles/Mouse/MouseProfiles.h"
 
 namespace quorvel {
 namespace {
 
+QString text(std::string_view value) {
+    return QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size()));
+}
+
+// A headset line's route is its own detail screen's.
 DeviceDetailRoute headsetRoute(HeadsetSubtype line) {
-    switch (line) {
-        case HeadsetSubtype::corvane:
-            return {"HCV", "HCV_ViewController", &HCV_Profile::recordClass(), line, {}};
-        case HeadsetSubtype::pallix:
-            return {"HPX", "HPX_ViewController", &HPX_Profile::recordClass(), line, {}};
-        case HeadsetSubtype::rondel3:
-            return {"HRD", "HRD_ViewController", &HRD_Profile::recordClass(), line, {}};
-        case HeadsetSubtype::tamber:
-            return {"HTB", "HTB_ViewController", &HTB_Profile::recordClass(), line, {}};
-    }
-    return {};
+    const HeadsetScreenTraits& screen = headsetLineEntry(line).screen;
+    return {text(screen.storyboard),
+            text(screen.containerIdentifier),
+            &screen.profileFields().profileClass(),
+            line,
+            {}};
 }
 
 }  // namespace
@@ -55,11 +60,14 @@ void registerDeviceDetailScreens() {
     factory.registerScreen(QStringLiteral("HCV"),
                            QStringLiteral("HCV_FeatureCommentsViewController"),
                            [] { return new HCV_FeatureCommentsViewController; });
-    const DeviceType types[] = {
-        DeviceType::headset(HeadsetSubtype::corvane), DeviceType::headset(HeadsetSubtype::pallix),
-        DeviceType::headset(HeadsetSubtype::rondel3), DeviceType::headset(HeadsetSubtype::tamber),
-        DeviceType::mouse(MouseSubtype::corvane),     DeviceType::mouse(MouseSubtype::tamber),
-        DeviceType::keyboard(KeyboardSubtype::pallix)};
+    std::vector<DeviceType> types;
+    types.reserve(headsetLineRegistry.size() + 3);
+    for (const HeadsetLineRecord& record : headsetLineRegistry) {
+        types.push_back(DeviceType::headset(record.line));
+    }
+    types.insert(types.end(),
+                 {DeviceType::mouse(MouseSubtype::corvane), DeviceType::mouse(MouseSubtype::tamber),
+                  DeviceType::keyboard(KeyboardSubtype::pallix)});
     for (const DeviceType type : types) {
         const DeviceDetailRoute route = deviceDetailRoute(type);
         if (!factory.knows(route.storyboard, route.identifier)) {

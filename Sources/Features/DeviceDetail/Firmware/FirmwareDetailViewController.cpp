@@ -2,25 +2,10 @@
 
 #include "Common/UIKit/ScreenFactory.h"
 #include "Features/DeviceDetail/Base/DeviceDetailRoutes.h"
-#include "Features/DeviceDetail/Firmware/FirmwareLines.h"
+#include "Features/DeviceDetail/Firmware/FirmwareViewController.h"
+#include "Features/DeviceDetail/Headset/Common/HeadsetLineEntry.h"
 
 namespace quorvel {
-namespace {
-
-// A headset line's card model reads the versions from the detail screen's data model, which is
-// the live model of the line's device manager.
-template <typename CardModel>
-FirmwareViewModelPtr makeFirmwareCard(FirmwareViewModel::Kind kind,
-                                      const std::shared_ptr<DataModel>& data) {
-    using LineModel = typename CardModel::DeviceDataModel;
-    typename CardModel::ContextEnvironment environment;
-    if (auto lineData = std::dynamic_pointer_cast<const LineModel>(data)) {
-        environment.dataModel = [lineData = std::move(lineData)] { return lineData; };
-    }
-    return CardModel::make(kind, std::move(environment));
-}
-
-}  // namespace
 
 FirmwareFeaturesViewModel::FirmwareFeaturesViewModel(std::shared_ptr<DataModel> data,
                                                      ProfilePtr profile, FirmwareCardMaker makeCard)
@@ -61,23 +46,14 @@ std::vector<DeviceFeaturePageConfiguration> FirmwareDetailViewController::pageCo
 }
 
 void registerFirmwareDetailScreens() {
-    struct Line {
-        HeadsetSubtype line;
-        FirmwareCardMaker makeCard;
-    };
-    const Line lines[] = {
-        {HeadsetSubtype::corvane, &makeFirmwareCard<HCV_FirmwareViewModel>},
-        {HeadsetSubtype::pallix, &makeFirmwareCard<HPX_FirmwareViewModel>},
-        {HeadsetSubtype::rondel3, &makeFirmwareCard<HRD_FirmwareViewModel>},
-        {HeadsetSubtype::tamber, &makeFirmwareCard<HTB_FirmwareViewModel>},
-    };
     ScreenFactory& factory = ScreenFactory::shared();
-    for (const Line& entry : lines) {
-        const DeviceDetailRoute route = deviceDetailRoute(DeviceType::headset(entry.line));
+    for (const HeadsetLineRecord& record : headsetLineRegistry) {
+        const DeviceDetailRoute route = deviceDetailRoute(DeviceType::headset(record.line));
         if (!factory.knows(route.storyboard, route.identifier)) {
-            factory.registerScreen(route.storyboard, route.identifier, [makeCard = entry.makeCard] {
-                return new FirmwareDetailViewController(makeCard);
-            });
+            factory.registerScreen(route.storyboard, route.identifier,
+                                   [makeCard = headsetLineEntry(record.line).makeFirmwareCard] {
+                                       return new FirmwareDetailViewController(makeCard);
+                                   });
         }
     }
 }

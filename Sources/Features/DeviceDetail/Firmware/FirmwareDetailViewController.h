@@ -3,7 +3,9 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "Features/DeviceDetail/Base/DeviceDetailViewController.h"
@@ -26,6 +28,19 @@ struct FeatureGroupTraits<FirmwarePageGroup> {
 // device's versions from `data`, the detail screen's data model.
 using FirmwareCardMaker = std::function<FirmwareViewModelPtr(
     FirmwareViewModel::Kind, const std::shared_ptr<DataModel>& data)>;
+
+// The FirmwareCardMaker of a line whose firmware card model is `CardModel`: the context reads the
+// versions from the detail screen's data model, the live model of the line's device manager.
+template <typename CardModel>
+FirmwareViewModelPtr makeLineFirmwareCard(FirmwareViewModel::Kind kind,
+                                          const std::shared_ptr<DataModel>& data) {
+    using LineModel = typename CardModel::DeviceDataModel;
+    typename CardModel::ContextEnvironment environment;
+    if (auto lineData = std::dynamic_pointer_cast<const LineModel>(data)) {
+        environment.dataModel = [lineData = std::move(lineData)] { return lineData; };
+    }
+    return CardModel::make(kind, std::move(environment));
+}
 
 // The features of a detail screen that has the firmware page only: the device's data model, the
 // current profile and the line's two firmware card models, each made on first use and kept.

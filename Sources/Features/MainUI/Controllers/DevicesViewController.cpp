@@ -9,15 +9,13 @@
 #include "Common/UIKit/Localization.h"
 #include "Common/UIKit/TapShieldView.h"
 #include "Common/UIKit/ViewHierarchy.h"
+#include "Features/DeviceDetail/Headset/Common/HeadsetLineEntry.h"
 #include "Features/MainUI/Controllers/MainConnectListener.h"
 #include "Features/MainUI/Services/MainUIServices.h"
 #include "Ports/RunLoop.h"
 #include "Utils/Uuid.h"
 
 namespace quorvel {
-namespace {
-constexpr HeadsetSubtype kListedLines[] = {HeadsetSubtype::corvane, HeadsetSubtype::rondel3};
-}
 
 DevicesViewController::DevicesViewController(QWidget* parent)
     : BaseViewController(parent),
@@ -51,19 +49,14 @@ DevicesViewController::DevicesViewController(QWidget* parent)
 
     connectListener_ = std::make_shared<MainConnectListener<DevicesViewController>>(this);
     HeadsetDevices& devices = *mainUIServices().devices;
-    for (const HeadsetSubtype line : kListedLines) {
+    for (const HeadsetSubtype line : mainWindowHeadsetLines()) {
         devices.addConnectListener(line, callbackTag_, connectListener_);
     }
-    std::vector<DeviceMetadataPtr> listed;
-    for (const HeadsetSubtype line : kListedLines) {
-        const auto lineDevices = devices.devices(line);
-        listed.insert(listed.end(), lineDevices.begin(), lineDevices.end());
-    }
-    reloadDevices(listed);
+    reloadDevices(mainWindowDevices(devices));
 }
 
 DevicesViewController::~DevicesViewController() {
-    for (const HeadsetSubtype line : kListedLines) {
+    for (const HeadsetSubtype line : mainWindowHeadsetLines()) {
         mainUIServices().devices->removeConnectListener(line, callbackTag_);
     }
 }
@@ -109,7 +102,7 @@ std::vector<DeviceCardView*> DevicesViewController::cardViews() const {
     return cards;
 }
 
-void DevicesViewController::refreshCards() {
+void DevicesViewController::refreshCards() const {
     for (DeviceCardView* card : cardViews()) {
         card->refreshUI();
         card->reloadProfiles();
@@ -168,7 +161,7 @@ bool DevicesViewController::focusNextPrevChild(bool next) {
     return BaseViewController::focusNextPrevChild(next);
 }
 
-void DevicesViewController::handleShieldedTap() {
+void DevicesViewController::handleShieldedTap() const {
     for (DeviceCardView* card : cardViews()) {
         if (!card->model() || !card->model()->isCreateNewProfileMode) {
             continue;

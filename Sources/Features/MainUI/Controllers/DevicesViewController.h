@@ -28,7 +28,7 @@ class DevicesViewController final : public BaseViewController, public DeviceCard
     ~DevicesViewController() override;
 
     void reloadDevices(const std::vector<DeviceMetadataPtr>& devices);
-    void refreshCards();
+    void refreshCards() const;
     // Dismisses every screen presented over the list, topmost first.
     void dismissPresented();
 
@@ -58,7 +58,7 @@ class DevicesViewController final : public BaseViewController, public DeviceCard
     void devicesReloaded();
 
   private:
-    void handleShieldedTap();
+    void handleShieldedTap() const;
 
     DeviceListViewModel viewModel_;
     std::string callbackTag_;

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "Common/UIKit/ViewHierarchy.h"
+#include "Features/DeviceDetail/Headset/Common/HeadsetLineEntry.h"
 #include "Features/MainUI/Controllers/AppDelegate.h"
 #include "Features/MainUI/Controllers/BlankViewController.h"
 #include "Features/MainUI/Controllers/DevicesViewController.h"
@@ -18,13 +19,6 @@
 namespace quorvel {
 namespace {
 
-std::vector<DeviceMetadataPtr> listedDevices(const HeadsetDevices& devices) {
-    std::vector<DeviceMetadataPtr> listed = devices.devices(HeadsetSubtype::corvane);
-    const auto rondel = devices.devices(HeadsetSubtype::rondel3);
-    listed.insert(listed.end(), rondel.begin(), rondel.end());
-    return listed;
-}
-
 QWidget* makeContainer(QWidget* parent, const char* name, BaseViewController* child) {
     auto* container = new QWidget(parent);
     container->setObjectName(QString::fromLatin1(name));
@@ -36,12 +30,11 @@ QWidget* makeContainer(QWidget* parent, const char* name, BaseViewController* ch
 
 }  // namespace
 
-MainViewController::MainViewController(QWidget* parent)
-    : BaseViewController(parent),
-      mHCV_ObserverUUID(makeUuidString()),
-      mHRD_ObserverUUID(makeUuidString()),
-      mHPX_ObserverUUID(makeUuidString()),
-      mHTB_ObserverUUID(makeUuidString()) {
+MainViewController::MainViewController(QWidget* parent) : BaseViewController(parent) {
+    // One key per headset line's manager, for the window's whole life.
+    for (const HeadsetLineRecord& record : headsetLineRegistry) {
+        mObserverUUIDs.emplace(record.line, makeUuidString());
+    }
     setObjectName(QStringLiteral("MainViewController"));
     setProperty("role", QStringLiteral("page"));
 
@@ -72,10 +65,12 @@ MainViewController::MainViewController(QWidget* parent)
     devicesContainerView_->hide();
 
     // The headset lines' firmware upgrades; the mouse lines' are not watched.
-    namespace Names = FirmwareUpgradeNotification;
-    for (const std::string_view name :
-         {Names::hcvWillBegin, Names::hcvDidEnd, Names::hrdWillBegin, Names::hrdDidEnd,
-          Names::hpxWillBegin, Names::hpxDidEnd, Names::htbWillBegin, Names::htbDidEnd}) {
+    std::vector<std::string_view> firmwareNames;
+    for (const HeadsetLineRecord& record : headsetLineRegistry) {
+        const HeadsetLineEntry& entry = headsetLineEntry(record.line);
+        firmwareNames.insert(firmwareNames.end(), {entry.firmwareWillBegin, entry.firmwareDidEnd});
+    }
+    for (const std::string_view name : firmwareNames) {
         QPointer<MainViewController> guard(this);
         firmwareObservers_.push_back(NotificationCenter::defaultCenter().addObserver(
             std::string(name), [guard](const Notification& notification) {
@@ -90,30 +85,16 @@ MainViewController::MainViewController(QWidget* parent)
     HeadsetDevices& devices = *mainUIServices().devices;
     devices.startManagers();
     connectListener_ = std::make_shared<MainConnectListener<MainViewController>>(this);
-    devices.addConnectListener(HeadsetSubtype::corvane, mHCV_ObserverUUID, connectListener_);
-    devices.addConnectListener(HeadsetSubtype::rondel3, mHRD_ObserverUUID, connectListener_);
+    for (const HeadsetSubtype line : mainWindowHeadsetLines()) {
+        devices.addConnectListener(line, mObserverUUIDs.at(line), connectListener_);
+    }
 }
 
 MainViewController::~MainViewController() {
     HeadsetDevices& devices = *mainUIServices().devices;
-    for (const HeadsetSubtype line : {HeadsetSubtype::corvane, HeadsetSubtype::rondel3,
-                                      HeadsetSubtype::pallix, HeadsetSubtype::tamber}) {
-        devices.removeConnectListener(line, observerTag(line));
+    for (const auto& [line, key] : mObserverUUIDs) {
+        devices.removeConnectListener(line, key);
     }
-}
-
-std::string MainViewController::observerTag(HeadsetSubtype line) const {
-    switch (line) {
-        case HeadsetSubtype::corvane:
-            return mHCV_ObserverUUID;
-        case HeadsetSubtype::rondel3:
-            return mHRD_ObserverUUID;
-        case HeadsetSubtype::pallix:
-            return mHPX_ObserverUUID;
-        case HeadsetSubtype::tamber:
-            return mHTB_ObserverUUID;
-    }
-    return {};
 }
 
 void MainViewController::viewDidAppear() {
@@ -122,8 +103,8 @@ void MainViewController::viewDidAppear() {
 
 void MainViewController::refreshContainers() {
     const HeadsetDevices& devices = *mainUIServices().devices;
-    const bool hasDevices = !devices.devices(HeadsetSubtype::corvane).empty() ||
-                            !devices.devices(HeadsetSubtype::rondel3).empty();
+    const std::vector<DeviceMetadataPtr> listed = mainWindowDevices(devices);
+    const bool hasDevices = !listed.empty();
     const bool listedBefore = !devicesContainerView_->isHidden();
     if (hasDevices) {
         blankContainerView_->hide();
@@ -132,7 +113,7 @@ void MainViewController::refreshContainers() {
         devicesContainerView_->hide();
         blankContainerView_->show();
     }
-    devicesVC_->reloadDevices(listedDevices(devices));
+    devicesVC_->reloadDevices(listed);
     if (hasDevices && !listedBefore) {
         emit devicesListed();
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointer>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -43,12 +44,8 @@ class MainViewController final : public BaseViewController {
     void viewDidAppear() override;
 
   private:
-    std::string observerTag(HeadsetSubtype line) const;
-
-    std::string mHCV_ObserverUUID;
-    std::string mHRD_ObserverUUID;
-    std::string mHPX_ObserverUUID;
-    std::string mHTB_ObserverUUID;
+    // The key under which the controller observes each headset line's manager.
+    std::map<HeadsetSubtype, std::string> mObserverUUIDs;
     std::shared_ptr<HeadsetConnectListener> connectListener_;
     std::vector<NotificationToken> firmwareObservers_;
     QWidget* blankContainerView_ = nullptr;

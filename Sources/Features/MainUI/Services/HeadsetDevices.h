@@ -19,8 +19,8 @@ class HeadsetConnectListener {
     virtual void headsetConnectStatusChanged(HeadsetSubtype line, DeviceConnectStatus status) = 0;
 };
 
-// What the shell needs of the headset device managers whose devices it lists (Corvane and
-// Rondel 3): starting them, their device lists and their connection changes.
+// What the shell needs of the headset device managers whose devices it lists (the lines the main
+// window lists): starting them, their device lists and their connection changes.
 class HeadsetDevices {
   public:
     HeadsetDevices() = default;
@@ -43,6 +43,9 @@ class HeadsetDevices {
     // Whether the line's headset answers, as its data model says.
     virtual bool isOnline(HeadsetSubtype line) const = 0;
 };
+
+// The devices of the lines the main window lists, line after line in the registry's order.
+std::vector<DeviceMetadataPtr> mainWindowDevices(const HeadsetDevices& devices);
 
 // No managers: nothing is listed and nothing connects.
 class NoHeadsetDevices final : public HeadsetDevices {

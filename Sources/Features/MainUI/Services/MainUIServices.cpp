@@ -1,5 +1,6 @@
 #include "Features/MainUI/Services/MainUIServices.h"
 
+#include "Features/DeviceDetail/Headset/Common/HeadsetLineEntry.h"
 #include "Features/MainUI/Services/AppEnvironment.h"
 #include "Features/MainUI/Services/HeadsetDevices.h"
 #include "Features/MainUI/Services/ProfileDirectory.h"
@@ -25,6 +26,15 @@ MainUIServices& installed() {
 }
 
 }  // namespace
+
+std::vector<DeviceMetadataPtr> mainWindowDevices(const HeadsetDevices& devices) {
+    std::vector<DeviceMetadataPtr> listed;
+    for (const HeadsetSubtype line : mainWindowHeadsetLines()) {
+        const auto lineDevices = devices.devices(line);
+        listed.insert(listed.end(), lineDevices.begin(), lineDevices.end());
+    }
+    return listed;
+}
 
 const MainUIServices& mainUIServices() {
     return installed();

@@ -1,97 +1,62 @@
 #include "Features/MainUI/Services/ManagedHeadsetDevices.h"
 
 #include "Device/Managers/MouseCorvaneDeviceManager.h"
+#include "Features/DeviceDetail/Headset/Common/HeadsetLineEntry.h"
 
 namespace quorvel {
-namespace {
 
-// Forwards one line's connect-status calls to a shell listener, while that listener lives.
-template <HeadsetSubtype Line>
-class ConnectForwarder final : public HeadsetDeviceConnectDelegateOf<Line> {
-  public:
-    explicit ConnectForwarder(std::weak_ptr<HeadsetConnectListener> listener)
-        : listener_(std::move(listener)) {}
-
-    void deviceConnectStatusChanged(DeviceConnectStatusEnum status) override {
-        if (const auto listener = listener_.lock()) {
-            listener->headsetConnectStatusChanged(Line, status == DeviceConnectStatusEnum::connected
-                                                            ? DeviceConnectStatus::connected
-                                                            : DeviceConnectStatus::disconnected);
-        }
-    }
-
-  private:
-    std::weak_ptr<HeadsetConnectListener> listener_;
-};
-
-template <typename Manager>
-void startOnce(Manager& manager) {
-    if (!manager.initStatus()) {
-        manager.setInitStatus(true);
-        manager.startCheckDeviceTimer();
-        manager.startReadThread();
-        manager.startWriteThread();
-    }
-}
-
-}  // namespace
-
-ManagedHeadsetDevices::ManagedHeadsetDevices(HeadsetCorvaneDeviceManager& corvane,
-                                             HeadsetRondel3DeviceManager& rondel3,
-                                             MouseCorvaneDeviceManager* mice,
-                                             HeadsetPallixDeviceManager* pallix,
-                                             HeadsetTamberDeviceManager* tamber)
-    : corvane_(corvane), rondel3_(rondel3), mice_(mice), pallix_(pallix), tamber_(tamber) {}
+ManagedHeadsetDevices::ManagedHeadsetDevices(MouseCorvaneDeviceManager* mice) : mice_(mice) {}
 
 std::unique_ptr<ManagedHeadsetDevices> ManagedHeadsetDevices::shared() {
-    return std::make_unique<ManagedHeadsetDevices>(
-        HeadsetCorvaneDeviceManager::shared(), HeadsetRondel3DeviceManager::shared(),
-        &MouseCorvaneDeviceManager::shared(), &HeadsetPallixDeviceManager::shared(),
-        &HeadsetTamberDeviceManager::shared());
+    auto devices = std::make_unique<ManagedHeadsetDevices>(&MouseCorvaneDeviceManager::shared());
+    forEachHeadsetLine(
+        [&]<HeadsetSubtype Line>() { devices->add(HeadsetDeviceManager<Line>::shared()); });
+    return devices;
 }
 
 ManagedHeadsetDevices::~ManagedHeadsetDevices() {
     for (const auto& [key, delegate] : delegates_) {
-        if (key.first == HeadsetSubtype::corvane) {
-            corvane_.removeDeviceConnectStatusDelegate(key.second);
-        } else {
-            rondel3_.removeDeviceConnectStatusDelegate(key.second);
+        if (const ManagedLine* line = listedLine(key.first)) {
+            line->manager->removeDeviceConnectStatusDelegate(key.second);
         }
     }
 }
 
+const ManagedHeadsetDevices::ManagedLine* ManagedHeadsetDevices::listedLine(
+    HeadsetSubtype line) const {
+    const auto found = lines_.find(line);
+    if (found == lines_.end() || !headsetLineEntry(line).listedInMainWindow) {
+        return nullptr;
+    }
+    return &found->second;
+}
+
 void ManagedHeadsetDevices::startManagers() {
-    startOnce(corvane_);
-    startOnce(rondel3_);
+    for (const HeadsetSubtype line : mainWindowHeadsetLines()) {
+        const ManagedLine* managed = listedLine(line);
+        if (managed != nullptr && !managed->manager->initStatus()) {
+            managed->manager->setInitStatus(true);
+            managed->manager->startCheckDeviceTimer();
+            managed->manager->startReadThread();
+            managed->manager->startWriteThread();
+        }
+    }
     if (mice_ != nullptr) {
         mice_->addDefaultMouseDevices();
     }
 }
 
 std::vector<DeviceMetadataPtr> ManagedHeadsetDevices::devices(HeadsetSubtype line) const {
-    switch (line) {
-        case HeadsetSubtype::corvane:
-            return corvane_.deviceModelList();
-        case HeadsetSubtype::rondel3:
-            return rondel3_.deviceModelList();
-        case HeadsetSubtype::pallix:
-        case HeadsetSubtype::tamber:
-            break;
-    }
-    return {};
+    const ManagedLine* managed = listedLine(line);
+    return managed != nullptr ? managed->manager->deviceModelList()
+                              : std::vector<DeviceMetadataPtr>{};
 }
 
 void ManagedHeadsetDevices::addConnectListener(
     HeadsetSubtype line, const std::string& tag,
     const std::shared_ptr<HeadsetConnectListener>& listener) {
-    if (line == HeadsetSubtype::corvane) {
-        auto forwarder = std::make_shared<ConnectForwarder<HeadsetSubtype::corvane>>(listener);
-        corvane_.addDeviceConnectStatusDelegate(tag, forwarder);
-        delegates_[{line, tag}] = forwarder;
-    } else if (line == HeadsetSubtype::rondel3) {
-        auto forwarder = std::make_shared<ConnectForwarder<HeadsetSubtype::rondel3>>(listener);
-        rondel3_.addDeviceConnectStatusDelegate(tag, forwarder);
-        delegates_[{line, tag}] = forwarder;
+    if (const ManagedLine* managed = listedLine(line)) {
+        delegates_[{line, tag}] = managed->addConnectForwarder(tag, listener);
     }
 }
 
@@ -99,39 +64,19 @@ void ManagedHeadsetDevices::removeConnectListener(HeadsetSubtype line, const std
     if (delegates_.erase({line, tag}) == 0) {
         return;
     }
-    if (line == HeadsetSubtype::corvane) {
-        corvane_.removeDeviceConnectStatusDelegate(tag);
-    } else {
-        rondel3_.removeDeviceConnectStatusDelegate(tag);
+    if (const ManagedLine* managed = listedLine(line)) {
+        managed->manager->removeDeviceConnectStatusDelegate(tag);
     }
-}
-
-ManagedHeadsetDevices::LineModel ManagedHeadsetDevices::lineModel(HeadsetSubtype line) const {
-    const auto of = [](const auto* manager) -> LineModel {
-        if (manager == nullptr) {
-            return {};
-        }
-        return {manager->deviceDataModel(), manager->deviceDataModel()->isOnline()};
-    };
-    switch (line) {
-        case HeadsetSubtype::corvane:
-            return of(&corvane_);
-        case HeadsetSubtype::rondel3:
-            return of(&rondel3_);
-        case HeadsetSubtype::pallix:
-            return of(pallix_);
-        case HeadsetSubtype::tamber:
-            return of(tamber_);
-    }
-    return {};
 }
 
 std::shared_ptr<DataModel> ManagedHeadsetDevices::dataModel(HeadsetSubtype line) const {
-    return lineModel(line).model;
+    const auto found = lines_.find(line);
+    return found != lines_.end() ? found->second.lineModel().model : nullptr;
 }
 
 bool ManagedHeadsetDevices::isOnline(HeadsetSubtype line) const {
-    return lineModel(line).online;
+    const auto found = lines_.find(line);
+    return found != lines_.end() && found->second.lineModel().online;
 }
 
 }  // namespace quorvel

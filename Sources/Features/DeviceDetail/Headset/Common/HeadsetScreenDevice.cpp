@@ -15,17 +15,13 @@ HeadsetScreenDevicePtr sharedDevice() {
 }  // namespace
 
 HeadsetScreenDevicePtr sharedHeadsetScreenDevice(HeadsetSubtype line) {
-    switch (line) {
-        case HeadsetSubtype::corvane:
-            return sharedDevice<HeadsetSubtype::corvane>();
-        case HeadsetSubtype::pallix:
-            return sharedDevice<HeadsetSubtype::pallix>();
-        case HeadsetSubtype::tamber:
-            return sharedDevice<HeadsetSubtype::tamber>();
-        case HeadsetSubtype::rondel3:
-            return sharedDevice<HeadsetSubtype::rondel3>();
-    }
-    return nullptr;
+    HeadsetScreenDevicePtr device;
+    forEachHeadsetLine([&]<HeadsetSubtype Line>() {
+        if (Line == line) {
+            device = sharedDevice<Line>();
+        }
+    });
+    return device;
 }
 
 }  // namespace quorvel

@@ -51,7 +51,9 @@ class HeadsetScreenDeviceOf final : public HeadsetScreenDevice {
     }
     void SendTouchControlSetCMD(std::uint8_t clickKey, std::uint8_t doubleClickKey,
                                 std::uint8_t tripleClickKey) override {
-        if constexpr (Line == HeadsetSubtype::corvane) {
+        if constexpr (requires(Manager & manager) {
+                          manager.SendTouchControlSetCMD(clickKey, doubleClickKey, tripleClickKey);
+                      }) {
             manager_->SendTouchControlSetCMD(clickKey, doubleClickKey, tripleClickKey);
         } else {
             logError("This headset line has no three-tap touch command", Manager::TAG);
@@ -66,7 +68,7 @@ class HeadsetScreenDeviceOf final : public HeadsetScreenDevice {
     }
     std::shared_ptr<DataModel> dataModel() const override { return manager_->deviceDataModel(); }
     bool isDeviceVersion1022() const override {
-        if constexpr (Line == HeadsetSubtype::corvane) {
+        if constexpr (requires(const Manager& manager) { manager.isDeviceVersion1022(); }) {
             return manager_->isDeviceVersion1022();
         } else {
             return false;

@@ -2,6 +2,7 @@
 
 #include "Common/UIKit/NamedColors.h"
 #include "Features/DeviceDetail/Firmware/FirmwareLines.h"
+#include "Features/DeviceDetail/Headset/Common/HeadsetLineEntryOf.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetLineScreens.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetProfileFields.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetTouchControls.h"
@@ -138,6 +139,13 @@ std::vector<DeviceFeaturePageConfiguration> HCV_makePageConfigs(
 
 void registerCorvaneScreens() {
     registerHeadsetScreen(corvaneTraits, &HCV_makePageConfigs);
+}
+
+template <>
+const HeadsetLineEntry& headsetLineEntry<HeadsetSubtype::corvane>() {
+    static constexpr HeadsetLineEntry entry = makeHeadsetLineEntry<HCV_FirmwareUpdateContext>(
+        corvaneTraits, &registerCorvaneScreens, true);
+    return entry;
 }
 
 }  // namespace quorvel

@@ -3,6 +3,7 @@
 #include "Device/Headset/Rondel3/HRD_DataModel.h"
 #include "Features/DeviceDetail/Firmware/FirmwareLines.h"
 #include "Features/DeviceDetail/Headset/Common/ButtonActions/TouchControlsHandOn.h"
+#include "Features/DeviceDetail/Headset/Common/HeadsetLineEntryOf.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetLineScreens.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetProfileFields.h"
 #include "Features/DeviceDetail/Headset/Rondel3/Common/HRD_TouchActionsViewModel.h"
@@ -130,6 +131,13 @@ std::vector<DeviceFeaturePageConfiguration> HRD_makePageConfigs(
 
 void registerRondel3Screens() {
     registerHeadsetScreen(rondel3Traits, &HRD_makePageConfigs);
+}
+
+template <>
+const HeadsetLineEntry& headsetLineEntry<HeadsetSubtype::rondel3>() {
+    static constexpr HeadsetLineEntry entry = makeHeadsetLineEntry<HRD_FirmwareUpdateContext>(
+        rondel3Traits, &registerRondel3Screens, true);
+    return entry;
 }
 
 }  // namespace quorvel

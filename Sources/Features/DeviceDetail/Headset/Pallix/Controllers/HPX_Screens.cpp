@@ -1,7 +1,8 @@
-#include "Features/DeviceDetail/Headset/Common/TwoButtonLineScreens.h"
+#include "Features/DeviceDetail/Headset/Pallix/Controllers/HPX_Screens.h"
 
 #include "Common/UIKit/NamedColors.h"
 #include "Features/DeviceDetail/Firmware/FirmwareLines.h"
+#include "Features/DeviceDetail/Headset/Common/HeadsetLineEntryOf.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetProfileFields.h"
 #include "Features/DeviceDetail/Headset/Common/TwoButtonHeadsetScreens.h"
 #include "Features/DeviceDetail/Headset/Pallix/Common/HPX_SpatialAudioViewModels.h"
@@ -31,18 +32,6 @@ constexpr std::array pallixPages{
     HeadsetPageLayout{Kind::touches, "icon_hpx_page_touches_n", "icon_hpx_page_touches_h",
                       touchCards},
     HeadsetPageLayout{Kind::eq, "icon_hpx_page_eq_n", "icon_hpx_page_eq_h", eqCards},
-    HeadsetPageLayout{Kind::firmware, "icon_firmware_update_n", "icon_firmware_update_h",
-                      firmwareCards},
-};
-
-// Indexed by HTB_FeaturesGroup.
-constexpr std::array tamberPages{
-    HeadsetPageLayout{Kind::audio, "icon_htb_page_audio_n", "icon_htb_page_audio_h", audioCards},
-    HeadsetPageLayout{Kind::microphone, "icon_htb_page_microphone_n", "icon_htb_page_microphone_h",
-                      micCards},
-    HeadsetPageLayout{Kind::touches, "icon_htb_page_touches_n", "icon_htb_page_touches_h",
-                      touchCards},
-    HeadsetPageLayout{Kind::eq, "icon_htb_page_eq_n", "icon_htb_page_eq_h", eqCards},
     HeadsetPageLayout{Kind::firmware, "icon_firmware_update_n", "icon_firmware_update_h",
                       firmwareCards},
 };
@@ -91,12 +80,6 @@ constexpr std::array lineColors{
     NamedColorEntry{"c_hpx_touch_controls_title_gray",       rgb(0xA3A8B1), rgb(0x6A6F78)},
     NamedColorEntry{"c_hpx_touch_controls_shadow",           rgb(0x1B1C20), rgb(0x000000)},
     NamedColorEntry{"c_hpx_touch_controls_alert_btn_border", rgb(0xC9CDD4), rgb(0x4A4F58)},
-    NamedColorEntry{"c_htb_sound_eq_mode_title_normal",      rgb(0x676C75), rgb(0x9DA2AB)},
-    NamedColorEntry{"c_htb_sound_eq_mode_title_highlight",   rgb(0x1B1C20), rgb(0xF1F2F4)},
-    NamedColorEntry{"c_htb_touch_controls_title",            rgb(0x1B1C20), rgb(0xF1F2F4)},
-    NamedColorEntry{"c_htb_touch_controls_title_gray",       rgb(0xA3A8B1), rgb(0x6A6F78)},
-    NamedColorEntry{"c_htb_touch_controls_shadow",           rgb(0x1B1C20), rgb(0x000000)},
-    NamedColorEntry{"c_htb_touch_controls_alert_btn_border", rgb(0xC9CDD4), rgb(0x4A4F58)},
 };
 // clang-format on
 
@@ -132,45 +115,14 @@ constexpr HeadsetScreenTraits pallixTraits{
     .controlsDidChange = &handTwoButtonControlsOn<HPX_ProfileManager>,
 };
 
-// The Pallix screen with the Corvane microphone and EQ scales, and without spatial audio.
-constexpr HeadsetScreenTraits tamberTraits = [] {
-    HeadsetScreenTraits traits = pallixTraits;
-    traits.line = HeadsetSubtype::tamber;
-    traits.shortName = "HTB";
-    traits.notificationPrefix = "htb_";
-    traits.storyboard = "HTB";
-    traits.containerIdentifier = "HTB_ViewController";
-    traits.micLevel = {50, 255, 50};
-    traits.hearYourself = {5, 25, 25};
-    traits.hearYourselfBase = 30;
-    traits.eqBandLower = -20;
-    traits.eqBandUpper = 0;
-    traits.eqBandDefault = -7;
-    traits.gamingTitleKey = "htb_preset_eq_gaming";
-    traits.pages = tamberPages;
-    traits.profileFields = &headsetProfileFieldsOf<HTB_Profile>;
-    traits.makeLineCard = &makeTwoButtonLineCard<TamberButtonLine, HTB_FirmwareViewModel>;
-    traits.reloadLineCards = &reloadTwoButtonLineCards<TamberButtonLine>;
-    traits.controlsDidChange = &handTwoButtonControlsOn<HTB_ProfileManager>;
-    return traits;
-}();
-
 }  // namespace
 
 const HeadsetScreenTraits& pallixScreenTraits() {
     return pallixTraits;
 }
 
-const HeadsetScreenTraits& tamberScreenTraits() {
-    return tamberTraits;
-}
-
 std::span<const HeadsetPageLayout> pallixPageLayouts() {
     return pallixPages;
-}
-
-std::span<const HeadsetPageLayout> tamberPageLayouts() {
-    return tamberPages;
 }
 
 std::vector<DeviceFeaturePageConfiguration> HPX_makePageConfigs(
@@ -178,14 +130,16 @@ std::vector<DeviceFeaturePageConfiguration> HPX_makePageConfigs(
     return makeHeadsetPageConfigs<HPX_FeaturesGroup>(model, owner);
 }
 
-std::vector<DeviceFeaturePageConfiguration> HTB_makePageConfigs(
-    const HeadsetFeaturesViewModelPtr& model, QWidget* owner) {
-    return makeHeadsetPageConfigs<HTB_FeaturesGroup>(model, owner);
+void registerPallixScreens() {
+    registerHeadsetScreen(pallixTraits, &HPX_makePageConfigs);
 }
 
-void registerTwoButtonLineScreens() {
-    registerHeadsetScreen(pallixTraits, &HPX_makePageConfigs);
-    registerHeadsetScreen(tamberTraits, &HTB_makePageConfigs);
+template <>
+const HeadsetLineEntry& headsetLineEntry<HeadsetSubtype::pallix>() {
+    // Neither started nor followed by the main window.
+    static constexpr HeadsetLineEntry entry = makeHeadsetLineEntry<HPX_FirmwareUpdateContext>(
+        pallixTraits, &registerPallixScreens, false);
+    return entry;
 }
 
 }  // namespace quorvel
