@@ -73,10 +73,6 @@ void reloadCorvaneCards(HeadsetFeaturesViewModel& model) {
     }
 }
 
-constexpr QRgb rgb(unsigned value) {
-    return 0xFF000000U | value;
-}
-
 // clang-format off
 constexpr std::array corvaneColors{
     NamedColorEntry{"c_hcv_sound_eq_mode_title_normal",    rgb(0x676C75), rgb(0x9DA2AB)},

@@ -32,10 +32,6 @@ constexpr std::array tamberPages{
                       firmwareCards},
 };
 
-constexpr QRgb rgb(unsigned value) {
-    return 0xFF000000U | value;
-}
-
 // clang-format off
 constexpr std::array lineColors{
     NamedColorEntry{"c_htb_sound_eq_mode_title_normal",      rgb(0x676C75), rgb(0x9DA2AB)},
