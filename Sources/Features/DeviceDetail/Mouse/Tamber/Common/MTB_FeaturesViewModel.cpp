@@ -1,10 +1,10 @@
 #include "Features/DeviceDetail/Mouse/Tamber/Common/MTB_FeaturesViewModel.h"
 
 #include "Common/UIKit/Localization.h"
-#include "Features/DeviceDetail/Firmware/FirmwareLines.h"
 #include "Features/DeviceDetail/Mouse/Common/DPIStageEditor.h"
 #include "Features/DeviceDetail/Mouse/Common/MouseLineTraits.h"
 #include "Features/DeviceDetail/Mouse/Tamber/Common/LightControl/MTB_LightViewModels.h"
+#include "Features/DeviceDetail/Mouse/Tamber/Common/MTB_Firmware.h"
 #include "Utils/Log.h"
 
 namespace quorvel {
