@@ -152,6 +152,9 @@ inline constexpr std::array<HeadsetLineRecord, 4> headsetLineRegistry{{
      true},
 }};
 
+// The line whose name and picture stand for a headset whose type byte names no line.
+inline constexpr HeadsetSubtype headsetStandInLine = HeadsetSubtype::tamber;
+
 // The registry's row of a line. Every line has one, which the build checks.
 constexpr const HeadsetLineRecord& headsetLineRecord(HeadsetSubtype line) {
     for (const HeadsetLineRecord& record : headsetLineRegistry) {

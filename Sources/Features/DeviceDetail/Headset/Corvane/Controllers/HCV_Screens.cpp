@@ -140,7 +140,8 @@ void registerCorvaneScreens() {
 template <>
 const HeadsetLineEntry& headsetLineEntry<HeadsetSubtype::corvane>() {
     static constexpr HeadsetLineEntry entry = makeHeadsetLineEntry<HCV_FirmwareUpdateContext>(
-        corvaneTraits, &registerCorvaneScreens, true);
+        corvaneTraits, &registerCorvaneScreens, true,
+        {"default_name_headset_corvane", "Corvane Wireless", "img_device_card_headset_corvane"});
     return entry;
 }
 

@@ -11,6 +11,7 @@
 #include "Features/DeviceDetail/Headset/Common/HeadsetDetailViewController.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetFeaturePages.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetFeaturesViewModel.h"
+#include "Features/DeviceDetail/Headset/Common/HeadsetLineEntry.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetLineScreens.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetNoiseCanceling.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetScreenTraits.h"
@@ -75,6 +76,9 @@ std::vector<DeviceFeaturePageConfiguration> HCV_makePageConfigs(
 
 // Registers the Corvane detail screen ("HCV", "HCV_ViewController") and the line's colours.
 void registerCorvaneScreens();
+
+template <>
+const HeadsetLineEntry& headsetLineEntry<HeadsetSubtype::corvane>();
 
 }  // namespace quorvel
 

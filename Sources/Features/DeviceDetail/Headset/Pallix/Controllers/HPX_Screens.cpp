@@ -134,7 +134,8 @@ template <>
 const HeadsetLineEntry& headsetLineEntry<HeadsetSubtype::pallix>() {
     // Neither started nor followed by the main window.
     static constexpr HeadsetLineEntry entry = makeHeadsetLineEntry<HPX_FirmwareUpdateContext>(
-        pallixTraits, &registerPallixScreens, false);
+        pallixTraits, &registerPallixScreens, false,
+        {"default_name_headset_pallix", "Pallix Wireless", "img_device_card_headset_pallix"});
     return entry;
 }
 

@@ -136,7 +136,8 @@ void registerRondel3Screens() {
 template <>
 const HeadsetLineEntry& headsetLineEntry<HeadsetSubtype::rondel3>() {
     static constexpr HeadsetLineEntry entry = makeHeadsetLineEntry<HRD_FirmwareUpdateContext>(
-        rondel3Traits, &registerRondel3Screens, true);
+        rondel3Traits, &registerRondel3Screens, true,
+        {"default_name_headset_rondel3", "Rondel 3", "img_device_card_headset_rondel3"});
     return entry;
 }
 

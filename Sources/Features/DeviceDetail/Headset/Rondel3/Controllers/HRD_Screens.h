@@ -11,6 +11,7 @@
 #include "Features/DeviceDetail/Headset/Common/HeadsetDetailViewController.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetFeaturePages.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetFeaturesViewModel.h"
+#include "Features/DeviceDetail/Headset/Common/HeadsetLineEntry.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetLineScreens.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetNoiseCanceling.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetScreenTraits.h"
@@ -65,6 +66,9 @@ bool HRD_syncTouchControls(const HeadsetFeaturesViewModel& model);
 
 // Registers the Rondel 3 detail screen ("HRD", "HRD_ViewController") and the line's colours.
 void registerRondel3Screens();
+
+template <>
+const HeadsetLineEntry& headsetLineEntry<HeadsetSubtype::rondel3>();
 
 }  // namespace quorvel
 

@@ -99,7 +99,8 @@ template <>
 const HeadsetLineEntry& headsetLineEntry<HeadsetSubtype::tamber>() {
     // Neither started nor followed by the main window.
     static constexpr HeadsetLineEntry entry = makeHeadsetLineEntry<HTB_FirmwareUpdateContext>(
-        tamberTraits, &registerTamberScreens, false);
+        tamberTraits, &registerTamberScreens, false,
+        {"default_name_headset_tamber", "Tamber", "img_device_card_headset_tamber"});
     return entry;
 }
 

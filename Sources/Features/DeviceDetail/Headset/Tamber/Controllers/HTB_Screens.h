@@ -11,6 +11,7 @@
 #include "Features/DeviceDetail/Headset/Common/HeadsetDetailViewController.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetFeaturePages.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetFeaturesViewModel.h"
+#include "Features/DeviceDetail/Headset/Common/HeadsetLineEntry.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetLineScreens.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetNoiseCanceling.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetTouchControls.h"
@@ -60,6 +61,9 @@ using HTB_TouchControlsView = HeadsetTouchControlsView;
 // Made by no page of the line, as on the Corvane line.
 using HTB_ANCViewModel = HeadsetANCViewModel;
 using HTB_VoiceENCViewModel = HeadsetVoiceENCViewModel;
+
+template <>
+const HeadsetLineEntry& headsetLineEntry<HeadsetSubtype::tamber>();
 
 }  // namespace quorvel
 
