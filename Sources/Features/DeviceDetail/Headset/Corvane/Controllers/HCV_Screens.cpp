@@ -5,7 +5,6 @@
 #include "Features/DeviceDetail/Headset/Common/HeadsetLineScreens.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetProfileFields.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetTouchControls.h"
-#include "Features/DeviceDetail/Headset/Corvane/Common/HCV_Firmware.h"
 #include "Features/DeviceDetail/Headset/Corvane/Controllers/HCV_TouchActions.h"
 #include "Features/Manager/Profiles/Headset/HeadsetProfiles.h"
 #include "Utils/Log.h"

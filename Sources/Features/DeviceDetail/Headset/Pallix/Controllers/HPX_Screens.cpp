@@ -4,7 +4,6 @@
 #include "Features/DeviceDetail/Headset/Common/HeadsetLineEntryOf.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetProfileFields.h"
 #include "Features/DeviceDetail/Headset/Common/TwoButtonHeadsetScreens.h"
-#include "Features/DeviceDetail/Headset/Pallix/Common/HPX_Firmware.h"
 #include "Features/DeviceDetail/Headset/Pallix/Common/HPX_SpatialAudioViewModels.h"
 #include "Features/Manager/Profiles/Headset/HeadsetProfileManagers.h"
 #include "Features/Manager/Profiles/Headset/HeadsetProfiles.h"

@@ -5,7 +5,6 @@
 #include "Features/DeviceDetail/Headset/Common/HeadsetLineEntryOf.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetLineScreens.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetProfileFields.h"
-#include "Features/DeviceDetail/Headset/Rondel3/Common/HRD_Firmware.h"
 #include "Features/DeviceDetail/Headset/Rondel3/Common/HRD_TouchActionsViewModel.h"
 #include "Features/DeviceDetail/Headset/Rondel3/Common/HRD_TouchControlsViewModel.h"
 #include "Features/DeviceDetail/Headset/Rondel3/Common/HRD_TouchEditorLine.h"

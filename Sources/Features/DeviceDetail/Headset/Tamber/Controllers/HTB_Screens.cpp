@@ -4,7 +4,6 @@
 #include "Features/DeviceDetail/Headset/Common/HeadsetLineEntryOf.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetProfileFields.h"
 #include "Features/DeviceDetail/Headset/Common/TwoButtonHeadsetScreens.h"
-#include "Features/DeviceDetail/Headset/Tamber/Common/HTB_Firmware.h"
 #include "Features/Manager/Profiles/Headset/HeadsetProfileManagers.h"
 #include "Features/Manager/Profiles/Headset/HeadsetProfiles.h"
 

@@ -1,7 +1,6 @@
 #include "Features/DeviceDetail/Mouse/Corvane/Common/MCV_FeaturesViewModel.h"
 
 #include "Features/DeviceDetail/Mouse/Common/MouseLineTraits.h"
-#include "Features/DeviceDetail/Mouse/Corvane/Common/MCV_Firmware.h"
 
 namespace quorvel {
 

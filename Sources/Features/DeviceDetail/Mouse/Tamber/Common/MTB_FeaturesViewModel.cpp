@@ -4,7 +4,6 @@
 #include "Features/DeviceDetail/Mouse/Common/DPIStageEditor.h"
 #include "Features/DeviceDetail/Mouse/Common/MouseLineTraits.h"
 #include "Features/DeviceDetail/Mouse/Tamber/Common/LightControl/MTB_LightViewModels.h"
-#include "Features/DeviceDetail/Mouse/Tamber/Common/MTB_Firmware.h"
 #include "Utils/Log.h"
 
 namespace quorvel {
