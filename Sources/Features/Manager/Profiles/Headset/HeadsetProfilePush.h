@@ -76,4 +76,10 @@ std::string controlsText(const Controls& controls) {
 void pushValues(const HeadsetProfileSettings& profile, const std::string& controlsText,
                 const HeadsetPushLimits& limits, HeadsetCommandSender& sender);
 
+// pushValues for a line's record: its controls for the log line, its line's ranges.
+template <typename Record>
+void pushRecordValues(const Record& record, HeadsetCommandSender& sender) {
+    pushValues(record, controlsText(record.controls), pushLimitsOf<Record::line>, sender);
+}
+
 }  // namespace quorvel::headset_profile_push

@@ -42,8 +42,7 @@ void VolumeAndMainButtonProfileManager<Self, Record>::syncProfileToDevice(const 
         return;
     }
     const auto& record = static_cast<const Record&>(profile);
-    headset_profile_push::pushValues(record, headset_profile_push::controlsText(record.controls),
-                                     headset_profile_push::pushLimitsOf<Record::line>, *target);
+    headset_profile_push::pushRecordValues(record, *target);
     syncTouchControlsToDevice(profile);
 }
 

@@ -6,9 +6,7 @@
 
 namespace quorvel {
 
-using headset_profile_push::controlsText;
-using headset_profile_push::pushLimitsOf;
-using headset_profile_push::pushValues;
+using headset_profile_push::pushRecordValues;
 using headset_profile_push::touchKey;
 
 void HCV_ProfileManager::syncProfileToDevice(const Profile& profile) {
@@ -25,7 +23,7 @@ void HCV_ProfileManager::syncProfileToDevice(const Profile& profile) {
     if (target == nullptr) {
         return;
     }
-    pushValues(record, controlsText(record.controls), pushLimitsOf<HCV_Profile::line>, *target);
+    pushRecordValues(record, *target);
     if (record.controls.empty()) {
         return;
     }

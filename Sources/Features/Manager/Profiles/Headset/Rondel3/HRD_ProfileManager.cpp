@@ -7,9 +7,7 @@
 
 namespace quorvel {
 
-using headset_profile_push::controlsText;
-using headset_profile_push::pushLimitsOf;
-using headset_profile_push::pushValues;
+using headset_profile_push::pushRecordValues;
 using headset_profile_push::touchKey;
 
 void HRD_ProfileManager::syncProfileToDevice(const Profile& profile) {
@@ -21,7 +19,7 @@ void HRD_ProfileManager::syncProfileToDevice(const Profile& profile) {
         return;
     }
     const auto& record = static_cast<const HRD_Profile&>(profile);
-    pushValues(record, controlsText(record.controls), pushLimitsOf<HRD_Profile::line>, *target);
+    pushRecordValues(record, *target);
     syncTouchControlsToDevice(profile);
 }
 
