@@ -13,7 +13,7 @@
 #include "Features/DeviceDetail/Headset/Common/ButtonActions/ButtonActionTargetView.h"
 #include "Features/DeviceDetail/Headset/Common/ButtonActions/ProfileSaving.h"
 #include "Features/DeviceDetail/Headset/Common/ButtonActions/TwoButtonActions.h"
-#include "Features/Manager/Profiles/Headset/HeadsetLineProfiles.h"
+#include "Features/Manager/Profiles/Headset/HeadsetProfiles.h"
 #include "Utils/Log.h"
 
 namespace quorvel {
