@@ -99,4 +99,25 @@ class HeadsetFirmwareUpdateItems {
                                                ByteView data);
 };
 
+// The firmware-update commands and answer tests as a line's builder offers them, under the
+// builder's own name: every shared form, with the software-version query in the line's form
+// (short, or carrying the firmware file's size).
+template <bool VersionCarriesSize>
+class HeadsetLineFirmwareUpdateCMDs : public HeadsetFirmwareUpdateItems {
+  public:
+    static Bytes dongleSWVersionCMD() requires(!VersionCarriesSize) {
+        return dongleSWVersionShortCMD();
+    }
+    static Bytes headsetSWVersionCMD() requires(!VersionCarriesSize) {
+        return headsetSWVersionShortCMD();
+    }
+    // The software-version query with the byte size of the firmware file.
+    static Bytes dongleSWVersionCMD(std::int32_t version) requires VersionCarriesSize {
+        return dongleSWVersionSizedCMD(version);
+    }
+    static Bytes headsetSWVersionCMD(std::int32_t version) requires VersionCarriesSize {
+        return headsetSWVersionSizedCMD(version);
+    }
+};
+
 }  // namespace quorvel

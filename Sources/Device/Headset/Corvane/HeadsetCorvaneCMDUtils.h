@@ -9,7 +9,7 @@
 
 namespace quorvel {
 
-class HeadsetCorvaneCMDBuilderUtil : private HeadsetFirmwareUpdateItems {
+class HeadsetCorvaneCMDBuilderUtil : public HeadsetLineFirmwareUpdateCMDs<false> {
   public:
     HeadsetCorvaneCMDBuilderUtil() = delete;
 
@@ -17,32 +17,6 @@ class HeadsetCorvaneCMDBuilderUtil : private HeadsetFirmwareUpdateItems {
     static Bytes touchControlButtonMultiFunctionSetCMDSend(std::uint8_t clickKey,
                                                            std::uint8_t doubleClickKey,
                                                            std::uint8_t tripleClickKey);
-
-    using HeadsetFirmwareUpdateItems::DONGLE_CHECKSUM_CMD;
-    using HeadsetFirmwareUpdateItems::DONGLE_ENTRY_MODE_CMD;
-    using HeadsetFirmwareUpdateItems::DONGLE_HW_VERSION_CMD;
-    using HeadsetFirmwareUpdateItems::DONGLE_REBOOT_CMD;
-    using HeadsetFirmwareUpdateItems::DONGLE_SW_VERSION_CMD;
-    using HeadsetFirmwareUpdateItems::DONGLE_UPGRADE_DATA_CMD;
-    using HeadsetFirmwareUpdateItems::HEADSET_CHECKSUM_CMD;
-    using HeadsetFirmwareUpdateItems::HEADSET_ENTRY_MODE_CMD;
-    using HeadsetFirmwareUpdateItems::HEADSET_HW_VERSION_CMD;
-    using HeadsetFirmwareUpdateItems::HEADSET_REBOOT_CMD;
-    using HeadsetFirmwareUpdateItems::HEADSET_SW_VERSION_CMD;
-    using HeadsetFirmwareUpdateItems::HEADSET_UPGRADE_DATA_CMD;
-
-    using HeadsetFirmwareUpdateItems::dongleChecksumCMD;
-    using HeadsetFirmwareUpdateItems::dongleEntryModeCMD;
-    using HeadsetFirmwareUpdateItems::dongleHWVersionCMD;
-    using HeadsetFirmwareUpdateItems::dongleRebootCMD;
-    using HeadsetFirmwareUpdateItems::dongleUpgradeDataCMD;
-    using HeadsetFirmwareUpdateItems::headsetChecksumCMD;
-    using HeadsetFirmwareUpdateItems::headsetEntryModeCMD;
-    using HeadsetFirmwareUpdateItems::headsetHWVersionCMD;
-    using HeadsetFirmwareUpdateItems::headsetRebootCMD;
-    using HeadsetFirmwareUpdateItems::headsetUpgradeDataCMD;
-    static Bytes dongleSWVersionCMD() { return dongleSWVersionShortCMD(); }
-    static Bytes headsetSWVersionCMD() { return headsetSWVersionShortCMD(); }
 };
 
 // Tests on a received command byte or status byte.

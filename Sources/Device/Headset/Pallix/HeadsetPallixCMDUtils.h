@@ -16,7 +16,7 @@ namespace quorvel {
 // and a builder for every request the Corvane, Pallix and Tamber lines know, each named after the
 // request it builds. Requests with caller-sized payloads give none when the payload cannot be
 // framed.
-class HeadsetPallixCMDBuilderUtil : private HeadsetFirmwareUpdateItems {
+class HeadsetPallixCMDBuilderUtil : public HeadsetLineFirmwareUpdateCMDs<false> {
   public:
     HeadsetPallixCMDBuilderUtil() = delete;
 
@@ -65,45 +65,6 @@ class HeadsetPallixCMDBuilderUtil : private HeadsetFirmwareUpdateItems {
     static Bytes hearYourselfStatusGetCMDSend();
     // Only bit 0 of `status` is sent, then `value` little-endian.
     static Bytes hearYourselfStatusSetCMDSend(std::uint8_t status, std::uint16_t value);
-
-    using HeadsetFirmwareUpdateItems::DONGLE_CHECKSUM_CMD;
-    using HeadsetFirmwareUpdateItems::DONGLE_ENTRY_MODE_CMD;
-    using HeadsetFirmwareUpdateItems::DONGLE_HW_VERSION_CMD;
-    using HeadsetFirmwareUpdateItems::DONGLE_REBOOT_CMD;
-    using HeadsetFirmwareUpdateItems::DONGLE_SW_VERSION_CMD;
-    using HeadsetFirmwareUpdateItems::DONGLE_UPGRADE_DATA_CMD;
-    using HeadsetFirmwareUpdateItems::HEADSET_CHECKSUM_CMD;
-    using HeadsetFirmwareUpdateItems::HEADSET_ENTRY_MODE_CMD;
-    using HeadsetFirmwareUpdateItems::HEADSET_HW_VERSION_CMD;
-    using HeadsetFirmwareUpdateItems::HEADSET_REBOOT_CMD;
-    using HeadsetFirmwareUpdateItems::HEADSET_SW_VERSION_CMD;
-    using HeadsetFirmwareUpdateItems::HEADSET_UPGRADE_DATA_CMD;
-
-    using HeadsetFirmwareUpdateItems::dongleChecksumCMD;
-    using HeadsetFirmwareUpdateItems::dongleEntryModeCMD;
-    using HeadsetFirmwareUpdateItems::dongleHWVersionCMD;
-    using HeadsetFirmwareUpdateItems::dongleRebootCMD;
-    using HeadsetFirmwareUpdateItems::dongleUpgradeDataCMD;
-    using HeadsetFirmwareUpdateItems::headsetChecksumCMD;
-    using HeadsetFirmwareUpdateItems::headsetEntryModeCMD;
-    using HeadsetFirmwareUpdateItems::headsetHWVersionCMD;
-    using HeadsetFirmwareUpdateItems::headsetRebootCMD;
-    using HeadsetFirmwareUpdateItems::headsetUpgradeDataCMD;
-    static Bytes dongleSWVersionCMD() { return dongleSWVersionShortCMD(); }
-    static Bytes headsetSWVersionCMD() { return headsetSWVersionShortCMD(); }
-
-    using HeadsetFirmwareUpdateItems::isDongleChecksumResponse;
-    using HeadsetFirmwareUpdateItems::isDongleEntryModeResponse;
-    using HeadsetFirmwareUpdateItems::isDongleHWVersionResponse;
-    using HeadsetFirmwareUpdateItems::isDongleRebootResponse;
-    using HeadsetFirmwareUpdateItems::isDongleSWVersionResponse;
-    using HeadsetFirmwareUpdateItems::isDongleUpgradeDataResponse;
-    using HeadsetFirmwareUpdateItems::isHeadsetChecksumResponse;
-    using HeadsetFirmwareUpdateItems::isHeadsetEntryModeResponse;
-    using HeadsetFirmwareUpdateItems::isHeadsetHWVersionResponse;
-    using HeadsetFirmwareUpdateItems::isHeadsetRebootResponse;
-    using HeadsetFirmwareUpdateItems::isHeadsetSWVersionResponse;
-    using HeadsetFirmwareUpdateItems::isHeadsetUpgradeDataResponse;
 };
 
 class HeadsetPallixCMDDataUtil : private HeadsetCMDDataConversions {

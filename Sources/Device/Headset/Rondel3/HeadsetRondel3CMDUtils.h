@@ -58,7 +58,7 @@ struct HeadsetRondel3VolumeButtonKeys {
     }
 };
 
-class HeadsetRondel3CMDBuilderUtil : private HeadsetFirmwareUpdateItems {
+class HeadsetRondel3CMDBuilderUtil : public HeadsetLineFirmwareUpdateCMDs<true> {
   public:
     HeadsetRondel3CMDBuilderUtil() = delete;
 
@@ -73,37 +73,6 @@ class HeadsetRondel3CMDBuilderUtil : private HeadsetFirmwareUpdateItems {
     static Bytes touchControlButtonTopGetCMDSend();
     static Bytes touchControlButtonVolumeAddMinusSetCMDSend(
         const HeadsetRondel3VolumeButtonKeys& keys);
-
-    using HeadsetFirmwareUpdateItems::DONGLE_CHECKSUM_CMD;
-    using HeadsetFirmwareUpdateItems::DONGLE_ENTRY_MODE_CMD;
-    using HeadsetFirmwareUpdateItems::DONGLE_HW_VERSION_CMD;
-    using HeadsetFirmwareUpdateItems::DONGLE_REBOOT_CMD;
-    using HeadsetFirmwareUpdateItems::DONGLE_SW_VERSION_CMD;
-    using HeadsetFirmwareUpdateItems::DONGLE_UPGRADE_DATA_CMD;
-    using HeadsetFirmwareUpdateItems::HEADSET_CHECKSUM_CMD;
-    using HeadsetFirmwareUpdateItems::HEADSET_ENTRY_MODE_CMD;
-    using HeadsetFirmwareUpdateItems::HEADSET_HW_VERSION_CMD;
-    using HeadsetFirmwareUpdateItems::HEADSET_REBOOT_CMD;
-    using HeadsetFirmwareUpdateItems::HEADSET_SW_VERSION_CMD;
-    using HeadsetFirmwareUpdateItems::HEADSET_UPGRADE_DATA_CMD;
-
-    using HeadsetFirmwareUpdateItems::dongleChecksumCMD;
-    using HeadsetFirmwareUpdateItems::dongleEntryModeCMD;
-    using HeadsetFirmwareUpdateItems::dongleHWVersionCMD;
-    using HeadsetFirmwareUpdateItems::dongleRebootCMD;
-    using HeadsetFirmwareUpdateItems::dongleUpgradeDataCMD;
-    using HeadsetFirmwareUpdateItems::headsetChecksumCMD;
-    using HeadsetFirmwareUpdateItems::headsetEntryModeCMD;
-    using HeadsetFirmwareUpdateItems::headsetHWVersionCMD;
-    using HeadsetFirmwareUpdateItems::headsetRebootCMD;
-    using HeadsetFirmwareUpdateItems::headsetUpgradeDataCMD;
-    // The software-version query with the byte size of the firmware file.
-    static Bytes dongleSWVersionCMD(std::int32_t version) {
-        return dongleSWVersionSizedCMD(version);
-    }
-    static Bytes headsetSWVersionCMD(std::int32_t version) {
-        return headsetSWVersionSizedCMD(version);
-    }
 };
 
 class HeadsetRondel3CMDDataUtil : private HeadsetCMDDataConversions {

@@ -10,18 +10,9 @@ namespace quorvel {
 
 // The firmware-update forms the Rondel 3 and Tamber updates use: the software-version query with
 // the firmware file's size and the data blocks.
-class HeadsetTamberCMDBuilderUtil : private HeadsetFirmwareUpdateItems {
+class HeadsetTamberCMDBuilderUtil : public HeadsetLineFirmwareUpdateCMDs<true> {
   public:
     HeadsetTamberCMDBuilderUtil() = delete;
-
-    static Bytes dongleSWVersionCMD(std::int32_t version) {
-        return dongleSWVersionSizedCMD(version);
-    }
-    static Bytes headsetSWVersionCMD(std::int32_t version) {
-        return headsetSWVersionSizedCMD(version);
-    }
-    using HeadsetFirmwareUpdateItems::dongleUpgradeDataCMD;
-    using HeadsetFirmwareUpdateItems::headsetUpgradeDataCMD;
 };
 
 class HeadsetTamberCMDDataUtil {};
