@@ -20,7 +20,7 @@
 #include "Features/DeviceDetail/Firmware/FirmwareLines.h"
 #include "Features/DeviceDetail/Firmware/FirmwareProgressBar.h"
 #include "Features/Manager/Network/APIManager.h"
-#include "Features/Manager/Profiles/Headset/HeadsetProfiles.h"
+#include "Features/Manager/Profiles/Headset/HeadsetLineProfiles.h"
 #include "Platform/Linux/CurlHttpClient.h"
 #include "Support/BootloaderOnEntry.h"
 #include "Support/FirmwareTestFolder.h"
