@@ -8,7 +8,7 @@
 #include <string>
 #include <thread>
 
-#include "Features/Manager/Profiles/Headset/HeadsetProfileManagers.h"
+#include "Features/Manager/Profiles/Headset/Corvane/HCV_ProfileManager.h"
 #include "Features/Manager/Profiles/Keyboard/KPX_ProfileManager.h"
 #include "Features/Manager/Profiles/Mouse/MouseProfileManagers.h"
 #include "Platform/Linux/JsonFileSettingsStore.h"

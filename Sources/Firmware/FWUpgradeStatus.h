@@ -50,18 +50,14 @@ enum class FWUpgradeStatus : int {
     QUORVEL_FW_UPGRADE_STATUS_CASES(QUORVEL_FW_UPGRADE_STATUS_ENUMERATOR)
 };
 
-// A line's own upgrade statuses: the engine's cases in a type of the line's.
+// A line's own upgrade statuses: the engine's cases in a type of the line's, named beside the
+// line's upgrade manager.
 template <HeadsetSubtype Line>
 struct LineUpgradeStatus {
     enum class Enum : int { QUORVEL_FW_UPGRADE_STATUS_CASES(QUORVEL_FW_UPGRADE_STATUS_ENUMERATOR) };
 };
 
 #undef QUORVEL_FW_UPGRADE_STATUS_ENUMERATOR
-
-using HeadsetRondel3UpgradeStatusEnum = LineUpgradeStatus<HeadsetSubtype::rondel3>::Enum;
-using HeadsetCorvaneUpgradeStatusEnum = LineUpgradeStatus<HeadsetSubtype::corvane>::Enum;
-using HeadsetTamberUpgradeStatusEnum = LineUpgradeStatus<HeadsetSubtype::tamber>::Enum;
-using HeadsetPallixUpgradeStatusEnum = LineUpgradeStatus<HeadsetSubtype::pallix>::Enum;
 
 // Whether E is the engine's status enumeration or a line's.
 template <typename E>

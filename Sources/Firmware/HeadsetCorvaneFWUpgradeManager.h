@@ -9,6 +9,8 @@
 
 namespace quorvel {
 
+using HeadsetCorvaneUpgradeStatusEnum = LineUpgradeStatus<HeadsetSubtype::corvane>::Enum;
+
 // Writes firmware into the Corvane dongle and, through it, into the headset. Accepts an image by
 // the type byte at offset 32800 inside it; its software-version packets carry no size.
 class HeadsetCorvaneFWUpgradeManager final

@@ -9,6 +9,8 @@
 
 namespace quorvel {
 
+using HeadsetRondel3UpgradeStatusEnum = LineUpgradeStatus<HeadsetSubtype::rondel3>::Enum;
+
 // Writes firmware into the Rondel 3 dongle and, through it, into the headset; also drives the
 // upgrades that the Tamber, Pallix and mouse firmware pages start. Accepts a local file by its
 // name (model code "QW5283", type "Dongle" or "Headphone", version).

@@ -7,6 +7,9 @@
 
 namespace quorvel {
 
+using HeadsetTamberUpgradeStatusEnum = LineUpgradeStatus<HeadsetSubtype::tamber>::Enum;
+using HeadsetPallixUpgradeStatusEnum = LineUpgradeStatus<HeadsetSubtype::pallix>::Enum;
+
 // The Tamber line's upgrade: the Rondel 3 procedure on the Tamber dongle's update-mode device
 // (0x38C2, 0x1007) and the Tamber device manager. The line's file-name model code is not known,
 // so it accepts no local file; it takes images verified against the server's record.

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Features/Manager/Profiles/Headset/HeadsetProfileManagers.h"
+#include "Features/Manager/Profiles/Headset/Corvane/HCV_ProfileManager.h"
 #include "MockSupport/EmulatedHidDevice.h"
 #include "MockSupport/Testbed.h"
 #include "Ports/SettingsStore.h"

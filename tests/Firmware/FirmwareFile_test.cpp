@@ -7,6 +7,7 @@
 #include "Firmware/FWUpgradeStatus.h"
 #include "Firmware/HeadsetCorvaneFWUpgradeManager.h"
 #include "Firmware/HeadsetRondel3FWUpgradeManager.h"
+#include "Firmware/HeadsetTamberPallixFWUpgradeManagers.h"
 #include "Simulated/SimulatedUpdateModeDevice.h"
 #include "Support/FakeFirmwareDeviceManagerHooks.h"
 #include "Support/FirmwareTestFolder.h"

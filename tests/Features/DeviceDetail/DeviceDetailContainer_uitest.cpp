@@ -21,7 +21,7 @@
 #include "Features/DeviceDetail/Base/DeviceDetailViewController.h"
 #include "Features/DeviceDetail/DetailTestSupport.h"
 #include "Features/MainUI/Controllers/DeviceCardView.h"
-#include "Features/Manager/Profiles/Headset/HeadsetProfiles.h"
+#include "Features/Manager/Profiles/Headset/HeadsetLineProfiles.h"
 #include "Features/Manager/Profiles/Mouse/MouseProfiles.h"
 #include "UiSupport/UiFixture.h"
 

@@ -16,7 +16,7 @@
 #include "Features/DeviceDetail/Base/FeatureCardView.h"
 #include "Features/DeviceDetail/Base/HCV_FeatureCommentsViewController.h"
 #include "Features/DeviceDetail/DetailTestSupport.h"
-#include "Features/Manager/Profiles/Headset/HeadsetProfiles.h"
+#include "Features/Manager/Profiles/Headset/Corvane/HCV_Profile.h"
 #include "UiSupport/UiFixture.h"
 
 namespace quorvel::testing {

@@ -21,7 +21,7 @@
 #include "Features/DeviceDetail/Headset/Corvane/Controllers/HCV_Screens.h"
 #include "Features/DeviceDetail/Headset/Rondel3/Controllers/HRD_Screens.h"
 #include "Features/Manager/Network/APIManager.h"
-#include "Features/Manager/Profiles/Headset/HeadsetProfiles.h"
+#include "Features/Manager/Profiles/Headset/HeadsetLineProfiles.h"
 #include "Platform/Linux/CurlHttpClient.h"
 #include "Support/BootloaderOnEntry.h"
 #include "Support/FirmwareTestFolder.h"

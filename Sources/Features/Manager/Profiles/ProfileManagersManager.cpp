@@ -2,7 +2,7 @@
 
 #include "Device/Headset/Common/HeadsetLineRegistry.h"
 #include "Features/Manager/Profiles/Headset/HeadsetDeviceManagerSenders.h"
-#include "Features/Manager/Profiles/Headset/HeadsetProfileManagers.h"
+#include "Features/Manager/Profiles/Headset/HeadsetLineProfiles.h"
 #include "Features/Manager/Profiles/Keyboard/KPX_ProfileManager.h"
 #include "Features/Manager/Profiles/Mouse/MouseProfileManagers.h"
 #include "Utils/Log.h"

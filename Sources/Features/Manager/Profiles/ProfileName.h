@@ -75,7 +75,8 @@ class LineProfileName : public ProfileName {
 };
 
 namespace profile_name_presets {
-// "default", "gaming", "work", shared by the four headset lines.
+// "default", "gaming", "work", shared by the headset lines; each line derives a tag of its own
+// from it beside its profile record.
 struct Headset {
     static std::span<const ProfileNamePreset> presets();
 };
@@ -88,17 +89,8 @@ struct CorvaneMouse {
 struct PallixKeyboard {
     static std::span<const ProfileNamePreset> presets();
 };
-// The lines' own tags, so that each line's name class is a type of its own.
-struct CorvaneHeadset : Headset {};
-struct PallixHeadset : Headset {};
-struct Rondel3Headset : Headset {};
-struct TamberHeadset : Headset {};
 }  // namespace profile_name_presets
 
-using HCV_ProfileName = LineProfileName<profile_name_presets::CorvaneHeadset>;
-using HPX_ProfileName = LineProfileName<profile_name_presets::PallixHeadset>;
-using HRD_ProfileName = LineProfileName<profile_name_presets::Rondel3Headset>;
-using HTB_ProfileName = LineProfileName<profile_name_presets::TamberHeadset>;
 using MTB_ProfileName = LineProfileName<profile_name_presets::TamberMouse>;
 using MCV_ProfileName = LineProfileName<profile_name_presets::CorvaneMouse>;
 using KPX_ProfileName = LineProfileName<profile_name_presets::PallixKeyboard>;

@@ -14,6 +14,7 @@
 #include "Features/DeviceDetail/DetailTestSupport.h"
 #include "Features/DeviceDetail/Headset/Pallix/Common/HPX_SpatialAudioViewModels.h"
 #include "Features/DeviceDetail/Headset/Pallix/Views/HPX_SpatialAudioView1.h"
+#include "Features/Manager/Profiles/Headset/Tamber/HTB_Profile.h"
 #include "UiSupport/UiFixture.h"
 
 namespace quorvel::testing {

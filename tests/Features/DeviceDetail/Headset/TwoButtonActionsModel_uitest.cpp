@@ -11,6 +11,7 @@
 #include "Features/DeviceDetail/DetailTestSupport.h"
 #include "Features/DeviceDetail/Headset/Common/ButtonActions/TouchControlsHandOn.h"
 #include "Features/DeviceDetail/Headset/Common/ButtonActions/TwoButtonLines.h"
+#include "Features/Manager/Profiles/Headset/HeadsetLineProfiles.h"
 #include "Ports/SettingsStore.h"
 #include "Support/RecordingHeadsetCommandSender.h"
 

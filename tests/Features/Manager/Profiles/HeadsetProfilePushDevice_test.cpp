@@ -8,7 +8,7 @@
 
 #include "Device/Managers/HeadsetManagerFixture.h"
 #include "Features/Manager/Profiles/Headset/HeadsetDeviceManagerSenders.h"
-#include "Features/Manager/Profiles/Headset/HeadsetProfileManagers.h"
+#include "Features/Manager/Profiles/Headset/HeadsetLineProfiles.h"
 #include "Ports/SettingsStore.h"
 #include "Support/HexBytes.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Features/Manager/Profiles/Headset/HeadsetProfileManagers.h"
+#include "Features/Manager/Profiles/Headset/HeadsetLineProfiles.h"
 #include "Ports/SettingsStore.h"
 #include "Support/RecordingHeadsetCommandSender.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Features/Manager/Profiles/Headset/HeadsetProfileManagers.h"
+#include "Features/Manager/Profiles/Headset/HeadsetLineProfiles.h"
 #include "Features/Manager/Profiles/Keyboard/KPX_ProfileManager.h"
 #include "Features/Manager/Profiles/Mouse/MouseProfileManagers.h"
 #include "Ports/SettingsStore.h"

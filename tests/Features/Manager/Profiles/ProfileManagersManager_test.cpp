@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "Features/Manager/Profiles/Headset/HeadsetProfileManagers.h"
+#include "Features/Manager/Profiles/Headset/HeadsetLineProfiles.h"
 #include "Features/Manager/Profiles/Keyboard/KPX_ProfileManager.h"
 #include "Features/Manager/Profiles/Mouse/MouseProfileManagers.h"
 #include "Support/RecordingHeadsetCommandSender.h"

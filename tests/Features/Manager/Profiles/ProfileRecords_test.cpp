@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Features/Manager/Profiles/Headset/HeadsetProfiles.h"
+#include "Features/Manager/Profiles/Headset/HeadsetLineProfiles.h"
 #include "Features/Manager/Profiles/Keyboard/KPX_Profile.h"
 #include "Features/Manager/Profiles/Mouse/MouseProfiles.h"
 #include "Features/Manager/Profiles/ProfileName.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Features/Manager/Profiles/Headset/HeadsetProfileManagers.h"
+#include "Features/Manager/Profiles/Headset/Corvane/HCV_ProfileManager.h"
 #include "Platform/Linux/JsonFileSettingsStore.h"
 #include "Support/ManualRunLoop.h"
 #include "Support/ScratchFolder.h"

@@ -2,36 +2,19 @@
 
 #include <cstdint>
 #include <map>
-#include <optional>
 #include <string>
-#include <string_view>
 #include <tuple>
+#include <utility>
 #include <vector>
 
-#include "Features/Manager/Profiles/Headset/HeadsetProfileEnums.h"
 #include "Features/Manager/Profiles/Profile.h"
 #include "Features/Manager/Profiles/ProfileJson.h"
 #include "Utils/DeviceType.h"
 
+// Only what every headset line's profile shares lives here, so that a new line brings its record,
+// name class and scenes in a folder of its own (HeadsetLineProfiles.h lists the lines).
+
 namespace quorvel {
-
-// The Corvane touch button: key codes (HCV_CMDTouchControlKeyEnum) of the single, double and
-// triple tap.
-struct HCV_ButtonControlsProfile {
-    std::int64_t tap1x = 1;
-    std::int64_t tap2x = 2;
-    std::int64_t tap3x = 3;
-
-    static auto jsonFields() {
-        using R = HCV_ButtonControlsProfile;
-        return std::tuple{profile_json::field("tap1x", &R::tap1x),
-                          profile_json::field("tap2x", &R::tap2x),
-                          profile_json::field("tap3x", &R::tap3x)};
-    }
-    std::string description() const { return profile_json::text(*this); }
-    friend bool operator==(const HCV_ButtonControlsProfile&,
-                           const HCV_ButtonControlsProfile&) = default;
-};
 
 // The volume and main buttons of the Pallix and Tamber headsets in one usage scene: key codes of
 // the line's touch-control key enumeration.
@@ -69,63 +52,6 @@ struct VolumeAndMainButtonControls {
     std::string description() const { return profile_json::text(*this); }
     friend bool operator==(const VolumeAndMainButtonControls&,
                            const VolumeAndMainButtonControls&) = default;
-};
-
-using HPX_ButtonControlsProfile = VolumeAndMainButtonControls<HeadsetSubtype::pallix>;
-using HTB_ButtonControlsProfile = VolumeAndMainButtonControls<HeadsetSubtype::tamber>;
-
-// The Rondel 3 buttons in one usage scene: key codes of HRD_CMDTouchControlKeyEnum.
-struct HRD_ButtonControlsProfile {
-    std::int64_t topBtnTap1x = 0;
-    std::int64_t topBtnTap2x = 0;
-    std::int64_t topBtnHold = 0;
-    std::int64_t volRockerPlusTap1x = 0;
-    std::int64_t volRockerPlusHold = 0;
-    std::int64_t volRockerMinusTap1x = 0;
-    std::int64_t volRockerMinusHold = 0;
-    std::int64_t powerBtnTap1x = 0;
-    std::int64_t powerBtnTap2x = 0;
-    std::int64_t powerBtnHold = 0;
-
-    // The controls of a scene wherever a profile holds none for it (a new record each time).
-    static HRD_ButtonControlsProfile defaultControls(HRD_UsageScene scene);
-
-    static auto jsonFields() {
-        using R = HRD_ButtonControlsProfile;
-        return std::tuple{profile_json::field("topBtnTap1x", &R::topBtnTap1x),
-                          profile_json::field("topBtnTap2x", &R::topBtnTap2x),
-                          profile_json::field("topBtnHold", &R::topBtnHold),
-                          profile_json::field("volRockerPlusTap1x", &R::volRockerPlusTap1x),
-                          profile_json::field("volRockerPlusHold", &R::volRockerPlusHold),
-                          profile_json::field("volRockerMinusTap1x", &R::volRockerMinusTap1x),
-                          profile_json::field("volRockerMinusHold", &R::volRockerMinusHold),
-                          profile_json::field("powerBtnTap1x", &R::powerBtnTap1x),
-                          profile_json::field("powerBtnTap2x", &R::powerBtnTap2x),
-                          profile_json::field("powerBtnHold", &R::powerBtnHold)};
-    }
-    std::string description() const { return profile_json::text(*this); }
-    friend bool operator==(const HRD_ButtonControlsProfile&,
-                           const HRD_ButtonControlsProfile&) = default;
-};
-
-// Pallix spatial audio.
-struct HPX_SpatialAudioProfile {
-    bool isOn = false;
-    // A raw value of HPX_DTSSoundModeEnum.
-    std::int64_t sound = 0;
-    // A raw value of HPX_DTSStereoModeEnum.
-    std::int64_t stereo = 0;
-    // One value per level slider, in slider order.
-    std::vector<std::int64_t> levels = std::vector<std::int64_t>(9, 0);
-
-    static auto jsonFields() {
-        using R = HPX_SpatialAudioProfile;
-        return std::tuple{
-            profile_json::field("isOn", &R::isOn), profile_json::field("sound", &R::sound),
-            profile_json::field("stereo", &R::stereo), profile_json::field("levels", &R::levels)};
-    }
-    friend bool operator==(const HPX_SpatialAudioProfile&,
-                           const HPX_SpatialAudioProfile&) = default;
 };
 
 // The eight settings every headset line's profile holds, in their stored order; their defaults
@@ -183,107 +109,12 @@ class HeadsetProfileRecord : public ProfileRecord<Derived, Name>, public Headset
     }
 };
 
-// The Corvane headset profile.
-class HCV_Profile final : public HeadsetProfileRecord<HCV_Profile, HCV_ProfileName> {
-  public:
-    static constexpr std::string_view className = "HCV_Profile";
-
-    HCV_Profile() : HeadsetProfileRecord(lineDefaults()) {}
-    HCV_Profile(DeviceType type, const ProfileName& name)
-        : HeadsetProfileRecord(type, name, lineDefaults()) {}
-
-    // One record per touch-button position (the Corvane headset has one); empty sends no controls.
-    std::vector<HCV_ButtonControlsProfile> controls;
-
-    // The headset line of the profile's device type; none when it is not a headset.
-    std::optional<HeadsetSubtype> headsetSubtype() const;
-
-    static auto jsonFields() {
-        return headsetJsonFields(profile_json::field("controls", &HCV_Profile::controls));
-    }
-
-  private:
-    static HeadsetProfileSettings lineDefaults() {
-        return HeadsetProfileSettings::lineDefaults(9, 255, -7);
-    }
-};
-
-// The Pallix headset profile.
-class HPX_Profile final : public HeadsetProfileRecord<HPX_Profile, HPX_ProfileName> {
-  public:
-    static constexpr std::string_view className = "HPX_Profile";
-
-    HPX_Profile() : HeadsetProfileRecord(lineDefaults()) {}
-    HPX_Profile(DeviceType type, const ProfileName& name)
-        : HeadsetProfileRecord(type, name, lineDefaults()) {}
-
-    // By usage-scene raw value; only "gaming" is read, a missing entry means the default controls.
-    std::map<std::string, HPX_ButtonControlsProfile> controls;
-    HPX_SpatialAudioProfile dts;
-
-    static auto jsonFields() {
-        return headsetJsonFields(profile_json::field("controls", &HPX_Profile::controls),
-                                 profile_json::field("dts", &HPX_Profile::dts));
-    }
-
-  private:
-    static HeadsetProfileSettings lineDefaults() {
-        return HeadsetProfileSettings::lineDefaults(15, 15, 0);
-    }
-};
-
-// The Tamber headset profile.
-class HTB_Profile final : public HeadsetProfileRecord<HTB_Profile, HTB_ProfileName> {
-  public:
-    static constexpr std::string_view className = "HTB_Profile";
-
-    HTB_Profile() : HeadsetProfileRecord(lineDefaults()) {}
-    HTB_Profile(DeviceType type, const ProfileName& name)
-        : HeadsetProfileRecord(type, name, lineDefaults()) {}
-
-    // By usage-scene raw value; only "gaming" is read, a missing entry means the default controls.
-    std::map<std::string, HTB_ButtonControlsProfile> controls;
-
-    static auto jsonFields() {
-        return headsetJsonFields(profile_json::field("controls", &HTB_Profile::controls));
-    }
-
-  private:
-    static HeadsetProfileSettings lineDefaults() {
-        return HeadsetProfileSettings::lineDefaults(15, 15, -7);
-    }
-};
-
-// The Rondel 3 headset profile.
-class HRD_Profile final : public HeadsetProfileRecord<HRD_Profile, HRD_ProfileName> {
-  public:
-    static constexpr std::string_view className = "HRD_Profile";
-
-    HRD_Profile() : HeadsetProfileRecord(lineDefaults()) {}
-    HRD_Profile(DeviceType type, const ProfileName& name)
-        : HeadsetProfileRecord(type, name, lineDefaults()) {}
-
-    // Noise-cancelling level, a raw value of HRD_CMDEncLevelEnum; not part of the push.
-    std::int64_t enc = 1;
-    // By usage-scene raw value ("media", "call"); a missing scene means its default controls.
-    std::map<std::string, HRD_ButtonControlsProfile> controls;
-
-    // The controls of a scene: the stored entry or the scene's defaults.
-    HRD_ButtonControlsProfile controlsFor(HRD_UsageScene scene) const;
-
-    static auto jsonFields() {
-        return headsetJsonFields(profile_json::field("enc", &HRD_Profile::enc),
-                                 profile_json::field("controls", &HRD_Profile::controls));
-    }
-
-  private:
-    static HeadsetProfileSettings lineDefaults() {
-        return HeadsetProfileSettings::lineDefaults(9, 255, -7);
-    }
-};
-
-// The "gaming" controls of a Pallix or Tamber profile, or the line's defaults.
-HPX_ButtonControlsProfile gamingControls(const HPX_Profile& profile);
-HTB_ButtonControlsProfile gamingControls(const HTB_Profile& profile);
+// A scene's stored controls, or `defaults()` when the profile holds none for it.
+template <typename Controls, typename Scene, typename Defaults>
+Controls storedOrDefault(const std::map<std::string, Controls>& controls, Scene scene,
+                         Defaults defaults) {
+    const auto found = controls.find(std::string(rawValue(scene)));
+    return found != controls.end() ? found->second : defaults();
+}
 
 }  // namespace quorvel

@@ -10,7 +10,7 @@
 #include "Features/DeviceDetail/Headset/Rondel3/Common/HRD_TouchActionsViewModel.h"
 #include "Features/DeviceDetail/Headset/Rondel3/Common/HRD_TouchControlsViewModel.h"
 #include "Features/DeviceDetail/Headset/Rondel3/Controllers/HRD_Screens.h"
-#include "Features/Manager/Profiles/Headset/HeadsetProfiles.h"
+#include "Features/Manager/Profiles/Headset/Rondel3/HRD_Profile.h"
 #include "Features/Manager/Profiles/ProfileManagersManager.h"
 #include "Ports/SettingsStore.h"
 #include "Support/RecordingHeadsetCommandSender.h"

@@ -32,7 +32,7 @@
 #include "Features/DeviceDetail/Headset/Rondel3/Views/TouchControlViews/HRD_TouchActionsView.h"
 #include "Features/DeviceDetail/Headset/Rondel3/Views/TouchControlViews/HRD_TouchControlsView.h"
 #include "Features/Manager/Profiles/Headset/HeadsetDeviceManagerSenders.h"
-#include "Features/Manager/Profiles/Headset/HeadsetProfileManagers.h"
+#include "Features/Manager/Profiles/Headset/Rondel3/HRD_ProfileManager.h"
 #include "Utils/AppLanguage.h"
 
 namespace quorvel::testing {

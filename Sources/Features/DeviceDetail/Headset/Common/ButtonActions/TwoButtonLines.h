@@ -3,6 +3,8 @@
 #include <cstddef>
 
 #include "Features/DeviceDetail/Headset/Common/ButtonActions/TwoButtonActionsViewModel.h"
+#include "Features/Manager/Profiles/Headset/Pallix/HPX_Profile.h"
+#include "Features/Manager/Profiles/Headset/Tamber/HTB_Profile.h"
 
 namespace quorvel {
 

@@ -6,7 +6,7 @@
 #include "Features/DeviceDetail/Headset/Common/HeadsetProfileFields.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetTouchControls.h"
 #include "Features/DeviceDetail/Headset/Corvane/Controllers/HCV_TouchActions.h"
-#include "Features/Manager/Profiles/Headset/HeadsetProfiles.h"
+#include "Features/Manager/Profiles/Headset/Corvane/HCV_Profile.h"
 #include "Utils/Log.h"
 
 namespace quorvel {

@@ -12,7 +12,7 @@
 #include "Features/Common/Core/NotificationCenter.h"
 #include "Features/DeviceDetail/Base/FeatureCardContentView.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetScreenDevice.h"
-#include "Features/Manager/Profiles/Headset/HeadsetProfiles.h"
+#include "Features/Manager/Profiles/Headset/Corvane/HCV_Profile.h"
 
 class QGraphicsOpacityEffect;
 class QLabel;

@@ -7,7 +7,7 @@
 
 #include "Features/DeviceDetail/Base/FeatureCardViewModel.h"
 #include "Features/DeviceDetail/Headset/Common/ButtonActions/ProfileSaving.h"
-#include "Features/Manager/Profiles/Headset/HeadsetProfiles.h"
+#include "Features/Manager/Profiles/Headset/Pallix/HPX_Profile.h"
 
 namespace quorvel {
 

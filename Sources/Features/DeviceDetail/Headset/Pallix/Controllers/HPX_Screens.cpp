@@ -5,8 +5,8 @@
 #include "Features/DeviceDetail/Headset/Common/HeadsetProfileFields.h"
 #include "Features/DeviceDetail/Headset/Common/TwoButtonHeadsetScreens.h"
 #include "Features/DeviceDetail/Headset/Pallix/Common/HPX_SpatialAudioViewModels.h"
-#include "Features/Manager/Profiles/Headset/HeadsetProfileManagers.h"
-#include "Features/Manager/Profiles/Headset/HeadsetProfiles.h"
+#include "Features/Manager/Profiles/Headset/Pallix/HPX_Profile.h"
+#include "Features/Manager/Profiles/Headset/Pallix/HPX_ProfileManager.h"
 
 namespace quorvel {
 namespace {

@@ -16,7 +16,7 @@
 
 #include "Device/Common/EnumCases.h"
 #include "Device/Headset/Rondel3/HeadsetRondel3CMDEnums.h"
-#include "Features/Manager/Profiles/Headset/HeadsetProfiles.h"
+#include "Features/Manager/Profiles/Headset/Rondel3/HRD_Profile.h"
 
 namespace quorvel {
 

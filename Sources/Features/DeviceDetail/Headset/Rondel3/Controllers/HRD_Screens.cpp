@@ -8,8 +8,8 @@
 #include "Features/DeviceDetail/Headset/Rondel3/Common/HRD_TouchActionsViewModel.h"
 #include "Features/DeviceDetail/Headset/Rondel3/Common/HRD_TouchControlsViewModel.h"
 #include "Features/DeviceDetail/Headset/Rondel3/Common/HRD_TouchEditorLine.h"
-#include "Features/Manager/Profiles/Headset/HeadsetProfileManagers.h"
-#include "Features/Manager/Profiles/Headset/HeadsetProfiles.h"
+#include "Features/Manager/Profiles/Headset/Rondel3/HRD_Profile.h"
+#include "Features/Manager/Profiles/Headset/Rondel3/HRD_ProfileManager.h"
 #include "Features/Manager/Profiles/ProfileManagersManager.h"
 
 namespace quorvel {

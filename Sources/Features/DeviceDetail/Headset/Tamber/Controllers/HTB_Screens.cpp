@@ -5,7 +5,7 @@
 #include "Features/DeviceDetail/Headset/Common/HeadsetProfileFields.h"
 #include "Features/DeviceDetail/Headset/Common/TwoButtonHeadsetScreens.h"
 #include "Features/Manager/Profiles/Headset/HeadsetProfileManagers.h"
-#include "Features/Manager/Profiles/Headset/HeadsetProfiles.h"
+#include "Features/Manager/Profiles/Headset/Tamber/HTB_ProfileManager.h"
 
 namespace quorvel {
 namespace {

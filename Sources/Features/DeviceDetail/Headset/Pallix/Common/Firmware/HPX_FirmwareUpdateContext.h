@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "Device/Headset/Pallix/HPX_DataModel.h"
-#include "Firmware/FWUpgradeStatus.h"
+#include "Firmware/HeadsetTamberPallixFWUpgradeManagers.h"
 #include "Firmware/LineFirmwareUpdateContext.h"
 
 namespace quorvel {

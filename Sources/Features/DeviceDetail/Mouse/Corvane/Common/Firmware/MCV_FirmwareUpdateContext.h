@@ -3,7 +3,7 @@
 #include <memory>
 #include <string_view>
 
-#include "Firmware/FWUpgradeStatus.h"
+#include "Firmware/HeadsetRondel3FWUpgradeManager.h"
 #include "Firmware/LineFirmwareUpdateContext.h"
 
 namespace quorvel {
