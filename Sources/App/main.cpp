@@ -17,7 +17,7 @@
 
 #include "Common/UIKit/Localization.h"
 #include "DesktopAppEnvironment.h"
-#include "Device/Managers/HeadsetDeviceManager.h"
+#include "Device/Managers/HeadsetLineDeviceManagers.h"
 #include "Features/Common/AppUpdater/AppUpdater.h"
 #include "Features/Common/AppUpdater/UI/CustomizedUpdaterDriver.h"
 #include "Features/Common/Core/AppVersion.h"

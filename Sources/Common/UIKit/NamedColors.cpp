@@ -16,9 +16,6 @@
 namespace quorvel {
 namespace {
 
-constexpr QRgb rgb(unsigned value) {
-    return 0xFF000000U | value;
-}
 constexpr QRgb rgba(unsigned value, unsigned alpha) {
     return (alpha << 24U) | value;
 }

@@ -20,6 +20,11 @@ struct NamedColorEntry {
     QRgb dark;
 };
 
+// An opaque colour from its 0xRRGGBB value, as the colour tables write them.
+constexpr QRgb rgb(unsigned value) {
+    return 0xFF000000U | value;
+}
+
 // The table of named colours.
 std::span<const NamedColorEntry> namedColorTable();
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstdint>
 #include <exception>
@@ -11,11 +12,6 @@
 
 #include "Device/Headset/Common/HeadsetCMDHandler.h"
 #include "Device/Headset/Common/HeadsetLineRegistry.h"
-#include "Device/Headset/Corvane/HeadsetCorvaneCMDHandler.h"
-#include "Device/Headset/Corvane/HeadsetCorvaneCMDUtils.h"
-#include "Device/Headset/Pallix/HeadsetPallixCMDHandler.h"
-#include "Device/Headset/Rondel3/HeadsetRondel3CMDHandler.h"
-#include "Device/Headset/Tamber/HeadsetTamberCMDHandler.h"
 #include "Device/Managers/HeadsetDeviceManagerBase.h"
 #include "Ports/NeverDestroyed.h"
 #include "Utils/Log.h"
@@ -31,10 +27,14 @@ struct HeadsetDeviceManagerTraits {
     static constexpr std::int32_t PID_HID = headsetLineRecord(Line).hidProductId;
     static constexpr std::int32_t PID_DFU = headsetLineRecord(Line).updateModeProductId;
     static constexpr bool exchangesReports = headsetLineRecord(Line).exchangesReports;
+    // A multi-function touch of three keys is set by its single, double and triple tap.
+    static constexpr bool threeTapTouch = headsetLineRecord(Line).multiFunctionTouchKeys == 3;
+    static constexpr bool encLevel = headsetLineRecord(Line).encLevel;
 };
 
 // The device manager of one headset line: the shared machinery of HeadsetDeviceManagerBase with the
-// line's data model, response handler and listener protocols. `shared()` is the process's instance,
+// line's data model, response handler and listener protocols, and the sends the line's registry
+// row gives it. `shared()` is the process's instance,
 // created on first use and never released; creating it starts nothing. `create()` makes an
 // independent instance on a given HID manager, run loop and pacing, for tests and benchmarks.
 template <HeadsetSubtype Line>
@@ -103,12 +103,17 @@ class HeadsetDeviceManager final : public HeadsetDeviceManagerBase,
         }
     }
 
-    // Single, double and triple tap, raw values of HCV_CMDTouchControlKeyEnum.
+    // Single, double and triple tap, raw values of the line's touch-control key enumeration.
     void SendTouchControlSetCMD(std::uint8_t clickKey, std::uint8_t doubleClickKey,
-                                std::uint8_t tripleClickKey) requires(Line ==
-                                                                      HeadsetSubtype::corvane) {
-        enqueueSendCMD(HeadsetCorvaneCMDBuilderUtil::touchControlButtonMultiFunctionSetCMDSend(
-            clickKey, doubleClickKey, tripleClickKey));
+                                std::uint8_t tripleClickKey) requires(Traits::threeTapTouch) {
+        const std::array<std::uint8_t, 3> keys{clickKey, doubleClickKey, tripleClickKey};
+        enqueueSendCMD(HeadsetCMDTypeEnum::touchControlButtonMultiFunctionSetCMDSend, keys);
+    }
+
+    // A raw value of the line's noise-cancelling level enumeration.
+    void SendEncLevelSetCMD(std::uint8_t level) requires(Traits::encLevel) {
+        const std::array<std::uint8_t, 1> payload{level};
+        enqueueSendCMD(HeadsetCMDTypeEnum::encLevelSetCMDSend, payload);
     }
 
     // Whether the headset runs firmware 1.0.2.2.
@@ -168,9 +173,10 @@ class HeadsetDeviceManager final : public HeadsetDeviceManagerBase,
     Handler handler_;
 };
 
-extern template class HeadsetDeviceManager<HeadsetSubtype::corvane>;
-extern template class HeadsetDeviceManager<HeadsetSubtype::pallix>;
-extern template class HeadsetDeviceManager<HeadsetSubtype::tamber>;
-extern template class HeadsetDeviceManager<HeadsetSubtype::rondel3>;
-
 }  // namespace quorvel
+
+// Each line's manager is made once, in the line's own source, and declared so in the line's
+// header. Code that reaches every line through this header alone (the profiles' senders) still
+// sees every line's declaration through the list; new code includes the list, or its line's
+// header, itself.
+#include "Device/Managers/HeadsetLineDeviceManagers.h"  // IWYU pragma: export

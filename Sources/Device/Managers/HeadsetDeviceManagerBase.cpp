@@ -188,6 +188,10 @@ void HeadsetDeviceManagerBase::SendHearYourselfStatusSetCMD(std::uint8_t status,
     enqueueSendCMD(Builder::hearYourselfStatusSetCMDSend(status, value));
 }
 
+void HeadsetDeviceManagerBase::enqueueSendCMD(HeadsetCMDTypeEnum request, ByteView payload) {
+    enqueueSendCMD(Builder::buildCMD(enumRawValue(request), payload));
+}
+
 DeviceSendCMDItem HeadsetDeviceManagerBase::makeItem(Bytes cmd, ResponseCallback callback) const {
     DeviceSendCMDItem item;
     item.cmdData = std::move(cmd);

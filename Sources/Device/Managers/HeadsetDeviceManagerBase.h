@@ -129,6 +129,8 @@ class HeadsetDeviceManagerBase : public USBDelegate,
 
     // Queues a frame; its answer goes to the line's handler. An absent frame is ignored.
     void enqueueSendCMD(const std::optional<Bytes>& frame);
+    // Queues the frame of one request with its payload, for the sends only some lines have.
+    void enqueueSendCMD(HeadsetCMDTypeEnum request, ByteView payload);
     // Queues any item; `responseCallback` gets the outcome exactly once. Any thread. The callback
     // runs while the device is held for the exchange: it must not wait for another command.
     void enqueueSendCMDItem(DeviceSendCMDItem item);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Device/Headset/Common/HeadsetFrameCodec.h"
+#include "Device/Headset/Rondel3/HeadsetRondel3CMDUtils.h"
 #include "Device/Managers/FirmwareDeviceManagerHooks.h"
 #include "Device/Managers/HeadsetCorvaneDeviceManager.h"
 #include "Device/Managers/HeadsetManagerFixture.h"
@@ -105,6 +106,41 @@ TEST(HeadsetDeviceManagerLinesTest, CorvaneTouchControlFrame) {
         return f.dataListener->saw(HeadsetCorvaneDeviceDataTypeEnum::headsetTouchControlSet);
     }));
     EXPECT_EQ(f.headset->state().multiFunctionKeys, (Bytes{1, 2, 3}));
+}
+
+template <typename Manager>
+concept SendsEncLevel = requires(Manager& manager) {
+    manager.SendEncLevelSetCMD(1);
+};
+template <typename Manager>
+concept SetsThreeTapTouch = requires(Manager& manager) {
+    manager.SendTouchControlSetCMD(1, 2, 3);
+};
+
+// The sends only some lines have follow the registry: a line offered a command its headset does
+// not know would write frames the headset ignores or misreads.
+static_assert(SendsEncLevel<HeadsetRondel3DeviceManager>);
+static_assert(!SendsEncLevel<HeadsetCorvaneDeviceManager> &&
+              !SendsEncLevel<HeadsetPallixDeviceManager> &&
+              !SendsEncLevel<HeadsetTamberDeviceManager>);
+static_assert(SetsThreeTapTouch<HeadsetCorvaneDeviceManager>);
+static_assert(!SetsThreeTapTouch<HeadsetPallixDeviceManager> &&
+              !SetsThreeTapTouch<HeadsetTamberDeviceManager> &&
+              !SetsThreeTapTouch<HeadsetRondel3DeviceManager>);
+
+TEST(HeadsetDeviceManagerLinesTest, Rondel3NoiseCancellingLevelFrame) {
+    HeadsetManagerFixture<HeadsetSubtype::rondel3> f;
+    f.connect();
+    f.headset->clearReceivedReports();
+    f.manager->SendEncLevelSetCMD(1);
+    f.drain();
+
+    const auto reports = f.headset->receivedReports();
+    ASSERT_FALSE(reports.empty());
+    const Bytes frame = HeadsetRondel3CMDBuilderUtil::encLevelSetCMDSend(1);
+    EXPECT_EQ(Bytes(frame.begin(), frame.begin() + 5), hexBytes("5A A5 04 B2 01"));
+    EXPECT_EQ(reports[0], SimulatedHeadset::commandReport(frame));
+    EXPECT_EQ(f.headset->state().encLevel, 1);
 }
 
 TEST(HeadsetDeviceManagerLinesTest, CorvaneVersion1022) {

@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-#include "Device/Managers/HeadsetDeviceManager.h"
+#include "Device/Managers/HeadsetLineDeviceManagers.h"
 #include "Simulated/SimulatedHeadset.h"
 #include "Simulated/SimulatedHeadsetHidPeer.h"
 #include "Simulated/SimulatedHidManager.h"

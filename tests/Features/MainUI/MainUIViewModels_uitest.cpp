@@ -189,6 +189,26 @@ TEST_F(DeviceCardViewModelTest, TheCurrentProfileCannotBeDeletedAnyOtherAsksFirs
     EXPECT_EQ(card.deletion(movie), DeleteOutcome::refuseCurrent);
 }
 
+// Each headset line's card shows its own name and picture; a headset byte of no line shows
+// Tamber's, as it always has.
+TEST_F(DeviceCardViewModelTest, HeadsetCardsShowTheirLineAndUnknownBytesTheStandIn) {
+    struct Case {
+        std::uint8_t byte;
+        const char* name;
+        std::string image;
+    };
+    for (const Case& c : {Case{0x00, "Corvane Wireless", "img_device_card_headset_corvane"},
+                          Case{0x01, "Pallix Wireless", "img_device_card_headset_pallix"},
+                          Case{0x02, "Rondel 3", "img_device_card_headset_rondel3"},
+                          Case{0x03, "Tamber", "img_device_card_headset_tamber"},
+                          Case{0x04, "Tamber", "img_device_card_headset_tamber"},
+                          Case{0x3F, "Tamber", "img_device_card_headset_tamber"}}) {
+        const DeviceType type = DeviceType::fromByte(c.byte);
+        EXPECT_EQ(DeviceCardViewModel::defaultName(type), QString::fromUtf8(c.name)) << +c.byte;
+        EXPECT_EQ(DeviceCardViewModel::defaultImage(type), c.image) << +c.byte;
+    }
+}
+
 TEST_F(DeviceCardViewModelTest, DefaultNamesAndPicturesFollowKindAndLine) {
     EXPECT_EQ(DeviceCardViewModel::defaultName(kRondel), QStringLiteral("Rondel 3"));
     EXPECT_EQ(DeviceCardViewModel::defaultName(DeviceType::mouse(MouseSubtype::tamber)),

@@ -38,6 +38,8 @@ struct HeadsetLineRecord {
     // The report ids of such a dongle's commands (out, in); 0 where the shared ones are used.
     int commandWriteReportId;
     int commandReadReportId;
+    // Whether the headset takes a noise-cancelling (ENC) level.
+    bool encLevel;
 
     // Decoding of the headset's answers.
     std::string_view handlerTag;
@@ -75,6 +77,7 @@ inline constexpr std::array<HeadsetLineRecord, 4> headsetLineRegistry{{
      true,
      0,
      0,
+     false,
      "HeadsetCorvaneCMDHandler",
      3,
      "HeadsetCorvaneFWUpgradeManager",
@@ -96,6 +99,7 @@ inline constexpr std::array<HeadsetLineRecord, 4> headsetLineRegistry{{
      false,
      0x80,
      0x81,
+     false,
      "HeadsetPallixCMDHandler",
      4,
      "HeadsetPallixFWUpgradeManager",
@@ -117,6 +121,7 @@ inline constexpr std::array<HeadsetLineRecord, 4> headsetLineRegistry{{
      true,
      0,
      0,
+     false,
      "HeadsetTamberCMDHandler",
      4,
      "HeadsetTamberFWUpgradeManager",
@@ -138,6 +143,7 @@ inline constexpr std::array<HeadsetLineRecord, 4> headsetLineRegistry{{
      true,
      0,
      0,
+     true,
      "HeadsetRondel3CMDHandler",
      0,
      "HeadsetRondel3FWUpgradeManager",
@@ -151,6 +157,9 @@ inline constexpr std::array<HeadsetLineRecord, 4> headsetLineRegistry{{
      0x12,
      true},
 }};
+
+// The line whose name and picture stand for a headset whose type byte names no line.
+inline constexpr HeadsetSubtype headsetStandInLine = HeadsetSubtype::tamber;
 
 // The registry's row of a line. Every line has one, which the build checks.
 constexpr const HeadsetLineRecord& headsetLineRecord(HeadsetSubtype line) {

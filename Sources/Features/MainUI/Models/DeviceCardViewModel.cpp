@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Common/UIKit/Localization.h"
+#include "Features/DeviceDetail/Headset/Common/HeadsetLineEntry.h"
 #include "Utils/Log.h"
 
 namespace quorvel {
@@ -179,17 +180,10 @@ QString DeviceCardViewModel::deviceName() const {
 QString DeviceCardViewModel::defaultName(DeviceType type) {
     const std::uint8_t byte = type.rawValue();
     switch (type.kind()) {
-        case DeviceKind::headset:
-            switch (byte) {
-                case 0:
-                    return L("default_name_headset_corvane", "Corvane Wireless");
-                case 1:
-                    return L("default_name_headset_pallix", "Pallix Wireless");
-                case 2:
-                    return L("default_name_headset_rondel3", "Rondel 3");
-                default:
-                    return L("default_name_headset_tamber", "Tamber");
-            }
+        case DeviceKind::headset: {
+            const HeadsetLineCard& card = headsetLineCard(type);
+            return L(card.nameKey, card.name);
+        }
         case DeviceKind::mouse:
             return (byte & 0x01U) != 0 ? L("default_name_mouse_tamber", "Tamber Mice")
                                        : L("default_name_mouse_corvane", "Corvane Mice");
@@ -210,16 +204,7 @@ std::string DeviceCardViewModel::defaultImage(DeviceType type) {
     const std::uint8_t byte = type.rawValue();
     switch (type.kind()) {
         case DeviceKind::headset:
-            switch (byte) {
-                case 0:
-                    return "img_device_card_headset_corvane";
-                case 1:
-                    return "img_device_card_headset_pallix";
-                case 2:
-                    return "img_device_card_headset_rondel3";
-                default:
-                    return "img_device_card_headset_tamber";
-            }
+            return std::string(headsetLineCard(type).image);
         case DeviceKind::mouse:
             return (byte & 0x01U) != 0 ? "img_device_card_mouse_tamber"
                                        : "img_device_card_mouse_corvane";

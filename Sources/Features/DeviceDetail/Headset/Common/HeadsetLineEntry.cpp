@@ -1,5 +1,7 @@
 #include "Features/DeviceDetail/Headset/Common/HeadsetLineEntry.h"
 
+#include "Features/DeviceDetail/Headset/HeadsetLineEntries.h"
+
 namespace quorvel {
 
 const HeadsetLineEntry& headsetLineEntry(HeadsetSubtype line) {
@@ -11,6 +13,16 @@ const HeadsetLineEntry& headsetLineEntry(HeadsetSubtype line) {
     });
     // Every value of the line type has a registry row, which the registry checks.
     return found != nullptr ? *found : headsetLineEntry<headsetLineRegistry.front().line>();
+}
+
+const HeadsetLineCard& headsetLineCard(DeviceType type) {
+    HeadsetSubtype shown = headsetStandInLine;
+    for (const HeadsetLineRecord& record : headsetLineRegistry) {
+        if (DeviceType::headset(record.line).rawValue() == type.rawValue()) {
+            shown = record.line;
+        }
+    }
+    return headsetLineEntry(shown).card;
 }
 
 std::vector<HeadsetSubtype> mainWindowHeadsetLines() {

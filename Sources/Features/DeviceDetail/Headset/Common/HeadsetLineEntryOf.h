@@ -7,12 +7,12 @@
 
 namespace quorvel {
 
-// A line's entry from its screen, its registration and its firmware update context (whose card
-// model and upgrade notifications the entry names), for the line's screens file.
+// A line's entry from its screen, its registration, its card and its firmware update context (whose
+// card model and upgrade notifications the entry names), for the line's screens file.
 template <typename FirmwareContext>
 constexpr HeadsetLineEntry makeHeadsetLineEntry(const HeadsetScreenTraits& screen,
-                                                void (*registerScreens)(),
-                                                bool listedInMainWindow) {
+                                                void (*registerScreens)(), bool listedInMainWindow,
+                                                HeadsetLineCard card) {
     using Context = FirmwareContextLine<FirmwareContext>;
     return {
         .screen = screen,
@@ -21,6 +21,7 @@ constexpr HeadsetLineEntry makeHeadsetLineEntry(const HeadsetScreenTraits& scree
         .firmwareWillBegin = Context::willBeginNotification,
         .firmwareDidEnd = Context::didEndNotification,
         .listedInMainWindow = listedInMainWindow,
+        .card = card,
     };
 }
 

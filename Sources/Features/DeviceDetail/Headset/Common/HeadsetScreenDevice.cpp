@@ -1,5 +1,6 @@
 #include "Features/DeviceDetail/Headset/Common/HeadsetScreenDevice.h"
 
+#include "Device/Managers/HeadsetLineDeviceManagers.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetScreenDeviceOf.h"
 
 namespace quorvel {

@@ -4,7 +4,6 @@
 #include <string>
 #include <utility>
 
-#include "Device/Headset/Rondel3/HeadsetRondel3CMDUtils.h"
 #include "Device/Managers/HeadsetDeviceManager.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetScreenDevice.h"
 
@@ -42,9 +41,8 @@ class HeadsetScreenDeviceOf final : public HeadsetScreenDevice {
         manager_->SendSoundEQSetCMD(firstByte, type, bands);
     }
     void SendEncLevelSetCMD(std::uint8_t level) override {
-        if constexpr (Line == HeadsetSubtype::rondel3) {
-            // The manager has no send of its own for this command: the frame goes to its queue.
-            manager_->enqueueSendCMD(HeadsetRondel3CMDBuilderUtil::encLevelSetCMDSend(level));
+        if constexpr (requires(Manager & manager) { manager.SendEncLevelSetCMD(level); }) {
+            manager_->SendEncLevelSetCMD(level);
         } else {
             logError("This headset line has no noise-cancelling level command", Manager::TAG);
         }

@@ -12,10 +12,6 @@
 namespace quorvel {
 namespace {
 
-constexpr QRgb rgb(unsigned value) {
-    return 0xFF000000U | value;
-}
-
 // A colour both lines have: its name after the line's prefix and its two values; an accented
 // colour takes the line's accent instead.
 struct MouseColor {

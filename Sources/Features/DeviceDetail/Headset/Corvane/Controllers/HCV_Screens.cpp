@@ -1,7 +1,6 @@
 #include "Features/DeviceDetail/Headset/Corvane/Controllers/HCV_Screens.h"
 
 #include "Common/UIKit/NamedColors.h"
-#include "Features/DeviceDetail/Firmware/FirmwareLines.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetLineEntryOf.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetLineScreens.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetProfileFields.h"
@@ -73,10 +72,6 @@ void reloadCorvaneCards(HeadsetFeaturesViewModel& model) {
     }
 }
 
-constexpr QRgb rgb(unsigned value) {
-    return 0xFF000000U | value;
-}
-
 // clang-format off
 constexpr std::array corvaneColors{
     NamedColorEntry{"c_hcv_sound_eq_mode_title_normal",    rgb(0x676C75), rgb(0x9DA2AB)},
@@ -144,7 +139,8 @@ void registerCorvaneScreens() {
 template <>
 const HeadsetLineEntry& headsetLineEntry<HeadsetSubtype::corvane>() {
     static constexpr HeadsetLineEntry entry = makeHeadsetLineEntry<HCV_FirmwareUpdateContext>(
-        corvaneTraits, &registerCorvaneScreens, true);
+        corvaneTraits, &registerCorvaneScreens, true,
+        {"default_name_headset_corvane", "Corvane Wireless", "img_device_card_headset_corvane"});
     return entry;
 }
 

@@ -7,16 +7,21 @@
 #include <vector>
 
 #include "Features/DeviceDetail/Base/DeviceFeaturePageConfiguration.h"
+#include "Features/DeviceDetail/Firmware/FirmwareUpdateView.h"
+#include "Features/DeviceDetail/Firmware/FirmwareViewController.h"
+#include "Features/DeviceDetail/Firmware/LineFirmwareViewModel.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetCardViewModels.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetDetailViewController.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetFeaturePages.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetFeaturesViewModel.h"
+#include "Features/DeviceDetail/Headset/Common/HeadsetLineEntry.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetLineScreens.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetNoiseCanceling.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetScreenTraits.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetSpatialAudio.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetTouchControls.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetVoiceTestMic.h"
+#include "Features/DeviceDetail/Headset/Corvane/Common/Firmware/HCV_FirmwareUpdateContext.h"
 
 namespace quorvel {
 
@@ -68,6 +73,10 @@ using HCV_ANCViewModel = HeadsetANCViewModel;
 using HCV_VoiceENCViewModel = HeadsetVoiceENCViewModel;
 using HCV_AudioANCView = HeadsetAudioANCView;
 using HCV_VoiceENCView = HeadsetVoiceENCView;
+// The firmware page: the dongle's card and the headset's over the line's firmware update context.
+using HCV_FirmwareViewModel = LineFirmwareViewModel<HCV_FirmwareUpdateContext>;
+using HCV_FirmwareUpdateView = FirmwareUpdateView;
+using HCV_FirmwareViewController = FirmwareViewController;
 
 // The Corvane page list over a features view model (one page per group, in group order).
 std::vector<DeviceFeaturePageConfiguration> HCV_makePageConfigs(
@@ -75,6 +84,9 @@ std::vector<DeviceFeaturePageConfiguration> HCV_makePageConfigs(
 
 // Registers the Corvane detail screen ("HCV", "HCV_ViewController") and the line's colours.
 void registerCorvaneScreens();
+
+template <>
+const HeadsetLineEntry& headsetLineEntry<HeadsetSubtype::corvane>();
 
 }  // namespace quorvel
 

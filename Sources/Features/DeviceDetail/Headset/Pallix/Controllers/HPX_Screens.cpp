@@ -1,7 +1,6 @@
 #include "Features/DeviceDetail/Headset/Pallix/Controllers/HPX_Screens.h"
 
 #include "Common/UIKit/NamedColors.h"
-#include "Features/DeviceDetail/Firmware/FirmwareLines.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetLineEntryOf.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetProfileFields.h"
 #include "Features/DeviceDetail/Headset/Common/TwoButtonHeadsetScreens.h"
@@ -66,10 +65,6 @@ void reloadPallixCards(HeadsetFeaturesViewModel& features) {
     if (profile && spatial && levels) {
         reloadSpatialAudio(profile->dts, *spatial, *levels);
     }
-}
-
-constexpr QRgb rgb(unsigned value) {
-    return 0xFF000000U | value;
 }
 
 // clang-format off
@@ -138,7 +133,8 @@ template <>
 const HeadsetLineEntry& headsetLineEntry<HeadsetSubtype::pallix>() {
     // Neither started nor followed by the main window.
     static constexpr HeadsetLineEntry entry = makeHeadsetLineEntry<HPX_FirmwareUpdateContext>(
-        pallixTraits, &registerPallixScreens, false);
+        pallixTraits, &registerPallixScreens, false,
+        {"default_name_headset_pallix", "Pallix Wireless", "img_device_card_headset_pallix"});
     return entry;
 }
 

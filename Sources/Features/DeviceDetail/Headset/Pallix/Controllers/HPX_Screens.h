@@ -6,15 +6,20 @@
 #include <vector>
 
 #include "Features/DeviceDetail/Base/DeviceFeaturePageConfiguration.h"
+#include "Features/DeviceDetail/Firmware/FirmwareUpdateView.h"
+#include "Features/DeviceDetail/Firmware/FirmwareViewController.h"
+#include "Features/DeviceDetail/Firmware/LineFirmwareViewModel.h"
 #include "Features/DeviceDetail/Headset/Common/ButtonActions/TwoButtonLines.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetCardViewModels.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetDetailViewController.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetFeaturePages.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetFeaturesViewModel.h"
+#include "Features/DeviceDetail/Headset/Common/HeadsetLineEntry.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetLineScreens.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetNoiseCanceling.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetTouchControls.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetVoiceTestMic.h"
+#include "Features/DeviceDetail/Headset/Pallix/Common/Firmware/HPX_FirmwareUpdateContext.h"
 
 // The Pallix headset's screens: the shared headset screens with the Pallix line's data, with a
 // page of its own for spatial audio.
@@ -62,6 +67,13 @@ using HPX_TouchControlsView = HeadsetTouchControlsView;
 // Made by no page of the line, as on the Corvane line.
 using HPX_ANCViewModel = HeadsetANCViewModel;
 using HPX_VoiceENCViewModel = HeadsetVoiceENCViewModel;
+// The firmware page: the dongle's card and the headset's over the line's firmware update context.
+using HPX_FirmwareViewModel = LineFirmwareViewModel<HPX_FirmwareUpdateContext>;
+using HPX_FirmwareUpdateView = FirmwareUpdateView;
+using HPX_FirmwareViewController = FirmwareViewController;
+
+template <>
+const HeadsetLineEntry& headsetLineEntry<HeadsetSubtype::pallix>();
 
 }  // namespace quorvel
 

@@ -1,7 +1,6 @@
 #include "Features/DeviceDetail/Headset/Rondel3/Controllers/HRD_Screens.h"
 
 #include "Device/Headset/Rondel3/HRD_DataModel.h"
-#include "Features/DeviceDetail/Firmware/FirmwareLines.h"
 #include "Features/DeviceDetail/Headset/Common/ButtonActions/TouchControlsHandOn.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetLineEntryOf.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetLineScreens.h"
@@ -136,7 +135,8 @@ void registerRondel3Screens() {
 template <>
 const HeadsetLineEntry& headsetLineEntry<HeadsetSubtype::rondel3>() {
     static constexpr HeadsetLineEntry entry = makeHeadsetLineEntry<HRD_FirmwareUpdateContext>(
-        rondel3Traits, &registerRondel3Screens, true);
+        rondel3Traits, &registerRondel3Screens, true,
+        {"default_name_headset_rondel3", "Rondel 3", "img_device_card_headset_rondel3"});
     return entry;
 }
 

@@ -7,14 +7,19 @@
 #include <vector>
 
 #include "Features/DeviceDetail/Base/DeviceFeaturePageConfiguration.h"
+#include "Features/DeviceDetail/Firmware/FirmwareUpdateView.h"
+#include "Features/DeviceDetail/Firmware/FirmwareViewController.h"
+#include "Features/DeviceDetail/Firmware/LineFirmwareViewModel.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetCardViewModels.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetDetailViewController.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetFeaturePages.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetFeaturesViewModel.h"
+#include "Features/DeviceDetail/Headset/Common/HeadsetLineEntry.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetLineScreens.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetNoiseCanceling.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetScreenTraits.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetVoiceTestMic.h"
+#include "Features/DeviceDetail/Headset/Rondel3/Common/Firmware/HRD_FirmwareUpdateContext.h"
 
 namespace quorvel {
 
@@ -54,6 +59,10 @@ using HRD_VoiceTester = HeadsetVoiceTester;
 using HRD_VoiceTesterState = HeadsetVoiceTesterState;
 using HRD_VoiceTestMicViewModel = HeadsetVoiceTestMicViewModel;
 using HRD_VoiceTestMicView = HeadsetVoiceTestMicView;
+// The firmware page: the dongle's card and the headset's over the line's firmware update context.
+using HRD_FirmwareViewModel = LineFirmwareViewModel<HRD_FirmwareUpdateContext>;
+using HRD_FirmwareUpdateView = FirmwareUpdateView;
+using HRD_FirmwareViewController = FirmwareViewController;
 
 // The Rondel 3 page list over a features view model (one page per group, in group order).
 std::vector<DeviceFeaturePageConfiguration> HRD_makePageConfigs(
@@ -65,6 +74,9 @@ bool HRD_syncTouchControls(const HeadsetFeaturesViewModel& model);
 
 // Registers the Rondel 3 detail screen ("HRD", "HRD_ViewController") and the line's colours.
 void registerRondel3Screens();
+
+template <>
+const HeadsetLineEntry& headsetLineEntry<HeadsetSubtype::rondel3>();
 
 }  // namespace quorvel
 

@@ -1,7 +1,6 @@
 #include "Features/DeviceDetail/Headset/Tamber/Controllers/HTB_Screens.h"
 
 #include "Common/UIKit/NamedColors.h"
-#include "Features/DeviceDetail/Firmware/FirmwareLines.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetLineEntryOf.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetProfileFields.h"
 #include "Features/DeviceDetail/Headset/Common/TwoButtonHeadsetScreens.h"
@@ -31,10 +30,6 @@ constexpr std::array tamberPages{
     HeadsetPageLayout{Kind::firmware, "icon_firmware_update_n", "icon_firmware_update_h",
                       firmwareCards},
 };
-
-constexpr QRgb rgb(unsigned value) {
-    return 0xFF000000U | value;
-}
 
 // clang-format off
 constexpr std::array lineColors{
@@ -103,7 +98,8 @@ template <>
 const HeadsetLineEntry& headsetLineEntry<HeadsetSubtype::tamber>() {
     // Neither started nor followed by the main window.
     static constexpr HeadsetLineEntry entry = makeHeadsetLineEntry<HTB_FirmwareUpdateContext>(
-        tamberTraits, &registerTamberScreens, false);
+        tamberTraits, &registerTamberScreens, false,
+        {"default_name_headset_tamber", "Tamber", "img_device_card_headset_tamber"});
     return entry;
 }
 

@@ -6,15 +6,20 @@
 #include <vector>
 
 #include "Features/DeviceDetail/Base/DeviceFeaturePageConfiguration.h"
+#include "Features/DeviceDetail/Firmware/FirmwareUpdateView.h"
+#include "Features/DeviceDetail/Firmware/FirmwareViewController.h"
+#include "Features/DeviceDetail/Firmware/LineFirmwareViewModel.h"
 #include "Features/DeviceDetail/Headset/Common/ButtonActions/TwoButtonLines.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetCardViewModels.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetDetailViewController.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetFeaturePages.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetFeaturesViewModel.h"
+#include "Features/DeviceDetail/Headset/Common/HeadsetLineEntry.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetLineScreens.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetNoiseCanceling.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetTouchControls.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetVoiceTestMic.h"
+#include "Features/DeviceDetail/Headset/Tamber/Common/Firmware/HTB_FirmwareUpdateContext.h"
 
 // The Tamber headset's screens: the Pallix screen without the spatial-audio page, on the Corvane
 // microphone and EQ scales.
@@ -60,6 +65,13 @@ using HTB_TouchControlsView = HeadsetTouchControlsView;
 // Made by no page of the line, as on the Corvane line.
 using HTB_ANCViewModel = HeadsetANCViewModel;
 using HTB_VoiceENCViewModel = HeadsetVoiceENCViewModel;
+// The firmware page: the dongle's card and the headset's over the line's firmware update context.
+using HTB_FirmwareViewModel = LineFirmwareViewModel<HTB_FirmwareUpdateContext>;
+using HTB_FirmwareUpdateView = FirmwareUpdateView;
+using HTB_FirmwareViewController = FirmwareViewController;
+
+template <>
+const HeadsetLineEntry& headsetLineEntry<HeadsetSubtype::tamber>();
 
 }  // namespace quorvel
 

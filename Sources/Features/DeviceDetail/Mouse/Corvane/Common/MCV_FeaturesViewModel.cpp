@@ -1,6 +1,5 @@
 #include "Features/DeviceDetail/Mouse/Corvane/Common/MCV_FeaturesViewModel.h"
 
-#include "Features/DeviceDetail/Firmware/FirmwareLines.h"
 #include "Features/DeviceDetail/Mouse/Common/MouseLineTraits.h"
 
 namespace quorvel {

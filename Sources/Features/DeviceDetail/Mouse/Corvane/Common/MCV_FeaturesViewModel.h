@@ -3,7 +3,11 @@
 #include <memory>
 
 #include "Device/Mouse/MouseDataModels.h"
+#include "Features/DeviceDetail/Firmware/FirmwareUpdateView.h"
+#include "Features/DeviceDetail/Firmware/FirmwareViewController.h"
+#include "Features/DeviceDetail/Firmware/LineFirmwareViewModel.h"
 #include "Features/DeviceDetail/Mouse/Common/MouseFeaturesViewModel.h"
+#include "Features/DeviceDetail/Mouse/Corvane/Common/Firmware/MCV_FirmwareUpdateContext.h"
 #include "Features/Manager/Profiles/Mouse/MouseProfiles.h"
 
 namespace quorvel {
@@ -24,5 +28,10 @@ class MCV_FeaturesViewModel final
     MCV_FeaturesViewModel(std::shared_ptr<MCV_DataModel> data,
                           std::shared_ptr<MCV_Profile> profile);
 };
+
+// The firmware page: the mouse's card alone, over the line's firmware update context.
+using MCV_FirmwareViewModel = LineFirmwareViewModel<MCV_FirmwareUpdateContext>;
+using MCV_FirmwareUpdateView = FirmwareUpdateView;
+using MCV_FirmwareViewController = FirmwareViewController;
 
 }  // namespace quorvel

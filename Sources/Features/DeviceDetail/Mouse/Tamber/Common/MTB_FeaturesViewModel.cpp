@@ -1,7 +1,6 @@
 #include "Features/DeviceDetail/Mouse/Tamber/Common/MTB_FeaturesViewModel.h"
 
 #include "Common/UIKit/Localization.h"
-#include "Features/DeviceDetail/Firmware/FirmwareLines.h"
 #include "Features/DeviceDetail/Mouse/Common/DPIStageEditor.h"
 #include "Features/DeviceDetail/Mouse/Common/MouseLineTraits.h"
 #include "Features/DeviceDetail/Mouse/Tamber/Common/LightControl/MTB_LightViewModels.h"

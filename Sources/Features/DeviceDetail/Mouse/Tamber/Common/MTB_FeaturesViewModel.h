@@ -3,7 +3,11 @@
 #include <memory>
 
 #include "Device/Mouse/MouseDataModels.h"
+#include "Features/DeviceDetail/Firmware/FirmwareUpdateView.h"
+#include "Features/DeviceDetail/Firmware/FirmwareViewController.h"
+#include "Features/DeviceDetail/Firmware/LineFirmwareViewModel.h"
 #include "Features/DeviceDetail/Mouse/Common/MouseFeaturesViewModel.h"
+#include "Features/DeviceDetail/Mouse/Tamber/Common/Firmware/MTB_FirmwareUpdateContext.h"
 #include "Features/Manager/Profiles/Mouse/MouseProfiles.h"
 
 namespace quorvel {
@@ -43,5 +47,10 @@ class MTB_FeaturesViewModel final
     std::shared_ptr<MTB_LightControlsViewModel> lightControls_;
     std::shared_ptr<MTB_LightEffectViewModel> lightEffect_;
 };
+
+// The firmware page: the mouse's card alone, over the line's firmware update context.
+using MTB_FirmwareViewModel = LineFirmwareViewModel<MTB_FirmwareUpdateContext>;
+using MTB_FirmwareUpdateView = FirmwareUpdateView;
+using MTB_FirmwareViewController = FirmwareViewController;
 
 }  // namespace quorvel

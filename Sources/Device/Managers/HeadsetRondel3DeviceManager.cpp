@@ -1,0 +1,7 @@
+#include "Device/Managers/HeadsetRondel3DeviceManager.h"
+
+namespace quorvel {
+
+template class HeadsetDeviceManager<HeadsetSubtype::rondel3>;
+
+}  // namespace quorvel
