@@ -29,14 +29,14 @@ struct HeadsetDeviceManagerTraits {
     static constexpr bool exchangesReports = headsetLineRecord(Line).exchangesReports;
     // A multi-function touch of three keys is set by its single, double and triple tap.
     static constexpr bool threeTapTouch = headsetLineRecord(Line).multiFunctionTouchKeys == 3;
-    static constexpr bool encLevel = headsetLineRecord(Line).encLevel;
+    static constexpr bool encLevel = HeadsetLineEnums<Line>::encLevel;
 };
 
 // The device manager of one headset line: the shared machinery of HeadsetDeviceManagerBase with the
-// line's data model, response handler and listener protocols, and the sends the line's registry
-// row gives it. `shared()` is the process's instance,
-// created on first use and never released; creating it starts nothing. `create()` makes an
-// independent instance on a given HID manager, run loop and pacing, for tests and benchmarks.
+// line's data model, response handler and listener protocols, and the sends its registry row and
+// enumerations give it. `shared()` is the process's instance, created on first use and never
+// released; creating it starts nothing. `create()` makes an independent instance on a given HID
+// manager, run loop and pacing, for tests and benchmarks.
 template <HeadsetSubtype Line>
 class HeadsetDeviceManager final : public HeadsetDeviceManagerBase,
                                    public HeadsetDeviceDataDelegateOf<Line> {
@@ -174,9 +174,3 @@ class HeadsetDeviceManager final : public HeadsetDeviceManagerBase,
 };
 
 }  // namespace quorvel
-
-// Each line's manager is made once, in the line's own source, and declared so in the line's
-// header. Code that reaches every line through this header alone (the profiles' senders) still
-// sees every line's declaration through the list; new code includes the list, or its line's
-// header, itself.
-#include "Device/Managers/HeadsetLineDeviceManagers.h"  // IWYU pragma: export

@@ -38,8 +38,6 @@ struct HeadsetLineRecord {
     // The report ids of such a dongle's commands (out, in); 0 where the shared ones are used.
     int commandWriteReportId;
     int commandReadReportId;
-    // Whether the headset takes a noise-cancelling (ENC) level.
-    bool encLevel;
 
     // Decoding of the headset's answers.
     std::string_view handlerTag;
@@ -77,7 +75,6 @@ inline constexpr std::array<HeadsetLineRecord, 4> headsetLineRegistry{{
      true,
      0,
      0,
-     false,
      "HeadsetCorvaneCMDHandler",
      3,
      "HeadsetCorvaneFWUpgradeManager",
@@ -99,7 +96,6 @@ inline constexpr std::array<HeadsetLineRecord, 4> headsetLineRegistry{{
      false,
      0x80,
      0x81,
-     false,
      "HeadsetPallixCMDHandler",
      4,
      "HeadsetPallixFWUpgradeManager",
@@ -121,7 +117,6 @@ inline constexpr std::array<HeadsetLineRecord, 4> headsetLineRegistry{{
      true,
      0,
      0,
-     false,
      "HeadsetTamberCMDHandler",
      4,
      "HeadsetTamberFWUpgradeManager",
@@ -143,7 +138,6 @@ inline constexpr std::array<HeadsetLineRecord, 4> headsetLineRegistry{{
      true,
      0,
      0,
-     true,
      "HeadsetRondel3CMDHandler",
      0,
      "HeadsetRondel3FWUpgradeManager",

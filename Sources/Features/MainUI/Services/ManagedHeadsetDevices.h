@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "Device/Managers/HeadsetDeviceManager.h"
+#include "Device/Managers/HeadsetLineDeviceManagers.h"
 #include "Features/MainUI/Services/HeadsetDevices.h"
 
 namespace quorvel {

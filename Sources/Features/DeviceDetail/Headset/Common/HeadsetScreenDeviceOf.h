@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "Device/Managers/HeadsetDeviceManager.h"
+#include "Device/Managers/HeadsetLineDeviceManagers.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetScreenDevice.h"
 
 namespace quorvel {

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "Device/Headset/Corvane/HeadsetCorvaneCMDUtils.h"
-#include "Device/Managers/HeadsetDeviceManager.h"
+#include "Device/Managers/HeadsetLineDeviceManagers.h"
 #include "Features/Manager/Profiles/Headset/HeadsetCommandSender.h"
 
 namespace quorvel {
