@@ -19,7 +19,12 @@ namespace quorvel {
 
 // Everything that sets one headset line apart, as data. The device managers' traits, the
 // decoding traits, the firmware upgrade parameters, the simulated headsets and the udev rules
-// (scripts and packaging) are all read from this table: adding a line adds a row here.
+// (scripts and packaging) are all read from this table: adding a line adds a row here, its
+// HeadsetSubtype value, its column of the command table and its own folders. The layers above
+// reach each line's own C++ types (manager, profile records, screens) through one list header
+// each, where the line adds its include: Device/Managers/HeadsetLineDeviceManagers.h,
+// Features/Manager/Profiles/Headset/HeadsetLineProfiles.h and
+// Features/DeviceDetail/Headset/HeadsetLineEntries.h.
 struct HeadsetLineRecord {
     HeadsetSubtype line;
     std::string_view displayName;
