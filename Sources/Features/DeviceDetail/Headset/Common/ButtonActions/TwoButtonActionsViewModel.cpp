@@ -46,6 +46,7 @@ void TwoButtonActionsViewModel::loadRecord(const std::optional<TwoButtonRecord>&
                                            const TwoButtonRecord& defaults) {
     const TwoButtonRecord& record = stored ? *stored : defaults;
     std::vector<Unit> units;
+    units.reserve(kAllTwoButtonActions.size());
     for (const TwoButtonAction action : kAllTwoButtonActions) {
         units.push_back(
             {buttonOf(action), action, twoButtonFunctionFromStored(record.at(unitIndex(action)))});
