@@ -1,6 +1,5 @@
 #include "Features/MainUI/Services/ManagedHeadsetDevices.h"
 
-#include "Device/Managers/HeadsetLineDeviceManagers.h"
 #include "Device/Managers/MouseCorvaneDeviceManager.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetLineEntry.h"
 

@@ -1,6 +1,5 @@
 #include "Features/DeviceDetail/Headset/Common/HeadsetScreenDevice.h"
 
-#include "Device/Managers/HeadsetLineDeviceManagers.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetScreenDeviceOf.h"
 
 namespace quorvel {

@@ -100,20 +100,24 @@ struct HeadsetScreenTraits {
     std::string_view storyboard;
     std::string_view containerIdentifier;
 
+    // The scales below start as the ones most lines share (the Corvane headset's); a line sets
+    // only those where its headset differs.
+
     // Mic level: the slider value is the headset's value.
-    HeadsetSliderRange micLevel;
+    HeadsetSliderRange micLevel{50, 255, 50};
     // Hear yourself: the headset's volume is `hearYourselfBase` minus the slider value; the
     // slider's lower end is the "Hear Yourself Off" mark.
-    HeadsetSliderRange hearYourself;
-    std::int64_t hearYourselfBase;
-    // Width of the voice-EQ card.
-    double voiceEQWidth;
+    HeadsetSliderRange hearYourself{5, 25, 25};
+    std::int64_t hearYourselfBase = 30;
+    // Width of the voice-EQ card: 408 rather than 388, since the voice EQ marks ("No Change")
+    // need the room in every language.
+    double voiceEQWidth = 408;
 
     // The nine EQ band sliders: range, the value of a band that has none (also the reset value
     // and a new profile's custom bands).
-    std::int64_t eqBandLower;
-    std::int64_t eqBandUpper;
-    std::int64_t eqBandDefault;
+    std::int64_t eqBandLower = -20;
+    std::int64_t eqBandUpper = 0;
+    std::int64_t eqBandDefault = -7;
     // First payload byte of the custom bands sent by the Custom button (band edits send 0).
     std::uint8_t customButtonFirstByte;
     HeadsetEQModeList eqModes;

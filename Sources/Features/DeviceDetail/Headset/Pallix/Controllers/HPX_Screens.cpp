@@ -92,8 +92,6 @@ constexpr HeadsetScreenTraits pallixTraits{
     .micLevel = {0, 15, 0},
     .hearYourself = {0, 15, 15},
     .hearYourselfBase = 15,
-    // 408 rather than 388: the voice EQ marks ("No Change") need the room in every language.
-    .voiceEQWidth = 408,
     .eqBandLower = -12,
     .eqBandUpper = 12,
     .eqBandDefault = 0,

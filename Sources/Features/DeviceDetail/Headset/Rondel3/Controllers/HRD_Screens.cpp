@@ -85,13 +85,6 @@ constexpr HeadsetScreenTraits rondel3Traits{
     .notificationPrefix = "hrd_",
     .storyboard = "HRD",
     .containerIdentifier = "HRD_ViewController",
-    .micLevel = {50, 255, 50},
-    .hearYourself = {5, 25, 25},
-    .hearYourselfBase = 30,
-    .voiceEQWidth = 408,
-    .eqBandLower = -20,
-    .eqBandUpper = 0,
-    .eqBandDefault = -7,
     // The Custom button sends its curve as a mode choice.
     .customButtonFirstByte = 1,
     // Music, Voice, Custom from the top.

@@ -47,21 +47,13 @@ void registerLineColors() {
     registerTwoButtonLineColors();
 }
 
-// The Pallix screen's data on the Corvane microphone and EQ scales.
+// The Pallix screen's cards on the shared (Corvane) microphone and EQ scales.
 constexpr HeadsetScreenTraits tamberTraits{
     .line = HeadsetSubtype::tamber,
     .shortName = "HTB",
     .notificationPrefix = "htb_",
     .storyboard = "HTB",
     .containerIdentifier = "HTB_ViewController",
-    .micLevel = {50, 255, 50},
-    .hearYourself = {5, 25, 25},
-    .hearYourselfBase = 30,
-    // 408 rather than 388: the voice EQ marks ("No Change") need the room in every language.
-    .voiceEQWidth = 408,
-    .eqBandLower = -20,
-    .eqBandUpper = 0,
-    .eqBandDefault = -7,
     .customButtonFirstByte = 1,
     .eqModes = {1, 0, 2},
     .gamingTitleKey = "htb_preset_eq_gaming",
