@@ -11,9 +11,9 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
-#include <set>
 #include <vector>
 
+#include "Platform/Linux/StagedLinks.h"
 #include "Shared/SharedContents.h"
 #include "Utils/FileUtils.h"
 #include "Utils/Log.h"
@@ -72,13 +72,10 @@ std::optional<fs::path> cleanEntryPath(std::string_view name) {
     return clean;
 }
 
-// A symbolic link may only point at something inside the tree, by a relative path.
-bool isContainedLinkTarget(const fs::path& entry, std::string_view target) {
-    if (target.empty() || target.front() == '/') {
-        return false;
-    }
-    const fs::path resolved = (entry.parent_path() / std::string(target)).lexically_normal();
-    return !resolved.empty() && *resolved.begin() != "..";
+std::string strayLinkText(const fs::path& link, StagedLinks::Destination destination) {
+    return "the archive's link \"" + link.string() + "\" " +
+           (destination == StagedLinks::Destination::tooFar ? "leads through too many links"
+                                                            : "points outside it");
 }
 
 // Copies the data of the current entry, counting what lands on disk against `budget`.
@@ -218,9 +215,9 @@ std::optional<StagedUpdate> PrefixUpdateInstaller::stage(std::string_view archiv
     }
     std::uint64_t budget = limits_.maxUnpackedBytes;
     std::size_t entries = 0;
-    // The links the archive made so far: nothing may be written through one, since a chain of
-    // links can lead out of the tree even when each stays inside on its own.
-    std::set<fs::path> links;
+    // Nothing may be written through a link the archive made, and every link must lead inside
+    // the tree through all the others.
+    StagedLinks links;
     archive_entry* entry = nullptr;
     for (;;) {
         const int status = archive_read_next_header(reader.get(), &entry);
@@ -253,10 +250,12 @@ std::optional<StagedUpdate> PrefixUpdateInstaller::stage(std::string_view archiv
         }
         if (type == AE_IFLNK) {
             const char* target = archive_entry_symlink(entry);
-            if (target == nullptr || !isContainedLinkTarget(*path, target)) {
-                return fail("the archive's link \"" + path->string() + "\" points outside it");
+            const auto destination = target != nullptr ? links.destination(*path, target)
+                                                       : StagedLinks::Destination::outside;
+            if (destination != StagedLinks::Destination::inside) {
+                return fail(strayLinkText(*path, destination));
             }
-            links.insert(*path);
+            links.add(*path, target);
         }
         // No set-user or set-group bits, and nobody but the owner writes.
         archive_entry_set_perm(entry, archive_entry_perm(entry) & 0755);
@@ -280,6 +279,10 @@ std::optional<StagedUpdate> PrefixUpdateInstaller::stage(std::string_view archiv
     }
     if (archive_write_close(writer.get()) != ARCHIVE_OK) {
         return fail("the update cannot be unpacked: " + archiveErrorText(writer.get()));
+    }
+    // A link judged fine when it came may lead out through a link that came after it.
+    if (const auto stray = links.firstStray()) {
+        return fail(strayLinkText(stray->path, stray->destination));
     }
 
     // The layout may sit at the archive's top or inside its one folder.

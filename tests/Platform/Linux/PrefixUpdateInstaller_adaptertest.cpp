@@ -114,6 +114,17 @@ TEST_F(PrefixUpdateInstallerTest, ArchivesThatCouldReachOutsideOrAreNotTheApplic
         // Each link stays inside on its own; through both the file would land outside.
         {with({testing::link("a/b/top", "../.."), testing::link("a/b/top/c", "../escaped")}),
          "through a link"},
+        // Each target stays inside when read on its own; followed through the links before it,
+        // the last climbs out of the tree.
+        {with({testing::link("deep/deeper", ".."), testing::link("l3", "deep/deeper"),
+               testing::link("l4", "l3/..")}),
+         "link \"l4\" points outside it"},
+        // The link that makes the first one climb out comes after it.
+        {with({testing::link("deep/deeper", ".."), testing::link("up", "x/.."),
+               testing::link("x", "deep/deeper")}),
+         "link \"up\" points outside it"},
+        {with({testing::link("loop1", "loop2"), testing::link("loop2", "loop1")}),
+         "through too many links"},
         {with({{"bin/other", "bin/quorvel", Kind::hardLink, 0644}}), "neither a file"},
         {with({{"pipe", "", Kind::fifo, 0644}}), "neither a file"},
         {testing::tarArchive({testing::file("README", "no application")}), "holds no application"},
