@@ -78,8 +78,8 @@ std::string strayLinkText(const fs::path& link, StagedLinks::Destination destina
                                                             : "points outside it");
 }
 
-// Copies the data of the current entry, counting what lands on disk against `budget`.
-bool copyData(archive* reader, archive* writer, std::uint64_t& budget, std::string& error) {
+// Copies the data of the current entry, which may not run past the size its header declared.
+bool copyData(archive* reader, archive* writer, la_int64_t declaredSize, std::string& error) {
     const void* block = nullptr;
     std::size_t size = 0;
     la_int64_t offset = 0;
@@ -92,11 +92,11 @@ bool copyData(archive* reader, archive* writer, std::uint64_t& budget, std::stri
             error = archiveErrorText(reader);
             return false;
         }
-        if (size > budget) {
-            error = "the archive unpacks to more than the allowed size";
+        if (offset < 0 ||
+            static_cast<std::uint64_t>(offset) + size > static_cast<std::uint64_t>(declaredSize)) {
+            error = "its data runs past the size it declares";
             return false;
         }
-        budget -= size;
         if (archive_write_data_block(writer, block, size, offset) != ARCHIVE_OK) {
             error = archiveErrorText(writer);
             return false;
@@ -257,6 +257,17 @@ std::optional<StagedUpdate> PrefixUpdateInstaller::stage(std::string_view archiv
             }
             links.add(*path, target);
         }
+        // A file takes on disk the size its header declares, however little data the archive
+        // holds for it. The application ships no sparse files, whose holes take no data at all.
+        if (archive_entry_sparse_count(entry) > 0) {
+            return fail("the archive holds a sparse file \"" + path->string() + "\"");
+        }
+        const la_int64_t declaredSize = archive_entry_size(entry);
+        if (declaredSize < 0 || static_cast<std::uint64_t>(declaredSize) > budget) {
+            return fail("\"" + path->string() +
+                        "\" cannot be unpacked: the archive unpacks to more than the allowed size");
+        }
+        budget -= static_cast<std::uint64_t>(declaredSize);
         // No set-user or set-group bits, and nobody but the owner writes.
         archive_entry_set_perm(entry, archive_entry_perm(entry) & 0755);
         const fs::path destination = update.tree / *path;
@@ -265,7 +276,7 @@ std::optional<StagedUpdate> PrefixUpdateInstaller::stage(std::string_view archiv
             return fail("\"" + path->string() +
                         "\" cannot be unpacked: " + archiveErrorText(writer.get()));
         }
-        if (type == AE_IFREG && !copyData(reader.get(), writer.get(), budget, error)) {
+        if (type == AE_IFREG && !copyData(reader.get(), writer.get(), declaredSize, error)) {
             return fail("\"" + path->string() + "\" cannot be unpacked: " + error);
         }
         if (archive_write_finish_entry(writer.get()) != ARCHIVE_OK) {

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 
@@ -160,6 +161,13 @@ TEST_F(PrefixUpdateInstallerTest, ArchivesAreUnpackedWithinTheirLimits) {
     }
     EXPECT_FALSE(installer.stage(testing::tarArchive(many), {}, error));
     EXPECT_NE(error.find("too many entries"), std::string::npos) << error;
+    EXPECT_EQ(listing(apps), std::vector<std::string>{"quorvel"});
+
+    // Five bytes of data for ten gigabytes on disk.
+    auto sparse = testing::applicationTree("new");
+    sparse.push_back(testing::sparseFile("share/quorvel/holes", "hello", std::int64_t{10} << 30));
+    EXPECT_FALSE(PrefixUpdateInstaller(prefix).stage(testing::tarArchive(sparse), {}, error));
+    EXPECT_NE(error.find("sparse file \"share/quorvel/holes\""), std::string::npos) << error;
     EXPECT_EQ(listing(apps), std::vector<std::string>{"quorvel"});
 }
 
