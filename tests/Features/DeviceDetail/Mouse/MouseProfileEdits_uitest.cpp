@@ -20,6 +20,10 @@
 #include "Features/DeviceDetail/Mouse/Views/DPI/MouseDPITrackView.h"
 #include "Features/DeviceDetail/Mouse/Views/Funcs/MouseBtnSettingsView.h"
 #include "Features/DeviceDetail/Mouse/Views/MouseDPISettingsView.h"
+#include "Features/MainUI/Services/MainUIServices.h"
+#include "Features/MainUI/Services/RegistryProfileDirectory.h"
+#include "Features/Manager/Profiles/ProfileManagerBase.h"
+#include "Features/Manager/Profiles/ProfileManagersManager.h"
 #include "Utils/Outlines/OutlineSet.h"
 
 namespace quorvel::testing {
@@ -264,6 +268,73 @@ TEST_F(MouseProfileEditsTest, ADragOfFiftyStepsKeepsTheProfileCurrentAndWritesAt
         root->dismiss(false);
         settle();
     }
+}
+
+// The stored profiles of the Tamber mouse, read from the settings as the next start reads them.
+std::vector<std::int64_t> storedStages(const SettingsStore& store, const std::string& id) {
+    // The list is kept as one JSON text.
+    const std::optional<nlohmann::json> text =
+        store.value(ProfileManagerBase::profilesKey(DeviceType::mouse(MouseSubtype::tamber)));
+    const nlohmann::json stored =
+        text && text->is_string() ? nlohmann::json::parse(text->get<std::string>(), nullptr, false)
+                                  : nlohmann::json();
+    if (stored.is_array()) {
+        for (const nlohmann::json& profile : stored) {
+            if (profile.value("id", "") == id) {
+                return profile.at("dpi").at("dpis").get<std::vector<std::int64_t>>();
+            }
+        }
+    }
+    return {};
+}
+
+TEST_F(MouseProfileEditsTest, AStageDraggedOffTheTrackAndEveryLaterEditReachTheSettingsFile) {
+    // The real profile managers over the test's settings, writing at once.
+    ProfileManagersManager registry(settings, nullptr, {});
+    RegistryProfileDirectory directory(registry);
+    MainUIServices services;
+    services.devices = &devices;
+    services.profiles = &directory;
+    services.environment = &environment;
+    installMainUIServices(services);
+    const ProfilePtr profile = registry.mouseManager(MouseSubtype::tamber).currentProfile();
+    ASSERT_NE(profile, nullptr);
+
+    MTB_ViewController* screen = openTamber(profile);
+    auto* body = bodyOf<MouseDPISettingsView>(showPage(screen, 1), 0);
+    ASSERT_NE(body, nullptr);
+    MouseDPITrackView* track = body->dpisView();
+    ASSERT_EQ(track->editor().stages().size(), 5U);
+
+    // 800 (not the current stage) pulled down off the track, then let go there.
+    const QPointF start = track->thumbCenter(0);
+    sendMouse(track, QEvent::MouseButtonPress, start, Qt::LeftButton);
+    sendMouse(track, QEvent::MouseMove, start + QPointF(0, 20), Qt::LeftButton);
+    sendMouse(track, QEvent::MouseMove, start + QPointF(0, 80), Qt::LeftButton);
+    sendMouse(track, QEvent::MouseButtonRelease, start + QPointF(0, 80), Qt::NoButton);
+    settle();
+    EXPECT_EQ(storedStages(settings, profile->id),
+              (std::vector<std::int64_t>{1600, 2400, 3200, 6400}));
+
+    // A later edit on the same screen is stored too: a click at 1 % of the track adds 502.
+    const QPointF onePercent(track->trackLeft() + track->trackWidth() / 100, track->trackY());
+    sendMouse(track, QEvent::MouseButtonPress, onePercent, Qt::LeftButton);
+    sendMouse(track, QEvent::MouseButtonRelease, onePercent, Qt::NoButton);
+    settle();
+    EXPECT_EQ(storedStages(settings, profile->id),
+              (std::vector<std::int64_t>{502, 1600, 2400, 3200, 6400}));
+
+    // A store that waits for the end of a drag has written nothing yet, and says so.
+    MouseFeaturesViewModel& features = *screen->viewModel();
+    features.holdSaves();
+    features.wheelSpeed() = 1000;
+    EXPECT_FALSE(features.saveProfile());
+    features.releaseSaves();
+    EXPECT_TRUE(features.saveProfile());
+
+    root->dismiss(false);
+    settle();
+    installMainUIServices({});
 }
 
 }  // namespace

@@ -16,10 +16,7 @@ DPIStageEditor::Stage DPIStageEditor::makeStage(MouseDPISliderPoint point,
 }
 
 void DPIStageEditor::load(const std::vector<std::int64_t>& values, std::int64_t current) {
-    if (drag_) {
-        drag_.reset();
-        tellDragging(false);
-    }
+    finishDrag();
     stages_.clear();
     for (std::size_t i = 0; i < values.size(); ++i) {
         stages_.push_back(makeStage(track_.pointForValue(values[i]), i));
@@ -149,7 +146,7 @@ DPIStageEditor::DragOutcome DPIStageEditor::dragOut(std::size_t index, double y)
         return DragOutcome::continues;
     }
     if (index >= stages_.size()) {
-        drag_.reset();
+        finishDrag();
         return DragOutcome::ended;
     }
     if (y >= dragBandBottom && stages_[index].id != currentId_) {
@@ -158,6 +155,8 @@ DPIStageEditor::DragOutcome DPIStageEditor::dragOut(std::size_t index, double y)
         drag_.reset();
         sortStages();
         handBack();
+        // Told after the deletion was handed back, so the owner stores the list without it.
+        tellDragging(false);
         return DragOutcome::deleted;
     }
     if (y <= dragBandTop) {
@@ -194,6 +193,13 @@ void DPIStageEditor::endDrag() {
     sortStages();
     handBack();
     tellDragging(false);
+}
+
+void DPIStageEditor::finishDrag() {
+    if (drag_) {
+        drag_.reset();
+        tellDragging(false);
+    }
 }
 
 void DPIStageEditor::tellDragging(bool dragging) const {
