@@ -25,6 +25,15 @@ class CorvaneDetailScreenTest : public HeadsetDetailScreenTestOf<CorvaneScreenTe
         return present(new HeadsetDetailViewController(corvaneScreenTraits(), &HCV_makePageConfigs),
                        services());
     }
+    // The mode buttons of the EQ page's Sound EQs card, as it shows now.
+    std::vector<QPushButton*> soundEQButtons() {
+        for (FeatureCardView* card : page(3)->cardViews()) {
+            if (auto* body = qobject_cast<HeadsetSoundEQsView*>(card->contentView())) {
+                return body->buttons();
+            }
+        }
+        return {};
+    }
 };
 
 using std::chrono::milliseconds;
@@ -136,12 +145,15 @@ TEST_F(CorvaneDetailScreenTest, Firmware1022LocksTheEQAtEveryRebuildAndTellsTheU
     settleDevice();
     ASSERT_TRUE(device->isDeviceVersion1022());
     open();
-    markSent();
-    screen->viewModel()->soundEQs()->selectType(2);
-    EXPECT_EQ(sentCommands().size(), 0U) << "the mode buttons are locked";
     showPage(3);
     headset.loop.runPending();
     settle();
+    markSent();
+    screen->viewModel()->soundEQs()->selectType(2);
+    EXPECT_EQ(sentCommands().size(), 0U) << "the mode buttons are locked";
+    for (QPushButton* button : soundEQButtons()) {
+        EXPECT_FALSE(button->isEnabled());
+    }
     for (const auto& band : screen->viewModel()->soundEQLevels()->contents) {
         EXPECT_TRUE(band->disableMode);
     }
@@ -157,6 +169,41 @@ TEST_F(CorvaneDetailScreenTest, Firmware1022LocksTheEQAtEveryRebuildAndTellsTheU
     markSent();
     screen->viewModel()->soundEQLevels()->resetToDefault();
     EXPECT_TRUE(sentCommands().empty());
+}
+
+TEST_F(CorvaneDetailScreenTest, ALate1022RecordLocksTheEQButtonsFromTheNextBuildOfTheCards) {
+    open();
+    showPage(3);
+    ASSERT_FALSE(device->isDeviceVersion1022());
+    headset.headset->modifyState([](SimulatedHeadsetState& state) {
+        state.deviceVersion = {1, 0, 2, 2};
+    });
+    headset.manager->sendHeadsetDeviceVersionGetCMD();
+    settleDevice();
+    ASSERT_TRUE(device->isDeviceVersion1022());
+
+    // The cards were built before the record came: a button that looks enabled still works.
+    std::vector<QPushButton*> buttons = soundEQButtons();
+    ASSERT_EQ(buttons.size(), 3U);
+    ASSERT_TRUE(buttons[1]->isEnabled());
+    markSent();
+    click(buttons[1]);
+    EXPECT_EQ(sentCommands(), (std::vector<std::string>{"72 [01 01]"}));
+    EXPECT_EQ(screen->viewModel()->soundEQs()->value, 1);
+
+    // The next build of the cards reads the record: every button is disabled and takes nothing.
+    page(3)->reloadCards();
+    headset.loop.runPending();
+    settle();
+    buttons = soundEQButtons();
+    ASSERT_EQ(buttons.size(), 3U);
+    for (QPushButton* button : buttons) {
+        EXPECT_FALSE(button->isEnabled());
+    }
+    markSent();
+    screen->viewModel()->soundEQs()->selectType(0);
+    EXPECT_TRUE(sentCommands().empty());
+    EXPECT_EQ(screen->viewModel()->soundEQs()->value, 1);
 }
 
 TEST_F(CorvaneDetailScreenTest, SnapshotsOfEveryPageInLightAndDark) {
