@@ -54,4 +54,8 @@ void restyleCardTexts(QWidget* root);
 // The ring around a focused control, in the focus colour.
 void drawFocusRing(QPainter& painter, const QRectF& rect, qreal radius = 6);
 
+// A value of the cursor card's lists.
+using MTB_CursorCell = MouseTextButton;
+using MCV_CursorCell = MouseTextButton;
+
 }  // namespace quorvel
