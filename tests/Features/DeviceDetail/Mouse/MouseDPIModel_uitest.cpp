@@ -232,11 +232,12 @@ TEST_F(StageEditorTest, OnlyAStageThatIsNotCurrentIsDeletedBelowTheBand) {
     };
     const std::vector<std::int64_t> all{800, 1600, 2400, 3200, 6400};
     const Case cases[] = {
-        {2, 49.9, DPIStageEditor::DragOutcome::continues, all},
-        {2, -29.9, DPIStageEditor::DragOutcome::continues, all},
-        {2, -30, DPIStageEditor::DragOutcome::ended, all},  // above: the drag just ends
-        {1, 50, DPIStageEditor::DragOutcome::ended, all},   // the current stage stays
-        {2, 50, DPIStageEditor::DragOutcome::deleted, {800, 1600, 3200, 6400}},
+        // Both ends of the band are inside it.
+        {2, 50, DPIStageEditor::DragOutcome::continues, all},
+        {2, -30, DPIStageEditor::DragOutcome::continues, all},
+        {2, -30.1, DPIStageEditor::DragOutcome::ended, all},  // above: the drag just ends
+        {1, 50.1, DPIStageEditor::DragOutcome::ended, all},   // the current stage stays
+        {2, 50.1, DPIStageEditor::DragOutcome::deleted, {800, 1600, 3200, 6400}},
     };
     for (const Case& c : cases) {
         editor.load(all, 1600);

@@ -142,14 +142,14 @@ void DPIStageEditor::touchUp(std::size_t index) {
 }
 
 DPIStageEditor::DragOutcome DPIStageEditor::dragOut(std::size_t index, double y) {
-    if (y > dragBandTop && y < dragBandBottom) {
+    if (y >= dragBandTop && y <= dragBandBottom) {
         return DragOutcome::continues;
     }
     if (index >= stages_.size()) {
         finishDrag();
         return DragOutcome::ended;
     }
-    if (y >= dragBandBottom && stages_[index].id != currentId_) {
+    if (y > dragBandBottom && stages_[index].id != currentId_) {
         logInfo("鼠标滑出下界，即将删除此DPI", logTag);
         stages_.erase(stages_.begin() + static_cast<std::ptrdiff_t>(index));
         drag_.reset();
@@ -159,7 +159,7 @@ DPIStageEditor::DragOutcome DPIStageEditor::dragOut(std::size_t index, double y)
         tellDragging(false);
         return DragOutcome::deleted;
     }
-    if (y <= dragBandTop) {
+    if (y < dragBandTop) {
         logInfo("鼠标滑出上界，终止滑竿的拖拽操作", logTag);
     }
     if (drag_ && drag_->index == index) {

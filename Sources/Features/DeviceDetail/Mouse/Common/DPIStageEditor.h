@@ -31,7 +31,8 @@ struct DPIStagesChange {
 // stored, `onChange` gets the stages.
 class DPIStageEditor {
   public:
-    // The vertical band, in points from the top of the thumb row, inside which a drag goes on.
+    // The vertical band, in points from the top of the thumb row, inside which a drag goes on
+    // (both ends inside).
     static constexpr double dragBandTop = -30;
     static constexpr double dragBandBottom = 50;
 
