@@ -4,17 +4,22 @@
 #include <QLabel>
 #include <QPushButton>
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 #include <thread>
 
+#include "Common/UIKit/AlertController.h"
 #include "Common/UIKit/NamedColors.h"
 #include "Features/DeviceDetail/Base/DeviceDetailContainerViewController.h"
 #include "Features/DeviceDetail/Base/FeatureCardView.h"
 #include "Features/DeviceDetail/Firmware/FirmwareViewController.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetCardViews.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetTouchControls.h"
+#include "Features/DeviceDetail/Headset/Common/HeadsetVoiceTestMic.h"
 #include "Features/DeviceDetail/Headset/Corvane/Controllers/HCV_TouchActions.h"
 #include "Features/DeviceDetail/Headset/HeadsetScreenTestSupport.h"
+#include "Simulated/SimulatedAudioRecorder.h"
+#include "Support/ScratchFolder.h"
 
 namespace quorvel::testing {
 namespace {
@@ -204,6 +209,44 @@ TEST_F(CorvaneDetailScreenTest, ALate1022RecordLocksTheEQButtonsFromTheNextBuild
     screen->viewModel()->soundEQs()->selectType(0);
     EXPECT_TRUE(sentCommands().empty());
     EXPECT_EQ(screen->viewModel()->soundEQs()->value, 1);
+}
+
+TEST_F(CorvaneDetailScreenTest, ARefusedMicrophoneSaysWhyAndOffersNoSettingsPageThatCannotOpen) {
+    ScratchFolder runtime;
+    ::setenv("XDG_RUNTIME_DIR", runtime.path().c_str(), 1);
+    SimulatedAudioRecorder audio{headset.loop};
+    audio.permissionGranted = false;
+    HeadsetFeaturesViewModel::Services withAudio = services();
+    withAudio.audio = &audio;
+    present(new HeadsetDetailViewController(corvaneScreenTraits(), &HCV_makePageConfigs),
+            withAudio);
+    showPage(1);
+    HeadsetVoiceTestMicView* testMic = nullptr;
+    for (FeatureCardView* card : page(1)->cardViews()) {
+        testMic = testMic != nullptr ? testMic
+                                     : qobject_cast<HeadsetVoiceTestMicView*>(card->contentView());
+    }
+    ASSERT_NE(testMic, nullptr);
+
+    click(testMic->recordBtn());
+    settleDevice();
+    settle();
+    AlertController* alert = topAlert(page(1));
+    ASSERT_NE(alert, nullptr);
+    snapshot(screen, QStringLiteral("hcv_microphone_permission_denied"));
+    EXPECT_EQ(alert->title(), QStringLiteral("Permission denied"));
+    EXPECT_EQ(alert->message(),
+              QStringLiteral("App does not have permission to access the microphone, please go to "
+                             "the system Settings to open."));
+    // This desktop has no microphone privacy page to open: only Cancel is offered.
+    ASSERT_EQ(alert->actions().size(), 1U);
+    EXPECT_EQ(alert->actions()[0].title, QStringLiteral("Cancel"));
+    EXPECT_EQ(alert->actions()[0].style, AlertAction::Style::cancel);
+    alert->trigger(0);
+    settle();
+    EXPECT_EQ(topAlert(page(1)), nullptr);
+    delete screen.data();
+    ::unsetenv("XDG_RUNTIME_DIR");
 }
 
 TEST_F(CorvaneDetailScreenTest, SnapshotsOfEveryPageInLightAndDark) {
