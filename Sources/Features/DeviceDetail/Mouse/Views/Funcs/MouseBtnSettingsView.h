@@ -119,8 +119,5 @@ class MouseBtnSettingsView final : public FeatureCardContentView, public Functio
 };
 using MTB_BtnSettingsView = MouseBtnSettingsView;
 using MCV_BtnSettingsView = MouseBtnSettingsView;
-// The picture draws its lit buttons itself: it is the overlay the buttons glow in.
-using MTB_BtnHighlightContentView = DevicePictureView;
-using MCV_BtnHighlightContentView = DevicePictureView;
 
 }  // namespace quorvel
