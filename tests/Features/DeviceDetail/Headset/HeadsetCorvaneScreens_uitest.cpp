@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "Common/UIKit/AlertController.h"
+#include "Common/UIKit/FunctionDragSource.h"
 #include "Common/UIKit/NamedColors.h"
 #include "Features/DeviceDetail/Base/DeviceDetailContainerViewController.h"
 #include "Features/DeviceDetail/Base/FeatureCardView.h"
@@ -20,6 +21,7 @@
 #include "Features/DeviceDetail/Headset/HeadsetScreenTestSupport.h"
 #include "Simulated/SimulatedAudioRecorder.h"
 #include "Support/ScratchFolder.h"
+#include "UiSupport/DropAt.h"
 
 namespace quorvel::testing {
 namespace {
@@ -348,6 +350,41 @@ TEST_F(CorvaneTouchesPageTest, TheResetDialogFadesInAndOutAndAReopeningKeepsItOp
     EXPECT_EQ(sentCommands(), (std::vector<std::string>{"62 [01 02 03]"}));
     loop.advance(milliseconds(260));
     EXPECT_FALSE(alert()->isVisibleTo(palette));
+}
+
+TEST_F(CorvaneTouchesPageTest, VolumeUpDroppedOnTheDoubleTapIsStoredAndSent) {
+    HeadsetTouchControlsCell* volumeUp = nullptr;
+    for (HeadsetTouchControlsCell* cell : palette->cells()) {
+        volumeUp = cell->control() == 7 ? cell : volumeUp;
+    }
+    ASSERT_NE(volumeUp, nullptr);
+    EXPECT_EQ(volumeUp->titleLabel()->text(), QStringLiteral("Volume Up"));
+    auto* source = volumeUp->findChild<FunctionDragSource*>();
+    ASSERT_NE(source, nullptr);
+    QWidget* doubleTap = touches->targetViews().at(1);
+
+    markSent();
+    ::testing::internal::CaptureStdout();
+    {
+        const DropAt drop(doubleTap, QRectF(doubleTap->rect()).center());
+        EXPECT_EQ(source->startDrag(), Qt::CopyAction);
+    }
+    settle();
+    const std::string printed = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(sentCommands(), (std::vector<std::string>{"62 [01 07 03]"}));
+    const auto stored = storedProfile();
+    ASSERT_NE(stored, nullptr);
+    ASSERT_EQ(stored->controls.size(), 1U);
+    EXPECT_EQ(stored->controls[0].tap1x, 1);
+    EXPECT_EQ(stored->controls[0].tap2x, 7);
+    EXPECT_EQ(stored->controls[0].tap3x, 3);
+    // The palette's drag says each of its moments on the console, in order.
+    const std::size_t began = printed.find("Drag: sessionWillBegin");
+    const std::size_t willEnd = printed.find("Drag: willEndWith");
+    const std::size_t didEnd = printed.find("Drag: didEndWith");
+    ASSERT_NE(didEnd, std::string::npos) << printed;
+    EXPECT_LT(began, willEnd);
+    EXPECT_LT(willEnd, didEnd);
 }
 
 }  // namespace
