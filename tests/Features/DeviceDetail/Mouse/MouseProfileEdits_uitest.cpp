@@ -19,6 +19,8 @@
 #include "Features/DeviceDetail/Mouse/Tamber/Common/MTB_FeaturesViewModel.h"
 #include "Features/DeviceDetail/Mouse/Views/DPI/MouseDPITrackView.h"
 #include "Features/DeviceDetail/Mouse/Views/Funcs/MouseBtnSettingsView.h"
+#include "Features/DeviceDetail/Mouse/Views/MouseCardStyle.h"
+#include "Features/DeviceDetail/Mouse/Views/MouseCursorView.h"
 #include "Features/DeviceDetail/Mouse/Views/MouseDPISettingsView.h"
 #include "Features/MainUI/Services/MainUIServices.h"
 #include "Features/MainUI/Services/RegistryProfileDirectory.h"
@@ -265,6 +267,49 @@ TEST_F(MouseProfileEditsTest, ADragOfFiftyStepsKeepsTheProfileCurrentAndWritesAt
         const MouseDPIFields fields = stored();
         EXPECT_GT(*fields.curDPI, 1600);
         EXPECT_TRUE(std::is_sorted(fields.dpis.begin(), fields.dpis.end()));
+        root->dismiss(false);
+        settle();
+    }
+}
+
+TEST_F(MouseProfileEditsTest, TheCursorCardsTapsMakeADPIOrARateCurrentAndTheTrackFollows) {
+    for (const bool tamberLine : {true, false}) {
+        SCOPED_TRACE(tamberLine ? "Tamber" : "Corvane");
+        ProfilePtr profile = tamberLine ? ProfilePtr(tamberProfile()) : corvaneProfile();
+        MouseDetailViewController* screen =
+            tamberLine ? static_cast<MouseDetailViewController*>(openTamber(profile))
+                       : openCorvane(profile);
+        FeaturesBaseViewController* page = showPage(screen, 1);
+        auto* track = bodyOf<MouseDPISettingsView>(page, 0);
+        auto* cursor = bodyOf<MouseCursorView>(page, 1);
+        ASSERT_NE(track, nullptr);
+        ASSERT_NE(cursor, nullptr);
+        const std::vector<MouseTextButton*> dpis = cursor->dpiCells();
+        const std::vector<MouseTextButton*> rates = cursor->rateCells();
+        ASSERT_EQ(dpis.size(), 5U);
+        ASSERT_EQ(rates.size(), 4U);
+        EXPECT_TRUE(dpis[1]->isSelected());
+
+        const std::size_t before = saves();
+        click(dpis[2]);
+        settle();
+        const MouseDPIFields fields = screen->viewModel()->dpiFields();
+        EXPECT_EQ(fields.curDPI, 2400);
+        EXPECT_EQ(saves() - before, 1U);
+        // One current value on the card, and the DPI track highlights the same stage.
+        const std::vector<MouseTextButton*> shown = cursor->dpiCells();
+        for (std::size_t index = 0; index < shown.size(); ++index) {
+            EXPECT_EQ(shown[index]->isSelected(), index == 2) << index;
+        }
+        ASSERT_TRUE(track->dpisView()->editor().highlight().has_value());
+        EXPECT_EQ(track->dpisView()->editor().highlight()->value, 2400);
+
+        click(rates[3]);
+        settle();
+        EXPECT_EQ(screen->viewModel()->dpiFields().curRate, 1000);
+        EXPECT_EQ(saves() - before, 2U);
+        EXPECT_TRUE(cursor->rateCells()[3]->isSelected());
+        EXPECT_FALSE(cursor->rateCells()[0]->isSelected());
         root->dismiss(false);
         settle();
     }
