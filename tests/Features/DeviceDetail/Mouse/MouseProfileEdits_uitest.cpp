@@ -234,10 +234,7 @@ void sendMouse(QWidget* target, QEvent::Type type, QPointF position, Qt::MouseBu
 
 TEST_F(MouseProfileEditsTest, ADragOfFiftyStepsKeepsTheProfileCurrentAndWritesAtMostThreeTimes) {
     for (const bool tamberLine : {true, false}) {
-        ProfilePtr profile = tamberLine ? ProfilePtr(tamberProfile()) : corvaneProfile();
-        MouseDetailViewController* screen =
-            tamberLine ? static_cast<MouseDetailViewController*>(openTamber(profile))
-                       : openCorvane(profile);
+        MouseDetailViewController* screen = openMouse(tamberLine);
         FeaturesBaseViewController* page = showPage(screen, 1);
         auto* body = bodyOf<MouseDPISettingsView>(page, 0);
         ASSERT_NE(body, nullptr);
@@ -275,10 +272,7 @@ TEST_F(MouseProfileEditsTest, ADragOfFiftyStepsKeepsTheProfileCurrentAndWritesAt
 TEST_F(MouseProfileEditsTest, TheCursorCardsTapsMakeADPIOrARateCurrentAndTheTrackFollows) {
     for (const bool tamberLine : {true, false}) {
         SCOPED_TRACE(tamberLine ? "Tamber" : "Corvane");
-        ProfilePtr profile = tamberLine ? ProfilePtr(tamberProfile()) : corvaneProfile();
-        MouseDetailViewController* screen =
-            tamberLine ? static_cast<MouseDetailViewController*>(openTamber(profile))
-                       : openCorvane(profile);
+        MouseDetailViewController* screen = openMouse(tamberLine);
         FeaturesBaseViewController* page = showPage(screen, 1);
         auto* track = bodyOf<MouseDPISettingsView>(page, 0);
         auto* cursor = bodyOf<MouseCursorView>(page, 1);
