@@ -39,7 +39,7 @@ MouseFeaturesViewModel::~MouseFeaturesViewModel() = default;
 bool MouseFeaturesViewModel::saveProfile() {
     if (savesHeld_) {
         saveWaiting_ = true;
-        return true;
+        return false;
     }
     const std::optional<DeviceType> type = profile_ ? profile_->type() : std::nullopt;
     ProfileDirectory* directory = mainUIServices().profiles;

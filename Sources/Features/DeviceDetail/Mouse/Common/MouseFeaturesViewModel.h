@@ -46,8 +46,9 @@ class MouseFeaturesViewModel : public FeaturesViewModel,
     virtual void setButtonCodes(const std::vector<std::int64_t>& codes) = 0;
     virtual std::int64_t& wheelSpeed() = 0;
 
-    // Stores the profile through its device type's profile manager; false when that failed.
-    // While stores are held, the profile only changes in memory and is stored once at release.
+    // Stores the profile through its device type's profile manager; true only when it was
+    // written. While stores are held, the profile only changes in memory and is stored once at
+    // release: the answer is false then, since nothing was written yet.
     bool saveProfile();
     // Holds the stores of a run of quick edits (a drag), so the settings file is written once
     // for the run, not once per step. Releasing stores what waited.
