@@ -4,6 +4,7 @@
 #include <cctype>
 #include <stdexcept>
 
+#include "Features/Manager/Profiles/SetAsideCopies.h"
 #include "Utils/BoundedJson.h"
 #include "Utils/Log.h"
 #include "Utils/Uuid.h"
@@ -326,14 +327,16 @@ std::vector<ProfilePtr> ProfileManagerBase::decodeStored(const nlohmann::json& s
 }
 
 void ProfileManagerBase::setAside(const nlohmann::json& stored) {
-    const std::string base = profilesKey(type_) + "_corrupt";
-    std::string key = base;
-    for (int n = 2; store_.value(key); ++n) {
-        key = base + "_" + std::to_string(n);
+    const SetAsidePlace place = setAsidePlace(
+        profilesKey(type_), stored, [this](std::string_view key) { return store_.value(key); });
+    loadReport_.setAsideKey = place.key;
+    if (place.alreadyKept) {
+        logWarning("Stored profiles of " + type_.description() + " are already kept under \"" +
+                   place.key + "\"");
+        return;
     }
-    store_.setValueNow(key, stored);
-    loadReport_.setAsideKey = key;
-    logError("❌Stored profiles of " + type_.description() + " were kept under \"" + key +
+    store_.setValueNow(place.key, stored);
+    logError("❌Stored profiles of " + type_.description() + " were kept under \"" + place.key +
              "\" before the list was stored again❌");
 }
 

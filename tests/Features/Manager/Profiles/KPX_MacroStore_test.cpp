@@ -182,6 +182,50 @@ TEST_F(KPX_MacroStoreTest, UnreadableDataStartsAnEmptyListAndIsKeptAside) {
     EXPECT_TRUE(settings.value("macro_list_corvane_v0_corrupt_3"));
 }
 
+// Each run of the application reads the settings file with a store of its own.
+class KPX_MacroStoreAcrossRunsTest : public KPX_MacroStoreTest {
+  protected:
+    KPX_MacroStore& nextRun() { return freshStore(); }
+
+    static std::vector<std::string> possibleSetAsideKeys() {
+        std::vector<std::string> keys{"macro_list_corvane_v0_corrupt"};
+        for (int n = 2; n <= 5; ++n) {
+            keys.push_back("macro_list_corvane_v0_corrupt_" + std::to_string(n));
+        }
+        return keys;
+    }
+    std::vector<std::string> setAsideKeys() const {
+        std::vector<std::string> keys;
+        for (const std::string& key : possibleSetAsideKeys()) {
+            if (settings.value(key)) {
+                keys.push_back(key);
+            }
+        }
+        return keys;
+    }
+    void forgetSetAsideCopies() {
+        for (const std::string& key : possibleSetAsideKeys()) {
+            settings.removeValue(key);
+        }
+    }
+};
+
+TEST_F(KPX_MacroStoreAcrossRunsTest, DamagedDataIsSetAsideOnceHoweverOftenItIsRead) {
+    const std::string damaged = R"([{"id": 16711680, "name": "Good", "keys": []},
+                                    {"id": 16711681, "name": 7}])";
+    for (const std::string& text : {damaged, std::string("{not json")}) {
+        SCOPED_TRACE(text);
+        forgetSetAsideCopies();
+        storeText(text);
+        for (int run = 0; run < 3; ++run) {
+            EXPECT_EQ(nextRun().loadReport().setAsideKey, "macro_list_corvane_v0_corrupt")
+                << "run " << run;
+        }
+        EXPECT_EQ(setAsideKeys(), std::vector<std::string>{"macro_list_corvane_v0_corrupt"});
+        EXPECT_EQ(settings.value("macro_list_corvane_v0_corrupt"), json(text));
+    }
+}
+
 TEST(KPX_MacroTest, ChangesAndCompletenessGoByNameTypeDelayAndSteps) {
     KPX_Macro original(0xFF0000);
     original.name = "Combo";

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "Features/Common/Core/NotificationCenter.h"
+#include "Features/Manager/Profiles/SetAsideCopies.h"
 #include "Ports/SettingsStore.h"
 #include "Utils/Log.h"
 #include "Utils/StringUtils.h"
@@ -228,15 +229,20 @@ void KPX_MacroStore::loadIfNeeded() {
 }
 
 void KPX_MacroStore::setAside(const nlohmann::json& stored) {
-    const std::string base = std::string(storageKey) + "_corrupt";
-    std::string key = base;
-    for (int n = 2; settings_.value(key); ++n) {
-        key = base + "_" + std::to_string(n);
+    // Until a save writes the list again, every start reads the same damaged data.
+    const SetAsidePlace place = setAsidePlace(
+        storageKey, stored, [this](std::string_view key) { return settings_.value(key); });
+    report_.setAsideKey = place.key;
+    if (place.alreadyKept) {
+        logWarning("The stored macro list is already kept under \"" + place.key + "\"", kTag);
+        return;
     }
-    settings_.setValue(key, stored);
-    settings_.synchronize();
-    report_.setAsideKey = key;
-    logError("The stored macro list was kept under \"" + key + "\"", kTag);
+    settings_.setValue(place.key, stored);
+    if (!settings_.synchronize()) {
+        logError("The damaged macro list could not be kept under \"" + place.key + "\"", kTag);
+        return;
+    }
+    logError("The stored macro list was kept under \"" + place.key + "\"", kTag);
 }
 
 const std::vector<KPX_Macro>& KPX_MacroStore::macroList() {
