@@ -226,6 +226,27 @@ TEST_F(KPX_MacroStoreAcrossRunsTest, DamagedDataIsSetAsideOnceHoweverOftenItIsRe
     }
 }
 
+TEST_F(KPX_MacroStoreAcrossRunsTest, TheIdOfASetAsideMacroIsNotHandedOutInALaterRun) {
+    // A key mapping names the damaged macro 16711681.
+    storeText(R"([{"id": 16711680, "name": "Good", "keys": []},
+                  {"id": 16711681, "name": "Damaged", "keys": "not steps"}])");
+    KPX_MacroStore& first = nextRun();
+    ASSERT_EQ(first.macroList().size(), 1U);
+    EXPECT_EQ(first.uniqueMacroID(), 0xFF0002);
+    // Saving writes the list without the damaged element.
+    KPX_Macro renamed = first.macroList()[0];
+    renamed.name = "Renamed";
+    ASSERT_TRUE(first.saveMacro(renamed));
+
+    KPX_MacroStore& second = nextRun();
+    EXPECT_FALSE(second.loadReport().setAsideKey) << "the stored list reads cleanly now";
+    EXPECT_EQ(second.uniqueMacroID(), 0xFF0002);
+    KPX_Macro added(second.uniqueMacroID());
+    added.name = "Added";
+    ASSERT_TRUE(second.saveMacro(added));
+    EXPECT_EQ(nextRun().uniqueMacroID(), 0xFF0003);
+}
+
 TEST(KPX_MacroTest, ChangesAndCompletenessGoByNameTypeDelayAndSteps) {
     KPX_Macro original(0xFF0000);
     original.name = "Combo";

@@ -8,6 +8,7 @@
 #include "Features/Common/Core/NotificationCenter.h"
 #include "Features/Manager/Profiles/SetAsideCopies.h"
 #include "Ports/SettingsStore.h"
+#include "Utils/BoundedJson.h"
 #include "Utils/Log.h"
 #include "Utils/StringUtils.h"
 
@@ -103,6 +104,38 @@ std::optional<ZentrikAppKitKeyInfo> decodeStep(const nlohmann::json& object) {
     return step;
 }
 
+// The stored list as a JSON array: stored as its JSON text, or (written by hand) as the array.
+std::optional<nlohmann::json> storedArray(const nlohmann::json& stored) {
+    std::optional<nlohmann::json> array = stored;
+    if (stored.is_string()) {
+        array = parseBoundedJson(stored.get_ref<const std::string&>());
+    }
+    if (!array || !array->is_array()) {
+        return std::nullopt;
+    }
+    return array;
+}
+
+// The largest id of the macro range that any object of stored list data names, readable as a
+// macro or not.
+std::optional<std::int64_t> largestMacroId(const nlohmann::json& stored) {
+    const std::optional<nlohmann::json> array = storedArray(stored);
+    if (!array) {
+        return std::nullopt;
+    }
+    std::optional<std::int64_t> largest;
+    for (const nlohmann::json& element : *array) {
+        if (!element.is_object() || !element.contains("id")) {
+            continue;
+        }
+        const std::optional<std::int64_t> id = wholeNumber(element["id"]);
+        if (id && *id >= KPX_MacroStore::firstMacroId && (!largest || *id > *largest)) {
+            largest = id;
+        }
+    }
+    return largest;
+}
+
 bool readOptionalNumber(const nlohmann::json& value, std::optional<std::int64_t>& out) {
     if (value.is_null()) {
         out.reset();
@@ -194,37 +227,40 @@ void KPX_MacroStore::loadIfNeeded() {
         return;
     }
     loaded_ = true;
-    const std::optional<nlohmann::json> stored = settings_.value(storageKey);
-    if (!stored) {
-        return;
+    if (const std::optional<nlohmann::json> stored = settings_.value(storageKey)) {
+        readStoredList(*stored);
     }
-    nlohmann::json array = *stored;
-    if (stored->is_string()) {
-        array = nlohmann::json::parse(stored->get_ref<const std::string&>(), nullptr, false);
+    // Copies kept in earlier starts count as well: the list stored since then no longer holds
+    // what they hold.
+    for (const nlohmann::json& copy : setAsideCopies(
+             storageKey, [this](std::string_view key) { return settings_.value(key); })) {
+        const std::optional<std::int64_t> largest = largestMacroId(copy);
+        if (largest && (!largestSetAsideId_ || *largest > *largestSetAsideId_)) {
+            largestSetAsideId_ = largest;
+        }
     }
-    if (!array.is_array()) {
+}
+
+void KPX_MacroStore::readStoredList(const nlohmann::json& stored) {
+    const std::optional<nlohmann::json> array = storedArray(stored);
+    if (!array) {
         report_.unreadable = true;
         logError("The stored macro list cannot be read as a list", kTag);
-        setAside(*stored);
+        setAside(stored);
         return;
     }
     std::size_t index = 0;
-    for (const nlohmann::json& element : array) {
+    for (const nlohmann::json& element : *array) {
         if (std::optional<KPX_Macro> macro = decode(element)) {
             macros_.push_back(std::move(*macro));
         } else {
             ++report_.skippedElements;
             logWarning("Stored macro " + std::to_string(index) + " is not a macro; left out", kTag);
-            if (element.is_object() && element.contains("id")) {
-                if (const auto id = wholeNumber(element["id"])) {
-                    unreadableIds_.push_back(*id);
-                }
-            }
         }
         ++index;
     }
     if (report_.skippedElements > 0) {
-        setAside(*stored);
+        setAside(stored);
     }
 }
 
@@ -275,10 +311,8 @@ std::int64_t KPX_MacroStore::uniqueMacroID() {
     for (const KPX_Macro& stored : macroList()) {
         largest = std::max(largest.value_or(stored.id), stored.id);
     }
-    for (const std::int64_t id : unreadableIds_) {
-        if (id >= firstMacroId) {
-            largest = std::max(largest.value_or(id), id);
-        }
+    if (largestSetAsideId_) {
+        largest = std::max(largest.value_or(*largestSetAsideId_), *largestSetAsideId_);
     }
     if (!largest) {
         return firstMacroId;

@@ -53,8 +53,10 @@ class KPX_MacroStore {
     std::vector<KPX_Macro> allCases();
     const LoadReport& loadReport();
 
-    // The id for a new macro: one above the largest id stored (also counting the ids of elements
-    // that could not be read, so that no profile's reference is taken over), 0xFF0000 at first.
+    // The id for a new macro: one above the largest id stored, 0xFF0000 at first. The ids of
+    // stored elements that could not be read count too, in this start and in every later one
+    // (they are read from the copies set aside), so that no profile's reference to a macro is
+    // taken over by a new one.
     std::int64_t uniqueMacroID();
 
     // Trims the name (in `macro` itself), puts the macro in the place of the stored one with its
@@ -70,6 +72,7 @@ class KPX_MacroStore {
 
   private:
     void loadIfNeeded();
+    void readStoredList(const nlohmann::json& stored);
     void setAside(const nlohmann::json& stored);
     void store();
 
@@ -77,8 +80,8 @@ class KPX_MacroStore {
     NotificationCenter& center_;
     bool loaded_ = false;
     std::vector<KPX_Macro> macros_;
-    // Ids of stored elements that could not be read as macros.
-    std::vector<std::int64_t> unreadableIds_;
+    // The largest id in the macro range named in the copies of damaged stored data.
+    std::optional<std::int64_t> largestSetAsideId_;
     LoadReport report_;
 };
 
