@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "Features/Common/Core/NotificationCenter.h"
 #include "Ports/SettingsStore.h"
 
@@ -108,11 +110,11 @@ TEST_F(KPX_MacroStoreTest, SavingReplacesInPlaceAppendsNewAndAnnounces) {
     const NotificationToken token =
         center.addObserver(std::string(KPX_MacroStore::didChangeNotification),
                            [&](const Notification&) { ++announcements; });
-    KPX_Macro first(store->uniqueMacroID());
+    KPX_Macro first(*store->uniqueMacroID());
     first.name = "  First\n";
     ASSERT_TRUE(store->saveMacro(first));
     EXPECT_EQ(first.name, "First");
-    KPX_Macro second(store->uniqueMacroID());
+    KPX_Macro second(*store->uniqueMacroID());
     second.name = "Second";
     ASSERT_TRUE(store->saveMacro(second));
     EXPECT_EQ(second.id, 0xFF0001);
@@ -154,7 +156,7 @@ TEST_F(KPX_MacroStoreTest, ACorruptElementIsLeftOutKeptAsideAndNeverLostBySaving
     // The unreadable macro's id is not handed out again.
     EXPECT_EQ(store->uniqueMacroID(), 0xFF000A);
 
-    KPX_Macro added(store->uniqueMacroID());
+    KPX_Macro added(*store->uniqueMacroID());
     added.name = "Added";
     ASSERT_TRUE(store->saveMacro(added));
     const json stored = storedList();
@@ -241,10 +243,43 @@ TEST_F(KPX_MacroStoreAcrossRunsTest, TheIdOfASetAsideMacroIsNotHandedOutInALater
     KPX_MacroStore& second = nextRun();
     EXPECT_FALSE(second.loadReport().setAsideKey) << "the stored list reads cleanly now";
     EXPECT_EQ(second.uniqueMacroID(), 0xFF0002);
-    KPX_Macro added(second.uniqueMacroID());
+    KPX_Macro added(*second.uniqueMacroID());
     added.name = "Added";
     ASSERT_TRUE(second.saveMacro(added));
     EXPECT_EQ(nextRun().uniqueMacroID(), 0xFF0003);
+}
+
+TEST_F(KPX_MacroStoreAcrossRunsTest, IdsThatLeaveNoRoomAboveThemAreSetAsideAndNeverReached) {
+    constexpr std::int64_t top = std::numeric_limits<std::int64_t>::max();
+    storeText(json::array({{{"id", 0xFF0000}, {"name", "Good"}, {"keys", json::array()}},
+                           {{"id", top}, {"name", "Top"}, {"keys", json::array()}}})
+                  .dump());
+    KPX_MacroStore& first = nextRun();
+    ASSERT_EQ(first.macroList().size(), 1U);
+    EXPECT_EQ(first.loadReport().skippedElements, 1);
+    EXPECT_EQ(first.loadReport().setAsideKey, "macro_list_corvane_v0_corrupt");
+    EXPECT_EQ(first.uniqueMacroID(), 0xFF0001);
+    KPX_Macro added(*first.uniqueMacroID());
+    added.name = "Added";
+    ASSERT_TRUE(first.saveMacro(added));
+    ASSERT_EQ(first.macroList().size(), 2U);
+    EXPECT_EQ(first.macroList()[0].name, "Good") << "the new macro replaces none";
+    EXPECT_EQ(nextRun().uniqueMacroID(), 0xFF0002) << "the set-aside id is never reached";
+
+    // The last id a macro may have is stored: there is no id left for a new macro, and none
+    // above the last is saved.
+    forgetSetAsideCopies();
+    storeText(
+        json::array(
+            {{{"id", KPX_MacroStore::lastMacroId}, {"name", "Last"}, {"keys", json::array()}}})
+            .dump());
+    KPX_MacroStore& full = nextRun();
+    ASSERT_EQ(full.macroList().size(), 1U);
+    EXPECT_EQ(full.uniqueMacroID(), std::nullopt);
+    KPX_Macro beyond(top);
+    beyond.name = "Beyond";
+    EXPECT_FALSE(full.saveMacro(beyond));
+    EXPECT_EQ(full.macroList().size(), 1U);
 }
 
 TEST(KPX_MacroTest, ChangesAndCompletenessGoByNameTypeDelayAndSteps) {

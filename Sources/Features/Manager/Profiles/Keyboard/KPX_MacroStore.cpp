@@ -129,7 +129,9 @@ std::optional<std::int64_t> largestMacroId(const nlohmann::json& stored) {
             continue;
         }
         const std::optional<std::int64_t> id = wholeNumber(element["id"]);
-        if (id && *id >= KPX_MacroStore::firstMacroId && (!largest || *id > *largest)) {
+        // An id above the last is never handed out, so it needs no guarding.
+        if (id && *id >= KPX_MacroStore::firstMacroId && *id <= KPX_MacroStore::lastMacroId &&
+            (!largest || *id > *largest)) {
             largest = id;
         }
     }
@@ -186,8 +188,11 @@ std::optional<KPX_Macro> KPX_MacroStore::decode(const nlohmann::json& object) {
         readMember(object, "id",
                    [&](const nlohmann::json& value) {
                        const auto number = wholeNumber(value);
-                       macro.id = number.value_or(macro.id);
-                       return number.has_value();
+                       if (!number || *number > lastMacroId) {
+                           return false;
+                       }
+                       macro.id = *number;
+                       return true;
                    }) &&
         readMember(object, "name",
                    [&](const nlohmann::json& value) {
@@ -306,7 +311,7 @@ const KPX_MacroStore::LoadReport& KPX_MacroStore::loadReport() {
     return report_;
 }
 
-std::int64_t KPX_MacroStore::uniqueMacroID() {
+std::optional<std::int64_t> KPX_MacroStore::uniqueMacroID() {
     std::optional<std::int64_t> largest;
     for (const KPX_Macro& stored : macroList()) {
         largest = std::max(largest.value_or(stored.id), stored.id);
@@ -316,6 +321,10 @@ std::int64_t KPX_MacroStore::uniqueMacroID() {
     }
     if (!largest) {
         return firstMacroId;
+    }
+    if (*largest >= lastMacroId) {
+        logError("Every macro id above the stored ones is taken", kTag);
+        return std::nullopt;
     }
     // A list whose ids all lie below the macro range still hands out ids of the range.
     return std::max(*largest + 1, firstMacroId);
@@ -328,7 +337,7 @@ bool KPX_MacroStore::saveMacro(KPX_Macro& macro) {
                                     [&](const KPX_Macro& stored) { return stored.id == macro.id; });
     if (found != macros_.end()) {
         *found = macro;
-    } else if (macro.id >= firstMacroId) {
+    } else if (macro.id >= firstMacroId && macro.id <= lastMacroId) {
         macros_.push_back(macro);
     } else {
         logError("宏的ID必须从 uniqueMacroID() 方法获取！", kTag);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -28,6 +29,9 @@ class KPX_MacroStore {
     // Posted on the store's notification centre, with no object, after every save.
     static constexpr std::string_view didChangeNotification = "onKPXMacroListDidChanged";
     static constexpr std::int64_t firstMacroId = 0xFF0000;
+    // The largest id a macro may have, so that one above any id can be worked out. A stored
+    // element with a larger id is no macro: it is left out and set aside like any other.
+    static constexpr std::int64_t lastMacroId = std::numeric_limits<std::int64_t>::max() - 1;
 
     struct LoadReport {
         // The stored data was no JSON array at all.
@@ -56,12 +60,14 @@ class KPX_MacroStore {
     // The id for a new macro: one above the largest id stored, 0xFF0000 at first. The ids of
     // stored elements that could not be read count too, in this start and in every later one
     // (they are read from the copies set aside), so that no profile's reference to a macro is
-    // taken over by a new one.
-    std::int64_t uniqueMacroID();
+    // taken over by a new one. None once the largest such id is lastMacroId (only damaged data
+    // gets there): a gap is never filled, since a profile may still name the id.
+    std::optional<std::int64_t> uniqueMacroID();
 
     // Trims the name (in `macro` itself), puts the macro in the place of the stored one with its
     // id or appends it, writes the list and announces the change. A macro with an id that is
-    // neither stored nor from uniqueMacroID() is refused: false, nothing changes.
+    // neither stored nor from uniqueMacroID() (below firstMacroId or above lastMacroId) is
+    // refused: false, nothing changes.
     bool saveMacro(KPX_Macro& macro);
 
     // The JSON object of a macro ("type" and "delay" only when set; steps with "isKeyUp" 0 or 1).
