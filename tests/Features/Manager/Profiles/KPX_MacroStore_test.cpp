@@ -86,7 +86,6 @@ TEST_F(KPX_MacroStoreTest, StoredMacrosRoundTripWithOptionalMembersAndBothKeyUpF
     EXPECT_EQ(stored[0]["keys"][3], (json{{"isKeyUp", 1}, {"keyCode", 56}}));
     EXPECT_EQ(stored[0]["keys"][1]["characters"], "A");
     EXPECT_EQ(stored[1], (json{{"id", 16711681}, {"name", "Second"}, {"keys", json::array()}}));
-    EXPECT_FALSE(stored[0].contains("unknownMember"));
 
     // And read again as they were.
     EXPECT_EQ(KPX_MacroStore::decode(stored[0])->keys, macros[0].keys);
@@ -280,6 +279,31 @@ TEST_F(KPX_MacroStoreAcrossRunsTest, IdsThatLeaveNoRoomAboveThemAreSetAsideAndNe
     beyond.name = "Beyond";
     EXPECT_FALSE(full.saveMacro(beyond));
     EXPECT_EQ(full.macroList().size(), 1U);
+}
+
+TEST_F(KPX_MacroStoreAcrossRunsTest, MembersOfANewerVersionAreCarriedThroughEverySave) {
+    const json one = json::parse(R"({"id": 16711680, "name": "One", "type": 0, "delay": 10,
+        "keys": [{"isKeyUp": 0, "keyCode": 3}], "folder": "Work", "sync": {"cloud": true}})");
+    const json two = json::parse(R"({"id": 16711681, "name": "Two", "keys": [], "color": 3})");
+    storeText(json::array({one, two}).dump());
+
+    KPX_MacroStore& first = nextRun();
+    KPX_Macro renamed = first.macroList()[1];
+    renamed.name = "Two renamed";
+    ASSERT_TRUE(first.saveMacro(renamed));
+    json expectedTwo = two;
+    expectedTwo["name"] = "Two renamed";
+    EXPECT_EQ(storedList(), json::array({one, expectedTwo}));
+
+    KPX_MacroStore& second = nextRun();
+    KPX_Macro added(*second.uniqueMacroID());
+    added.name = "Three";
+    ASSERT_TRUE(second.saveMacro(added));
+    const json stored = storedList();
+    ASSERT_EQ(stored.size(), 3U);
+    EXPECT_EQ(stored[0], one);
+    EXPECT_EQ(stored[1], expectedTwo);
+    EXPECT_EQ(stored[2], (json{{"id", 0xFF0002}, {"name", "Three"}, {"keys", json::array()}}));
 }
 
 TEST(KPX_MacroTest, ChangesAndCompletenessGoByNameTypeDelayAndSteps) {

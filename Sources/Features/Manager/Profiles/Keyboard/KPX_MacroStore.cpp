@@ -1,11 +1,13 @@
 #include "Features/Manager/Profiles/Keyboard/KPX_MacroStore.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <utility>
 
 #include "Features/Common/Core/NotificationCenter.h"
+#include "Features/Manager/Profiles/ProfileJson.h"
 #include "Features/Manager/Profiles/SetAsideCopies.h"
 #include "Ports/SettingsStore.h"
 #include "Utils/BoundedJson.h"
@@ -16,6 +18,7 @@ namespace quorvel {
 namespace {
 
 constexpr std::string_view kTag = "KPX";
+constexpr std::array<std::string_view, 5> kMacroMembers{"id", "name", "type", "delay", "keys"};
 
 // A whole number stored as a JSON integer (or as a float without fraction, as some writers do).
 std::optional<std::int64_t> wholeNumber(const nlohmann::json& value) {
@@ -157,7 +160,7 @@ KPX_MacroStore& KPX_MacroStore::shared() {
     return store;
 }
 
-nlohmann::json KPX_MacroStore::encode(const KPX_Macro& macro) {
+nlohmann::json KPX_MacroStore::encode(const KPX_Macro& macro, const nlohmann::json* stored) {
     nlohmann::json steps = nlohmann::json::array();
     for (const ZentrikAppKitKeyInfo& step : macro.keys) {
         nlohmann::json object{{"isKeyUp", step.isKeyUp ? 1 : 0}, {"keyCode", step.keyCode}};
@@ -169,7 +172,12 @@ nlohmann::json KPX_MacroStore::encode(const KPX_Macro& macro) {
         }
         steps.push_back(std::move(object));
     }
-    nlohmann::json object{{"id", macro.id}, {"name", macro.name}, {"keys", std::move(steps)}};
+    // As for profiles, the steps of a list are written afresh: only the macro's own members that
+    // this version does not know are carried through.
+    nlohmann::json object = profile_json::unknownMembers(stored, kMacroMembers);
+    object["id"] = macro.id;
+    object["name"] = macro.name;
+    object["keys"] = std::move(steps);
     if (macro.type) {
         object["type"] = *macro.type;
     }
@@ -258,6 +266,7 @@ void KPX_MacroStore::readStoredList(const nlohmann::json& stored) {
     for (const nlohmann::json& element : *array) {
         if (std::optional<KPX_Macro> macro = decode(element)) {
             macros_.push_back(std::move(*macro));
+            storedObjects_.push_back(element);
         } else {
             ++report_.skippedElements;
             logWarning("Stored macro " + std::to_string(index) + " is not a macro; left out", kTag);
@@ -339,6 +348,7 @@ bool KPX_MacroStore::saveMacro(KPX_Macro& macro) {
         *found = macro;
     } else if (macro.id >= firstMacroId && macro.id <= lastMacroId) {
         macros_.push_back(macro);
+        storedObjects_.emplace_back();
     } else {
         logError("宏的ID必须从 uniqueMacroID() 方法获取！", kTag);
         return false;
@@ -350,8 +360,8 @@ bool KPX_MacroStore::saveMacro(KPX_Macro& macro) {
 
 void KPX_MacroStore::store() {
     nlohmann::json array = nlohmann::json::array();
-    for (const KPX_Macro& stored : macros_) {
-        array.push_back(encode(stored));
+    for (std::size_t index = 0; index < macros_.size(); ++index) {
+        array.push_back(encode(macros_[index], &storedObjects_[index]));
     }
     settings_.setValue(storageKey,
                        array.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));

@@ -70,8 +70,10 @@ class KPX_MacroStore {
     // refused: false, nothing changes.
     bool saveMacro(KPX_Macro& macro);
 
-    // The JSON object of a macro ("type" and "delay" only when set; steps with "isKeyUp" 0 or 1).
-    static nlohmann::json encode(const KPX_Macro& macro);
+    // The JSON object of a macro ("type" and "delay" only when set; steps with "isKeyUp" 0 or 1),
+    // keeping the members of `stored`, the object it was read from, that this version does not
+    // know (a newer version's), as profiles do.
+    static nlohmann::json encode(const KPX_Macro& macro, const nlohmann::json* stored = nullptr);
     // A macro from its JSON object; none when it is not one. Missing members keep their defaults;
     // "isKeyUp" may be 0, 1, false or true.
     static std::optional<KPX_Macro> decode(const nlohmann::json& object);
@@ -86,6 +88,9 @@ class KPX_MacroStore {
     NotificationCenter& center_;
     bool loaded_ = false;
     std::vector<KPX_Macro> macros_;
+    // The object each macro of macros_ was read from (null for one saved in this run), whose
+    // unknown members are written back with it.
+    std::vector<nlohmann::json> storedObjects_;
     // The largest id in the macro range named in the copies of damaged stored data.
     std::optional<std::int64_t> largestSetAsideId_;
     LoadReport report_;
