@@ -326,18 +326,27 @@ std::vector<ProfilePtr> ProfileManagerBase::decodeStored(const nlohmann::json& s
     return decoded;
 }
 
-void ProfileManagerBase::setAside(const nlohmann::json& stored) {
+std::string ProfileManagerBase::keepAside(const nlohmann::json& data, std::string_view what) {
     const SetAsidePlace place = setAsidePlace(
-        profilesKey(type_), stored, [this](std::string_view key) { return store_.value(key); });
-    loadReport_.setAsideKey = place.key;
+        profilesKey(type_), data, [this](std::string_view key) { return store_.value(key); });
     if (place.alreadyKept) {
-        logWarning("Stored profiles of " + type_.description() + " are already kept under \"" +
+        logWarning(std::string(what) + " of " + type_.description() + " already kept under \"" +
                    place.key + "\"");
-        return;
+        return place.key;
     }
-    store_.setValueNow(place.key, stored);
-    logError("❌Stored profiles of " + type_.description() + " were kept under \"" + place.key +
-             "\" before the list was stored again❌");
+    store_.setValueNow(place.key, data);
+    logError("❌" + std::string(what) + " of " + type_.description() + " kept under \"" + place.key +
+             "\" before it is stored again❌");
+    return place.key;
+}
+
+void ProfileManagerBase::setAside(const nlohmann::json& stored) {
+    loadReport_.setAsideKey = keepAside(stored, "Stored profiles");
+}
+
+std::string ProfileManagerBase::keepRecordAside(const nlohmann::json& record) {
+    // A list of one, so that every copy reads as stored profile data.
+    return keepAside(jsonText(nlohmann::json::array({record})), "A stored profile");
 }
 
 void ProfileManagerBase::load() {
