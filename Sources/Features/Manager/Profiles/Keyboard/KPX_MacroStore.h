@@ -22,7 +22,8 @@ class SettingsStore;
 //
 // Stored data is outside input: the list is read element by element, an element that is not a
 // macro is left out (with a log line), and whenever anything was left out the stored data as it
-// was is first kept under a key of its own, so that no save can take it away.
+// was is first kept under a key of its own (once, however often it is read; see SetAsideCopies),
+// so that no save can take it away.
 class KPX_MacroStore {
   public:
     static constexpr std::string_view storageKey = "macro_list_corvane_v0";
