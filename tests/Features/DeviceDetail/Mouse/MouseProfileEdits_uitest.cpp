@@ -104,6 +104,40 @@ TEST_F(MouseProfileEditsTest, DamagedStoredProfilesOfBothMiceOpenRepairedAndAreS
     }
 }
 
+TEST_F(MouseProfileEditsTest, ARepairedProfileIsKeptAsStoredBeforeTheRepairIsStored) {
+    auto tamber = tamberProfile("Desk");
+    tamber->wheelSpeed = -3;
+    auto corvane = corvaneProfile("Travel");
+    damage(corvane->dpi, {3200, 800}, 5000);
+    struct Case {
+        ProfilePtr profile;
+        std::function<void(ProfilePtr)> open;
+    };
+    const std::vector<Case> cases{
+        {tamber, [this](ProfilePtr p) { openTamber(std::move(p)); }},
+        {corvane, [this](ProfilePtr p) { openCorvane(std::move(p)); }},
+    };
+    for (const Case& c : cases) {
+        const DeviceType type = *c.profile->type();
+        SCOPED_TRACE(type.description());
+        const nlohmann::json asStored = c.profile->toJson();
+        for (int opening = 0; opening < 2; ++opening) {
+            c.open(c.profile);
+            root->dismiss(false);
+            settle();
+        }
+        const FakeProfileManager& manager = profiles.manager(type);
+        EXPECT_EQ(manager.keptRecords, std::vector<nlohmann::json>{asStored});
+        const std::vector<std::string>& log = profiles.log;
+        const auto kept = std::find(log.begin(), log.end(),
+                                    type.description() + " keep aside " + c.profile->nameVal);
+        ASSERT_NE(kept, log.end());
+        ASSERT_NE(std::next(kept), log.end());
+        EXPECT_EQ(*std::next(kept), type.description() + " save " + c.profile->nameVal)
+            << "kept aside before the repair is stored";
+    }
+}
+
 TEST_F(MouseProfileEditsTest, ButtonUnitsLoadFromTheProfileAndEveryEditIsStored) {
     auto profile = corvaneProfile();
     profile->btns["default"] = MCV_ButtonFuncProfile::defaultFuncs();

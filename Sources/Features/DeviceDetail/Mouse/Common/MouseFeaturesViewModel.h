@@ -13,6 +13,7 @@
 
 namespace quorvel {
 
+class DeviceProfileManager;
 class FeatureCardViewModel;
 class MouseBtnSettingsViewModel;
 class MouseCursorViewModel;
@@ -80,7 +81,8 @@ class MouseFeaturesViewModel : public FeaturesViewModel,
                            ProfilePtr profile);
 
     // Makes the stored profile safe to show (see repairProfile), stores it once when that changed
-    // anything, and loads the button card. Run once, right after the view model is made.
+    // anything (after the record as it was stored is kept aside), and loads the button card. Run
+    // once, right after the view model is made.
     void reloadFromProfile();
     // Repairs what the screens could not show as stored; true when anything changed. Lines with
     // more to repair add to it.
@@ -89,6 +91,8 @@ class MouseFeaturesViewModel : public FeaturesViewModel,
     virtual FirmwareViewModelPtr makeFirmwareCard(FirmwareViewModel::Kind kind) const = 0;
 
   private:
+    DeviceProfileManager* profileManager() const;
+
     const MouseLineTraits& line_;
     std::shared_ptr<DataModel> data_;
     ProfilePtr profile_;

@@ -103,8 +103,10 @@ KPX_Macro& KPX_MacroEditorViewController::macro() {
         if (editedMacro) {
             macro_ = *editedMacro;
         } else {
-            macro_ = KPX_Macro(macroStore != nullptr ? macroStore->uniqueMacroID()
-                                                     : KPX_MacroStore::firstMacroId);
+            // With no id left (damaged stored ids) the store refuses to save the new macro.
+            macro_ = KPX_Macro(macroStore != nullptr
+                                   ? macroStore->uniqueMacroID().value_or(KPX_Macro::addEntryId)
+                                   : KPX_MacroStore::firstMacroId);
         }
     }
     return *macro_;
