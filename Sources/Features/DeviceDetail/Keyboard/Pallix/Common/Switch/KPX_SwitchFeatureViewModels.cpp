@@ -3,13 +3,14 @@
 #include <set>
 
 #include "Features/DeviceDetail/Keyboard/Pallix/Common/KPX_Appearance.h"
+#include "Features/DeviceDetail/Keyboard/Pallix/Common/KPX_Log.h"
 #include "Features/DeviceDetail/Keyboard/Pallix/Common/Switch/KPX_SwitchPreviewViewModel.h"
 #include "Utils/Log.h"
 
 namespace quorvel {
 namespace {
 
-constexpr std::string_view kTag = "KPX";
+using kpx_log::kTag;
 constexpr KPX_Text kDistanceMixed{"kpx_switch_distance_mixed", "Mixed"};
 constexpr KPX_Text kSensitivityMixed{"kpx_switch_sensitivity_mixed", "Mixed"};
 
