@@ -250,7 +250,7 @@ void KPX_SwitchDKSViewModel::updateDeep(std::int64_t value) {
 
 KPX_SwitchMKIViewModel::KPX_SwitchMKIViewModel(std::weak_ptr<KPX_SwitchPreviewViewModel> preview,
                                                KPX_MultiKeyInteractionsProfile record)
-    : vm(std::move(preview)), profile(std::move(record)) {}
+    : vm(std::move(preview)), profile(record) {}
 
 void KPX_SwitchMKIViewModel::updateSnapTap(bool on) {
     profile.snapTap = on;

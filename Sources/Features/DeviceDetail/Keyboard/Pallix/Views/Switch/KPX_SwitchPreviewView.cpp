@@ -72,7 +72,7 @@ KPX_BoxSelectionView::KPX_BoxSelectionView(QWidget* parent) : QWidget(parent) {
 }
 
 void KPX_BoxSelectionView::setBox(std::optional<QRectF> box) {
-    box_ = std::move(box);
+    box_ = box;
     setVisible(box_.has_value());
     update();
 }
