@@ -21,7 +21,7 @@ using Status = SendCMDResponseStatus;
 
 // The Corvane device manager on the Linux HID adapter, its dongle an emulated hidraw device whose
 // feature reports the simulated headset answers: the whole road of a real headset's commands.
-class HeadsetOverHidrawTest : public testing::Test {
+class HeadsetOverHidrawTest : public ::testing::Test {
   protected:
     void SetUp() override {
         if (const auto missing = test::Testbed::missingKernelFacility()) {

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "Platform/Linux/PrefixUpdateInstaller.h"
+#include "Support/DesktopTestFiles.h"
 #include "Support/ScratchFolder.h"
 #include "Support/TestArchives.h"
 
@@ -18,10 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing::ArchiveEntry;
 
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testing::readTextFile;
 
 // What lies in a folder, as sorted names.
 std::vector<std::string> listing(const fs::path& folder) {
@@ -63,19 +61,19 @@ TEST_F(PrefixUpdateInstallerTest, AStagedTreeIsSwappedInWholeAndTheOldOneGoesAtT
                             testing::Compression::xz),
         [&](double fraction) { progress.push_back(fraction); }, error);
     ASSERT_TRUE(staged) << error;
-    EXPECT_EQ(readFile(prefix / "bin/quorvel"), "old");
+    EXPECT_EQ(readTextFile(prefix / "bin/quorvel"), "old");
     EXPECT_EQ(progress.back(), 1.0);
     EXPECT_EQ(staged->tree.filename(), "quorvel-1.0.1");
     EXPECT_EQ(fs::status(staged->tree).permissions(), fs::perms(0755));
 
     ASSERT_TRUE(installer.install(*staged, error)) << error;
-    EXPECT_EQ(readFile(prefix / "bin/quorvel"), "new");
+    EXPECT_EQ(readTextFile(prefix / "bin/quorvel"), "new");
     EXPECT_EQ(fs::read_symlink(prefix / "lib/quorvel/plugins/libquorvel-kit-bridge.so.1"),
               "libquorvel-kit-bridge.so");
     EXPECT_TRUE(fs::status(prefix / "libexec/quorvel/quorvel-launcher").permissions() ==
                 fs::perms(0755));
     // The previous tree waits beside the install.
-    EXPECT_EQ(readFile(staged->tree / "bin/quorvel"), "old");
+    EXPECT_EQ(readTextFile(staged->tree / "bin/quorvel"), "old");
     EXPECT_EQ(installer.applicationExecutable(), prefix / "bin/quorvel");
 
     PrefixUpdateInstaller(prefix).cleanUpPreviousInstall();
@@ -91,7 +89,7 @@ TEST_F(PrefixUpdateInstallerTest, RollingBackPutsThePreviousTreeBack) {
     ASSERT_TRUE(installer.install(*staged, error));
     ASSERT_TRUE(installer.rollBack(*staged, error)) << error;
     installer.discard(*staged);
-    EXPECT_EQ(readFile(prefix / "bin/quorvel"), "old");
+    EXPECT_EQ(readTextFile(prefix / "bin/quorvel"), "old");
     EXPECT_EQ(listing(apps), std::vector<std::string>{"quorvel"});
 }
 
@@ -146,7 +144,7 @@ TEST_F(PrefixUpdateInstallerTest, ArchivesThatCouldReachOutsideOrAreNotTheApplic
         EXPECT_EQ(listing(apps), std::vector<std::string>{"quorvel"}) << c.reason;
         EXPECT_FALSE(fs::exists(fs::path(scratch.path()) / "escaped"));
     }
-    EXPECT_EQ(readFile(prefix / "bin/quorvel"), "old");
+    EXPECT_EQ(readTextFile(prefix / "bin/quorvel"), "old");
 }
 
 // What an archive unpacks to is judged from its headers before anything is written: beyond the

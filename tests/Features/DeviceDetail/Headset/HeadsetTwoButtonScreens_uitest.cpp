@@ -239,8 +239,8 @@ using TamberScreen = TwoButtonScreen<HeadsetSubtype::tamber, HTB_Profile, Tamber
 
 template <typename Screen>
 class TwoButtonScreensTest : public Screen {};
-using Lines = ::testing::Types<PallixScreen, TamberScreen>;
-TYPED_TEST_SUITE(TwoButtonScreensTest, Lines);
+using ScreenLines = ::testing::Types<PallixScreen, TamberScreen>;
+TYPED_TEST_SUITE(TwoButtonScreensTest, ScreenLines);
 
 TYPED_TEST(TwoButtonScreensTest, NewAndDamagedProfilesLoadIntoTheLinesRanges) {
     using Want = typename TestFixture::Expect;
