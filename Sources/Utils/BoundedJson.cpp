@@ -5,7 +5,9 @@ namespace {
 
 // Whether no value in `text` nests more than `maxDepth` arrays and objects. Exact for JSON: a
 // quote outside a string opens one, a backslash in a string escapes the next character, and
-// brackets count only outside strings. What is not JSON at all the parser refuses afterwards.
+// brackets count only outside strings. The parser reads a NUL outside a string as the end of the
+// text (a file whose tail was zero-filled still reads), so the scan ends there too: what follows
+// is never parsed and must not decide. What is not JSON at all the parser refuses afterwards.
 bool nestsWithin(std::string_view text, int maxDepth) {
     int depth = 0;
     bool inString = false;
@@ -22,6 +24,8 @@ bool nestsWithin(std::string_view text, int maxDepth) {
             continue;
         }
         switch (c) {
+            case '\0':
+                return true;
             case '"':
                 inString = true;
                 break;

@@ -27,6 +27,9 @@ TEST(BoundedJsonTest, NestingIsBoundedWhereverItHides) {
         // Brackets inside strings are text, also after escaped quotes and backslashes.
         {"[\"" + nestedArrays(200) + "\", \"\\\"[[[\", \"\\\\\", " + nestedArrays(60) + "]", true},
         {"{\"k\\\"[{\": " + nestedArrays(maxJsonNesting - 1) + "}", true},
+        // The parser ends the text at a NUL outside a string; nothing behind it counts.
+        {std::string("[1]\0", 4) + nestedArrays(maxJsonNesting + 1), true},
+        {std::string("{\"a\": [\"x\0", 10) + nestedArrays(3) + "\"]}", false},
         // Not JSON, however shallow.
         {"[1, 2", false},
         {"[1]]", false},
