@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractScrollArea>
+#include <QApplication>
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QPushButton>
@@ -7,6 +9,7 @@
 #include <memory>
 #include <thread>
 
+#include "Common/UIKit/Images.h"
 #include "Common/UIKit/NamedColors.h"
 #include "Features/DeviceDetail/Base/DeviceDetailContainerViewController.h"
 #include "Features/DeviceDetail/Base/FeatureCardView.h"
@@ -126,6 +129,33 @@ TEST_F(CorvaneDetailScreenTest, AClosedScreenHearsNothingMore) {
     announceFromManagerThread(HeadsetCorvaneDeviceDataTypeEnum::headsetSoundEQReport);
     headset.loop.runPending();
     SUCCEED();
+}
+
+// What one opening leaves for the process (drawn images, Qt's style caches) the next one reuses: a
+// screen opened again and again keeps nothing per opening.
+TEST_F(CorvaneDetailScreenTest, OpeningItAgainAndAgainKeepsNothingPerOpening) {
+    const auto openEveryPageAndClose = [this] {
+        open();
+        for (std::size_t index = 0; index < screen->pageConfigs().size(); ++index) {
+            showPage(index);
+        }
+        // Qt keeps a style cache entry, never released, for every scroll area viewport that the
+        // style sheet paints.
+        for (const QAbstractScrollArea* area : screen->findChildren<QAbstractScrollArea*>()) {
+            EXPECT_FALSE(area->viewport()->testAttribute(Qt::WA_StyledBackground))
+                << area->objectName().toStdString();
+        }
+        delete screen.data();
+        settle();
+    };
+    openEveryPageAndClose();
+    const std::size_t images = cachedImageCount();
+    const auto widgets = QApplication::allWidgets().size();
+    for (int opening = 0; opening < 3; ++opening) {
+        openEveryPageAndClose();
+    }
+    EXPECT_EQ(cachedImageCount(), images);
+    EXPECT_EQ(QApplication::allWidgets().size(), widgets);
 }
 
 TEST_F(CorvaneDetailScreenTest, Firmware1022LocksTheEQAtEveryRebuildAndTellsTheUser) {
