@@ -9,6 +9,7 @@
 #include <memory>
 #include <thread>
 
+#include "Common/UIKit/CustomSlider.h"
 #include "Common/UIKit/Images.h"
 #include "Common/UIKit/NamedColors.h"
 #include "Features/DeviceDetail/Base/DeviceDetailContainerViewController.h"
@@ -156,6 +157,44 @@ TEST_F(CorvaneDetailScreenTest, OpeningItAgainAndAgainKeepsNothingPerOpening) {
     }
     EXPECT_EQ(cachedImageCount(), images);
     EXPECT_EQ(QApplication::allWidgets().size(), widgets);
+}
+
+// Counts the paint events a widget receives.
+struct PaintCounter final : QObject {
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        paints += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+    int paints = 0;
+};
+
+// A change inside the screen (a slider's thumb moving) repaints nothing of the window below it,
+// where every device card's shadow would be drawn anew with each paint.
+TEST_F(CorvaneDetailScreenTest, ARepaintInsideTheScreenPaintsNothingOfTheWindowBelow) {
+    QWidget window;
+    window.resize(1440, 900);
+    auto* below = new QWidget(&window);
+    below->setGeometry(window.rect());
+    PaintCounter belowPaints;
+    below->installEventFilter(&belowPaints);
+    window.show();
+    screen = new HeadsetDetailViewController(corvaneScreenTraits(), &HCV_makePageConfigs);
+    screen->device = devices.connect(lineType);
+    screen->profile = profile;
+    screen->services = services();
+    screen->setParent(&window);
+    screen->setGeometry(window.rect());
+    screen->show();
+    settle();
+
+    auto* thumb = screen->findChild<CustomSlider*>();
+    ASSERT_NE(thumb, nullptr);
+    PaintCounter thumbPaints;
+    thumb->installEventFilter(&thumbPaints);
+    belowPaints.paints = 0;
+    thumb->repaint();
+    EXPECT_GT(thumbPaints.paints, 0);
+    EXPECT_EQ(belowPaints.paints, 0);
 }
 
 TEST_F(CorvaneDetailScreenTest, Firmware1022LocksTheEQAtEveryRebuildAndTellsTheUser) {
