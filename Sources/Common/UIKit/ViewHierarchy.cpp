@@ -54,7 +54,7 @@ QScrollArea* firstScrollView(const QWidget* screen) {
     return nullptr;
 }
 
-void makeViewportTransparent(QScrollArea* scrollView) {
+void makeViewportTransparent(QAbstractScrollArea* scrollView) {
     if (scrollView != nullptr) {
         scrollView->viewport()->setAutoFillBackground(false);
     }

@@ -4,6 +4,7 @@
 #include <QPointer>
 
 class QWidget;
+class QAbstractScrollArea;
 class QScrollArea;
 
 namespace quorvel {
@@ -29,7 +30,7 @@ QScrollArea* firstScrollView(const QWidget* screen);
 // sheet instead, and Qt keeps a style cache entry for every viewport it paints so that it never
 // releases: every screen with such a scroll area would leave one behind. Call before the scroll
 // area is first shown.
-void makeViewportTransparent(QScrollArea* scrollView);
+void makeViewportTransparent(QAbstractScrollArea* scrollView);
 
 // Adds `child` to `parent` with its edges pinned to the parent's, inset by `insets`.
 void addSubview(QWidget* parent, QWidget* child, QMargins insets = {});
