@@ -140,7 +140,12 @@ void FeatureCardView::updateTitle() {
     // The font of the style sheet applies unless the model names one. The model's font goes into
     // the button's own style sheet: a font set directly would be undone whenever the button is
     // styled again (a style property or the appearance changing).
-    titleBtn_->setStyleSheet(model.titleFont ? titleFontSheet(*model.titleFont) : QString());
+    // Setting a style sheet restyles the button even when it is the same, and cards show their
+    // title again after every change a slider passes on.
+    const QString fontSheet = model.titleFont ? titleFontSheet(*model.titleFont) : QString();
+    if (titleBtn_->styleSheet() != fontSheet) {
+        titleBtn_->setStyleSheet(fontSheet);
+    }
     setStyleProperty(titleBtn_, "customFont", model.titleFont.has_value());
     fullTitle_ = model.cardTitle().value_or(QString());
     setStyleProperty(titleBtn_, "dimmed", model.isTitleDimmed());

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractScrollArea>
+#include <QApplication>
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QPushButton>
@@ -9,7 +11,9 @@
 #include <thread>
 
 #include "Common/UIKit/AlertController.h"
+#include "Common/UIKit/CustomSlider.h"
 #include "Common/UIKit/FunctionDragSource.h"
+#include "Common/UIKit/Images.h"
 #include "Common/UIKit/NamedColors.h"
 #include "Features/DeviceDetail/Base/DeviceDetailContainerViewController.h"
 #include "Features/DeviceDetail/Base/FeatureCardView.h"
@@ -142,6 +146,71 @@ TEST_F(CorvaneDetailScreenTest, AClosedScreenHearsNothingMore) {
     announceFromManagerThread(HeadsetCorvaneDeviceDataTypeEnum::headsetSoundEQReport);
     headset.loop.runPending();
     SUCCEED();
+}
+
+// What one opening leaves for the process (drawn images, Qt's style caches) the next one reuses: a
+// screen opened again and again keeps nothing per opening.
+TEST_F(CorvaneDetailScreenTest, OpeningItAgainAndAgainKeepsNothingPerOpening) {
+    const auto openEveryPageAndClose = [this] {
+        open();
+        for (std::size_t index = 0; index < screen->pageConfigs().size(); ++index) {
+            showPage(index);
+        }
+        // Qt keeps a style cache entry, never released, for every scroll area viewport that the
+        // style sheet paints.
+        for (const QAbstractScrollArea* area : screen->findChildren<QAbstractScrollArea*>()) {
+            EXPECT_FALSE(area->viewport()->testAttribute(Qt::WA_StyledBackground))
+                << area->objectName().toStdString();
+        }
+        delete screen.data();
+        settle();
+    };
+    openEveryPageAndClose();
+    const std::size_t images = cachedImageCount();
+    const auto widgets = QApplication::allWidgets().size();
+    for (int opening = 0; opening < 3; ++opening) {
+        openEveryPageAndClose();
+    }
+    EXPECT_EQ(cachedImageCount(), images);
+    EXPECT_EQ(QApplication::allWidgets().size(), widgets);
+}
+
+// Counts the paint events a widget receives.
+struct PaintCounter final : QObject {
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        paints += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+    int paints = 0;
+};
+
+// A change inside the screen (a slider's thumb moving) repaints nothing of the window below it,
+// where every device card's shadow would be drawn anew with each paint.
+TEST_F(CorvaneDetailScreenTest, ARepaintInsideTheScreenPaintsNothingOfTheWindowBelow) {
+    QWidget window;
+    window.resize(1440, 900);
+    auto* below = new QWidget(&window);
+    below->setGeometry(window.rect());
+    PaintCounter belowPaints;
+    below->installEventFilter(&belowPaints);
+    window.show();
+    screen = new HeadsetDetailViewController(corvaneScreenTraits(), &HCV_makePageConfigs);
+    screen->device = devices.connect(lineType);
+    screen->profile = profile;
+    screen->services = services();
+    screen->setParent(&window);
+    screen->setGeometry(window.rect());
+    screen->show();
+    settle();
+
+    auto* thumb = screen->findChild<CustomSlider*>();
+    ASSERT_NE(thumb, nullptr);
+    PaintCounter thumbPaints;
+    thumb->installEventFilter(&thumbPaints);
+    belowPaints.paints = 0;
+    thumb->repaint();
+    EXPECT_GT(thumbPaints.paints, 0);
+    EXPECT_EQ(belowPaints.paints, 0);
 }
 
 TEST_F(CorvaneDetailScreenTest, Firmware1022LocksTheEQAtEveryRebuildAndTellsTheUser) {
