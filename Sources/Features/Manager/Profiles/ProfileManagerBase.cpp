@@ -284,11 +284,13 @@ void ProfileManagerBase::writeProfiles(Write when) {
     store_.synchronizeNow();
 }
 
-std::vector<ProfilePtr> ProfileManagerBase::decodeStored(const nlohmann::json& stored) {
-    nlohmann::json array = stored;
-    if (stored.is_string()) {
-        array = parseBoundedJson(stored.get_ref<const std::string&>()).value_or(nullptr);
-    }
+std::vector<ProfileManagerBase::DecodedRecord> ProfileManagerBase::decodeStored(
+    const nlohmann::json& stored) {
+    const nlohmann::json parsed =
+        stored.is_string()
+            ? parseBoundedJson(stored.get_ref<const std::string&>()).value_or(nullptr)
+            : nlohmann::json();
+    const nlohmann::json& array = stored.is_string() ? parsed : stored;
     if (!array.is_array()) {
         loadReport_.unreadable = true;
         logError("❌Stored profiles of " + type_.description() +
@@ -296,7 +298,7 @@ std::vector<ProfilePtr> ProfileManagerBase::decodeStored(const nlohmann::json& s
         return {};
     }
     const std::string ownType = type_.description();
-    std::vector<ProfilePtr> decoded;
+    std::vector<DecodedRecord> decoded;
     for (const nlohmann::json& element : array) {
         ProfilePtr record = profileClass_.decode(element);
         if (!record) {
@@ -316,12 +318,14 @@ std::vector<ProfilePtr> ProfileManagerBase::decodeStored(const nlohmann::json& s
                        ", not " + ownType + "; left out");
             continue;
         }
-        if (!profile_json::holdsEverything(element, record->toJson())) {
+        // The loaded list is written back in this same form, so that each record is encoded once.
+        nlohmann::json encoded = record->toJson();
+        if (!profile_json::holdsEverything(element, encoded)) {
             ++loadReport_.changedRecords;
             logWarning("Stored profile " + record->id +
                        " holds values that cannot be written back as they are stored");
         }
-        decoded.push_back(std::move(record));
+        decoded.push_back({std::move(record), std::move(encoded)});
     }
     return decoded;
 }
@@ -351,31 +355,41 @@ std::string ProfileManagerBase::keepRecordAside(const nlohmann::json& record) {
 
 void ProfileManagerBase::load() {
     const std::optional<nlohmann::json> stored = store_.value(profilesKey(type_));
-    std::vector<ProfilePtr> decoded = stored ? decodeStored(*stored) : std::vector<ProfilePtr>{};
+    std::vector<DecodedRecord> decoded =
+        stored ? decodeStored(*stored) : std::vector<DecodedRecord>{};
 
+    // The merged list and its JSON form side by side, in the same order.
     std::vector<ProfilePtr> merged;
+    nlohmann::json mergedJson = nlohmann::json::array();
+    const auto keep = [&](ProfilePtr record, nlohmann::json encoded) {
+        merged.push_back(std::move(record));
+        mergedJson.push_back(std::move(encoded));
+    };
     std::vector<bool> taken(decoded.size(), false);
     for (const ProfileName& preset : profileClass_.defaultNames()) {
-        ProfilePtr chosen;
-        for (std::size_t i = 0; i < decoded.size(); ++i) {
-            if (!taken[i] && decoded[i]->nameVal == preset.rawValue()) {
-                chosen = decoded[i];
-                taken[i] = true;
-                break;
+        bool found = false;
+        for (std::size_t i = 0; i < decoded.size() && !found; ++i) {
+            if (!taken[i] && decoded[i].record->nameVal == preset.rawValue()) {
+                taken[i] = found = true;
+                keep(std::move(decoded[i].record), std::move(decoded[i].encoded));
             }
         }
-        merged.push_back(chosen ? chosen : profileClass_.make(type_, preset));
+        if (!found) {
+            ProfilePtr made = profileClass_.make(type_, preset);
+            nlohmann::json encoded = made->toJson();
+            keep(std::move(made), std::move(encoded));
+        }
     }
     for (std::size_t i = 0; i < decoded.size(); ++i) {
         if (taken[i]) {
             continue;
         }
-        if (decoded[i]->name().isCustom()) {
-            merged.push_back(decoded[i]);
+        if (decoded[i].record->name().isCustom()) {
+            keep(std::move(decoded[i].record), std::move(decoded[i].encoded));
         } else {
             ++loadReport_.skippedRecords;
-            logWarning("Stored profile " + decoded[i]->id + " repeats the preset \"" +
-                       decoded[i]->nameVal + "\"; left out");
+            logWarning("Stored profile " + decoded[i].record->id + " repeats the preset \"" +
+                       decoded[i].record->nameVal + "\"; left out");
         }
     }
     profiles_ = std::move(merged);
@@ -386,7 +400,7 @@ void ProfileManagerBase::load() {
     }
     rememberStoredNames();
     logStoredNames();
-    store_.setValueNow(profilesKey(type_), jsonText(encodedProfiles()));
+    store_.setValueNow(profilesKey(type_), jsonText(mergedJson));
 }
 
 AnyHeadsetProfileManager::AnyHeadsetProfileManager(DeviceType type,

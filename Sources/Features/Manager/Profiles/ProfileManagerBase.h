@@ -127,7 +127,12 @@ class ProfileManagerBase {
     void storeProfiles(Write when);
     void writeProfiles(Write when);
     void load();
-    std::vector<ProfilePtr> decodeStored(const nlohmann::json& stored);
+    // A stored record as read, with the JSON form it is written back as.
+    struct DecodedRecord {
+        ProfilePtr record;
+        nlohmann::json encoded;
+    };
+    std::vector<DecodedRecord> decodeStored(const nlohmann::json& stored);
     std::string keepAside(const nlohmann::json& data, std::string_view what);
     void setAside(const nlohmann::json& stored);
     nlohmann::json encodedProfiles() const;
