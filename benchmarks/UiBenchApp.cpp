@@ -92,12 +92,8 @@ UiBenchApp::UiBenchApp() : parts_(std::make_unique<Parts>()) {
     registerFirmwareDetailScreens();
     registerDeviceDetailScreens();
     parts.appDelegate.attachSystemVolume = [&parts] {
-        SystemVolumeManager& manager = SystemVolumeManager::shared();
-        manager.attach(&parts.volume);
-        manager.setVolumeDidChange([](int level) {
-            NotificationCenter::defaultCenter().post(
-                std::string(systemVolumeDidChangedNotification), NotificationObject::value(level));
-        });
+        SystemVolumeManager::shared().attachPostingChanges(&parts.volume,
+                                                           NotificationCenter::defaultCenter());
     };
     parts.appDelegate.didFinishLaunching();
     window_ = parts.scene.connectScene(parts.appDelegate);

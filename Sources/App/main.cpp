@@ -262,12 +262,8 @@ int main(int argc, char** argv) {
     AppDelegate appDelegate;
     appDelegate.startUpdater = [&appUpdater] { appUpdater.setupUpdater(); };
     appDelegate.attachSystemVolume = [&volume] {
-        SystemVolumeManager& manager = SystemVolumeManager::shared();
-        manager.attach(&volume);
-        manager.setVolumeDidChange([](int level) {
-            NotificationCenter::defaultCenter().post(
-                std::string(systemVolumeDidChangedNotification), NotificationObject::value(level));
-        });
+        SystemVolumeManager::shared().attachPostingChanges(&volume,
+                                                           NotificationCenter::defaultCenter());
     };
     appDelegate.createTransportFramework = [] { launchTransportFramework(); };
     appDelegate.didFinishLaunching();

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "Features/Common/Core/NotificationCenter.h"
 #include "Ports/SystemVolume.h"
 #include "Utils/Log.h"
 
@@ -55,6 +56,15 @@ void SystemVolumeManager::setSystemVolume(int volume) {
 
 void SystemVolumeManager::setVolumeDidChange(VolumeDidChange handler) {
     volumeDidChange_ = std::move(handler);
+}
+
+void SystemVolumeManager::attachPostingChanges(SystemVolumeControl* control,
+                                               NotificationCenter& center) {
+    attach(control);
+    setVolumeDidChange([&center](int volume) {
+        center.post(std::string(systemVolumeDidChangedNotification),
+                    NotificationObject::value(volume));
+    });
 }
 
 void SystemVolumeManager::onSystemVolumeChanged() {

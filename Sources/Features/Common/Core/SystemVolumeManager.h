@@ -5,6 +5,7 @@
 
 namespace quorvel {
 
+class NotificationCenter;
 class SystemVolumeControl;
 
 // Posted on the application's notification centre with the new volume (0 to 100) as object.
@@ -38,6 +39,11 @@ class SystemVolumeManager {
 
     // Called with the volume read after every change of the output volume.
     void setVolumeDidChange(VolumeDidChange handler);
+
+    // Attaches `control` and posts every change of the output volume on `center` as
+    // systemVolumeDidChangedNotification, with the volume (an int) as object: the launch step that
+    // lets the headset pages follow the computer's volume. `center` must outlive the attachment.
+    void attachPostingChanges(SystemVolumeControl* control, NotificationCenter& center);
 
   private:
     void onSystemVolumeChanged();

@@ -5,6 +5,7 @@
 #include <limits>
 #include <vector>
 
+#include "Features/Common/Core/NotificationCenter.h"
 #include "Ports/SystemVolume.h"
 
 namespace quorvel {
@@ -97,6 +98,23 @@ TEST(SystemVolumeManager, DetachingStopsTheReports) {
     EXPECT_FALSE(sink.hasHandler());
     sink.serverChanges(0.4);
     EXPECT_TRUE(reported.empty());
+}
+
+TEST(SystemVolumeManager, AttachedForTheApplicationPostsEachChangeWithTheVolume) {
+    FakeSink sink;
+    NotificationCenter center;
+    std::vector<int> posted;
+    const NotificationToken observer =
+        center.addObserver(std::string(systemVolumeDidChangedNotification),
+                           [&posted](const Notification& notification) {
+                               const int* volume = notification.object.valueAs<int>();
+                               posted.push_back(volume != nullptr ? *volume : -1);
+                           });
+    SystemVolumeManager manager;
+    manager.attachPostingChanges(&sink, center);
+    sink.serverChanges(0.42);
+    sink.serverChanges(std::nullopt);
+    EXPECT_EQ(posted, (std::vector<int>{42, 0}));
 }
 
 }  // namespace
