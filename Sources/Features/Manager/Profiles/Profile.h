@@ -42,8 +42,8 @@ class ProfileClass {
     // A record for a device type and a name, with the line's defaults.
     virtual ProfilePtr make(DeviceType type, const ProfileName& name) const = 0;
     // A record made without arguments and given the fields `object` holds; none when `object` is
-    // not a JSON object.
-    virtual ProfilePtr decode(const nlohmann::json& object) const = 0;
+    // not a JSON object. The record keeps `object` for toJson(): a caller done with it moves it in.
+    virtual ProfilePtr decode(nlohmann::json object) const = 0;
     // True when `profile` is exactly of this class (a subclass does not count).
     virtual bool isClassOf(const Profile& profile) const = 0;
 };
@@ -134,13 +134,13 @@ class ProfileClassOf final : public ProfileClass {
     ProfilePtr make(DeviceType type, const ProfileName& name) const override {
         return std::make_shared<Record>(type, name);
     }
-    ProfilePtr decode(const nlohmann::json& object) const override {
+    ProfilePtr decode(nlohmann::json object) const override {
         if (!object.is_object()) {
             return nullptr;
         }
         auto record = std::make_shared<Record>();
         profile_json::decodeInto(object, *record);
-        record->setStoredObject(object);
+        record->setStoredObject(std::move(object));
         return record;
     }
     bool isClassOf(const Profile& profile) const override {

@@ -286,11 +286,12 @@ void ProfileManagerBase::writeProfiles(Write when) {
 
 std::vector<ProfileManagerBase::DecodedRecord> ProfileManagerBase::decodeStored(
     const nlohmann::json& stored) {
-    const nlohmann::json parsed =
+    // The records take their elements over (each keeps the object it was read from), so the list
+    // is a copy of its own.
+    nlohmann::json array =
         stored.is_string()
             ? parseBoundedJson(stored.get_ref<const std::string&>()).value_or(nullptr)
-            : nlohmann::json();
-    const nlohmann::json& array = stored.is_string() ? parsed : stored;
+            : stored;
     if (!array.is_array()) {
         loadReport_.unreadable = true;
         logError("❌Stored profiles of " + type_.description() +
@@ -299,8 +300,8 @@ std::vector<ProfileManagerBase::DecodedRecord> ProfileManagerBase::decodeStored(
     }
     const std::string ownType = type_.description();
     std::vector<DecodedRecord> decoded;
-    for (const nlohmann::json& element : array) {
-        ProfilePtr record = profileClass_.decode(element);
+    for (nlohmann::json& element : array) {
+        ProfilePtr record = profileClass_.decode(std::move(element));
         if (!record) {
             ++loadReport_.skippedRecords;
             logWarning("A stored profile of " + ownType + " is not a record; left out");
@@ -320,7 +321,7 @@ std::vector<ProfileManagerBase::DecodedRecord> ProfileManagerBase::decodeStored(
         }
         // The loaded list is written back in this same form, so that each record is encoded once.
         nlohmann::json encoded = record->toJson();
-        if (!profile_json::holdsEverything(element, encoded)) {
+        if (!profile_json::holdsEverything(record->storedObject(), encoded)) {
             ++loadReport_.changedRecords;
             logWarning("Stored profile " + record->id +
                        " holds values that cannot be written back as they are stored");
