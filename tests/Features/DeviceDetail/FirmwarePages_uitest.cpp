@@ -397,21 +397,25 @@ TEST_F(FirmwarePageTest, TheCardOffersAnUpdateOnlyForANewerVersionAndShowsItsNot
     EXPECT_EQ(headset->upToDateLab()->text(), QStringLiteral("Firmware is up to date."));
     EXPECT_EQ(statusIcon(headset), StatusIcon::tick);
     EXPECT_TRUE(headset->confirmsUpToDate());
+    // The notes' box, which draws their background, goes with them.
     for (QWidget* hidden :
-         std::initializer_list<QWidget*>{headset->outdateView(), headset->versionInfoTextView(),
+         std::initializer_list<QWidget*>{headset->outdateView(), headset->versionInfoView(),
                                          headset->updateBtnsView(), headset->progressView()}) {
         EXPECT_FALSE(shows(hidden)) << hidden->objectName().toStdString();
     }
     EXPECT_TRUE(headset->newVersionLabel()->text().isEmpty());
+    // The status box keeps its own height: the card's room is not spread over it.
+    QWidget* status = headset->upToDateView();
+    EXPECT_EQ(status->height(), status->heightForWidth(status->width()));
     snapshotLightAndDark(root, QStringLiteral("firmware_page_up_to_date"));
 
     const std::string notes = "<b>Clearer</b> microphone & longer battery life.\n- Fewer drops.";
     respond(1, recordReply("1.0.2.3", notes));
     respond(0, recordReply("0.1.0.5"));
     EXPECT_FALSE(shows(headset->upToDateView()));
-    for (QWidget* shown :
-         std::initializer_list<QWidget*>{headset->outdateView(), headset->versionInfoTextView(),
-                                         headset->updateBtnsView(), headset->beginUpdateBtn()}) {
+    for (QWidget* shown : std::initializer_list<QWidget*>{
+             headset->outdateView(), headset->versionInfoView(), headset->versionInfoTextView(),
+             headset->updateBtnsView(), headset->beginUpdateBtn()}) {
         EXPECT_TRUE(shows(shown)) << shown->objectName().toStdString();
     }
     EXPECT_FALSE(shows(headset->localUpdateBtn()));
@@ -420,6 +424,25 @@ TEST_F(FirmwarePageTest, TheCardOffersAnUpdateOnlyForANewerVersionAndShowsItsNot
     EXPECT_EQ(headset->versionInfoTextView()->toPlainText(), QString::fromStdString(notes));
     EXPECT_TRUE(shows(body(page, 0)->upToDateView()));
     snapshotLightAndDark(root, QStringLiteral("firmware_page_new_version"));
+
+    // The longer texts of other languages, with the notes.
+    const QString englishButton = headset->beginUpdateBtn()->text();
+    for (const auto& [language, suffix] :
+         {std::pair{AppLanguage::German, "_de"}, std::pair{AppLanguage::Polish, "_pl"}}) {
+        ASSERT_TRUE(installInterfaceLanguage(language));
+        setLanguage(settings, language);
+        root->dismiss(false);
+        settle();
+        const std::size_t asked = http.requests().size();
+        FirmwareUpdateView* translated = body(pageOf(presentDetail<HCV_FirmwareViewModel>()), 1);
+        respond(asked + 1, recordReply("1.0.2.3", notes));
+        respond(asked, recordReply("0.1.0.5"));
+        EXPECT_TRUE(shows(translated->versionInfoView()));
+        EXPECT_NE(translated->beginUpdateBtn()->text(), englishButton);
+        snapshotLightAndDark(root, QStringLiteral("firmware_page_new_version") + suffix);
+    }
+    ASSERT_TRUE(installInterfaceLanguage(AppLanguage::English));
+    setLanguage(settings, AppLanguage::English);
 }
 
 TEST_F(FirmwarePageTest, TheProgressBarSlidesToItsValueInVirtualTime) {

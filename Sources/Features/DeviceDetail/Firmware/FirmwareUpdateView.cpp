@@ -138,6 +138,9 @@ void FirmwareUpdateView::setupUI() {
     infoLayout->addWidget(versionInfoTextView_);
     versionInfoView_ = makeBox("versionInfoView", infoLayout);
     layout->addWidget(versionInfoView_, 1);
+    // Takes the room of the notes while they are hidden, so that the boxes above keep their
+    // heights and stay at the top.
+    layout->addStretch(0);
 
     auto* progressLayout = makeLayout<QHBoxLayout>({0, 12, 0, 0}, 10);
     progressBar_ = new FirmwareProgressBar;
@@ -206,7 +209,8 @@ void FirmwareUpdateView::reload() {
     outdateView_->setHidden(!newer);
     newVersionLabel_->setText(model->newVersion().value_or(QString()));
     versionInfoCaption_->setHidden(!newer);
-    versionInfoTextView_->setHidden(!newer);
+    // The box draws the notes' background: without notes to show it goes too.
+    versionInfoView_->setHidden(!newer);
     // The server's notes are shown as text, never interpreted as markup.
     versionInfoTextView_->setPlainText(model->releaseNotes().value_or(QString()));
     updateBtnsView_->setHidden(!newer);
