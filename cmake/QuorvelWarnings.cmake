@@ -17,6 +17,10 @@ endif()
 if(QUORVEL_SANITIZE)
     string(REPLACE ";" "," _sanitizers "${QUORVEL_SANITIZE}")
     add_compile_options(-fsanitize=${_sanitizers} -fno-omit-frame-pointer -fno-sanitize-recover=all)
+    # A sanitizer's report names function, file and line from the line tables alone; the rest of
+    # the debug information (variables, types) costs a fifth of the compile time. A debugger
+    # that needs it has the debug preset.
+    add_compile_options(-g1)
     add_link_options(-fsanitize=${_sanitizers})
 endif()
 

@@ -6,9 +6,10 @@
 
 namespace quorvel::test {
 
-// ctest runs a whole suite in one process and counts that process as skipped when its output
-// holds this line (see cmake/AddSuiteTests.cmake): only when every test that ran was skipped,
-// so that a suite with one skipped test among passing ones still counts as passed.
+// ctest runs a shard of a test program's tests in one process and counts that process as skipped
+// when its output holds this line (see quorvel_add_sharded_tests in tests/CMakeLists.txt): only
+// when every test that ran was skipped, so that a shard with one skipped test among passing ones
+// still counts as passed.
 class SkippedRunMarker final : public ::testing::EmptyTestEventListener {
   public:
     static constexpr const char* line = "QUORVEL: every test of this run was skipped";

@@ -104,6 +104,10 @@ TEST_F(PulseSystemVolumeServerTest, AServerThatGoesAwayLeavesTheVolumeUnknown) {
     ASSERT_TRUE(control.waitUntilSettled(std::chrono::seconds(10)));
     int changes = 0;
     control.setChangeHandler([&changes] { ++changes; });
+    // The first reading's change is posted to the run loop after the reading settles: taken
+    // here, it cannot pass for the server's loss below on a slow machine.
+    ASSERT_TRUE(runLoop.runUntil([&] { return changes > 0; }, std::chrono::seconds(10)));
+    changes = 0;
 
     server.stop();
     ASSERT_TRUE(runLoop.runUntil([&] { return changes > 0; }, std::chrono::seconds(10)));

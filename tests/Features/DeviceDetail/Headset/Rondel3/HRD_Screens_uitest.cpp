@@ -231,6 +231,12 @@ TEST_F(RondelScreenTest, ProfilesOfAnotherLineAreNeverWrittenOrPushed) {
 
 class RondelDetailScreenTest : public HeadsetDetailScreenTestOf<RondelScreenTest> {
   protected:
+    // The line's own screen stays registered only for this suite: the other suites of the
+    // process open the screens the test program registers.
+    void TearDown() override {
+        HeadsetDetailScreenTestOf<RondelScreenTest>::TearDown();
+        ScreenFactory::shared() = screensBefore_;
+    }
     // Opens the screen the device card opens: the one registered under the line's names.
     HeadsetDetailViewController* open() {
         registerRondel3Screens();
@@ -238,6 +244,9 @@ class RondelDetailScreenTest : public HeadsetDetailScreenTestOf<RondelScreenTest
                            ScreenFactory::shared().instantiate("HRD", "HRD_ViewController")),
                        services());
     }
+
+  private:
+    const ScreenFactory screensBefore_ = ScreenFactory::shared();
 };
 
 TEST_F(RondelDetailScreenTest, TheDeviceCardsScreenHasFivePagesWithTheirCards) {
