@@ -38,6 +38,11 @@ int openRetrying(const char* path, int flags, mode_t mode) {
     return fd;
 }
 
+bool syncFolder(const char* folder) {
+    const FileDescriptor descriptor{openRetrying(folder, O_RDONLY | O_DIRECTORY)};
+    return descriptor.valid() && ::fsync(descriptor.get()) == 0;
+}
+
 bool writeAll(int fd, const void* data, std::size_t size) {
     const auto* bytes = static_cast<const unsigned char*>(data);
     while (size > 0) {

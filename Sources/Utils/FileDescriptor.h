@@ -32,6 +32,10 @@ class FileDescriptor {
 // open(2) with O_CLOEXEC, tried again when a signal interrupts it; -1 with errno set on failure.
 int openRetrying(const char* path, int flags, mode_t mode = 0);
 
+// Flushes a folder's entries to disk, so that a rename or a new file inside it lasts a crash;
+// false with errno set when the folder cannot be opened or flushed.
+bool syncFolder(const char* folder);
+
 // Writes every byte, going on after short writes and interruptions; false with errno set when a
 // write fails.
 bool writeAll(int fd, std::string_view bytes);

@@ -358,8 +358,7 @@ Result<void> FileUtils::writeAtomically(const std::string& path, std::string_vie
         return error;
     }
     // The rename itself lasts only once the folder's entry is on disk.
-    const FileDescriptor directory{openRetrying(folder.c_str(), O_RDONLY | O_DIRECTORY)};
-    if (!directory.valid() || ::fsync(directory.get()) != 0) {
+    if (!syncFolder(folder.c_str())) {
         return Error::fromErrno(ErrorCode::io, "cannot sync the folder " + folder);
     }
     return {};

@@ -17,7 +17,7 @@ namespace {
 using test::hexBytes;
 
 template <HeadsetSubtype Line>
-class RecordingListener : public HeadsetDeviceDataDelegateOf<Line> {
+class HandlerDataRecorder : public HeadsetDeviceDataDelegateOf<Line> {
   public:
     using Code = typename HeadsetDeviceDataType<Line>::Enum;
     void deviceDataUpdated(Code dataType) override { codes.push_back(static_cast<int>(dataType)); }
@@ -30,7 +30,7 @@ struct Rig {
     using Handler = HeadsetCMDHandler<Line>;
     std::shared_ptr<typename Handler::DeviceDataModel> model =
         std::make_shared<typename Handler::DeviceDataModel>();
-    RecordingListener<Line> listener;
+    HandlerDataRecorder<Line> listener;
     Handler handler{model, &listener};
 
     // Hands the frame of `type` with `payload` to the handler; gives the codes it reported.

@@ -27,44 +27,44 @@ std::string field(const std::optional<Bytes>& v) {
     return v ? (v->empty() ? std::string("[]") : StringUtils::hexString(*v)) : "-";
 }
 
-std::string describe(const HeadsetProductInfoData& d) {
+std::string describeParsed(const HeadsetProductInfoData& d) {
     return "product=" + field(d.productType) + "." + field(d.productModel) + "." +
            field(d.platformType) + "." + field(d.platformModel) + "." + field(d.solutionId) + "." +
            field(d.manufactureId) + " mac=" + field(d.macInfo);
 }
-std::string describe(const HeadsetVersionInfoData& d) {
+std::string describeParsed(const HeadsetVersionInfoData& d) {
     return "version=" + field(d.version);
 }
-std::string describe(const HeadsetBatteryInfoData& d) {
+std::string describeParsed(const HeadsetBatteryInfoData& d) {
     return "battery=" + field(d.batteryLevel);
 }
-std::string describe(const HeadsetPlayVolumeData& d) {
+std::string describeParsed(const HeadsetPlayVolumeData& d) {
     return "max=" + field(d.maxVolume) + " current=" + field(d.currentVolume);
 }
-std::string describe(const HeadsetSafeHearingData& d) {
+std::string describeParsed(const HeadsetSafeHearingData& d) {
     return "level=" + field(d.level);
 }
-std::string describe(const HeadsetMicVolumeData& d) {
+std::string describeParsed(const HeadsetMicVolumeData& d) {
     return "mic=" + field(d.volume);
 }
-std::string describe(const HeadsetVoiceEQData& d) {
+std::string describeParsed(const HeadsetVoiceEQData& d) {
     return "bass=" + field(d.bass) + " mids=" + field(d.mids) + " highs=" + field(d.highs);
 }
-std::string describe(const HeadsetHearYourselfVolumeData& d) {
+std::string describeParsed(const HeadsetHearYourselfVolumeData& d) {
     return "hear=" + field(d.volume);
 }
-std::string describe(const HeadsetTouchControlData& d) {
+std::string describeParsed(const HeadsetTouchControlData& d) {
     return "keys=" + field(d.clickKey) + "," + field(d.doubleClickKey) + "," +
            field(d.tripleClickKey) + "," + field(d.pressHoldKey) + "," + field(d.pressTwistKey) +
            (d.phoneClickKey || d.phonePressTwistKey ? " phone!" : "");
 }
-std::string describe(const HeadsetSoundEQData& d) {
+std::string describeParsed(const HeadsetSoundEQData& d) {
     return "type=" + field(d.soundEQType) + " buffer=" + field(d.soundEQBuffer);
 }
-std::string describe(const HeadsetMicStatusData& d) {
+std::string describeParsed(const HeadsetMicStatusData& d) {
     return "micStatus=" + field(d.status);
 }
-std::string describe(const HeadsetHearYourselfStatusData& d) {
+std::string describeParsed(const HeadsetHearYourselfStatusData& d) {
     return "hearStatus=" + field(d.status);
 }
 
@@ -79,7 +79,7 @@ std::string describeRecord(const Record& record,
     if (!record.resourceModel) {
         out << " bare";
     }
-    out << " " << (record.data ? describe(*record.data) : std::string("-"));
+    out << " " << (record.data ? describeParsed(*record.data) : std::string("-"));
     if constexpr (requires { record.volumeAddData; }) {
         if (record.volumeAddData || record.volumeMinusData) {
             out << " volume-keys!";

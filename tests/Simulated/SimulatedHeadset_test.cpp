@@ -27,7 +27,7 @@ using State = SimulatedHeadsetState;
 using Codes = std::vector<int>;
 
 template <HeadsetSubtype Line>
-class RecordingListener : public HeadsetDeviceDataDelegateOf<Line> {
+class SimulatedDataRecorder : public HeadsetDeviceDataDelegateOf<Line> {
   public:
     void deviceDataUpdated(typename HeadsetDeviceDataType<Line>::Enum dataType) override {
         codes.push_back(static_cast<int>(dataType));
@@ -43,7 +43,7 @@ struct Road {
     SimulatedHeadset headset{Line};
     std::shared_ptr<typename Handler::DeviceDataModel> model =
         std::make_shared<typename Handler::DeviceDataModel>();
-    RecordingListener<Line> listener;
+    SimulatedDataRecorder<Line> listener;
     Handler handler{model, &listener};
 
     Codes send(const Bytes& item) {

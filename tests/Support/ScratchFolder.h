@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quorvel::testing {
 
@@ -18,6 +19,8 @@ class ScratchFolder {
     // Writes `contents` to the named file and returns its path.
     std::string write(std::string_view name, std::string_view contents) const;
     static std::string read(const std::string& path);
+    // The names of what lies in `folder`, sorted; none when the folder does not exist.
+    static std::vector<std::string> sortedNames(const std::string& folder);
 
   private:
     std::string path_;

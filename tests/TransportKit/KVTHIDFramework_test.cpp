@@ -18,7 +18,7 @@ using namespace std::chrono_literals;
 using Peer = std::shared_ptr<SimulatedKvtHidPeer>;
 using Record = KVTHIDDeviceTable::Record;
 
-class RecordingDelegate final : public KVTHIDFrameworkDelegate {
+class FrameworkEventRecorder final : public KVTHIDFrameworkDelegate {
   public:
     std::vector<Bytes> data;
     std::vector<KVTHIDOSDData> osd;
@@ -97,7 +97,7 @@ class KVTHIDFrameworkTest : public ::testing::Test {
     ManualRunLoop loop;
     SimulatedHidManager hid;
     SimulatedBleCentral ble;
-    std::shared_ptr<RecordingDelegate> delegate = std::make_shared<RecordingDelegate>();
+    std::shared_ptr<FrameworkEventRecorder> delegate = std::make_shared<FrameworkEventRecorder>();
     std::unique_ptr<KVTHIDFramework> framework;
 };
 

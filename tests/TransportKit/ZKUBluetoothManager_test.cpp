@@ -8,7 +8,7 @@
 namespace quorvel {
 namespace {
 
-class RecordingListener final : public ZKUBluetoothManagerDelegate {
+class BluetoothEventRecorder final : public ZKUBluetoothManagerDelegate {
   public:
     std::vector<std::string> events;
     void bluetoothManagerDidConnectDevice(const BlePeripheralInfo& p) override {
@@ -53,7 +53,7 @@ class ZKUBluetoothManagerTest : public ::testing::Test {
     ManualRunLoop loop;
     SimulatedBleCentral central;
     ZKUBluetoothManager manager{&central, loop};
-    RecordingListener listener;
+    BluetoothEventRecorder listener;
 };
 
 TEST_F(ZKUBluetoothManagerTest, ConnectsToTargetsAndIsReadyOnceBothCharacteristicsAreFound) {

@@ -16,6 +16,7 @@
 
 #include "Platform/Linux/StagedLinks.h"
 #include "Shared/SharedContents.h"
+#include "Utils/FileDescriptor.h"
 #include "Utils/FileUtils.h"
 #include "Utils/Log.h"
 #include "Utils/StringUtils.h"
@@ -278,14 +279,6 @@ bool isSystemPrefix(const fs::path& prefix) {
     return false;
 }
 
-void syncFolder(const fs::path& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
-
 }  // namespace
 
 std::optional<std::uint64_t> availableBytes(const fs::path& folder) {
@@ -421,8 +414,13 @@ bool PrefixUpdateInstaller::exchange(const fs::path& a, const fs::path& b,
                 "\" cannot be exchanged: " + errnoText(errno);
         return false;
     }
-    syncFolder(a.parent_path());
-    syncFolder(b.parent_path());
+    // The exchange stands; a folder that cannot be flushed only leaves it less sure to last a
+    // power loss.
+    for (const fs::path& folder : {a.parent_path(), b.parent_path()}) {
+        if (!syncFolder(folder.c_str())) {
+            logWarning("Cannot flush " + folder.string() + ": " + errnoText(errno));
+        }
+    }
     return true;
 }
 

@@ -15,12 +15,13 @@
 #include "Shared/SharedContents.h"
 #include "Utils/FileDescriptor.h"
 #include "Utils/FileUtils.h"
+#include "Utils/Log.h"
 #include "Utils/SystemError.h"
 
 namespace quorvel {
 namespace {
 
-std::string errnoText(std::string_view what) {
+std::string withSystemError(std::string_view what) {
     return std::string{what} + ": " + systemErrorText(errno);
 }
 
@@ -117,11 +118,6 @@ bool isPlainIdentifier(std::string_view identifier) {
     return true;
 }
 
-bool syncFolder(const std::filesystem::path& folder) {
-    const FileDescriptor descriptor{openRetrying(folder.c_str(), O_RDONLY | O_DIRECTORY)};
-    return descriptor.valid() && ::fsync(descriptor.get()) == 0;
-}
-
 }  // namespace
 
 XdgAutostartLoginItems::XdgAutostartLoginItems(Program program,
@@ -198,9 +194,11 @@ LoginItemResult XdgAutostartLoginItems::setEnabled(std::string_view bundleIdenti
     const std::filesystem::path path = entryPath();
     if (!enabled) {
         if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
-            return LoginItemResult::failure(errnoText("Cannot remove " + path.string()));
+            return LoginItemResult::failure(withSystemError("Cannot remove " + path.string()));
         }
-        syncFolder(autostartFolder_);
+        if (!syncFolder(autostartFolder_.c_str())) {
+            logWarning(withSystemError("Cannot flush " + autostartFolder_.string()));
+        }
         return LoginItemResult::success();
     }
     std::string error;

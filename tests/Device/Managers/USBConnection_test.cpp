@@ -9,7 +9,7 @@
 namespace quorvel {
 namespace {
 
-struct RecordingDelegate : USBDelegate {
+struct UsbEventRecorder : USBDelegate {
     std::vector<std::string> events;
     std::vector<USBReportData> reports;
     void usbDidMatched(USBConnection&, const HidDevicePtr&) override {
@@ -31,7 +31,7 @@ class USBConnectionTest : public ::testing::Test {
   protected:
     ManualRunLoop loop;
     SimulatedHidManager hid;
-    std::shared_ptr<RecordingDelegate> delegate = std::make_shared<RecordingDelegate>();
+    std::shared_ptr<UsbEventRecorder> delegate = std::make_shared<UsbEventRecorder>();
 };
 
 TEST_F(USBConnectionTest, MatchesOnlyItsProductAndSeesEachArrivalAndRemovalOnce) {

@@ -18,6 +18,7 @@
 #include "Support/DesktopTestFiles.h"
 #include "Support/LoopbackHttpServer.h"
 #include "Support/ManualRunLoop.h"
+#include "Support/ScratchFolder.h"
 #include "Support/SelfSignedIdentity.h"
 
 namespace quorvel {
@@ -29,17 +30,6 @@ namespace fs = std::filesystem;
 // An HTTP(S) server inside the test process, on 127.0.0.1 and a free port. Handlers that stall
 // wait for release(), which the destructor calls, so a test never hangs on its own server.
 using LoopbackServer = LoopbackHttpServer;
-
-std::vector<std::string> filesIn(const fs::path& folder) {
-    std::vector<std::string> names;
-    if (fs::exists(folder)) {
-        for (const auto& entry : fs::directory_iterator(folder)) {
-            names.push_back(entry.path().filename().string());
-        }
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 using testing::readTextFile;
 
@@ -275,7 +265,8 @@ TEST_F(CurlHttpClientTest, DownloadsLandWholeInThePrivateFolder) {
     EXPECT_EQ(done->error->kind, HttpErrorKind::responseValidationFailed);
     EXPECT_EQ(done->error->statusCode, 404);
     EXPECT_FALSE(done->file.has_value());
-    EXPECT_EQ(filesIn(downloads), (std::vector<std::string>{"context.bin"}));
+    EXPECT_EQ(testing::ScratchFolder::sortedNames(downloads),
+              (std::vector<std::string>{"context.bin"}));
 }
 
 TEST_F(CurlHttpClientTest, StalledServersTimeOutAndLeaveNoFile) {
@@ -316,7 +307,7 @@ TEST_F(CurlHttpClientTest, StalledServersTimeOutAndLeaveNoFile) {
     EXPECT_EQ(reply->errDesc(), reply->error()->description);
     ASSERT_TRUE(download->error.has_value());
     EXPECT_EQ(download->error->kind, HttpErrorKind::timedOut);
-    EXPECT_TRUE(filesIn(downloads).empty());
+    EXPECT_TRUE(testing::ScratchFolder::sortedNames(downloads).empty());
 }
 
 TEST_F(CurlHttpClientTest, RepliesAndFilesOverTheCapAreRefused) {
@@ -364,7 +355,7 @@ TEST_F(CurlHttpClientTest, RepliesAndFilesOverTheCapAreRefused) {
     }
     EXPECT_FALSE(reply->suc());
     EXPECT_EQ(reply->errDesc(), "Invalid Response Data");
-    EXPECT_TRUE(filesIn(downloads).empty());
+    EXPECT_TRUE(testing::ScratchFolder::sortedNames(downloads).empty());
 }
 
 TEST_F(CurlHttpClientTest, CancelledTransfersEndQuietly) {
@@ -418,7 +409,7 @@ TEST_F(CurlHttpClientTest, CancelledTransfersEndQuietly) {
     ASSERT_TRUE(loop.runUntil([&] { return request->isFinished(); }));
     loop.runPending();
     EXPECT_FALSE(called);
-    EXPECT_TRUE(filesIn(downloads).empty());
+    EXPECT_TRUE(testing::ScratchFolder::sortedNames(downloads).empty());
 }
 
 TEST_F(CurlHttpClientTest, OnlyHttpsOrLoopbackHttpIsUsed) {
@@ -525,7 +516,7 @@ TEST_F(CurlHttpClientTest, DownloadFolderMustBeOurs) {
     ASSERT_TRUE(waitFor(done));
     ASSERT_TRUE(done->error.has_value());
     EXPECT_EQ(done->error->kind, HttpErrorKind::invalidDestination);
-    EXPECT_EQ(filesIn(downloads), (std::vector<std::string>{"f.bin"}));
+    EXPECT_EQ(testing::ScratchFolder::sortedNames(downloads), (std::vector<std::string>{"f.bin"}));
 }
 
 TEST_F(CurlHttpClientTest, DestroyingTheClientDropsTransfersAndTheirFiles) {
@@ -550,7 +541,7 @@ TEST_F(CurlHttpClientTest, DestroyingTheClientDropsTransfersAndTheirFiles) {
     EXPECT_LT(std::chrono::steady_clock::now() - started, 1s);
     loop.runPending();
     EXPECT_FALSE(completed);
-    EXPECT_TRUE(filesIn(downloads).empty());
+    EXPECT_TRUE(testing::ScratchFolder::sortedNames(downloads).empty());
 }
 
 TEST_F(CurlHttpClientTest, UntrustedCertificatesAreRefused) {
@@ -573,7 +564,7 @@ TEST_F(CurlHttpClientTest, UntrustedCertificatesAreRefused) {
     EXPECT_EQ(done->error->kind, HttpErrorKind::serverTrustFailed) << done->error->description;
     EXPECT_EQ(reply->errDesc(), "Illegal Request");
     EXPECT_FALSE(served);
-    EXPECT_TRUE(filesIn(downloads).empty());
+    EXPECT_TRUE(testing::ScratchFolder::sortedNames(downloads).empty());
 }
 
 }  // namespace

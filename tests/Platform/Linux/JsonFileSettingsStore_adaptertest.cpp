@@ -19,15 +19,6 @@ namespace {
 using nlohmann::json;
 using testing::ScratchFolder;
 
-std::vector<std::string> filesIn(const std::string& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 TEST(JsonFileSettingsStoreTest, SettingsSurviveAReload) {
     const ScratchFolder folder;
     const std::string path = folder.file("config/com.zentrik.QuorvelDesktopApp/settings.json");
@@ -56,7 +47,7 @@ TEST(JsonFileSettingsStoreTest, SettingsSurviveAReload) {
     EXPECT_EQ(reloaded.value("name"), json("bad \xEF\xBF\xBD byte"));
     EXPECT_EQ(reloaded.value("written_by_destructor"), json("yes"));
     // Nothing but the settings file is left in its folder: no temporary files.
-    EXPECT_EQ(filesIn(folder.file("config/com.zentrik.QuorvelDesktopApp")),
+    EXPECT_EQ(ScratchFolder::sortedNames(folder.file("config/com.zentrik.QuorvelDesktopApp")),
               std::vector<std::string>{"settings.json"});
 }
 
@@ -74,7 +65,7 @@ TEST(JsonFileSettingsStoreTest, ACorruptFileIsKeptAsideAndNotOverwritten) {
             EXPECT_TRUE(store.synchronize());
         }
         EXPECT_EQ(JsonFileSettingsStore(path).value("a"), json(2));
-        EXPECT_EQ(filesIn(folder.path()).size(), 2U);
+        EXPECT_EQ(ScratchFolder::sortedNames(folder.path()).size(), 2U);
     }
 }
 
@@ -91,7 +82,7 @@ TEST(JsonFileSettingsStoreTest, AFileThatCannotBeSetAsideIsNeverWritten) {
         EXPECT_EQ(store.value("a"), nlohmann::json(1));
     }
     EXPECT_EQ(ScratchFolder::read(path), "not json");
-    EXPECT_EQ(filesIn(folder.path()).size(), 1U);
+    EXPECT_EQ(ScratchFolder::sortedNames(folder.path()).size(), 1U);
 }
 
 std::string nestedArrays(int depth) {
@@ -179,7 +170,7 @@ TEST(JsonFileSettingsStoreTest, OnlyARegularFileOfBoundedSizeIsRead) {
             EXPECT_TRUE(store.synchronize());
         }
         // What was there is kept as it was, beside a new regular file.
-        EXPECT_EQ(filesIn(folder.path()).size(), 2U);
+        EXPECT_EQ(ScratchFolder::sortedNames(folder.path()).size(), 2U);
         EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(path)));
         EXPECT_EQ(JsonFileSettingsStore(path).value("a"), json(1));
     }

@@ -21,16 +21,6 @@ using testing::ArchiveEntry;
 
 using testing::readTextFile;
 
-// What lies in a folder, as sorted names.
-std::vector<std::string> listing(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 // An install of the application in <scratch>/apps/quorvel, with the old executable.
 class PrefixUpdateInstallerTest : public ::testing::Test {
   protected:
@@ -77,7 +67,7 @@ TEST_F(PrefixUpdateInstallerTest, AStagedTreeIsSwappedInWholeAndTheOldOneGoesAtT
     EXPECT_EQ(installer.applicationExecutable(), prefix / "bin/quorvel");
 
     PrefixUpdateInstaller(prefix).cleanUpPreviousInstall();
-    EXPECT_EQ(listing(apps), std::vector<std::string>{"quorvel"});
+    EXPECT_EQ(testing::ScratchFolder::sortedNames(apps), std::vector<std::string>{"quorvel"});
 }
 
 TEST_F(PrefixUpdateInstallerTest, RollingBackPutsThePreviousTreeBack) {
@@ -90,7 +80,7 @@ TEST_F(PrefixUpdateInstallerTest, RollingBackPutsThePreviousTreeBack) {
     ASSERT_TRUE(installer.rollBack(*staged, error)) << error;
     installer.discard(*staged);
     EXPECT_EQ(readTextFile(prefix / "bin/quorvel"), "old");
-    EXPECT_EQ(listing(apps), std::vector<std::string>{"quorvel"});
+    EXPECT_EQ(testing::ScratchFolder::sortedNames(apps), std::vector<std::string>{"quorvel"});
 }
 
 TEST_F(PrefixUpdateInstallerTest, ArchivesThatCouldReachOutsideOrAreNotTheApplicationAreRefused) {
@@ -141,7 +131,8 @@ TEST_F(PrefixUpdateInstallerTest, ArchivesThatCouldReachOutsideOrAreNotTheApplic
         std::string error;
         EXPECT_FALSE(installer.stage(c.archive, {}, error)) << c.reason;
         EXPECT_NE(error.find(c.reason), std::string::npos) << c.reason << ": " << error;
-        EXPECT_EQ(listing(apps), std::vector<std::string>{"quorvel"}) << c.reason;
+        EXPECT_EQ(testing::ScratchFolder::sortedNames(apps), std::vector<std::string>{"quorvel"})
+            << c.reason;
         EXPECT_FALSE(fs::exists(fs::path(scratch.path()) / "escaped"));
     }
     EXPECT_EQ(readTextFile(prefix / "bin/quorvel"), "old");
@@ -204,7 +195,7 @@ TEST_F(PrefixUpdateInstallerTest, ArchivesAreUnpackedWithinTheirLimits) {
             testing::tarArchive(c.entries), [&](double) { ++progressReports; }, error));
         EXPECT_NE(error.find(c.reason), std::string::npos) << error;
         EXPECT_EQ(progressReports, 0);
-        EXPECT_EQ(listing(apps), std::vector<std::string>{"quorvel"});
+        EXPECT_EQ(testing::ScratchFolder::sortedNames(apps), std::vector<std::string>{"quorvel"});
     }
 
     // Room for the files, their blocks and what stays free is enough.
@@ -263,7 +254,7 @@ TEST_F(PrefixUpdateInstallerTest, OnlyAWritableInstallOfItsOwnUpdatesItself) {
     std::string error;
     EXPECT_FALSE(PrefixUpdateInstaller(prefix).stage(
         testing::tarArchive(testing::applicationTree("new")), {}, error));
-    EXPECT_EQ(listing(apps), std::vector<std::string>{"quorvel"});
+    EXPECT_EQ(testing::ScratchFolder::sortedNames(apps), std::vector<std::string>{"quorvel"});
 }
 
 }  // namespace
