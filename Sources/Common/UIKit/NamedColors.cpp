@@ -70,6 +70,7 @@ constexpr std::array kNamedColors{
     NamedColorEntry{"c_wheel_picker_selection",      rgb(0xEDEFF2),        rgb(0x2B2E34)},
     // Firmware cards.
     NamedColorEntry{"c_firmware_up_to_date",         rgb(0x1E8E4E),        rgb(0x4CC77F)},
+    NamedColorEntry{"c_firmware_check_failed",       rgb(0xB25E00),        rgb(0xF0A54A)},
     NamedColorEntry{"c_firmware_up_to_date_background", rgb(0xEAF6EF),     rgb(0x1D2E25)},
     NamedColorEntry{"c_firmware_new_version_background", rgb(0xEAF0FC),    rgb(0x212C40)},
     NamedColorEntry{"c_firmware_notes_background",   rgb(0xF5F6F8),        rgb(0x282B31)},
@@ -120,6 +121,9 @@ constexpr std::array kPairings{
     NamedColorPairing{"c_focus_ring",            "c_control_background_hover",    kGraphic},
     NamedColorPairing{"c_focus_ring",            "c_profile_list_background",     kGraphic},
     NamedColorPairing{"c_focus_ring",            "c_hamburger_menu_background",   kGraphic},
+    NamedColorPairing{"c_firmware_up_to_date",   "c_firmware_up_to_date_background", kGraphic},
+    NamedColorPairing{"c_firmware_check_failed", "c_firmware_notes_background",   kGraphic},
+    NamedColorPairing{"c_text_secondary",        "c_firmware_notes_background",   kGraphic},
 };
 // clang-format on
 
