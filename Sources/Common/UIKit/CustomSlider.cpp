@@ -75,6 +75,13 @@ double CustomSlider::valueAt(double y) const {
     return minimum_ + (maximum_ - minimum_) * fraction;
 }
 
+void CustomSlider::setThumbDotColor(const QColor& dot) {
+    if (dot != thumbDot_) {
+        thumbDot_ = dot;
+        update();
+    }
+}
+
 void CustomSlider::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -94,6 +101,12 @@ void CustomSlider::paintEvent(QPaintEvent* /*event*/) {
     const QPixmap image =
         pixmapNamed("img_vertical_slider_thumb", QSize(thumbSide, thumbSide), ratio);
     painter.drawPixmap(thumb.topLeft(), image);
+    if (thumbDot_.isValid()) {
+        // Over the accent dot of the thumb's artwork (radius 4 of 16).
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(thumbDot_);
+        painter.drawEllipse(thumb.center(), thumbSide / 8.0 + 0.5, thumbSide / 8.0 + 0.5);
+    }
     if (hasFocus()) {
         painter.setPen(QPen(namedColor("c_focus_ring"), 2));
         painter.setBrush(Qt::NoBrush);

@@ -25,6 +25,9 @@ class CustomSlider final : public QWidget {
     void setValue(double value, bool animated);
 
     void setTrackColors(const QColor& minimumTrack, const QColor& maximumTrack);
+    // An inert slider draws its thumb's dot in `dot` (none: the thumb's own accent), so that a
+    // thumb that takes no input does not look as if it did.
+    void setThumbDotColor(const QColor& dot);
     QColor minimumTrackColor() const { return minimumTrack_; }
     QColor maximumTrackColor() const { return maximumTrack_; }
 
@@ -62,6 +65,7 @@ class CustomSlider final : public QWidget {
     bool tracking_ = false;
     QColor minimumTrack_;
     QColor maximumTrack_;
+    QColor thumbDot_;
 };
 
 }  // namespace quorvel

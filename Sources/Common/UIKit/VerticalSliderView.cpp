@@ -165,6 +165,8 @@ void VerticalSliderView::updateTrackColors() {
     }
     const SliderTrackColors colors = model_.trackColors();
     slider_->setTrackColors(namedColor(colors.minimumTrack), namedColor(colors.maximumTrack));
+    slider_->setThumbDotColor(
+        model_.content()->disableMode ? namedColor("c_vertical_slider_disable_track") : QColor());
 }
 
 void VerticalSliderView::onSliderValueChanged(double value) {

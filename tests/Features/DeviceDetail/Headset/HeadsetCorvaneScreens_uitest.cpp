@@ -159,6 +159,50 @@ TEST_F(CorvaneDetailScreenTest, Firmware1022LocksTheEQAtEveryRebuildAndTellsTheU
     EXPECT_TRUE(sentCommands().empty());
 }
 
+TEST_F(CorvaneDetailScreenTest, TheVolumeCardWaitsForASoundServerAndFollowsItWhenItComesBack) {
+    systemVolume.serverChanges(std::nullopt);
+    open();
+    showPage(0);
+    const auto cards = page(0)->cardViews();
+    ASSERT_EQ(cards.size(), 2U);
+    FeatureCardView* card = cards[1];
+    auto* body = qobject_cast<HeadsetVolumeView*>(card->contentView());
+    ASSERT_NE(body, nullptr);
+    const SilderContentPtr& content = screen->viewModel()->volume()->content;
+    const auto greyed = [&] {
+        return content->disableMode &&
+               body->slider()->testAttribute(Qt::WA_TransparentForMouseEvents);
+    };
+
+    EXPECT_TRUE(greyed());
+    EXPECT_TRUE(body->unavailableLabel()->isVisible());
+    EXPECT_EQ(body->unavailableLabel()->text(), QStringLiteral("No sound server is running."));
+    EXPECT_TRUE(card->titleBtn()->property("dimmed").toBool());
+    snapshotLightAndDark(screen, QStringLiteral("hcv_audio_no_sound_server"));
+    // What a drag would hand on changes nothing.
+    content->value = 100;
+    body->syncValuesToDevice();
+    EXPECT_TRUE(systemVolume.setByApplication.empty());
+
+    // The server comes: the card takes its volume and input.
+    systemVolume.serverChanges(0.65);
+    settle();
+    EXPECT_FALSE(content->disableMode);
+    EXPECT_EQ(content->value, 65);
+    EXPECT_FALSE(body->unavailableLabel()->isVisible());
+    EXPECT_FALSE(card->titleBtn()->property("dimmed").toBool());
+    content->value = 30;
+    body->syncValuesToDevice();
+    EXPECT_EQ(systemVolume.setByApplication, std::vector<double>{0.30});
+
+    // It goes again: the last volume stays on the scale, greyed.
+    systemVolume.serverChanges(std::nullopt);
+    settle();
+    EXPECT_TRUE(greyed());
+    EXPECT_EQ(content->value, 30);
+    EXPECT_TRUE(body->unavailableLabel()->isVisible());
+}
+
 TEST_F(CorvaneDetailScreenTest, SnapshotsOfEveryPageInLightAndDark) {
     open();
     for (const bool dark : {false, true}) {

@@ -7,6 +7,7 @@
 #include "Features/Common/Core/NotificationCenter.h"
 #include "Features/DeviceDetail/Base/SingleSliderContentView.h"
 
+class QLabel;
 class QPushButton;
 
 namespace quorvel {
@@ -22,16 +23,28 @@ class HeadsetSafeHearingView final : public SingleSliderContentView {
     void syncValuesToDevice() override;
 };
 
-// Follows the system volume while it shows.
+// Follows the system volume while it shows. Without a sound output the slider is greyed and a
+// note beside it, in the column of its marks, says why.
 class HeadsetVolumeView final : public SingleSliderContentView {
     Q_OBJECT
   public:
     void setupUI() override;
+    void refreshUI() override;
+    void reload() override;
     void syncValuesToDevice() override;
     void updateFromSystemVolume();
+    QLabel* unavailableLabel() const { return unavailableLabel_; }
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void updateUnavailableNote();
+    void placeUnavailableNote();
+
     NotificationToken volumeToken_;
+    QLabel* unavailableLabel_ = nullptr;
 };
 
 class HeadsetMicLevelView final : public SingleSliderContentView {

@@ -154,6 +154,7 @@ FeatureCardViewModelPtr HeadsetFeaturesViewModel::makeCard(HeadsetCard which) {
             setSingleSlider(*card, 0, 100, card->value().numeric());
             addPreset(*card->content, 100, "headset_volume_max_level", "Max Volume");
             addPreset(*card->content, 0, "headset_volume_min_level", "Min Volume");
+            card->updateFromSystemVolume();
             return card;
         }
         case HeadsetCard::micLevel: {
