@@ -229,6 +229,12 @@ FeatureCardViewModelPtr HeadsetFeaturesViewModel::makeCard(HeadsetCard which) {
                 slider->title = soundEQBandTitle(band);
                 card->contents.push_back(slider);
             }
+            // Until the headset reports its mode the card is headed with the first mode: its
+            // bands show that mode's curve, not the line's flat custom default.
+            const std::vector<std::int64_t> bands = bandValues(card->mode());
+            for (std::size_t band = 0; band < eqBandCount && band < bands.size(); ++band) {
+                card->contents[band]->value = bands[band];
+            }
             SilderContent& first = *card->contents.front();
             first.presetValuesOnLeft = true;
             addPreset(first, traits_.eqBandUpper, "headset_sound_eq_louder_level", "Louder");
