@@ -54,7 +54,6 @@ constexpr std::array kNamedColors{
     NamedColorEntry{"c_feature_card_title",          rgb(0x1B1C20),        rgb(0xF1F2F4)},
     NamedColorEntry{"c_feature_card_title_gray",     rgb(0x707580),        rgb(0x8B9099)},
     // Device detail screens: feature cards, sliders, comments, pop-ups and navigation.
-    NamedColorEntry{"c_focus_ring",                  rgb(0x2D6BE4),        rgb(0x7AA5FF)},
     NamedColorEntry{"c_feature_card_icon",           rgb(0x676C75),        rgb(0x9DA2AB)},
     NamedColorEntry{"c_feature_button_selected",     rgb(0xE6EEFC),        rgb(0x263349)},
     NamedColorEntry{"c_card_comments_border",        rgb(0xD5D9DF),        rgb(0x444953)},

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <string>
 
 #include "Common/UIKit/NamedColors.h"
@@ -54,6 +55,13 @@ TEST(NamedColorsTest, EveryPairingReachesItsContrastInBothAppearances) {
                 << pairing.foreground << " on " << pairing.background
                 << (dark ? " (dark)" : " (light)") << ": " << ratio << ":1";
         }
+    }
+}
+
+TEST(NamedColorsTest, EveryNameHasOneEntry) {
+    std::set<std::string_view> seen;
+    for (const NamedColorEntry& entry : namedColorTable()) {
+        EXPECT_TRUE(seen.insert(entry.name).second) << entry.name << " is in the table twice";
     }
 }
 
