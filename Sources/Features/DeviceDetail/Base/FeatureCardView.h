@@ -39,6 +39,12 @@ class FeatureCardView final : public QWidget {
 
     QSize sizeHint() const override;
 
+    // A control of the body's own at the end of the title row (such as a card's reset button):
+    // the frame places it, vertically centred, and keeps the title clear of it while it shows.
+    // None removes it from the row.
+    void setTitleAccessory(QWidget* accessory);
+    QWidget* titleAccessory() const { return titleAccessory_.data(); }
+
     // Run by a tap on the title.
     std::function<void(FeatureCardView*)> onTappedTitle;
     // Run by a tap on the arrow or on the comment button.
@@ -58,6 +64,7 @@ class FeatureCardView final : public QWidget {
     bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void configure();
@@ -69,6 +76,8 @@ class FeatureCardView final : public QWidget {
     FeatureCardContentView* contentView_ = nullptr;
     bool configFlag_ = false;
     QString fullTitle_;
+    // The title's style sheet as its model asks for it, before any shrinking to fit.
+    QString titleSheet_;
     int titleViewTrailingConst_ = 0;
 
     QWidget* titleView_ = nullptr;
@@ -77,6 +86,7 @@ class FeatureCardView final : public QWidget {
     QPushButton* arrowView_ = nullptr;
     QPushButton* commentBtn_ = nullptr;
     HitTestView* containerView_ = nullptr;
+    QPointer<QWidget> titleAccessory_;
 };
 
 }  // namespace quorvel

@@ -7,7 +7,9 @@
 #include <memory>
 #include <thread>
 
+#include "Common/UIKit/Localization.h"
 #include "Common/UIKit/NamedColors.h"
+#include "Common/UIKit/VerticalSliderView.h"
 #include "Features/DeviceDetail/Base/DeviceDetailContainerViewController.h"
 #include "Features/DeviceDetail/Base/FeatureCardView.h"
 #include "Features/DeviceDetail/Firmware/FirmwareViewController.h"
@@ -15,6 +17,7 @@
 #include "Features/DeviceDetail/Headset/Common/HeadsetTouchControls.h"
 #include "Features/DeviceDetail/Headset/Corvane/Controllers/HCV_TouchActions.h"
 #include "Features/DeviceDetail/Headset/HeadsetScreenTestSupport.h"
+#include "Utils/AppLanguage.h"
 
 namespace quorvel::testing {
 namespace {
@@ -201,6 +204,34 @@ TEST_F(CorvaneDetailScreenTest, TheVolumeCardWaitsForASoundServerAndFollowsItWhe
     EXPECT_TRUE(greyed());
     EXPECT_EQ(content->value, 30);
     EXPECT_TRUE(body->unavailableLabel()->isVisible());
+}
+
+TEST_F(CorvaneDetailScreenTest, TheEQResetButtonCoversNoBandInAnyLanguage) {
+    // English's button is the narrowest, French's the widest.
+    for (const AppLanguage language : {AppLanguage::English, AppLanguage::French}) {
+        SCOPED_TRACE(std::string(rawValue(language)));
+        setLanguage(settings, language);
+        ASSERT_TRUE(installInterfaceLanguage(language));
+        open();
+        screen->viewModel()->soundEQs()->selectType(2);
+        showPage(3);
+        FeatureCardView* card = page(3)->cardViews().at(0);
+        auto* levels = qobject_cast<HeadsetSoundEQLevelsView*>(card->contentView());
+        ASSERT_NE(levels, nullptr);
+        QPushButton* reset = levels->resetBtn();
+        ASSERT_NE(reset, nullptr);
+        ASSERT_TRUE(reset->isVisibleTo(card));
+        const QRect resetArea(reset->mapTo(card, QPoint()), reset->size());
+        EXPECT_TRUE(card->rect().contains(resetArea));
+        for (VerticalSliderView* band : levels->sliders()) {
+            const QRect bandArea(band->mapTo(card, QPoint()), band->size());
+            EXPECT_FALSE(resetArea.intersects(bandArea)) << band->content()->title->toStdString();
+        }
+        delete screen.data();
+        settle();
+    }
+    setLanguage(settings, AppLanguage::English);
+    ASSERT_TRUE(installInterfaceLanguage(AppLanguage::English));
 }
 
 TEST_F(CorvaneDetailScreenTest, SnapshotsOfEveryPageInLightAndDark) {

@@ -39,7 +39,6 @@ int resetButtonWidth(AppLanguage language) {
 }
 
 constexpr int resetButtonHeight = 36;
-constexpr int resetButtonBottom = 28;
 
 }  // namespace
 
@@ -176,6 +175,10 @@ void HeadsetSoundEQLevelsView::refreshUI() {
     if (const auto model = modelOf<HeadsetSoundEQLevelsViewModel>(*this)) {
         model->updateDisableMode();
     }
+    // In the title row the button stays clear of every band, whatever its language's width.
+    if (FeatureCardView* frame = card()) {
+        frame->setTitleAccessory(resetBtn_);
+    }
     updateResetButton();
     MultiSliderContentView::refreshUI();
     const auto views = sliders();
@@ -198,7 +201,14 @@ void HeadsetSoundEQLevelsView::syncValuesToDevice() {
     }
 }
 
+QPushButton* HeadsetSoundEQLevelsView::resetBtn() const {
+    return resetBtn_.data();
+}
+
 void HeadsetSoundEQLevelsView::updateResetButton() {
+    if (resetBtn_ == nullptr) {
+        return;
+    }
     const auto model = modelOf<HeadsetSoundEQLevelsViewModel>(*this);
     resetBtn_->setVisible(model && model->isEditable());
     resetBtn_->setText(L("headset_eq_reset_btn_title", "Reset to Default"));
@@ -210,15 +220,6 @@ void HeadsetSoundEQLevelsView::updateResetButton() {
                        "background: transparent; border: 1px solid %2; "
                        "border-radius: 8px; }")
             .arg(namedColorCss("c_feature_card_title"), border.name(QColor::HexArgb)));
-    resetBtn_->raise();
-    resetBtn_->move((width() - resetBtn_->width()) / 2,
-                    height() - resetBtn_->height() - resetButtonBottom);
-}
-
-void HeadsetSoundEQLevelsView::resizeEvent(QResizeEvent* event) {
-    MultiSliderContentView::resizeEvent(event);
-    resetBtn_->move((width() - resetBtn_->width()) / 2,
-                    height() - resetBtn_->height() - resetButtonBottom);
 }
 
 void HeadsetSoundEQLevelsView::onTapResetBtn() {

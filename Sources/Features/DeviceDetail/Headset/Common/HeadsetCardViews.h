@@ -68,7 +68,7 @@ class HeadsetVoiceEQView final : public MultiSliderContentView {
     void syncValuesToDevice() override;
 };
 
-// The nine bands with a reset button below them (custom mode only).
+// The nine bands, with a reset button in the card's title row (custom mode only).
 class HeadsetSoundEQLevelsView final : public MultiSliderContentView {
     Q_OBJECT
   public:
@@ -77,14 +77,13 @@ class HeadsetSoundEQLevelsView final : public MultiSliderContentView {
     void reload() override;
     void syncValuesToDevice() override;
     void updateResetButton();
-    QPushButton* resetBtn() const { return resetBtn_; }
-
-  protected:
-    void resizeEvent(QResizeEvent* event) override;
+    // At the end of the card's title row while the bands can be edited.
+    QPushButton* resetBtn() const;
 
   private:
     void onTapResetBtn();
-    QPushButton* resetBtn_ = nullptr;
+    // Owned by the card's title row once the body is placed.
+    QPointer<QPushButton> resetBtn_;
 };
 
 // A column of one button per sound-EQ mode.

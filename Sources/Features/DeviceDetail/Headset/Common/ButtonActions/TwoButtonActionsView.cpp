@@ -250,7 +250,9 @@ void TwoButtonActionsView::fitCaptionsToLanguage() {
         QFont font = label->font();
         font.setPixelSize(size.value_or(14));
         label->setFont(font);
-        label->setWordWrap(size.has_value());
+        // Every language may take a second line: Dutch keeps the larger font, and its "press and
+        // hold" needs the room.
+        label->setWordWrap(true);
         label->setStyleSheet(QStringLiteral("color: %1;").arg(namedColorCss("c_text_secondary")));
     }
     for (QLabel* caption : buttonCaptions_) {

@@ -90,6 +90,8 @@ MouseBtnSettingsDropTargetView::MouseBtnSettingsDropTargetView(const MouseLineTr
     borderView_->setFixedHeight(40 + 2 * kGlowMargin);
     titleLabel_ = new QLabel(borderView_);
     titleLabel_->setObjectName(QStringLiteral("titleLabel"));
+    // A long function name in a longer language takes the frame's second line.
+    titleLabel_->setWordWrap(true);
     auto* inFrame = new QHBoxLayout(borderView_);
     inFrame->setContentsMargins(kGlowMargin + 14, kGlowMargin, kGlowMargin + 10, kGlowMargin);
     inFrame->addWidget(titleLabel_);
