@@ -3,6 +3,13 @@ add_library(quorvel_options INTERFACE)
 target_compile_options(quorvel_options INTERFACE
     -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wcast-align
     -Woverloaded-virtual -Wimplicit-fallthrough)
+# GCC warns of a type in a named namespace that holds one from an anonymous namespace when the
+# type is not in the file being compiled, as a guard against headers. In a unity build every
+# source is included by its batch, so the sources' own file-local types would all trip it; no
+# header of ours opens an anonymous namespace.
+if(QUORVEL_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(quorvel_options INTERFACE -Wno-subobject-linkage)
+endif()
 if(QUORVEL_WERROR)
     target_compile_options(quorvel_options INTERFACE -Werror)
 endif()

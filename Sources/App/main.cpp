@@ -1,7 +1,5 @@
 // The Quorvel application: chooses the adapters, starts the shell and runs the Qt event loop.
 
-#include <unistd.h>
-
 #include <QApplication>
 #include <QDBusConnection>
 #include <QLabel>
@@ -10,9 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include "Common/UIKit/Localization.h"
@@ -66,35 +62,12 @@
 #include "Utils/FileUtils.h"
 #include "Utils/Log.h"
 #include "Utils/LogSetup.h"
+#include "Utils/ProcessStartTime.h"
 #include "Utils/VersionUtils.h"
 
 namespace {
 
 using namespace quorvel;
-
-// Milliseconds since this process started, from the kernel's record of its start.
-double millisecondsSinceProcessStart() {
-    std::ifstream statFile("/proc/self/stat");
-    const std::string stat((std::istreambuf_iterator<char>(statFile)),
-                           std::istreambuf_iterator<char>());
-    std::ifstream uptimeFile("/proc/uptime");
-    double uptime = 0;
-    uptimeFile >> uptime;
-    const auto close = stat.rfind(')');
-    if (close == std::string::npos || uptime <= 0) {
-        return -1;
-    }
-    std::istringstream fields(stat.substr(close + 2));
-    std::string field;
-    // Field 22 (start time, in clock ticks after boot), counted from field 3 after the name.
-    for (int index = 3; index <= 22 && fields >> field; ++index) {
-    }
-    try {
-        return (uptime - std::stod(field) / static_cast<double>(sysconf(_SC_CLK_TCK))) * 1000.0;
-    } catch (const std::exception&) {
-        return -1;
-    }
-}
 
 std::unique_ptr<SettingsStore> makeSettingsStore() {
     if (const auto path = JsonFileSettingsStore::defaultFilePath()) {

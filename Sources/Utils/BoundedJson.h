@@ -10,8 +10,9 @@ namespace quorvel {
 inline constexpr int maxJsonNesting = 64;
 
 // Parses JSON that came from outside (a file, a stored value, a server reply). Gives none for
-// anything that is not JSON and for JSON nested deeper than `maxDepth`: a value nested without
-// bound could exhaust the stack in any later recursive walk, such as writing it out again.
+// anything that is not JSON and for JSON that nests more than `maxDepth` arrays and objects: a
+// value nested without bound could exhaust the stack in any later recursive walk, such as writing
+// it out again. Takes time in proportion to the text.
 std::optional<nlohmann::json> parseBoundedJson(std::string_view text,
                                                int maxDepth = maxJsonNesting);
 

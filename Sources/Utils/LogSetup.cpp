@@ -19,7 +19,9 @@
 namespace quorvel {
 namespace {
 
-constexpr std::size_t kQueueCapacity = 8192;
+// Messages waiting for the writer thread; a caller waits when it is full, so none is lost. The
+// queue is allocated whole when logging starts, about 400 bytes a slot.
+constexpr std::size_t kQueueCapacity = 1024;
 
 // The set-up running on this thread, so that a message logged from inside it (by the folder
 // provider) goes straight to standard error instead of waiting for itself.

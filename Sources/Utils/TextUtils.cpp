@@ -138,18 +138,21 @@ std::string TextUtils::mandarinLatin(std::string_view text) {
 }
 
 std::string TextUtils::mandarinInitials(std::string_view text) {
-    const std::string latin = toUtf8(transliterated(text));
-    std::string initials;
+    const icu::UnicodeString latin = transliterated(text);
+    // Text the transliteration leaves as it is (Cyrillic, kana, Hangul, emoji) keeps letters of
+    // several bytes: each word gives its whole first code point, never a part of one.
+    icu::UnicodeString initials;
     bool atWordStart = true;
-    for (const char c : latin) {
-        if (c == ' ') {
+    for (std::int32_t at = 0; at < latin.length(); at = latin.moveIndex32(at, 1)) {
+        const UChar32 c = latin.char32At(at);
+        if (c == u' ') {
             atWordStart = true;
         } else if (atWordStart) {
-            initials.push_back(c);
+            initials.append(c);
             atWordStart = false;
         }
     }
-    return initials;
+    return toUtf8(initials);
 }
 
 std::string TextUtils::cleanedPhoneNumber(std::string_view text) {

@@ -82,7 +82,7 @@ Bytes corvaneImage(std::size_t size, std::uint8_t type) {
     return image;
 }
 
-class FWUpgradeTest : public testing::Test {
+class FWUpgradeTest : public ::testing::Test {
   protected:
     void expectDeviceManagerRunsAgain() const {
         EXPECT_FALSE(hooks.paused());
@@ -576,7 +576,7 @@ TEST_F(FWUpgradeTest, ARefusedImageEndsBeforeTheDeviceManagerIsTouched) {
         folder.write("QW5283_Headphone_V2.0.0.1_A_B.bin", FirmwareTestFolder::pattern(10));
     const auto dongleV0 =
         folder.write("QW5283_Dongle_V0.1.2.3_A_B.bin", FirmwareTestFolder::pattern(10));
-    const auto corvaneHeadset = folder.write("ch.bin", corvaneImage(33000, 1));
+    const auto corvaneHeadsetFile = folder.write("ch.bin", corvaneImage(33000, 1));
     const auto fifo = (folder.path() / "QW5283_Dongle_V0.0.0.1_F_G.bin").string();
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
 
@@ -620,8 +620,8 @@ TEST_F(FWUpgradeTest, ARefusedImageEndsBeforeTheDeviceManagerIsTouched) {
          {{1, 0}, {2, 0}, {13, 100}}},
         {"Corvane headset image as a dongle image",
          [&](auto& r) {
-             return corvane.upgradeServerImage(corvaneHeadset, FirmwareImageKind::dongle, "0.1.0.0",
-                                               typed(r));
+             return corvane.upgradeServerImage(corvaneHeadsetFile, FirmwareImageKind::dongle,
+                                               "0.1.0.0", typed(r));
          },
          {{1, 0}, {2, 0}, {13, 100}}},
         {"Rondel 3 image on the Corvane line",

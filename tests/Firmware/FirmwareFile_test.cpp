@@ -90,7 +90,7 @@ TEST(FirmwareFilenameTest, StatusValuesKeepTheirRawValues) {
     static_assert(!UpgradeStatusEnumeration<FirmwareImageKind>);
 }
 
-class FirmwareFileTestsTest : public testing::Test {
+class FirmwareFileTestsTest : public ::testing::Test {
   protected:
     VirtualClock clock;
     SimulatedUSBDFUProvider usb;

@@ -19,7 +19,7 @@ namespace {
 using testing::readTextFile;
 using testing::TestInstall;
 
-constexpr char appId[] = "com.zentrik.QuorvelDesktopApp";
+constexpr char launchedAppId[] = "com.zentrik.QuorvelDesktopApp";
 constexpr int timeoutMs = 30000;
 
 std::size_t occurrences(const std::string& text, const std::string& part) {
@@ -85,7 +85,7 @@ class LauncherRun : public ::testing::Test {
 
 TEST_F(LauncherRun, QuitsAtOnceWhenTheApplicationRuns) {
     QDBusConnection app = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "app");
-    ASSERT_EQ(claimApplicationBusName(app, appId), BusNameClaim::owned);
+    ASSERT_EQ(claimApplicationBusName(app, launchedAppId), BusNameClaim::owned);
 
     startLauncher("announce");
     ASSERT_TRUE(launcherQuits()) << errors;
@@ -114,21 +114,21 @@ TEST_F(LauncherRun, IgnoresNotificationsForAnotherObjectOrFromAnotherSender) {
     QDBusConnection impostor =
         QDBusConnection::connectToBus(QDBusConnection::SessionBus, "impostor");
     DBusDistributedNotificationCenter fromImpostor{impostor};
-    ASSERT_TRUE(fromImpostor.post("terminateAppLauncher", appId));
+    ASSERT_TRUE(fromImpostor.post("terminateAppLauncher", launchedAppId));
     // The bus has routed the impostor's notification before the application's go out.
     impostor.interface()->isServiceRegistered(QStringLiteral("org.freedesktop.DBus"));
 
     QDBusConnection app = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "app");
-    ASSERT_EQ(claimApplicationBusName(app, appId), BusNameClaim::owned);
+    ASSERT_EQ(claimApplicationBusName(app, launchedAppId), BusNameClaim::owned);
     DBusDistributedNotificationCenter fromApp{app};
     ASSERT_TRUE(fromApp.post("terminateAppLauncher", "com.example.SomethingElse"));
-    ASSERT_TRUE(fromApp.post("terminateAppLauncher", appId));
+    ASSERT_TRUE(fromApp.post("terminateAppLauncher", launchedAppId));
 
     // It quits on the last one only: the one it names is the application's, from the
     // application's connection.
     ASSERT_TRUE(launcherQuits()) << errors;
-    const std::string accepted = "terminateAppLauncher for " + std::string{appId} + " from " +
-                                 app.baseService().toStdString();
+    const std::string accepted = "terminateAppLauncher for " + std::string{launchedAppId} +
+                                 " from " + app.baseService().toStdString();
     EXPECT_NE(errors.find(accepted), std::string::npos) << errors;
     EXPECT_EQ(occurrences(errors, "terminateAppLauncher for"), 1u) << errors;
 }

@@ -81,9 +81,10 @@ void EmulatedHidrawNode::failFeatureRequests(int error, int count) {
     failureCount_ = count;
 }
 
-void EmulatedHidrawNode::failNextFeatureRead(int error) {
+void EmulatedHidrawNode::failFeatureReads(int error, int count) {
     const std::lock_guard lock{mutex_};
     readFailureError_ = error;
+    readFailureCount_ = count;
 }
 
 void EmulatedHidrawNode::shortenFeatureReads(std::size_t bytes, int count) {
@@ -200,8 +201,9 @@ IoctlReply EmulatedHidrawNode::feature(const IoctlCall& call, bool set, std::siz
     }
     if (!set) {
         const std::lock_guard lock{mutex_};
-        if (readFailureError_ != 0) {
-            return IoctlReply::failure(std::exchange(readFailureError_, 0));
+        if (readFailureCount_ > 0) {
+            --readFailureCount_;
+            return IoctlReply::failure(readFailureError_);
         }
     }
     if (!firmware_) {

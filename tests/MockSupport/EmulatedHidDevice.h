@@ -86,8 +86,8 @@ class EmulatedHidrawNode final : public IoctlHandler {
 
     // The next `count` feature ioctls fail with `error`.
     void failFeatureRequests(int error, int count = 1);
-    // The next feature read (not write) fails with `error`.
-    void failNextFeatureRead(int error);
+    // The next `count` feature reads (not writes) fail with `error`.
+    void failFeatureReads(int error, int count = 1);
     // The next `count` feature reads get only `bytes` bytes of data stage from the device.
     void shortenFeatureReads(std::size_t bytes, int count = 1);
     // The device goes away once the next feature write has reached it, so the exchange that the
@@ -118,6 +118,7 @@ class EmulatedHidrawNode final : public IoctlHandler {
     int failureError_ = 0;
     int failureCount_ = 0;
     int readFailureError_ = 0;
+    int readFailureCount_ = 0;
     std::size_t shortenedLength_ = 0;
     int shortenedCount_ = 0;
     bool goneAfterWrite_ = false;

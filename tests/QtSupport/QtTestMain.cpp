@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
                                      quorvel::SharedContents::pluginsFolder /
                                      quorvel::SharedContents::bridgeLibraryName);
     }
-    testing::InitGoogleMock(&argc, argv);
+    ::testing::InitGoogleMock(&argc, argv);
     quorvel::test::SkippedRunMarker::install();
     return RUN_ALL_TESTS();
 }

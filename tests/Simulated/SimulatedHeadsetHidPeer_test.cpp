@@ -11,7 +11,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-class SimulatedHeadsetHidPeerTest : public testing::Test {
+class SimulatedHeadsetHidPeerTest : public ::testing::Test {
   protected:
     std::chrono::steady_clock::time_point now{};
     std::shared_ptr<SimulatedHeadset> headset =

@@ -12,7 +12,7 @@ namespace {
 using namespace std::chrono_literals;
 using Target = SimulatedUpdateModeDevice::Target;
 
-class SimulatedUpdateModeDeviceTest : public testing::Test {
+class SimulatedUpdateModeDeviceTest : public ::testing::Test {
   protected:
     Bytes exchange(USBDFUConnection& connection, const Bytes& packet) {
         EXPECT_EQ(connection.write(packet, 1000ms), static_cast<int>(packet.size()));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <numeric>
 #include <string>
 
 namespace quorvel::test {
@@ -28,6 +29,12 @@ Bytes hexBytes(std::string_view text) {
         }
         bytes.push_back(static_cast<std::uint8_t>(value));
     }
+    return bytes;
+}
+
+Bytes sequence(std::size_t count, std::uint8_t first) {
+    Bytes bytes(count);
+    std::iota(bytes.begin(), bytes.end(), first);
     return bytes;
 }
 

@@ -14,11 +14,13 @@ namespace quorvel::testing {
 
 // One entry of a test archive.
 struct ArchiveEntry {
-    enum class Kind { file, folder, link, hardLink, fifo };
+    enum class Kind { file, folder, link, hardLink, fifo, sparseFile };
     std::string path;
     std::string contents;  // a file's bytes, or a link's target
     Kind kind = Kind::file;
     unsigned mode = 0644;
+    // A sparse file's size: its contents, then a hole up to this size.
+    std::int64_t sparseSize = 0;
 };
 
 inline ArchiveEntry file(std::string path, std::string contents, unsigned mode = 0644) {
@@ -26,6 +28,10 @@ inline ArchiveEntry file(std::string path, std::string contents, unsigned mode =
 }
 inline ArchiveEntry link(std::string path, std::string target) {
     return {std::move(path), std::move(target), ArchiveEntry::Kind::link, 0777};
+}
+
+inline ArchiveEntry sparseFile(std::string path, std::string contents, std::int64_t size) {
+    return {std::move(path), std::move(contents), ArchiveEntry::Kind::sparseFile, 0644, size};
 }
 
 enum class Compression { gzip, xz };
@@ -68,9 +74,17 @@ inline std::string tarArchive(const std::vector<ArchiveEntry>& entries,
             case ArchiveEntry::Kind::fifo:
                 archive_entry_set_filetype(entry, AE_IFIFO);
                 break;
+            case ArchiveEntry::Kind::sparseFile:
+                archive_entry_set_filetype(entry, AE_IFREG);
+                archive_entry_set_size(entry, item.sparseSize);
+                archive_entry_sparse_add_entry(entry, 0,
+                                               static_cast<la_int64_t>(item.contents.size()));
+                break;
         }
         archive_write_header(writer, entry);
-        if (item.kind == ArchiveEntry::Kind::file && !item.contents.empty()) {
+        const bool hasData =
+            item.kind == ArchiveEntry::Kind::file || item.kind == ArchiveEntry::Kind::sparseFile;
+        if (hasData && !item.contents.empty()) {
             archive_write_data(writer, item.contents.data(), item.contents.size());
         }
         archive_entry_free(entry);

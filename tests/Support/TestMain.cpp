@@ -4,7 +4,7 @@
 #include "Support/SkippedRunMarker.h"
 
 int main(int argc, char** argv) {
-    testing::InitGoogleMock(&argc, argv);
+    ::testing::InitGoogleMock(&argc, argv);
     quorvel::test::SkippedRunMarker::install();
     return RUN_ALL_TESTS();
 }

@@ -2,21 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include <numeric>
 #include <string_view>
 
+#include "Support/HexBytes.h"
 #include "TransportKit/KVTHIDChecksum.h"
 
 namespace quorvel {
 namespace {
 
 using std::chrono::milliseconds;
-
-Bytes sequence(std::size_t count, std::uint8_t first = 1) {
-    Bytes bytes(count);
-    std::iota(bytes.begin(), bytes.end(), first);
-    return bytes;
-}
+using test::sequence;
 
 Bytes slice(const Bytes& bytes, std::size_t from, std::size_t count) {
     return Bytes(bytes.begin() + static_cast<long>(from),

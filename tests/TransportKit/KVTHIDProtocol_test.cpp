@@ -2,16 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <numeric>
+#include <string_view>
+
+#include "Support/HexBytes.h"
 
 namespace quorvel {
 namespace {
 
-Bytes sequence(std::size_t count, std::uint8_t first = 1) {
-    Bytes bytes(count);
-    std::iota(bytes.begin(), bytes.end(), first);
-    return bytes;
-}
+using test::sequence;
 
 Bytes padded(std::string_view name) {
     Bytes bytes(name.begin(), name.end());

@@ -171,6 +171,11 @@ bool FakeProfileManager::save(const ProfilePtr& profile) {
     return true;
 }
 
+void FakeProfileManager::keepRecordAside(const nlohmann::json& record) {
+    keptRecords.push_back(record);
+    log_.push_back(type_.description() + " keep aside " + record.value("nameVal", ""));
+}
+
 CardProfile FakeProfileManager::addCustom(const std::string& name) {
     CardProfile record{type_.description() + "-custom-" + std::to_string(nextId_++), name, type_};
     profiles_.push_back(record);

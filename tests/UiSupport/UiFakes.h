@@ -83,8 +83,11 @@ class FakeProfileManager final : public DeviceProfileManager {
     ProfilePtr profileObject(const CardProfile& profile) const override;
     // Records "save <name>" and keeps the profile among `profileObjects`.
     bool save(const ProfilePtr& profile) override;
+    // Records "keep aside <name>" and keeps the record among `keptRecords`.
+    void keepRecordAside(const nlohmann::json& record) override;
 
     mutable std::map<std::string, ProfilePtr> profileObjects;
+    std::vector<nlohmann::json> keptRecords;
     // Makes duplicate() refuse, as a manager does with a name it will not store.
     bool refusesCopies = false;
 

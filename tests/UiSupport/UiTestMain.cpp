@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
     quorvel::registerKeyboardScreens();
     quorvel::registerFirmwareDetailScreens();
     quorvel::registerDeviceDetailScreens();
-    testing::InitGoogleMock(&argc, argv);
+    ::testing::InitGoogleMock(&argc, argv);
     quorvel::test::SkippedRunMarker::install();
     return RUN_ALL_TESTS();
 }

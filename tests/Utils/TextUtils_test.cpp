@@ -55,8 +55,17 @@ TEST(TextUtilsTest, MandarinInLatinLettersWholeAndByInitials) {
         std::string initials;
     };
     const std::vector<Case> cases{
-        {"中国", "zhongguo", "zg"}, {"耳机", "erji", "ej"}, {"你好 World", "nihaoWorld", "nhW"},
-        {"张三", "zhangsan", "zs"}, {"Café", "Cafe", "C"},  {"", "", ""},
+        {"中国", "zhongguo", "zg"},
+        {"耳机", "erji", "ej"},
+        {"你好 World", "nihaoWorld", "nhW"},
+        {"张三", "zhangsan", "zs"},
+        {"Café", "Cafe", "C"},
+        {"", "", ""},
+        // Scripts the transliteration keeps give the whole first code point of each word.
+        {"Привет мир", "Приветмир", "Пм"},
+        {"カナ テスト", "カナテスト", "カテ"},
+        {"한국 음악", "한국음악", "한음"},
+        {"🎧 music", "🎧music", "🎧m"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(TextUtils::mandarinLatin(c.text), c.latin) << c.text;

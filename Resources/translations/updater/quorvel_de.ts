@@ -83,5 +83,9 @@
         <source>The release notes could not be loaded.</source>
         <translation>Die Versionshinweise konnten nicht geladen werden.</translation>
     </message>
+    <message id="updater_unverified_offer_message">
+        <source>Quorvel %1 is now available (you have %2). This copy of Quorvel cannot verify updates itself: get the new version from its release page.</source>
+        <translation>Quorvel %1 ist jetzt verfügbar (du hast %2). Diese Kopie von Quorvel kann Updates nicht selbst prüfen: Lade die neue Version von ihrer Release-Seite herunter.</translation>
+    </message>
 </context>
 </TS>

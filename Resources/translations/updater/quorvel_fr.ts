@@ -83,5 +83,9 @@
         <source>The release notes could not be loaded.</source>
         <translation>Les notes de version n’ont pas pu être chargées.</translation>
     </message>
+    <message id="updater_unverified_offer_message">
+        <source>Quorvel %1 is now available (you have %2). This copy of Quorvel cannot verify updates itself: get the new version from its release page.</source>
+        <translation>Quorvel %1 est disponible (vous avez la version %2). Cette copie de Quorvel ne peut pas vérifier elle-même les mises à jour : téléchargez la nouvelle version depuis sa page de publication.</translation>
+    </message>
 </context>
 </TS>

@@ -83,5 +83,9 @@
         <source>The release notes could not be loaded.</source>
         <translation>De release-opmerkingen konden niet worden geladen.</translation>
     </message>
+    <message id="updater_unverified_offer_message">
+        <source>Quorvel %1 is now available (you have %2). This copy of Quorvel cannot verify updates itself: get the new version from its release page.</source>
+        <translation>Quorvel %1 is nu beschikbaar (je hebt %2). Deze kopie van Quorvel kan updates niet zelf controleren: haal de nieuwe versie op van de releasepagina.</translation>
+    </message>
 </context>
 </TS>

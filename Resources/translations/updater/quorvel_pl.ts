@@ -83,5 +83,9 @@
         <source>The release notes could not be loaded.</source>
         <translation>Nie udało się wczytać informacji o wydaniu.</translation>
     </message>
+    <message id="updater_unverified_offer_message">
+        <source>Quorvel %1 is now available (you have %2). This copy of Quorvel cannot verify updates itself: get the new version from its release page.</source>
+        <translation>Quorvel %1 jest już dostępny (masz %2). Ta kopia Quorvel nie może sama weryfikować aktualizacji: pobierz nową wersję z jej strony wydania.</translation>
+    </message>
 </context>
 </TS>

@@ -24,6 +24,9 @@ CustomSlider::CustomSlider(QWidget* parent) : QWidget(parent) {
 }
 
 void CustomSlider::setRange(double minimum, double maximum) {
+    if (minimum == minimum_ && maximum == maximum_) {
+        return;
+    }
     minimum_ = minimum;
     maximum_ = maximum;
     update();
@@ -31,6 +34,11 @@ void CustomSlider::setRange(double minimum, double maximum) {
 
 void CustomSlider::setValue(double value, bool animated) {
     value_ = std::clamp(value, minimum_, std::max(minimum_, maximum_));
+    // A thumb already where it is to go (the value a drag just set) neither moves nor repaints.
+    if (value_ == shownValue_) {
+        ViewAnimation::stop(this, QStringLiteral("thumb"));
+        return;
+    }
     if (!animated || !isVisible()) {
         ViewAnimation::stop(this, QStringLiteral("thumb"));
         shownValue_ = value_;
@@ -47,6 +55,9 @@ void CustomSlider::setValue(double value, bool animated) {
 }
 
 void CustomSlider::setTrackColors(const QColor& minimumTrack, const QColor& maximumTrack) {
+    if (minimumTrack == minimumTrack_ && maximumTrack == maximumTrack_) {
+        return;
+    }
     minimumTrack_ = minimumTrack;
     maximumTrack_ = maximumTrack;
     update();

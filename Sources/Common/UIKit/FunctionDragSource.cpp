@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "Features/Common/Core/NotificationCenter.h"
+#include "Utils/Console.h"
 
 namespace quorvel {
 namespace {
@@ -121,6 +122,7 @@ Qt::DropAction FunctionDragSource::startDrag() {
         drag->setHotSpot(QPointF(half.width(), half.height()).toPoint());
     }
     FunctionDragSession session(channel_, function_, center_);
+    writeStandardOutputLine("Drag: sessionWillBegin");
     emit dragWillBegin();
     session.begin();
     const DragRunner runner = dragRunner();
@@ -128,10 +130,12 @@ Qt::DropAction FunctionDragSource::startDrag() {
     // Deleted by the event loop, after the platform's drag has let go of it.
     drag->setParent(nullptr);
     drag->deleteLater();
+    writeStandardOutputLine("Drag: willEndWith");
     if (self) {
         emit dragWillEnd(action);
         dragging_ = false;
     }
+    writeStandardOutputLine("Drag: didEndWith");
     session.end(action);
     return action;
 }

@@ -46,7 +46,8 @@ class FunctionDragSession {
 
 // Makes a widget (a palette tile) the source of drags of one function: pressing it and moving
 // the pointer past the platform's drag distance drags the function, copy only, with a picture of
-// the tile (or of the preview the line makes) under the pointer.
+// the tile (or of the preview the line makes) under the pointer. Each drag prints
+// "Drag: sessionWillBegin", "Drag: willEndWith" and "Drag: didEndWith" on standard output.
 class FunctionDragSource : public QObject {
     Q_OBJECT
   public:

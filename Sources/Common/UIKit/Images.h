@@ -4,6 +4,7 @@
 #include <QPixmap>
 #include <QSize>
 #include <QString>
+#include <cstddef>
 #include <string_view>
 
 namespace quorvel {
@@ -24,5 +25,9 @@ QIcon iconNamed(std::string_view name);
 // An icon drawn from the image `name` with every opaque pixel in `color`: the monochrome icons
 // take the text colour of the appearance in force.
 QIcon tintedIconNamed(std::string_view name, const QColor& color, QSize size);
+
+// The images, icons and tinted icons drawn so far, each kept once for the process (main thread
+// only, as every QPixmap).
+std::size_t cachedImageCount();
 
 }  // namespace quorvel

@@ -30,6 +30,9 @@ struct SilderContentPresetValue {
     std::optional<QString> text;
     // A tap on the mark's label acts only when set.
     bool isUserInteractionEnabled;
+
+    friend bool operator==(const SilderContentPresetValue&,
+                           const SilderContentPresetValue&) = default;
 };
 
 // The description of one vertical slider, shared by the card's view model and the slider: the

@@ -34,6 +34,13 @@ bool TapShieldView::covers(const QWidget* widget) const {
     return widget == area || area->isAncestorOf(widget);
 }
 
+bool TapShieldView::isInsideExcludedView(const QPointF& globalPosition) const {
+    if (excluded_ == nullptr || !excluded_->isVisible()) {
+        return false;
+    }
+    return excluded_->rect().contains(excluded_->mapFromGlobal(globalPosition).toPoint());
+}
+
 bool TapShieldView::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease &&
@@ -54,10 +61,20 @@ bool TapShieldView::eventFilter(QObject* watched, QEvent* event) {
     if (!enabled_ || !covers(widget)) {
         return false;
     }
-    if (excluded_ != nullptr && (widget == excluded_ || excluded_->isAncestorOf(widget))) {
+    // A press that no view under the pointer takes is handed on to the parents, and each step
+    // comes by here: the press is judged once, where the pointer is, and its later steps go the
+    // way it went.
+    const auto* press = static_cast<const QMouseEvent*>(event);
+    const PressMark mark{press->timestamp(), press->globalPosition()};
+    if (lastLetThrough_ == mark) {
         return false;
     }
-    writeStandardOutputLine("TapShieldView: shielded tap");
+    if (isInsideExcludedView(press->globalPosition())) {
+        writeStandardOutputLine("此次点击被放行");
+        lastLetThrough_ = mark;
+        return false;
+    }
+    writeStandardOutputLine("此次点击被拦截");
     swallowingRelease_ = true;
     if (handleShieldedTap) {
         handleShieldedTap();

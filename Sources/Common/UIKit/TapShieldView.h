@@ -1,15 +1,18 @@
 #pragma once
 
+#include <QPointF>
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 namespace quorvel {
 
-// A transparent shield over its parent view. While enabled, a press inside `excludedView` goes
-// to the views beneath as usual, and any other press on the parent's area is taken by the shield
-// (swallowed, with its release) and runs `handleShieldedTap`. Disabled, it takes nothing.
-// Screens presented over the window lie outside the parent and are never shielded.
+// A transparent shield over its parent view. While enabled, a press whose position lies inside
+// `excludedView` goes to the views beneath as usual (wherever Qt hands it on from there), and any
+// other press on the parent's area is taken by the shield (swallowed, with its release) and runs
+// `handleShieldedTap`. Disabled, it takes nothing. Screens presented over the window lie outside
+// the parent and are never shielded.
 class TapShieldView final : public QWidget {
     Q_OBJECT
   public:
@@ -26,10 +29,19 @@ class TapShieldView final : public QWidget {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // One press, as each step of its way through the parents carries it.
+    struct PressMark {
+        quint64 timestamp = 0;
+        QPointF globalPosition;
+        friend bool operator==(const PressMark&, const PressMark&) = default;
+    };
+
     bool covers(const QWidget* widget) const;
+    bool isInsideExcludedView(const QPointF& globalPosition) const;
 
     bool enabled_ = false;
     bool swallowingRelease_ = false;
+    std::optional<PressMark> lastLetThrough_;
     QPointer<QWidget> excluded_;
 };
 

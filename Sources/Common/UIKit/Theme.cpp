@@ -181,8 +181,10 @@ QWidget#FirmwareUpdateView QWidget#upToDateView[status="neutral"] {
     background: {c_firmware_notes_background}; }
 QWidget#FirmwareUpdateView QWidget#outdateView { background: {c_firmware_new_version_background};
                                                  border-radius: 10px; }
-QTextEdit#versionInfoTextView { background: {c_firmware_notes_background}; border-radius: 10px;
-                                padding: 10px 12px; font-size: 13px; color: {c_text_secondary}; }
+QWidget#FirmwareUpdateView QWidget#versionInfoView { background: {c_firmware_notes_background};
+                                                     border-radius: 10px; }
+QTextEdit#versionInfoTextView { background: transparent; padding: 10px 12px; font-size: 13px;
+                                color: {c_text_secondary}; }
 QPushButton#beginUpdateBtn[selected="true"] { background: {c_accent_pressed}; }
 
 QScrollBar:vertical { background: transparent; width: 8px; margin: 2px; }

@@ -84,12 +84,22 @@ VerticalSliderView::~VerticalSliderView() = default;
 
 void VerticalSliderView::setContent(SilderContentPtr content) {
     model_.setContent(std::move(content));
-    updatePresetValuesSide();
-    reloadPresetValues();
+    // Cards give their records again after every change they pass on, a few times a second while
+    // the user drags: marks that stay as they are stay built, so that a drag lays out and repaints
+    // nothing beyond the track.
+    if (ShownMarks marks = marksOf(*model_.content()); marks != shownMarks_) {
+        shownMarks_ = std::move(marks);
+        updatePresetValuesSide();
+        reloadPresetValues();
+    }
     updateTitle();
     updateValue();
     updateTrackColors();
     updateGeometry();
+}
+
+VerticalSliderView::ShownMarks VerticalSliderView::marksOf(const SilderContent& content) const {
+    return {model_.displayedPresets(), content.presetValuesOnLeft, content.showDash};
 }
 
 std::vector<QPushButton*> VerticalSliderView::presetLabels() const {

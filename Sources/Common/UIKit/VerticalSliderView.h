@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "Common/UIKit/SilderContent.h"
@@ -94,7 +95,17 @@ class VerticalSliderView final : public QWidget {
     void positionTitle();
     void deliver(std::int64_t value);
 
+    // What the preset column shows: the marks from the top, their side and their dashes.
+    struct ShownMarks {
+        std::vector<SilderContentPresetValue> presets;
+        bool onLeft = false;
+        bool showDash = false;
+        friend bool operator==(const ShownMarks&, const ShownMarks&) = default;
+    };
+    ShownMarks marksOf(const SilderContent& content) const;
+
     VerticalSliderModel model_;
+    std::optional<ShownMarks> shownMarks_;
     WeakDelegate<VerticalSliderViewDelegate> delegate_;
     StackView* vericalStackView_ = nullptr;
     StackView* horizontalStackView_ = nullptr;

@@ -54,6 +54,12 @@ QScrollArea* firstScrollView(const QWidget* screen) {
     return nullptr;
 }
 
+void makeViewportTransparent(QAbstractScrollArea* scrollView) {
+    if (scrollView != nullptr) {
+        scrollView->viewport()->setAutoFillBackground(false);
+    }
+}
+
 void addSubview(QWidget* parent, QWidget* child, QMargins insets) {
     if (parent == nullptr || child == nullptr) {
         return;

@@ -4,6 +4,7 @@
 #include <QPointer>
 
 class QWidget;
+class QAbstractScrollArea;
 class QScrollArea;
 
 namespace quorvel {
@@ -23,6 +24,13 @@ BaseViewController* parentViewController(const QWidget* view);
 
 // The first scroll area among the screen's direct children, in child order; none when it has none.
 QScrollArea* firstScrollView(const QWidget* screen);
+
+// Lets what lies behind the scroll area show through its viewport, which then paints nothing of
+// its own. Left to fill itself, a viewport under a style-sheet background is painted by the style
+// sheet instead, and Qt keeps a style cache entry for every viewport it paints so that it never
+// releases: every screen with such a scroll area would leave one behind. Call before the scroll
+// area is first shown.
+void makeViewportTransparent(QAbstractScrollArea* scrollView);
 
 // Adds `child` to `parent` with its edges pinned to the parent's, inset by `insets`.
 void addSubview(QWidget* parent, QWidget* child, QMargins insets = {});

@@ -19,20 +19,58 @@ DeviceResponseCMDItem response(Status status, std::optional<Bytes> bytes = std::
     return DeviceResponseCMDItem{std::move(bytes), status};
 }
 
-// Whether `answer` is the answer to `cmd`. A frame is answered by the frame of the answer code the
-// command table gives its request; a firmware-update item by unframed bytes. A valid frame of any
-// other command is the headset's own report (or a late answer) and belongs to the reader's road.
-// Bytes that are no frame at all are the command's answer, broken or unframed (see checkedAnswer).
-bool isAnswerTo(ByteView cmd, ByteView answer) {
-    const std::optional<Bytes> answerFrame = HeadsetFrameCodec::checkFrame(answer);
-    if (!answerFrame) {
+// What a report read in an exchange is to the command of that exchange.
+enum class ReportKind {
+    // Its answer (broken bytes and unframed answers included; see checkedAnswer).
+    answer,
+    // The headset's own report, or a late answer to a command of another kind.
+    otherReport,
+    // A late answer to an earlier command of the same kind: what it reports, the command just
+    // written has changed since.
+    supersededAnswer,
+};
+
+ByteView framePayload(const Bytes& frame) {
+    return ByteView(frame).subspan(4, frame.size() - HeadsetFrameCodec::FRAME_OVERHEAD);
+}
+
+// Whether a successful answer repeats what the command set, where its row says it does. An answer
+// that failed, or that is too short to tell, is taken at its word.
+bool echoesCommand(const Bytes& cmdFrame, const Bytes& answerFrame) {
+    const HeadsetCommandRow* row = headsetCommandByAnswer(answerFrame[3]);
+    if (row == nullptr || row->echo.length == 0) {
         return true;
     }
-    const std::optional<Bytes> cmdFrame = HeadsetFrameCodec::checkFrame(cmd);
-    if (!cmdFrame || cmdFrame->size() < 4 || answerFrame->size() < 4) {
-        return false;
+    const HeadsetAnswerEcho echo = row->echo;
+    const ByteView request = framePayload(cmdFrame);
+    const ByteView answer = framePayload(answerFrame);
+    if (answer.empty() || answer[0] != enumRawValue(HeadsetCMDStatusEnum::success) ||
+        request.size() < std::size_t{echo.requestOffset} + echo.length ||
+        answer.size() < std::size_t{echo.answerOffset} + echo.length) {
+        return true;
     }
-    return (*answerFrame)[3] == headsetAnswerCode((*cmdFrame)[3]);
+    const ByteView sent = request.subspan(echo.requestOffset, echo.length);
+    const ByteView repeated = answer.subspan(echo.answerOffset, echo.length);
+    return std::equal(sent.begin(), sent.end(), repeated.begin());
+}
+
+// A frame is answered by the frame of the answer code the command table gives its request; a
+// firmware-update item by unframed bytes. A valid frame of any other code is the headset's own
+// report (or a late answer) and belongs to the reader's road. Bytes that are no frame at all are
+// the command's answer, broken or unframed (see checkedAnswer).
+ReportKind kindOf(ByteView cmd, ByteView report) {
+    const std::optional<Bytes> reportFrame = HeadsetFrameCodec::checkFrame(report);
+    if (!reportFrame) {
+        return ReportKind::answer;
+    }
+    const std::optional<Bytes> cmdFrame = HeadsetFrameCodec::checkFrame(cmd);
+    if (!cmdFrame || cmdFrame->size() < HeadsetFrameCodec::FRAME_OVERHEAD ||
+        reportFrame->size() < HeadsetFrameCodec::FRAME_OVERHEAD ||
+        (*reportFrame)[3] != headsetAnswerCode((*cmdFrame)[3])) {
+        return ReportKind::otherReport;
+    }
+    return echoesCommand(*cmdFrame, *reportFrame) ? ReportKind::answer
+                                                  : ReportKind::supersededAnswer;
 }
 
 // A frame is answered by a frame: bytes that fail the frame check (a flipped byte, a wrong check
@@ -177,6 +215,10 @@ void HeadsetCommandWriter::send(const DeviceSendCMDItem& item) {
         return;
     }
     const auto held = channel_.hold();
+    // What waited is handled before the command can change what it reports.
+    for (const Bytes& report : takeWaitingReports(*device)) {
+        otherReport_(report);
+    }
     std::vector<Bytes> otherReports;
     const DeviceResponseCMDItem answer =
         checkedAnswer(*item.cmdData, exchange(*device, *item.cmdData, otherReports), tag_);
@@ -185,6 +227,21 @@ void HeadsetCommandWriter::send(const DeviceSendCMDItem& item) {
         otherReport_(report);
     }
     complete(item, answer);
+}
+
+std::vector<Bytes> HeadsetCommandWriter::takeWaitingReports(HidDevice& device) {
+    std::vector<Bytes> waiting;
+    for (int reads = 0; reads < MAX_READS_PER_EXCHANGE; ++reads) {
+        USBConnection::FeatureRead read = HeadsetReportChannel::readFeatureReport(device);
+        if (read.result < 0 || HeadsetReportChannel::isBlank(read.bytes)) {
+            break;
+        }
+        channel_.clearFeatureReport(device);
+        if (HeadsetFrameCodec::checkFrame(read.bytes)) {
+            waiting.push_back(std::move(read.bytes));
+        }
+    }
+    return waiting;
 }
 
 DeviceResponseCMDItem HeadsetCommandWriter::exchange(HidDevice& device, ByteView cmd,
@@ -206,10 +263,16 @@ DeviceResponseCMDItem HeadsetCommandWriter::exchange(HidDevice& device, ByteView
         if (read.result < 0 || HeadsetReportChannel::isBlank(read.bytes)) {
             return response(Status::readTimeout);
         }
-        if (isAnswerTo(cmd, read.bytes)) {
-            return response(Status::success, std::move(read.bytes));
+        switch (kindOf(cmd, read.bytes)) {
+            case ReportKind::answer:
+                return response(Status::success, std::move(read.bytes));
+            case ReportKind::otherReport:
+                other.push_back(std::move(read.bytes));
+                break;
+            case ReportKind::supersededAnswer:
+                logDebug("Late answer dropped: " + StringUtils::hexString(read.bytes), tag_);
+                break;
         }
-        other.push_back(std::move(read.bytes));
     }
     return response(Status::readTimeout);
 }

@@ -21,9 +21,9 @@ namespace quorvel {
 // sleeps while the queue is empty. One exchange (write, settle, read, clear, then the handing on
 // of other reports and the command's callback) holds the channel. Every queued command gets its
 // callback exactly once, on the writer thread (or at once on the caller's thread when no writer
-// runs): `success` with the answer, `disconnected` when no device is there, `invalid` when it
-// cannot be sent, `writeTimeout` when the write fails, `readTimeout` when no answer comes or the
-// answer to a frame fails its frame check.
+// runs), never with the answer to another command: `success` with the answer, `disconnected` when
+// no device is there, `invalid` when it cannot be sent, `writeTimeout` when the write fails,
+// `readTimeout` when no answer comes or the answer to a frame fails its frame check.
 class HeadsetCommandWriter {
   public:
     using ReportHandler = std::function<void(ByteView)>;
@@ -60,6 +60,9 @@ class HeadsetCommandWriter {
     void run();
     std::optional<DeviceSendCMDItem> nextQueuedItem();
     void send(const DeviceSendCMDItem& item);
+    // What the device holds before a command is written (the headset's own reports, late
+    // answers): read and cleared, so that nothing older can pass for the command's answer.
+    std::vector<Bytes> takeWaitingReports(HidDevice& device);
     DeviceResponseCMDItem exchange(HidDevice& device, ByteView cmd, std::vector<Bytes>& other);
 
     const std::string_view tag_;

@@ -702,14 +702,24 @@ void CurlHttpClient::Worker::deliverDownload(std::unique_ptr<Transfer> transfer,
     });
 }
 
-CurlHttpClient::CurlHttpClient(RunLoop& loop, CurlHttpClientSettings settings) {
-    initialiseCurlOnce();
-    worker_ = std::make_shared<Worker>(loop, std::move(settings));
-    worker_->start();
-}
+CurlHttpClient::CurlHttpClient(RunLoop& loop, CurlHttpClientSettings settings)
+    : loop_(loop), settings_(std::move(settings)) {}
 
 CurlHttpClient::~CurlHttpClient() {
-    worker_->stop();
+    if (worker_) {
+        worker_->stop();
+    }
+}
+
+CurlHttpClient::Worker& CurlHttpClient::worker() const {
+    // libcurl and the TLS library it initialises start with the first request, not with the
+    // application: most runs never make one before the window shows, many never at all.
+    std::call_once(workerStarted_, [this] {
+        initialiseCurlOnce();
+        worker_ = std::make_shared<Worker>(loop_, settings_);
+        worker_->start();
+    });
+    return *worker_;
 }
 
 namespace {
@@ -748,12 +758,12 @@ void submitUnlessRefused(CurlHttpClient::Worker& worker, std::unique_ptr<Transfe
 HttpTask CurlHttpClient::send(HttpRequest request, DataCompletion completion) {
     auto transfer = std::make_unique<Transfer>();
     transfer->kind = Transfer::Kind::data;
-    transfer->state = worker_->makeState();
+    transfer->state = worker().makeState();
     HttpTask task(transfer->state);
     transfer->dataCompletion = std::move(completion);
     auto refusal = refusalOf(request.url, request.headers, std::nullopt, transfer->url);
     transfer->request = std::move(request);
-    submitUnlessRefused(*worker_, std::move(transfer), std::move(refusal));
+    submitUnlessRefused(worker(), std::move(transfer), std::move(refusal));
     return task;
 }
 
@@ -761,7 +771,7 @@ HttpTask CurlHttpClient::download(HttpDownloadRequest request, DownloadProgressH
                                   DownloadCompletion completion) {
     auto transfer = std::make_unique<Transfer>();
     transfer->kind = Transfer::Kind::download;
-    transfer->state = worker_->makeState();
+    transfer->state = worker().makeState();
     HttpTask task(transfer->state);
     if (progress) {
         transfer->progress = std::make_shared<const DownloadProgressHandler>(std::move(progress));
@@ -774,12 +784,12 @@ HttpTask CurlHttpClient::download(HttpDownloadRequest request, DownloadProgressH
     }
     auto refusal = refusalOf(request.url, request.headers, std::move(badName), transfer->url);
     transfer->downloadRequest = std::move(request);
-    submitUnlessRefused(*worker_, std::move(transfer), std::move(refusal));
+    submitUnlessRefused(worker(), std::move(transfer), std::move(refusal));
     return task;
 }
 
 std::filesystem::path CurlHttpClient::downloadDirectory() const {
-    return worker_->downloadDirectory();
+    return worker().downloadDirectory();
 }
 
 NetworkReachability CurlHttpClient::reachability() const {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <string_view>
 
 #include "Ports/HttpClient.h"
@@ -51,7 +52,13 @@ class CurlHttpClient final : public HttpClient {
     class Worker;
 
   private:
-    std::shared_ptr<Worker> worker_;
+    // The worker, started on first use.
+    Worker& worker() const;
+
+    RunLoop& loop_;
+    const CurlHttpClientSettings settings_;
+    mutable std::once_flag workerStarted_;
+    mutable std::shared_ptr<Worker> worker_;
 };
 
 }  // namespace quorvel

@@ -70,15 +70,17 @@ bool NetlinkReachabilityWatcher::start(Handler handler) {
 }
 
 void NetlinkReachabilityWatcher::stop() {
+    // Deliveries already posted are dropped at once; the watching thread copies the delivery
+    // itself until it is joined, so it is let go only after that.
     if (delivery_) {
         delivery_->active = false;
-        delivery_.reset();
     }
     if (thread_.joinable()) {
         const std::uint64_t one = 1;
         (void)::write(wake_, &one, sizeof one);
         thread_.join();
     }
+    delivery_.reset();
     for (int* fd : {&socket_, &wake_}) {
         if (*fd >= 0) {
             ::close(*fd);

@@ -4,6 +4,7 @@
 #include <archive_entry.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <array>
@@ -11,9 +12,9 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
-#include <set>
 #include <vector>
 
+#include "Platform/Linux/StagedLinks.h"
 #include "Shared/SharedContents.h"
 #include "Utils/FileUtils.h"
 #include "Utils/Log.h"
@@ -72,17 +73,87 @@ std::optional<fs::path> cleanEntryPath(std::string_view name) {
     return clean;
 }
 
-// A symbolic link may only point at something inside the tree, by a relative path.
-bool isContainedLinkTarget(const fs::path& entry, std::string_view target) {
-    if (target.empty() || target.front() == '/') {
-        return false;
+// Besides its declared size, what one entry takes on disk at most: its last block and its inode.
+constexpr std::uint64_t kBytesPerEntry = 4096;
+
+// A reader of the update formats (tar: plain, gzip, xz or zstd) on `bytes`; none with `error` set.
+ArchiveReader openArchive(std::string_view bytes, std::string& error) {
+    ArchiveReader reader{archive_read_new()};
+    archive_read_support_format_tar(reader.get());
+    archive_read_support_filter_gzip(reader.get());
+    archive_read_support_filter_xz(reader.get());
+    archive_read_support_filter_zstd(reader.get());
+    if (archive_read_open_memory(reader.get(), bytes.data(), bytes.size()) != ARCHIVE_OK) {
+        error = "the archive is damaged or not a tar archive: " + archiveErrorText(reader.get());
+        return nullptr;
     }
-    const fs::path resolved = (entry.parent_path() / std::string(target)).lexically_normal();
-    return !resolved.empty() && *resolved.begin() != "..";
+    return reader;
 }
 
-// Copies the data of the current entry, counting what lands on disk against `budget`.
-bool copyData(archive* reader, archive* writer, std::uint64_t& budget, std::string& error) {
+// What an archive says it unpacks to, from its headers alone.
+struct DeclaredContents {
+    std::uint64_t bytes = 0;
+    std::uint64_t entries = 0;
+};
+
+// Reads every header of the archive, writing nothing, and checks what they declare against the
+// limits: the archive's data may be compressed far below what it unpacks to. Sparse files are
+// refused: the application ships none, and their data would be counted by its holes.
+std::optional<DeclaredContents> declaredContents(std::string_view bytes,
+                                                 const PrefixUpdateLimits& limits,
+                                                 std::string& error) {
+    const ArchiveReader reader = openArchive(bytes, error);
+    if (!reader) {
+        return std::nullopt;
+    }
+    DeclaredContents contents;
+    archive_entry* entry = nullptr;
+    for (;;) {
+        const int status = archive_read_next_header(reader.get(), &entry);
+        if (status == ARCHIVE_EOF) {
+            return contents;
+        }
+        if (status != ARCHIVE_OK) {
+            error = "the archive is damaged: " + archiveErrorText(reader.get());
+            return std::nullopt;
+        }
+        if (++contents.entries > limits.maxEntries) {
+            error = "the archive holds too many entries";
+            return std::nullopt;
+        }
+        const char* name = archive_entry_pathname(entry);
+        if (archive_entry_sparse_count(entry) > 0) {
+            error = std::string("the archive holds a sparse file \"") +
+                    (name != nullptr ? name : "") + "\"";
+            return std::nullopt;
+        }
+        const la_int64_t size =
+            archive_entry_size_is_set(entry) != 0 ? archive_entry_size(entry) : 0;
+        if (size < 0) {
+            error = "the archive is damaged: an entry has a negative size";
+            return std::nullopt;
+        }
+        if (static_cast<std::uint64_t>(size) > limits.maxUnpackedBytes - contents.bytes) {
+            error = "the archive unpacks to more than the allowed size";
+            return std::nullopt;
+        }
+        contents.bytes += static_cast<std::uint64_t>(size);
+    }
+}
+
+std::string strayLinkText(const fs::path& link, StagedLinks::Destination destination) {
+    return "the archive's link \"" + link.string() + "\" " +
+           (destination == StagedLinks::Destination::tooFar ? "leads through too many links"
+                                                            : "points outside it");
+}
+
+std::string megabytes(std::uint64_t bytes, bool roundUp) {
+    constexpr std::uint64_t mega = std::uint64_t{1000} * 1000;
+    return std::to_string(bytes / mega + (roundUp && bytes % mega != 0 ? 1 : 0)) + " MB";
+}
+
+// Copies the data of the current entry, which may not run past the size its header declared.
+bool copyData(archive* reader, archive* writer, la_int64_t declaredSize, std::string& error) {
     const void* block = nullptr;
     std::size_t size = 0;
     la_int64_t offset = 0;
@@ -95,16 +166,105 @@ bool copyData(archive* reader, archive* writer, std::uint64_t& budget, std::stri
             error = archiveErrorText(reader);
             return false;
         }
-        if (size > budget) {
-            error = "the archive unpacks to more than the allowed size";
+        if (offset < 0 ||
+            static_cast<std::uint64_t>(offset) + size > static_cast<std::uint64_t>(declaredSize)) {
+            error = "its data runs past the size it declares";
             return false;
         }
-        budget -= size;
         if (archive_write_data_block(writer, block, size, offset) != ARCHIVE_OK) {
             error = archiveErrorText(writer);
             return false;
         }
     }
+}
+
+// Unpacks the archive into `tree`, every entry inside it: no unsafe path, nothing but files,
+// folders and links, nothing written through a link, every link leading inside the tree.
+bool unpackArchive(std::string_view archiveBytes, const fs::path& tree,
+                   const UpdateInstaller::ProgressHandler& progress, std::string& error) {
+    const ArchiveReader reader = openArchive(archiveBytes, error);
+    if (!reader) {
+        return false;
+    }
+    const auto fail = [&error](std::string text) {
+        error = std::move(text);
+        return false;
+    };
+    ArchiveWriter writer{archive_write_disk_new()};
+    // Entries are written by absolute paths below the fresh staging folder; the checks below keep
+    // every one of them inside it (libarchive's own symlink check would also judge the folders
+    // above the staging folder, which are none of the archive's business).
+    archive_write_disk_set_options(writer.get(), ARCHIVE_EXTRACT_PERM | ARCHIVE_EXTRACT_TIME |
+                                                     ARCHIVE_EXTRACT_SECURE_NODOTDOT |
+                                                     ARCHIVE_EXTRACT_NO_OVERWRITE);
+    // Nothing may be written through a link the archive made, and every link must lead inside
+    // the tree through all the others.
+    StagedLinks links;
+    archive_entry* entry = nullptr;
+    for (;;) {
+        const int status = archive_read_next_header(reader.get(), &entry);
+        if (status == ARCHIVE_EOF) {
+            break;
+        }
+        if (status != ARCHIVE_OK) {
+            return fail("the archive is damaged: " + archiveErrorText(reader.get()));
+        }
+        const char* rawName = archive_entry_pathname(entry);
+        const auto path = cleanEntryPath(rawName != nullptr ? rawName : "");
+        if (!path) {
+            return fail(std::string("the archive holds an unsafe path \"") +
+                        (rawName != nullptr ? rawName : "") + "\"");
+        }
+        for (fs::path parent = path->parent_path(); !parent.empty();
+             parent = parent.parent_path()) {
+            if (links.contains(parent)) {
+                return fail("the archive writes \"" + path->string() + "\" through a link");
+            }
+        }
+        const auto type = archive_entry_filetype(entry);
+        if (archive_entry_hardlink(entry) != nullptr ||
+            (type != AE_IFREG && type != AE_IFDIR && type != AE_IFLNK)) {
+            return fail("the archive holds \"" + path->string() +
+                        "\", which is neither a file, a folder nor a symbolic link");
+        }
+        if (type == AE_IFLNK) {
+            const char* target = archive_entry_symlink(entry);
+            const auto destination = target != nullptr ? links.destination(*path, target)
+                                                       : StagedLinks::Destination::outside;
+            if (destination != StagedLinks::Destination::inside) {
+                return fail(strayLinkText(*path, destination));
+            }
+            links.add(*path, target);
+        }
+        // No set-user or set-group bits, and nobody but the owner writes.
+        archive_entry_set_perm(entry, archive_entry_perm(entry) & 0755);
+        const la_int64_t declaredSize = archive_entry_size(entry);
+        const fs::path destination = tree / *path;
+        archive_entry_set_pathname(entry, destination.c_str());
+        if (archive_write_header(writer.get(), entry) != ARCHIVE_OK) {
+            return fail("\"" + path->string() +
+                        "\" cannot be unpacked: " + archiveErrorText(writer.get()));
+        }
+        if (type == AE_IFREG && !copyData(reader.get(), writer.get(), declaredSize, error)) {
+            return fail("\"" + path->string() + "\" cannot be unpacked: " + error);
+        }
+        if (archive_write_finish_entry(writer.get()) != ARCHIVE_OK) {
+            return fail("\"" + path->string() +
+                        "\" cannot be unpacked: " + archiveErrorText(writer.get()));
+        }
+        if (progress && !archiveBytes.empty()) {
+            const auto consumed = static_cast<double>(archive_filter_bytes(reader.get(), -1));
+            progress(std::min(1.0, consumed / static_cast<double>(archiveBytes.size())));
+        }
+    }
+    if (archive_write_close(writer.get()) != ARCHIVE_OK) {
+        return fail("the update cannot be unpacked: " + archiveErrorText(writer.get()));
+    }
+    // A link judged fine when it came may lead out through a link that came after it.
+    if (const auto stray = links.firstStray()) {
+        return fail(strayLinkText(stray->path, stray->destination));
+    }
+    return true;
 }
 
 bool isSystemPrefix(const fs::path& prefix) {
@@ -128,8 +288,16 @@ void syncFolder(const fs::path& folder) {
 
 }  // namespace
 
+std::optional<std::uint64_t> availableBytes(const fs::path& folder) {
+    struct statvfs info {};
+    if (::statvfs(folder.c_str(), &info) != 0) {
+        return std::nullopt;
+    }
+    return std::uint64_t{info.f_bavail} * info.f_frsize;
+}
+
 PrefixUpdateInstaller::PrefixUpdateInstaller(fs::path prefix, PrefixUpdateLimits limits)
-    : prefix_(std::move(prefix)), limits_(limits) {}
+    : prefix_(std::move(prefix)), limits_(std::move(limits)) {}
 
 std::string PrefixUpdateInstaller::stagingPrefix() const {
     return "." + prefix_.filename().string() + ".update-";
@@ -182,6 +350,10 @@ std::optional<StagedUpdate> PrefixUpdateInstaller::stage(std::string_view archiv
         error = "this installation cannot update itself";
         return std::nullopt;
     }
+    const std::optional<DeclaredContents> declared = declaredContents(archiveBytes, limits_, error);
+    if (!declared) {
+        return std::nullopt;
+    }
     std::string pattern = (prefix_.parent_path() / (stagingPrefix() + "XXXXXX")).string();
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
@@ -195,91 +367,24 @@ std::optional<StagedUpdate> PrefixUpdateInstaller::stage(std::string_view archiv
         discard(update);
         return std::nullopt;
     };
+    const std::uint64_t needed =
+        declared->bytes + declared->entries * kBytesPerEntry + limits_.keepFreeBytes;
+    const std::optional<std::uint64_t> available =
+        limits_.freeSpace ? limits_.freeSpace(update.folder) : availableBytes(update.folder);
+    if (!available) {
+        return fail("the free space beside the install cannot be measured");
+    }
+    if (*available < needed) {
+        return fail("the update needs " + megabytes(needed, true) +
+                    " of free space beside the install, where " + megabytes(*available, false) +
+                    " are free");
+    }
     if (::mkdir(update.tree.c_str(), 0700) != 0) {
         return fail("the staging folder cannot be written: " + errnoText(errno));
     }
 
-    ArchiveReader reader{archive_read_new()};
-    ArchiveWriter writer{archive_write_disk_new()};
-    archive_read_support_format_tar(reader.get());
-    archive_read_support_filter_gzip(reader.get());
-    archive_read_support_filter_xz(reader.get());
-    archive_read_support_filter_zstd(reader.get());
-    // Entries are written by absolute paths below the fresh staging folder; the checks below keep
-    // every one of them inside it (libarchive's own symlink check would also judge the folders
-    // above the staging folder, which are none of the archive's business).
-    archive_write_disk_set_options(writer.get(), ARCHIVE_EXTRACT_PERM | ARCHIVE_EXTRACT_TIME |
-                                                     ARCHIVE_EXTRACT_SECURE_NODOTDOT |
-                                                     ARCHIVE_EXTRACT_NO_OVERWRITE);
-    if (archive_read_open_memory(reader.get(), archiveBytes.data(), archiveBytes.size()) !=
-        ARCHIVE_OK) {
-        return fail("the archive is damaged or not a tar archive: " +
-                    archiveErrorText(reader.get()));
-    }
-    std::uint64_t budget = limits_.maxUnpackedBytes;
-    std::size_t entries = 0;
-    // The links the archive made so far: nothing may be written through one, since a chain of
-    // links can lead out of the tree even when each stays inside on its own.
-    std::set<fs::path> links;
-    archive_entry* entry = nullptr;
-    for (;;) {
-        const int status = archive_read_next_header(reader.get(), &entry);
-        if (status == ARCHIVE_EOF) {
-            break;
-        }
-        if (status != ARCHIVE_OK) {
-            return fail("the archive is damaged: " + archiveErrorText(reader.get()));
-        }
-        if (++entries > limits_.maxEntries) {
-            return fail("the archive holds too many entries");
-        }
-        const char* rawName = archive_entry_pathname(entry);
-        const auto path = cleanEntryPath(rawName != nullptr ? rawName : "");
-        if (!path) {
-            return fail(std::string("the archive holds an unsafe path \"") +
-                        (rawName != nullptr ? rawName : "") + "\"");
-        }
-        for (fs::path parent = path->parent_path(); !parent.empty();
-             parent = parent.parent_path()) {
-            if (links.contains(parent)) {
-                return fail("the archive writes \"" + path->string() + "\" through a link");
-            }
-        }
-        const auto type = archive_entry_filetype(entry);
-        if (archive_entry_hardlink(entry) != nullptr ||
-            (type != AE_IFREG && type != AE_IFDIR && type != AE_IFLNK)) {
-            return fail("the archive holds \"" + path->string() +
-                        "\", which is neither a file, a folder nor a symbolic link");
-        }
-        if (type == AE_IFLNK) {
-            const char* target = archive_entry_symlink(entry);
-            if (target == nullptr || !isContainedLinkTarget(*path, target)) {
-                return fail("the archive's link \"" + path->string() + "\" points outside it");
-            }
-            links.insert(*path);
-        }
-        // No set-user or set-group bits, and nobody but the owner writes.
-        archive_entry_set_perm(entry, archive_entry_perm(entry) & 0755);
-        const fs::path destination = update.tree / *path;
-        archive_entry_set_pathname(entry, destination.c_str());
-        if (archive_write_header(writer.get(), entry) != ARCHIVE_OK) {
-            return fail("\"" + path->string() +
-                        "\" cannot be unpacked: " + archiveErrorText(writer.get()));
-        }
-        if (type == AE_IFREG && !copyData(reader.get(), writer.get(), budget, error)) {
-            return fail("\"" + path->string() + "\" cannot be unpacked: " + error);
-        }
-        if (archive_write_finish_entry(writer.get()) != ARCHIVE_OK) {
-            return fail("\"" + path->string() +
-                        "\" cannot be unpacked: " + archiveErrorText(writer.get()));
-        }
-        if (progress && !archiveBytes.empty()) {
-            const auto consumed = static_cast<double>(archive_filter_bytes(reader.get(), -1));
-            progress(std::min(1.0, consumed / static_cast<double>(archiveBytes.size())));
-        }
-    }
-    if (archive_write_close(writer.get()) != ARCHIVE_OK) {
-        return fail("the update cannot be unpacked: " + archiveErrorText(writer.get()));
+    if (!unpackArchive(archiveBytes, update.tree, progress, error)) {
+        return fail(error);
     }
 
     // The layout may sit at the archive's top or inside its one folder.

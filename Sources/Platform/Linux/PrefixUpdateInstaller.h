@@ -2,22 +2,36 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string_view>
 
 #include "Ports/UpdateInstaller.h"
 
 namespace quorvel {
 
-// What an update archive may unpack to.
+// The bytes an unprivileged user may still write on the file system of `folder`; none when that
+// cannot be told.
+std::optional<std::uint64_t> availableBytes(const std::filesystem::path& folder);
+
+// What an update archive may unpack to. Each file counts with the size its header declares,
+// which is what it takes on disk, however little data the archive carries for it.
 struct PrefixUpdateLimits {
-    std::uint64_t maxUnpackedBytes = std::uint64_t{2} << 30;
+    // Several times the largest install the maker ships.
+    std::uint64_t maxUnpackedBytes = std::uint64_t{256} << 20;
     std::size_t maxEntries = 100000;
+    // What stays free on the staging folder's file system once the update is unpacked.
+    std::uint64_t keepFreeBytes = std::uint64_t{64} << 20;
+    // Where the free space is measured: availableBytes unless set.
+    std::function<std::optional<std::uint64_t>(const std::filesystem::path&)> freeSpace;
 };
 
 // Installs updates of the relocatable install layout (<prefix>/bin/quorvel and its plug-ins,
 // launcher and resources below the same prefix). The archive is a tar file (plain, gzip, xz or
-// zstd) holding that layout, at its top or inside one folder. It is unpacked into a staging
-// folder beside the prefix, so that one rename exchanges the old tree for the new one.
+// zstd) holding that layout, at its top or inside one folder. Its headers are read through once
+// before anything is written, so that an archive that would unpack to more than the limits or the
+// free space allow is refused whole. It is then unpacked into a staging folder beside the prefix,
+// so that one rename exchanges the old tree for the new one.
 //
 // Only a prefix that belongs to the application alone updates itself: it carries the file
 // share/quorvel/bundle-identifier naming the application, which the maker's self-updating

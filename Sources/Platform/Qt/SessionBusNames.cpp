@@ -6,7 +6,7 @@
 namespace quorvel {
 namespace {
 
-QString qString(std::string_view text) {
+QString qBusName(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
@@ -19,7 +19,7 @@ BusNameClaim claimApplicationBusName(const QDBusConnection& connection,
         return BusNameClaim::failed;
     }
     const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> reply =
-        bus->registerService(qString(bundleIdentifier), QDBusConnectionInterface::QueueService,
+        bus->registerService(qBusName(bundleIdentifier), QDBusConnectionInterface::QueueService,
                              QDBusConnectionInterface::DontAllowReplacement);
     if (!reply.isValid()) {
         return BusNameClaim::failed;
@@ -40,7 +40,7 @@ bool isApplicationBusNameOwned(const QDBusConnection& connection,
     if (!connection.isConnected() || bus == nullptr) {
         return false;
     }
-    const QDBusReply<bool> reply = bus->isServiceRegistered(qString(bundleIdentifier));
+    const QDBusReply<bool> reply = bus->isServiceRegistered(qBusName(bundleIdentifier));
     return reply.isValid() && reply.value();
 }
 

@@ -1,4 +1,4 @@
-// Colour and path images made in code.
+// Colour and path images made in code, and the named images of the resources.
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,29 @@
 #include <limits>
 
 #include "Common/UIKit/ImageRendering.h"
+#include "Common/UIKit/Images.h"
 
 namespace quorvel {
 namespace {
+
+// Qt caches the scaled forms of an icon under its source pixmap's key: a named image drawn anew on
+// every request would leave new cache entries behind with every screen that shows it.
+TEST(ImagesTest, ANamedImageAskedAgainIsTheOneDrawnBefore) {
+    const QSize side(20, 20);
+    const QPixmap pixmap = pixmapNamed("icon_close", side, 2.0);
+    ASSERT_FALSE(pixmap.isNull());
+    EXPECT_EQ(pixmapNamed("icon_close", side, 2.0).cacheKey(), pixmap.cacheKey());
+    EXPECT_NE(pixmapNamed("icon_close", side, 1.0).cacheKey(), pixmap.cacheKey());
+
+    const QIcon tinted = tintedIconNamed("icon_close", Qt::red, side);
+    ASSERT_FALSE(tinted.isNull());
+    EXPECT_EQ(tintedIconNamed("icon_close", Qt::red, side).cacheKey(), tinted.cacheKey());
+    EXPECT_NE(tintedIconNamed("icon_close", Qt::blue, side).cacheKey(), tinted.cacheKey());
+
+    EXPECT_EQ(iconNamed("icon_close").cacheKey(), iconNamed("icon_close").cacheKey());
+    EXPECT_TRUE(pixmapNamed("no_such_image", side).isNull());
+    EXPECT_TRUE(iconNamed("no_such_image").isNull());
+}
 
 TEST(ImageRenderingTest, ColourImagesHaveTheSizeAndColourAsked) {
     const QImage clear = image(Qt::transparent, QSizeF(1, 1));

@@ -27,7 +27,7 @@ std::shared_ptr<SimulatedHeadsetHidPeer> dongle(HeadsetSubtype line) {
     return std::make_shared<SimulatedHeadsetHidPeer>(std::make_shared<SimulatedHeadset>(line));
 }
 
-class USBConnectionTest : public testing::Test {
+class USBConnectionTest : public ::testing::Test {
   protected:
     ManualRunLoop loop;
     SimulatedHidManager hid;

@@ -42,7 +42,7 @@ std::string upper(std::string value) {
 
 // The firmware contexts against a real HTTP server on the loopback address, through the libcurl
 // client, and the upgrade engine on a simulated bootloader.
-class FirmwareContextRoadTest : public testing::Test {
+class FirmwareContextRoadTest : public ::testing::Test {
   protected:
     FirmwareContextRoadTest() { loop.makeMain(); }
     ~FirmwareContextRoadTest() override { client.reset(); }

@@ -98,7 +98,7 @@ std::optional<HttpTask> check(Context& context, typename Context::CheckCompletio
     }
 }
 
-class FirmwareContextTest : public testing::Test {
+class FirmwareContextTest : public ::testing::Test {
   protected:
     FirmwareContextTest() { loop.makeMain(); }
 
@@ -163,9 +163,9 @@ class FirmwareContextTest : public testing::Test {
 template <typename Context>
 class NewFirmwareContextTest : public FirmwareContextTest {};
 
-using AllContexts =
-    testing::Types<HCV_FirmwareUpdateContext, HRD_FirmwareUpdateContext, HTB_FirmwareUpdateContext,
-                   HPX_FirmwareUpdateContext, MTB_FirmwareUpdateContext, MCV_FirmwareUpdateContext>;
+using AllContexts = ::testing::Types<HCV_FirmwareUpdateContext, HRD_FirmwareUpdateContext,
+                                     HTB_FirmwareUpdateContext, HPX_FirmwareUpdateContext,
+                                     MTB_FirmwareUpdateContext, MCV_FirmwareUpdateContext>;
 TYPED_TEST_SUITE(NewFirmwareContextTest, AllContexts);
 
 TYPED_TEST(NewFirmwareContextTest, StartsIdleWithAnIdOfItsOwn) {

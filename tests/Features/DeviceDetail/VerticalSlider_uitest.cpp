@@ -12,6 +12,7 @@
 #include "Common/UIKit/NamedColors.h"
 #include "Common/UIKit/VerticalSliderModel.h"
 #include "Common/UIKit/VerticalSliderView.h"
+#include "Common/UIKit/ViewAnimation.h"
 #include "UiSupport/UiFixture.h"
 
 namespace quorvel::testing {
@@ -253,6 +254,34 @@ TEST_F(SliderViewTest, AScrollOverTheTrackMovesTheValueAndElsewhereDoesNothing) 
     EXPECT_EQ(content->value, 100);
     loop.advance(1s);
     EXPECT_EQ(delegate.changed, std::vector<std::int64_t>{60});
+}
+
+// A card gives its record again after every change a drag passes on: marks that stay the same stay
+// built and a thumb already in place does not move, so the drag repaints nothing beyond the track.
+TEST_F(SliderViewTest, TheSameContentGivenAgainLeavesMarksAndThumbAsTheyAre) {
+    auto content = contentOf(40, {0, 100});
+    content->presetValues = {{10, QStringLiteral("Ten"), true},
+                             {90, QStringLiteral("Ninety"), true}};
+    VerticalSliderView* slider = make(content);
+    const std::vector<QPushButton*> marks = slider->presetLabels();
+    ASSERT_EQ(marks.size(), 2U);
+
+    slider->setContent(content);
+    EXPECT_EQ(slider->presetLabels(), marks);
+    EXPECT_TRUE(slider->slider()->findChildren<ViewAnimation*>().isEmpty());
+
+    // A changed mark or value shows.
+    content->presetValues.front().text = QStringLiteral("Low");
+    content->value = 70;
+    slider->setContent(content);
+    ASSERT_EQ(slider->presetLabels().size(), 2U);
+    EXPECT_EQ(slider->presetLabels().back()->text(), QStringLiteral("Low"));
+    EXPECT_FALSE(slider->slider()->findChildren<ViewAnimation*>().isEmpty());
+    loop.advance(1s);
+    settle();
+    // The thumb's centre runs from 10 points above the bottom to 10 below the top.
+    const double height = slider->slider()->height();
+    EXPECT_NEAR(slider->slider()->thumbRect().center().y(), height - 10 - (height - 20) * 0.7, 0.5);
 }
 
 TEST_F(SliderViewTest, ContentDecidesMarksTitleAndWhetherTheSliderTakesInput) {

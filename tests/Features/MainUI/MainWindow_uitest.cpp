@@ -3,11 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QTest>
+#include <optional>
+#include <utility>
 
 #include "Common/UIKit/AlertController.h"
 #include "Common/UIKit/ElidedLabel.h"
@@ -182,6 +185,52 @@ TEST_F(MainWindowTest, CreatesProfilesWithTrimmedNamesAndRefusesPresetAndTakenNa
     EXPECT_FALSE(corvane->model()->isCreateNewProfileMode);
     EXPECT_FALSE(corvane->model()->showProfiles);
     EXPECT_FALSE(list()->shieldView()->enableShield());
+}
+
+TEST_F(MainWindowTest, AClickOnTheNamingCardsOwnBackgroundKeepsNamingAndOneElsewhereEndsIt) {
+    connectBoth();
+    DeviceCardView* corvane = card(0);
+    corvane->toggleProfiles();
+    click(row(corvane, QStringLiteral("Create New"))->profileBtn());
+    ASSERT_TRUE(corvane->model()->isCreateNewProfileMode);
+    corvane->createProfileTextField()->setText(QStringLiteral("Night"));
+    profiles.log.clear();
+
+    // Presses on parts of the card that take no press themselves: its name and a spot of its
+    // own background. Qt hands such a press on to the card's parents; it is still the card's.
+    QFrame* face = corvane->contentView();
+    std::optional<QPoint> background;
+    for (int y = 2; y < face->height() && !background; y += 4) {
+        for (int x = 2; x < face->width() && !background; x += 4) {
+            if (face->childAt(x, y) == nullptr) {
+                background = QPoint(x, y);
+            }
+        }
+    }
+    ASSERT_TRUE(background.has_value());
+    QLabel* name = corvane->deviceNameLabel();
+    for (const auto& [target, at] : {std::pair<QWidget*, QPoint>{face, *background},
+                                     std::pair<QWidget*, QPoint>{name, name->rect().center()}}) {
+        ::testing::internal::CaptureStdout();
+        QTest::mouseClick(target, Qt::LeftButton, {}, at);
+        settle();
+        const std::string printed = ::testing::internal::GetCapturedStdout();
+        EXPECT_NE(printed.find("此次点击被放行"), std::string::npos) << printed;
+        EXPECT_EQ(printed.find("此次点击被拦截"), std::string::npos) << printed;
+        EXPECT_TRUE(corvane->model()->isCreateNewProfileMode) << target->objectName().toStdString();
+        EXPECT_EQ(corvane->createProfileTextField()->text(), QStringLiteral("Night"));
+        EXPECT_TRUE(profiles.log.empty());
+    }
+
+    // A press beside the card is shielded: the typed name becomes the new profile.
+    ::testing::internal::CaptureStdout();
+    QTest::mouseClick(card(1)->deviceNameLabel(), Qt::LeftButton);
+    settle();
+    EXPECT_NE(::testing::internal::GetCapturedStdout().find("此次点击被拦截"), std::string::npos);
+    EXPECT_FALSE(corvane->model()->isCreateNewProfileMode);
+    EXPECT_EQ(profiles.log,
+              (std::vector<std::string>{"type_headset_corvane duplicate default as Night",
+                                        "type_headset_corvane add Night"}));
 }
 
 TEST_F(MainWindowTest, RenamesOnlyCustomProfilesToFreeTrimmedNames) {

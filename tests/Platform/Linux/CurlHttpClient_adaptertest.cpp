@@ -15,6 +15,7 @@
 
 #include "Features/Manager/Network/APIManager.h"
 #include "Platform/Linux/CurlHttpClient.h"
+#include "Support/DesktopTestFiles.h"
 #include "Support/LoopbackHttpServer.h"
 #include "Support/ManualRunLoop.h"
 #include "Support/SelfSignedIdentity.h"
@@ -40,10 +41,7 @@ std::vector<std::string> filesIn(const fs::path& folder) {
     return names;
 }
 
-std::string readFile(const fs::path& path) {
-    std::ifstream stream(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
-}
+using testing::readTextFile;
 
 std::string patternBytes(std::size_t size, unsigned seed) {
     std::string bytes(size, '\0');
@@ -253,7 +251,7 @@ TEST_F(CurlHttpClientTest, DownloadsLandWholeInThePrivateFolder) {
         << static_cast<int>(done->error->kind) << ": " << done->error->description;
     EXPECT_EQ(done->file, downloads / "context.bin");
     EXPECT_EQ(done->receivedBytes, first.size());
-    EXPECT_EQ(readFile(downloads / "context.bin"), first);
+    EXPECT_EQ(readTextFile(downloads / "context.bin"), first);
     ASSERT_FALSE(progress.empty());
     for (std::size_t i = 1; i < progress.size(); ++i) {
         EXPECT_GE(progress[i].receivedBytes, progress[i - 1].receivedBytes);
@@ -267,7 +265,7 @@ TEST_F(CurlHttpClientTest, DownloadsLandWholeInThePrivateFolder) {
     client->download({server.url("/fw/second.bin"), "context.bin", {}}, nullptr,
                      [&](HttpDownloadResponse response) { done = std::move(response); });
     ASSERT_TRUE(waitFor(done));
-    EXPECT_EQ(readFile(downloads / "context.bin"), second);
+    EXPECT_EQ(readTextFile(downloads / "context.bin"), second);
 
     done.reset();
     client->download({server.url("/fw/missing.bin"), "missing.bin", {}}, nullptr,

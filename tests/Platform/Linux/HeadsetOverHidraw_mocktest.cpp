@@ -21,7 +21,7 @@ using Status = SendCMDResponseStatus;
 
 // The Corvane device manager on the Linux HID adapter, its dongle an emulated hidraw device whose
 // feature reports the simulated headset answers: the whole road of a real headset's commands.
-class HeadsetOverHidrawTest : public testing::Test {
+class HeadsetOverHidrawTest : public ::testing::Test {
   protected:
     void SetUp() override {
         if (const auto missing = test::Testbed::missingKernelFacility()) {
@@ -113,11 +113,13 @@ TEST_F(HeadsetOverHidrawTest, AnInterruptedExchangeEndsThatCommandAndTheRemovalF
         std::function<void()> fault;
         Status status;
     };
+    // Each fault also meets the read that looks for waiting reports before the command is written.
     const std::vector<Case> cases{
-        {"the write fails", [&] { node.failFeatureRequests(EIO); }, Status::writeTimeout},
-        {"the read comes back empty", [&] { node.shortenFeatureReads(0); }, Status::readTimeout},
-        // The answer stays in the dongle; the next exchange reads it first and still succeeds.
-        {"the read fails", [&] { node.failNextFeatureRead(EPIPE); }, Status::readTimeout},
+        {"the write fails", [&] { node.failFeatureRequests(EIO, 2); }, Status::writeTimeout},
+        {"the read comes back empty", [&] { node.shortenFeatureReads(0, 2); }, Status::readTimeout},
+        // The answer stays in the dongle; the next exchange takes it before its own write and
+        // still succeeds.
+        {"the read fails", [&] { node.failFeatureReads(EPIPE, 2); }, Status::readTimeout},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

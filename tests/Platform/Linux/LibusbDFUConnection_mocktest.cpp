@@ -42,7 +42,7 @@ std::vector<UsbWireTransfer> only(const std::vector<UsbWireTransfer>& traffic, K
     return picked;
 }
 
-class LibusbDFUConnectionMockTest : public testing::Test {
+class LibusbDFUConnectionMockTest : public ::testing::Test {
   protected:
     void SetUp() override {
         if (const auto missing = test::Testbed::missingKernelFacility()) {

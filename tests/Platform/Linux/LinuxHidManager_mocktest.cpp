@@ -41,7 +41,7 @@ struct WatchLog {
     }
 };
 
-class LinuxHidManagerMockTest : public testing::Test {
+class LinuxHidManagerMockTest : public ::testing::Test {
   protected:
     void SetUp() override {
         if (const auto missing = test::Testbed::missingKernelFacility()) {

@@ -4,8 +4,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Platform/Linux/NetlinkReachabilityWatcher.h"
@@ -88,6 +90,51 @@ TEST(NetlinkReachabilityWatcherTest, LinksComingAndGoingChangeTheStatus) {
         GTEST_SKIP() << "no network namespace or virtual links here";
     }
     EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+// Runs `body` on a thread of its own in a network namespace of its own, so that the links it makes
+// are seen by nothing else; gives the body's result, or 77 when no namespace can be made (which
+// needs root).
+int inOwnNetworkNamespace(const std::function<int()>& body) {
+    int result = 77;
+    std::thread([&] {
+        if (::geteuid() == 0 && ::unshare(CLONE_NEWNET) == 0) {
+            result = body();
+        }
+    }).join();
+    return result;
+}
+
+// Started and stopped again while a link goes up and down: the watching thread may be handing on
+// a change just as it is stopped. Nothing is delivered after the stop, and the two threads never
+// touch the delivery at once (which the ThreadSanitizer run of this test checks).
+TEST(NetlinkReachabilityWatcherTest, StoppingWhileALinkChangesDeliversNothingLater) {
+    int calls = 0;
+    const int result = inOwnNetworkNamespace([&] {
+        if (!ip({"link", "add", "qv0", "type", "veth", "peer", "name", "qv1"}) ||
+            !ip({"link", "set", "qv1", "up"}) ||
+            !ip({"addr", "add", "192.0.2.1/24", "dev", "qv0"})) {
+            return 77;
+        }
+        ManualRunLoop loop;
+        NetlinkReachabilityWatcher watcher(loop);
+        for (int round = 0; round < 20; ++round) {
+            if (!watcher.start([&](NetworkReachability) { ++calls; })) {
+                return 1;
+            }
+            if (!ip({"link", "set", "qv0", round % 2 == 0 ? "up" : "down"})) {
+                return 77;
+            }
+            watcher.stop();
+        }
+        loop.runPending();
+        return 0;
+    });
+    if (result == 77) {
+        GTEST_SKIP() << "no network namespace or virtual links here";
+    }
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(calls, 0);
 }
 
 }  // namespace

@@ -3,10 +3,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "Platform/Linux/PrefixUpdateInstaller.h"
+#include "Support/DesktopTestFiles.h"
 #include "Support/ScratchFolder.h"
 #include "Support/TestArchives.h"
 
@@ -16,10 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing::ArchiveEntry;
 
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testing::readTextFile;
 
 // What lies in a folder, as sorted names.
 std::vector<std::string> listing(const fs::path& folder) {
@@ -61,19 +61,19 @@ TEST_F(PrefixUpdateInstallerTest, AStagedTreeIsSwappedInWholeAndTheOldOneGoesAtT
                             testing::Compression::xz),
         [&](double fraction) { progress.push_back(fraction); }, error);
     ASSERT_TRUE(staged) << error;
-    EXPECT_EQ(readFile(prefix / "bin/quorvel"), "old");
+    EXPECT_EQ(readTextFile(prefix / "bin/quorvel"), "old");
     EXPECT_EQ(progress.back(), 1.0);
     EXPECT_EQ(staged->tree.filename(), "quorvel-1.0.1");
     EXPECT_EQ(fs::status(staged->tree).permissions(), fs::perms(0755));
 
     ASSERT_TRUE(installer.install(*staged, error)) << error;
-    EXPECT_EQ(readFile(prefix / "bin/quorvel"), "new");
+    EXPECT_EQ(readTextFile(prefix / "bin/quorvel"), "new");
     EXPECT_EQ(fs::read_symlink(prefix / "lib/quorvel/plugins/libquorvel-kit-bridge.so.1"),
               "libquorvel-kit-bridge.so");
     EXPECT_TRUE(fs::status(prefix / "libexec/quorvel/quorvel-launcher").permissions() ==
                 fs::perms(0755));
     // The previous tree waits beside the install.
-    EXPECT_EQ(readFile(staged->tree / "bin/quorvel"), "old");
+    EXPECT_EQ(readTextFile(staged->tree / "bin/quorvel"), "old");
     EXPECT_EQ(installer.applicationExecutable(), prefix / "bin/quorvel");
 
     PrefixUpdateInstaller(prefix).cleanUpPreviousInstall();
@@ -89,7 +89,7 @@ TEST_F(PrefixUpdateInstallerTest, RollingBackPutsThePreviousTreeBack) {
     ASSERT_TRUE(installer.install(*staged, error));
     ASSERT_TRUE(installer.rollBack(*staged, error)) << error;
     installer.discard(*staged);
-    EXPECT_EQ(readFile(prefix / "bin/quorvel"), "old");
+    EXPECT_EQ(readTextFile(prefix / "bin/quorvel"), "old");
     EXPECT_EQ(listing(apps), std::vector<std::string>{"quorvel"});
 }
 
@@ -114,6 +114,17 @@ TEST_F(PrefixUpdateInstallerTest, ArchivesThatCouldReachOutsideOrAreNotTheApplic
         // Each link stays inside on its own; through both the file would land outside.
         {with({testing::link("a/b/top", "../.."), testing::link("a/b/top/c", "../escaped")}),
          "through a link"},
+        // Each target stays inside when read on its own; followed through the links before it,
+        // the last climbs out of the tree.
+        {with({testing::link("deep/deeper", ".."), testing::link("l3", "deep/deeper"),
+               testing::link("l4", "l3/..")}),
+         "link \"l4\" points outside it"},
+        // The link that makes the first one climb out comes after it.
+        {with({testing::link("deep/deeper", ".."), testing::link("up", "x/.."),
+               testing::link("x", "deep/deeper")}),
+         "link \"up\" points outside it"},
+        {with({testing::link("loop1", "loop2"), testing::link("loop2", "loop1")}),
+         "through too many links"},
         {with({{"bin/other", "bin/quorvel", Kind::hardLink, 0644}}), "neither a file"},
         {with({{"pipe", "", Kind::fifo, 0644}}), "neither a file"},
         {testing::tarArchive({testing::file("README", "no application")}), "holds no application"},
@@ -133,23 +144,75 @@ TEST_F(PrefixUpdateInstallerTest, ArchivesThatCouldReachOutsideOrAreNotTheApplic
         EXPECT_EQ(listing(apps), std::vector<std::string>{"quorvel"}) << c.reason;
         EXPECT_FALSE(fs::exists(fs::path(scratch.path()) / "escaped"));
     }
-    EXPECT_EQ(readFile(prefix / "bin/quorvel"), "old");
+    EXPECT_EQ(readTextFile(prefix / "bin/quorvel"), "old");
 }
 
+// What an archive unpacks to is judged from its headers before anything is written: beyond the
+// limits or the free space it is refused whole, however small the archive itself.
 TEST_F(PrefixUpdateInstallerTest, ArchivesAreUnpackedWithinTheirLimits) {
-    PrefixUpdateInstaller installer(prefix, {.maxUnpackedBytes = 1000, .maxEntries = 10});
-    std::string error;
-    auto big = testing::applicationTree("new");
-    big.push_back(testing::file("share/quorvel/big.bin", std::string(2000, 'b')));
-    EXPECT_FALSE(installer.stage(testing::tarArchive(big), {}, error));
-    EXPECT_NE(error.find("more than the allowed size"), std::string::npos) << error;
-    auto many = testing::applicationTree("new");
+    const auto appWith = [](std::vector<ArchiveEntry> extra) {
+        auto entries = testing::applicationTree("new");
+        entries.insert(entries.end(), extra.begin(), extra.end());
+        return entries;
+    };
+    // The default limits, with `bytes` free and `keep` to stay free.
+    const auto withFree = [](std::optional<std::uint64_t> bytes,
+                             std::uint64_t keep = PrefixUpdateLimits{}.keepFreeBytes) {
+        PrefixUpdateLimits limits;
+        limits.keepFreeBytes = keep;
+        limits.freeSpace = [bytes](const fs::path&) { return bytes; };
+        return limits;
+    };
+    PrefixUpdateLimits small;
+    small.maxUnpackedBytes = 1000;
+    small.maxEntries = 10;
+    std::vector<ArchiveEntry> many = appWith({});
     for (int i = 0; i < 10; ++i) {
         many.push_back(testing::file("share/quorvel/f" + std::to_string(i), "x"));
     }
-    EXPECT_FALSE(installer.stage(testing::tarArchive(many), {}, error));
-    EXPECT_NE(error.find("too many entries"), std::string::npos) << error;
-    EXPECT_EQ(listing(apps), std::vector<std::string>{"quorvel"});
+    struct Case {
+        PrefixUpdateLimits limits;
+        std::vector<ArchiveEntry> entries;
+        std::string reason;
+    };
+    const std::vector<Case> cases{
+        {small, appWith({testing::file("share/quorvel/big.bin", std::string(2000, 'b'))}),
+         "more than the allowed size"},
+        // No file is too big on its own; the last one takes the whole over the limit.
+        {small,
+         appWith({testing::file("share/quorvel/a", std::string(400, 'a')),
+                  testing::file("share/quorvel/b", std::string(400, 'b')),
+                  testing::file("share/quorvel/c", std::string(400, 'c'))}),
+         "more than the allowed size"},
+        {small, many, "too many entries"},
+        // Five bytes of data for ten gigabytes on disk.
+        {{},
+         appWith({testing::sparseFile("share/quorvel/holes", "hello", std::int64_t{10} << 30)}),
+         "sparse file \"share/quorvel/holes\""},
+        {withFree(20'000, 0),
+         appWith({testing::file("share/quorvel/data", std::string(10'000, 'd'))}),
+         "the update needs 1 MB of free space beside the install, where 0 MB are free"},
+        {withFree(std::uint64_t{63} << 20), appWith({}), "of free space"},
+        {withFree(std::nullopt), appWith({}), "cannot be measured"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason);
+        PrefixUpdateInstaller installer(prefix, c.limits);
+        int progressReports = 0;
+        std::string error;
+        EXPECT_FALSE(installer.stage(
+            testing::tarArchive(c.entries), [&](double) { ++progressReports; }, error));
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+        EXPECT_EQ(progressReports, 0);
+        EXPECT_EQ(listing(apps), std::vector<std::string>{"quorvel"});
+    }
+
+    // Room for the files, their blocks and what stays free is enough.
+    const auto app = testing::applicationTree("new");
+    PrefixUpdateInstaller roomy(prefix, withFree(app.size() * 4096 + 1000 + 100, 1000));
+    std::string error;
+    const auto staged = roomy.stage(testing::tarArchive(app), {}, error);
+    EXPECT_TRUE(staged) << error;
 }
 
 // Whether the install may replace itself, judged as a user who may not write its folder: a forked

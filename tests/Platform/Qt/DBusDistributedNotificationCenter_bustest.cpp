@@ -11,7 +11,7 @@
 namespace quorvel {
 namespace {
 
-constexpr char appId[] = "com.zentrik.QuorvelDesktopApp";
+constexpr char notifyingAppId[] = "com.zentrik.QuorvelDesktopApp";
 
 // A second process on the bus, played by a connection of its own.
 QDBusConnection otherConnection(const QString& name) {
@@ -32,37 +32,37 @@ TEST(DBusDistributedNotificationCenter, DeliversANameWithItsObjectAndSender) {
         [&received](const DistributedNotification& note) { received.push_back(note); });
     ASSERT_NE(observation, nullptr);
 
-    ASSERT_TRUE(poster.post("somethingElse", appId));
-    ASSERT_TRUE(poster.post("terminateAppLauncher", appId));
+    ASSERT_TRUE(poster.post("somethingElse", notifyingAppId));
+    ASSERT_TRUE(poster.post("terminateAppLauncher", notifyingAppId));
     ASSERT_TRUE(QTest::qWaitFor([&received] { return !received.empty(); }, 10000));
     ASSERT_EQ(received.size(), 1u);
     EXPECT_EQ(received[0].name, "terminateAppLauncher");
-    EXPECT_EQ(received[0].object, appId);
+    EXPECT_EQ(received[0].object, notifyingAppId);
     EXPECT_EQ(received[0].sender, otherConnection("poster").baseService().toStdString());
 }
 
 TEST(DBusDistributedNotificationCenter, TakesOnlyTheObjectAndTheSenderItAsksFor) {
     QDBusConnection app = otherConnection("app");
-    ASSERT_EQ(claimApplicationBusName(app, appId), BusNameClaim::owned);
+    ASSERT_EQ(claimApplicationBusName(app, notifyingAppId), BusNameClaim::owned);
     DBusDistributedNotificationCenter fromApp{app};
     DBusDistributedNotificationCenter fromImpostor{otherConnection("impostor")};
 
     DBusDistributedNotificationCenter observer;
     std::vector<DistributedNotification> received;
     auto observation = observer.observe(
-        "terminateAppLauncher", std::string{appId}, std::string{appId},
+        "terminateAppLauncher", std::string{notifyingAppId}, std::string{notifyingAppId},
         [&received](const DistributedNotification& note) { received.push_back(note); });
     ASSERT_NE(observation, nullptr);
 
     // In order: another sender, another object, then the one that counts.
-    ASSERT_TRUE(fromImpostor.post("terminateAppLauncher", appId));
+    ASSERT_TRUE(fromImpostor.post("terminateAppLauncher", notifyingAppId));
     flush(otherConnection("impostor"));
     ASSERT_TRUE(fromApp.post("terminateAppLauncher", "com.example.Other"));
-    ASSERT_TRUE(fromApp.post("terminateAppLauncher", appId));
+    ASSERT_TRUE(fromApp.post("terminateAppLauncher", notifyingAppId));
     // Deliveries keep their order, so anything wrongly let through would be here by now.
     ASSERT_TRUE(QTest::qWaitFor([&received] { return !received.empty(); }, 10000));
     ASSERT_EQ(received.size(), 1u);
-    EXPECT_EQ(received[0].object, appId);
+    EXPECT_EQ(received[0].object, notifyingAppId);
     EXPECT_EQ(received[0].sender, app.baseService().toStdString());
 
     // Ending the observation ends the deliveries; a later notification marks the moment by
@@ -72,22 +72,22 @@ TEST(DBusDistributedNotificationCenter, TakesOnlyTheObjectAndTheSenderItAsksFor)
     const auto sentinel = observer.observe(
         "sentinel", std::nullopt, std::nullopt,
         [&sentinelArrived](const DistributedNotification&) { sentinelArrived = true; });
-    ASSERT_TRUE(fromApp.post("terminateAppLauncher", appId));
-    ASSERT_TRUE(fromApp.post("sentinel", appId));
+    ASSERT_TRUE(fromApp.post("terminateAppLauncher", notifyingAppId));
+    ASSERT_TRUE(fromApp.post("sentinel", notifyingAppId));
     ASSERT_TRUE(QTest::qWaitFor([&sentinelArrived] { return sentinelArrived; }, 10000));
     EXPECT_EQ(received.size(), 1u);
 }
 
 TEST(DBusDistributedNotificationCenter, ApplicationBusNameTellsWhetherItRuns) {
     QDBusConnection bus = QDBusConnection::sessionBus();
-    EXPECT_FALSE(isApplicationBusNameOwned(bus, appId));
+    EXPECT_FALSE(isApplicationBusNameOwned(bus, notifyingAppId));
     QDBusConnection first = otherConnection("first");
     QDBusConnection second = otherConnection("second");
-    EXPECT_EQ(claimApplicationBusName(first, appId), BusNameClaim::owned);
-    EXPECT_TRUE(isApplicationBusNameOwned(bus, appId));
+    EXPECT_EQ(claimApplicationBusName(first, notifyingAppId), BusNameClaim::owned);
+    EXPECT_TRUE(isApplicationBusNameOwned(bus, notifyingAppId));
     // A second instance waits for the name instead of taking it.
-    EXPECT_EQ(claimApplicationBusName(second, appId), BusNameClaim::queued);
-    EXPECT_EQ(bus.interface()->serviceOwner(appId).value(), first.baseService());
+    EXPECT_EQ(claimApplicationBusName(second, notifyingAppId), BusNameClaim::queued);
+    EXPECT_EQ(bus.interface()->serviceOwner(notifyingAppId).value(), first.baseService());
 }
 
 }  // namespace

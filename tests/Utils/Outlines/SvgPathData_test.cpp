@@ -53,7 +53,7 @@ std::string describe(const VectorPath& path) {
     return text.str();
 }
 
-std::string parsed(std::string_view data) {
+std::string parsedPath(std::string_view data) {
     const SvgPathParseResult result = parseSvgPathData(data);
     if (!result.ok()) {
         return "error at " + std::to_string(result.error->offset) + ": " + result.error->reason;
@@ -61,19 +61,19 @@ std::string parsed(std::string_view data) {
     return describe(result.path);
 }
 
-struct Case {
+struct PathCase {
     std::string_view data;
     std::string_view expected;
 };
 
-void expectParsed(std::span<const Case> cases) {
-    for (const Case& c : cases) {
-        EXPECT_EQ(parsed(c.data), c.expected) << c.data;
+void expectParsed(std::span<const PathCase> cases) {
+    for (const PathCase& c : cases) {
+        EXPECT_EQ(parsedPath(c.data), c.expected) << c.data;
     }
 }
 
 TEST(SvgPathDataTest, EveryCommandAbsoluteAndRelative) {
-    const Case cases[] = {
+    const PathCase cases[] = {
         {"M10 20 L30 40", "M10,20 L30,40"},
         {"m10 20 l30 40", "M10,20 L40,60"},
         {"M10 20 H50 V60", "M10,20 L50,20 L50,60"},
@@ -102,7 +102,7 @@ TEST(SvgPathDataTest, EveryCommandAbsoluteAndRelative) {
 }
 
 TEST(SvgPathDataTest, ImplicitRepeatsAndNumberSyntax) {
-    const Case cases[] = {
+    const PathCase cases[] = {
         // Further pairs after a move are lines, relative after a relative move.
         {"M0 0 10 0 10 10", "M0,0 L10,0 L10,10"},
         {"m1 1 10 0 0 10", "M1,1 L11,1 L11,11"},
@@ -151,9 +151,9 @@ TEST(SvgPathDataTest, ArcsBecomeCurvesOnTheEllipse) {
     EXPECT_NEAR(lower.path.bounds().bottom(), 50, 0.05);
 
     // Flags written together without separators read the same.
-    EXPECT_EQ(parsed("M0 0a50 50 0 00100 0"), parsed("M0 0 a50 50 0 0 0 100 0"));
+    EXPECT_EQ(parsedPath("M0 0a50 50 0 00100 0"), parsedPath("M0 0 a50 50 0 0 0 100 0"));
     // Radii too small to reach the end point grow until they do.
-    EXPECT_EQ(parsed("M0 0 A1 1 0 0 1 100 0"), parsed("M0 0 A50 50 0 0 1 100 0"));
+    EXPECT_EQ(parsedPath("M0 0 A1 1 0 0 1 100 0"), parsedPath("M0 0 A50 50 0 0 1 100 0"));
 
     // A full ellipse with radii 100 and 50, turned by 90 degrees: twice as high as wide.
     const SvgPathParseResult turned =
@@ -166,8 +166,8 @@ TEST(SvgPathDataTest, ArcsBecomeCurvesOnTheEllipse) {
     EXPECT_NEAR(bounds.height, 200, 0.1);
 
     // A zero radius makes a straight line; an arc to its own start point draws nothing.
-    EXPECT_EQ(parsed("M0 0 A0 10 0 0 1 10 10"), "M0,0 L10,10");
-    EXPECT_EQ(parsed("M5 5 A10 10 0 0 1 5 5"), "M5,5");
+    EXPECT_EQ(parsedPath("M0 0 A0 10 0 0 1 10 10"), "M0,0 L10,10");
+    EXPECT_EQ(parsedPath("M5 5 A10 10 0 0 1 5 5"), "M5,5");
 }
 
 TEST(SvgPathDataTest, MalformedDataIsRefusedWhole) {

@@ -62,6 +62,16 @@ enum class HeadsetStoringRule : std::uint8_t { onlineRule, asIs };
 // them by the first line's.
 using HeadsetDataUpdatedCode = HeadsetDeviceDataType<HeadsetSubtype::corvane>::Enum;
 
+// What a successful answer repeats of its request: `length` bytes of the request's payload from
+// `requestOffset` come back in the answer's payload (status byte first) from `answerOffset`. An
+// answer of the same code that carries other bytes there is a late answer to an earlier request.
+struct HeadsetAnswerEcho {
+    std::uint8_t requestOffset = 0;
+    std::uint8_t answerOffset = 0;
+    // Zero: the answer repeats nothing that tells requests of its code apart.
+    std::uint8_t length = 0;
+};
+
 // A set of headset lines, the table's line column.
 class HeadsetLineSet {
   public:
@@ -100,6 +110,7 @@ struct HeadsetCommandRow {
     HeadsetStoringRule storing;
     HeadsetDataUpdatedCode dataUpdated;
     HeadsetLineSet lines;
+    HeadsetAnswerEcho echo{};
 };
 
 namespace headset_command_table_detail {
@@ -114,6 +125,12 @@ using H = HeadsetSubtype;
 constexpr HeadsetCommandRow row(T request, T answer, L layout, S slot, R storing, D dataUpdated,
                                 HeadsetLineSet lines = HeadsetLineSet::all()) {
     return {true, request, answer, layout, slot, storing, dataUpdated, lines};
+}
+
+// A row whose answer repeats the value its request sets.
+constexpr HeadsetCommandRow echoing(HeadsetCommandRow row, HeadsetAnswerEcho echo) {
+    row.echo = echo;
+    return row;
 }
 
 // What the headset sends on its own.
@@ -153,22 +170,26 @@ inline constexpr auto headsetCommandTable = [] {
             R::onlineRule, D::headsetPlayVolumeSet),
         row(T::safeHearingGetCMDSend, T::safeHearingGetCMDResponse, L::safeHearing, S::safeHearing,
             R::onlineRule, D::headsetSafeHearingGet),
-        row(T::safeHearingSetCMDSend, T::safeHearingSetCMDResponse, L::safeHearing, S::safeHearing,
-            R::onlineRule, D::headsetSafeHearingSet),
+        echoing(row(T::safeHearingSetCMDSend, T::safeHearingSetCMDResponse, L::safeHearing,
+                    S::safeHearing, R::onlineRule, D::headsetSafeHearingSet),
+                {0, 1, 1}),
         row(T::micVolumeGetCMDSend, T::micVolumeGetCMDResponse, L::micVolume, S::micVolume,
             R::onlineRule, D::headsetMicVolumeGet),
-        row(T::micVolumeSetCMDSend, T::micVolumeSetCMDResponse, L::micVolume, S::micVolume,
-            R::onlineRule, D::headsetMicVolumeSet),
+        echoing(row(T::micVolumeSetCMDSend, T::micVolumeSetCMDResponse, L::micVolume, S::micVolume,
+                    R::onlineRule, D::headsetMicVolumeSet),
+                {0, 1, 1}),
         row(T::voiceEQGetCMDSend, T::voiceEQGetCMDResponse, L::voiceEQ, S::voiceEQ, R::onlineRule,
             D::headsetVoiceEQGet),
-        row(T::voiceEQSetCMDSend, T::voiceEQSetCMDResponse, L::voiceEQ, S::voiceEQ, R::onlineRule,
-            D::headsetVoiceEQSet),
+        echoing(row(T::voiceEQSetCMDSend, T::voiceEQSetCMDResponse, L::voiceEQ, S::voiceEQ,
+                    R::onlineRule, D::headsetVoiceEQSet),
+                {0, 1, 6}),
         row(T::hearYourselfVolumeGetCMDSend, T::hearYourselfVolumeGetCMDResponse,
             L::hearYourselfVolume, S::hearYourselfVolume, R::onlineRule,
             D::headsetHearYourselfVolumeGet),
-        row(T::hearYourselfVolumeSetCMDSend, T::hearYourselfVolumeSetCMDResponse,
-            L::hearYourselfVolume, S::hearYourselfVolume, R::onlineRule,
-            D::headsetHearYourselfVolumeSet),
+        echoing(row(T::hearYourselfVolumeSetCMDSend, T::hearYourselfVolumeSetCMDResponse,
+                    L::hearYourselfVolume, S::hearYourselfVolume, R::onlineRule,
+                    D::headsetHearYourselfVolumeSet),
+                {0, 1, 1}),
         row(T::touchControlButtonMultiFunctionGetCMDSend,
             T::touchControlButtonMultiFunctionGetCMDResponse, L::multiFunctionKeys,
             S::multiFunctionTouch, R::onlineRule, D::headsetTouchControlGet, touchLines),
@@ -189,13 +210,16 @@ inline constexpr auto headsetCommandTable = [] {
         sendOnly(T::touchControlButtonTopSetCMDSend, T::touchControlButtonTopSetCMDResponse),
         row(T::soundEQGetCMDSend, T::soundEQGetCMDResponse, L::soundEQ, S::soundEQ, R::onlineRule,
             D::headsetSoundEQGet),
-        row(T::soundEQSetCMDSend, T::soundEQSetCMDResponse, L::soundEQ, S::soundEQ, R::onlineRule,
-            D::headsetSoundEQSet),
+        // The EQ type; the switch sound that leads the request is not repeated.
+        echoing(row(T::soundEQSetCMDSend, T::soundEQSetCMDResponse, L::soundEQ, S::soundEQ,
+                    R::onlineRule, D::headsetSoundEQSet),
+                {1, 1, 1}),
         report(T::soundEQCMDReceive, L::soundEQ, S::soundEQ, D::headsetSoundEQReport),
         row(T::soundEQCustomGetCMDSend, T::soundEQCustomGetCMDResponse, L::soundEQCustom,
             S::soundEQCustom, R::onlineRule, D::headsetSoundEQCustomGet),
-        row(T::soundEQCustomSetCMDSend, T::soundEQCustomSetCMDResponse, L::soundEQCustom,
-            S::soundEQCustom, R::onlineRule, D::headsetSoundEQCustomSet),
+        echoing(row(T::soundEQCustomSetCMDSend, T::soundEQCustomSetCMDResponse, L::soundEQCustom,
+                    S::soundEQCustom, R::onlineRule, D::headsetSoundEQCustomSet),
+                {0, 1, 18}),
         row(T::micStatusGetCMDSend, T::micStatusGetCMDResponse, L::micStatus, S::micStatus,
             R::onlineRule, D::headsetMicStatusGet),
         report(T::micStatusCMDReceive, L::micStatus, S::micStatus, D::headsetMicStatusReport),
@@ -203,9 +227,10 @@ inline constexpr auto headsetCommandTable = [] {
         row(T::hearYourselfStatusGetCMDSend, T::HearYourselfStatusGetCMDResponse,
             L::hearYourselfStatus, S::none, R::onlineRule, D::headsetHearYourselfStatusGet,
             hearYourselfStatusLines),
-        row(T::hearYourselfStatusSetCMDSend, T::hearYourselfStatusSetCMDResponse,
-            L::hearYourselfStatus, S::none, R::onlineRule, D::headsetHearYourselfStatusSet,
-            hearYourselfStatusLines),
+        echoing(row(T::hearYourselfStatusSetCMDSend, T::hearYourselfStatusSetCMDResponse,
+                    L::hearYourselfStatus, S::none, R::onlineRule, D::headsetHearYourselfStatusSet,
+                    hearYourselfStatusLines),
+                {0, 1, 1}),
         sendOnly(T::spatialAudioStatusGetCMDSend, T::spatialAudioStatusGetCMDResponse),
         sendOnly(T::spatialAudioStatusSetCMDSend, T::spatialAudioStatusSetCMDResponse),
         sendOnly(T::encLevelGetCMDSend, T::encLevelGetCMDResponse),

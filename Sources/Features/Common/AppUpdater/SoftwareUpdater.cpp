@@ -134,11 +134,10 @@ bool SoftwareUpdater::start(UpdaterError& error) {
         error = std::move(*feedError);
         return false;
     }
-    if (!UpdatePublicKey::fromBase64(environment_.publicKey)) {
+    // Without a key updates are still found and offered; a key that is there must be usable.
+    if (!environment_.publicKey.empty() && !UpdatePublicKey::fromBase64(environment_.publicKey)) {
         error = {UpdaterErrorCode::invalidPublicKey,
-                 environment_.publicKey.empty()
-                     ? "No public key is configured to verify updates with."
-                     : "The configured public key is not a base64 Ed25519 key of 32 bytes."};
+                 "The configured public key is not a base64 Ed25519 key of 32 bytes."};
         return false;
     }
     environment_.installer->cleanUpPreviousInstall();
@@ -273,11 +272,19 @@ void SoftwareUpdater::feedArrived(HttpDataResponse response) {
     offer(*candidate);
 }
 
+UpdateFoundState SoftwareUpdater::foundState() const {
+    const bool replaceable = environment_.installer->installAccess() == InstallAccess::installable;
+    const bool verifiable = !environment_.publicKey.empty();
+    UpdateFoundState state;
+    state.installable = replaceable && verifiable;
+    state.unverifiable = replaceable && !verifiable;
+    return state;
+}
+
 void SoftwareUpdater::offer(const AppcastCandidate& candidate) {
     session_->candidate = candidate;
     session_->hasCandidate = true;
-    UpdateFoundState state;
-    state.installable = environment_.installer->installAccess() == InstallAccess::installable;
+    const UpdateFoundState state = foundState();
     auto reply = std::make_shared<std::optional<UpdateChoice>>();
     const auto chosen = guarded([this, reply] { choiceMade(**reply); });
     driver_->showUpdateFound(
@@ -330,7 +337,7 @@ HttpTask SoftwareUpdater::fetch(const std::string& url,
 
 void SoftwareUpdater::choiceMade(UpdateChoice choice) {
     const AppcastItem& item = session_->candidate.item;
-    const bool installable = environment_.installer->installAccess() == InstallAccess::installable;
+    const UpdateFoundState state = foundState();
     switch (choice) {
         case UpdateChoice::skip:
             if (environment_.settings != nullptr) {
@@ -343,7 +350,14 @@ void SoftwareUpdater::choiceMade(UpdateChoice choice) {
             finishSession();
             return;
         case UpdateChoice::install:
-            if (!installable) {
+            // Nothing is downloaded that could not be verified.
+            if (state.unverifiable) {
+                abort({UpdaterErrorCode::notInstallable,
+                       "This build has no key to verify updates with; get version " +
+                           item.displayVersion + " from its release page."});
+                return;
+            }
+            if (!state.installable) {
                 abort({UpdaterErrorCode::notInstallable,
                        "This installation cannot update itself; install version " +
                            item.displayVersion + " with the system's package tools."});

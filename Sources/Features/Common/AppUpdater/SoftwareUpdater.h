@@ -36,7 +36,8 @@ struct SoftwareUpdaterEnvironment {
     // The running application's four-part version.
     std::string runningVersion;
     UpdatePlatform platform;
-    // Base64 of the Ed25519 key every archive must be signed with.
+    // Base64 of the Ed25519 key every archive must be signed with. Without one, updates are
+    // found and offered but never downloaded.
     std::string publicKey;
     std::chrono::seconds checkInterval{86400};
     // The wall clock the time of the last check is kept in (the system clock when unset).
@@ -48,8 +49,9 @@ struct SoftwareUpdaterEnvironment {
 // The application's own software-update framework: checks the appcast on a schedule, picks the
 // newest release for this platform, hands the choices to a user driver, downloads the archive
 // with its length checked, verifies its Ed25519 signature before anything is unpacked, installs
-// it through the installer port and relaunches through the workspace. Runs on the main run loop;
-// archives are verified and unpacked on a worker thread of its own.
+// it through the installer port and relaunches through the workspace. Without a public key it
+// only checks and offers. Runs on the main run loop; archives are verified and unpacked on a
+// worker thread of its own.
 class SoftwareUpdater {
   public:
     SoftwareUpdater(SoftwareUpdaterEnvironment environment,
@@ -58,8 +60,9 @@ class SoftwareUpdater {
     SoftwareUpdater& operator=(const SoftwareUpdater&) = delete;
     ~SoftwareUpdater();
 
-    // Checks the configuration (feed address, public key), clears what an earlier update left
-    // behind and schedules the automatic checks. False with `error` when the updater cannot run.
+    // Checks the configuration (feed address, public key when there is one), clears what an
+    // earlier update left behind and schedules the automatic checks. False with `error` when the
+    // updater cannot run.
     bool start(UpdaterError& error);
     bool isStarted() const { return started_; }
 
@@ -79,6 +82,8 @@ class SoftwareUpdater {
     struct Session;
     struct StageResult;
 
+    // Whether a found update may be downloaded and installed here, and why not.
+    UpdateFoundState foundState() const;
     void scheduleNextCheck();
     std::optional<double> secondsSinceLastCheck() const;
     void recordCheckTime() const;

@@ -7,7 +7,7 @@ namespace quorvel {
 // Why an update check, download or installation did not go through.
 enum class UpdaterErrorCode {
     invalidFeedAddress,  // the feed address does not parse, or is neither https nor loopback http
-    invalidPublicKey,    // no Ed25519 public key, or not one of 32 bytes
+    invalidPublicKey,    // the Ed25519 public key given is not one of 32 bytes in base64
     feedDownloadFailed,  // the feed could not be fetched
     feedUnreadable,      // the feed is not an appcast
     insecureDownload,    // the newest item's archive is not offered over https

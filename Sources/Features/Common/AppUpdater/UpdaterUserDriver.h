@@ -17,9 +17,11 @@ enum class UpdateChoice {
 };
 
 struct UpdateFoundState {
-    // False when this install cannot replace itself: the update is only offered (version and
-    // link); install is then not a choice.
+    // False when this install cannot replace itself, or when the build names no key to verify
+    // updates with: the update is only offered (version and link); install is then not a choice.
     bool installable = true;
+    // The install could replace itself, but nothing downloaded could be verified.
+    bool unverifiable = false;
     // The check was asked for by the user rather than by the schedule.
     bool userInitiated = false;
 };

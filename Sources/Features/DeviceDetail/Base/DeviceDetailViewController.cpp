@@ -12,6 +12,10 @@ namespace quorvel {
 DeviceDetailViewController::DeviceDetailViewController(QWidget* parent)
     : BaseViewController(parent), callbackTag_(makeUuidString()) {
     setObjectName(QStringLiteral("DeviceDetailViewController"));
+    // The screen covers the whole window in the window's background colour. Filled, it is known
+    // to be opaque, so that a change inside it (a slider's thumb) repaints nothing of the device
+    // list below it, whose cards' shadows are drawn anew with every paint that reaches them.
+    setAutoFillBackground(true);
 }
 
 DeviceDetailViewController::~DeviceDetailViewController() = default;

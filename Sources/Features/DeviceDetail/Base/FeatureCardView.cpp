@@ -153,8 +153,12 @@ void FeatureCardView::updateTitle() {
     // The font of the style sheet applies unless the model names one. The model's font goes into
     // the button's own style sheet: a font set directly would be undone whenever the button is
     // styled again (a style property or the appearance changing).
+    // Setting a style sheet restyles the button even when it is the same, and cards show their
+    // title again after every change a slider passes on.
     titleSheet_ = model.titleFont ? titleFontSheet(*model.titleFont) : QString();
-    titleBtn_->setStyleSheet(titleSheet_);
+    if (titleBtn_->styleSheet() != titleSheet_) {
+        titleBtn_->setStyleSheet(titleSheet_);
+    }
     setStyleProperty(titleBtn_, "customFont", model.titleFont.has_value());
     fullTitle_ = model.cardTitle().value_or(QString());
     setStyleProperty(titleBtn_, "dimmed", model.isTitleDimmed());

@@ -8,6 +8,7 @@
 #include "Common/UIKit/ScreenFactory.h"
 #include "Common/UIKit/StackView.h"
 #include "Common/UIKit/ViewAnimation.h"
+#include "Common/UIKit/ViewHierarchy.h"
 #include "Features/DeviceDetail/Base/FeatureCardView.h"
 #include "Features/DeviceDetail/Base/HCV_FeatureCommentsViewController.h"
 
@@ -44,6 +45,7 @@ void FeaturesBaseViewController::setupUI() {
     scrollView_ = new QScrollArea(this);
     scrollView_->setObjectName(QStringLiteral("featuresScrollView"));
     scrollView_->setFrameShape(QFrame::NoFrame);
+    makeViewportTransparent(scrollView_);
     scrollView_->setWidgetResizable(true);
     // The row scrolls sideways only; its height is the page's.
     scrollView_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -129,6 +129,8 @@ void FirmwareUpdateView::setupUI() {
     versionInfoTextView_->setObjectName(QStringLiteral("versionInfoTextView"));
     versionInfoTextView_->setReadOnly(true);
     versionInfoTextView_->setFrameShape(QFrame::NoFrame);
+    // The box around the notes draws their background.
+    makeViewportTransparent(versionInfoTextView_);
     versionInfoTextView_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The notes start flush with the box's padding, without the document's own margin.
     versionInfoTextView_->document()->setDocumentMargin(0);

@@ -183,6 +183,7 @@ DeviceCardView::DeviceCardView(QWidget* parent) : QWidget(parent) {
     profilesScroll_->setObjectName(QStringLiteral("profilesScroll"));
     profilesScroll_->setWidgetResizable(true);
     profilesScroll_->setFrameShape(QFrame::NoFrame);
+    makeViewportTransparent(profilesScroll_);
     profilesScroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Tab goes from row to row; the list itself is no stop of its own.
     profilesScroll_->setFocusPolicy(Qt::NoFocus);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -63,6 +64,9 @@ class DeviceProfileManager {
     // replaces the profile of the same id (or is appended) and the list is stored. False when
     // the manager refuses it (a record of another line).
     virtual bool save(const ProfilePtr& profile) = 0;
+    // Keeps a profile's record as it is stored aside, under the list's keys for damaged stored
+    // data, before a detail screen stores a repair of it; a record kept before is not kept again.
+    virtual void keepRecordAside(const nlohmann::json& record) = 0;
 };
 
 // Finds the profile manager of a device type; every look-up answers (one manager per type).

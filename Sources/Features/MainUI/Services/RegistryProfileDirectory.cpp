@@ -103,6 +103,10 @@ class RegistryProfileManager final : public DeviceProfileManager {
         return true;
     }
 
+    void keepRecordAside(const nlohmann::json& record) override {
+        manager_.keepRecordAside(record);
+    }
+
   private:
     ProfilePtr find(const std::string& id) const {
         if (ProfilePtr stored = manager_.profile(id)) {

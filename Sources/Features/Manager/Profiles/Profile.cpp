@@ -1,5 +1,7 @@
 #include "Features/Manager/Profiles/Profile.h"
 
+#include <algorithm>
+
 #include "Features/Manager/Profiles/ProfileJson.h"
 #include "Utils/Log.h"
 #include "Utils/Uuid.h"
@@ -29,6 +31,20 @@ bool holdsEverything(const nlohmann::json& original, const nlohmann::json& encod
         }
     }
     return true;
+}
+
+nlohmann::json unknownMembers(const nlohmann::json* stored,
+                              std::span<const std::string_view> knownKeys) {
+    nlohmann::json unknown = nlohmann::json::object();
+    if (stored == nullptr || !stored->is_object()) {
+        return unknown;
+    }
+    for (const auto& [key, value] : stored->items()) {
+        if (std::find(knownKeys.begin(), knownKeys.end(), key) == knownKeys.end()) {
+            unknown[key] = value;
+        }
+    }
+    return unknown;
 }
 
 const nlohmann::json* memberOf(const nlohmann::json* object, std::string_view key) {

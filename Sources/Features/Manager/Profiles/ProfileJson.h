@@ -9,12 +9,14 @@
 // record was read from keeps that object's keys the record does not know (fields a newer version
 // wrote), in the record and in its nested records.
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -57,6 +59,12 @@ bool holdsEverything(const nlohmann::json& original, const nlohmann::json& encod
 
 // The member `key` of `object` when `object` is an object that has it, else nullptr.
 const nlohmann::json* memberOf(const nlohmann::json* object, std::string_view key);
+
+// The members of `stored`, the object a record was read from, that `knownKeys` does not name:
+// what a newer version wrote, which a record written again starts from so as not to lose it. An
+// empty object when `stored` is nullptr or no object.
+nlohmann::json unknownMembers(const nlohmann::json* stored,
+                              std::span<const std::string_view> knownKeys);
 
 // A value's JSON form; values that hold records are written over what was stored for them before.
 template <typename T>
@@ -237,9 +245,12 @@ nlohmann::json encodeOver(const T& value, const nlohmann::json* previous) {
 
 template <Record R>
 nlohmann::json encode(const R& record, const nlohmann::json* previous) {
-    // Every known key is written below; what stays of `previous` is what the record does not know.
-    nlohmann::json object =
-        previous != nullptr && previous->is_object() ? *previous : nlohmann::json::object();
+    const auto knownKeys = std::apply(
+        [](const auto&... fields) {
+            return std::array<std::string_view, sizeof...(fields)>{fields.key...};
+        },
+        R::jsonFields());
+    nlohmann::json object = unknownMembers(previous, knownKeys);
     std::apply(
         [&](const auto&... fields) {
             (

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <stdexcept>
 
+#include "Features/Manager/Profiles/SetAsideCopies.h"
 #include "Utils/BoundedJson.h"
 #include "Utils/Log.h"
 #include "Utils/Uuid.h"
@@ -325,16 +326,27 @@ std::vector<ProfilePtr> ProfileManagerBase::decodeStored(const nlohmann::json& s
     return decoded;
 }
 
-void ProfileManagerBase::setAside(const nlohmann::json& stored) {
-    const std::string base = profilesKey(type_) + "_corrupt";
-    std::string key = base;
-    for (int n = 2; store_.value(key); ++n) {
-        key = base + "_" + std::to_string(n);
+std::string ProfileManagerBase::keepAside(const nlohmann::json& data, std::string_view what) {
+    const SetAsidePlace place = setAsidePlace(
+        profilesKey(type_), data, [this](std::string_view key) { return store_.value(key); });
+    if (place.alreadyKept) {
+        logWarning(std::string(what) + " of " + type_.description() + " already kept under \"" +
+                   place.key + "\"");
+        return place.key;
     }
-    store_.setValueNow(key, stored);
-    loadReport_.setAsideKey = key;
-    logError("❌Stored profiles of " + type_.description() + " were kept under \"" + key +
-             "\" before the list was stored again❌");
+    store_.setValueNow(place.key, data);
+    logError("❌" + std::string(what) + " of " + type_.description() + " kept under \"" + place.key +
+             "\" before it is stored again❌");
+    return place.key;
+}
+
+void ProfileManagerBase::setAside(const nlohmann::json& stored) {
+    loadReport_.setAsideKey = keepAside(stored, "Stored profiles");
+}
+
+std::string ProfileManagerBase::keepRecordAside(const nlohmann::json& record) {
+    // A list of one, so that every copy reads as stored profile data.
+    return keepAside(jsonText(nlohmann::json::array({record})), "A stored profile");
 }
 
 void ProfileManagerBase::load() {

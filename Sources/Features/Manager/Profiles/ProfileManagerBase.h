@@ -97,6 +97,12 @@ class ProfileManagerBase {
     // Whether a user may give a profile this name (none when they may).
     std::optional<ProfileError> checkNewName(std::string_view name) const;
 
+    // Keeps a record as it is stored beside the list, under the list's "_corrupt" keys where
+    // unreadable stored data is kept, before a screen stores it repaired (values it cannot show
+    // brought into range): the repair must not take the user's values away unseen. A record
+    // already kept there is not kept again. Gives the key that holds it.
+    std::string keepRecordAside(const nlohmann::json& record);
+
     // Stores the list (coalesced with other writes, see ProfileStore) and calls profilesDidUpdate.
     // Value edits (upsert) are coalesced; adding, renaming and deleting a profile and choosing the
     // current one are on disk when the call returns.
@@ -122,6 +128,7 @@ class ProfileManagerBase {
     void writeProfiles(Write when);
     void load();
     std::vector<ProfilePtr> decodeStored(const nlohmann::json& stored);
+    std::string keepAside(const nlohmann::json& data, std::string_view what);
     void setAside(const nlohmann::json& stored);
     nlohmann::json encodedProfiles() const;
     void logStoredNames() const;

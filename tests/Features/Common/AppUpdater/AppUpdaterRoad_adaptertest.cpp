@@ -9,6 +9,7 @@
 #include "Platform/Linux/CurlHttpClient.h"
 #include "Platform/Linux/PrefixUpdateInstaller.h"
 #include "Ports/SettingsStore.h"
+#include "Support/DesktopTestFiles.h"
 #include "Support/LoopbackHttpServer.h"
 #include "Support/ManualRunLoop.h"
 #include "Support/ScratchFolder.h"
@@ -24,10 +25,7 @@ namespace fs = std::filesystem;
 using testing::FeedRelease;
 using testing::UpdaterLogLines;
 
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testing::readTextFile;
 
 // The whole road: a feed and an archive served over https on the loopback address, the libcurl
 // client trusting the test's own certificate, the real installer on an install tree in a scratch
@@ -96,7 +94,7 @@ class AppUpdaterRoadTest : public ::testing::Test {
                                       key);
     }
     bool installUntouched() const {
-        return readFile(prefix / "bin/quorvel") == "old" &&
+        return readTextFile(prefix / "bin/quorvel") == "old" &&
                fs::directory_iterator(apps) != fs::directory_iterator() &&
                std::distance(fs::directory_iterator(apps), fs::directory_iterator()) == 1;
     }
@@ -127,7 +125,7 @@ TEST_F(AppUpdaterRoadTest, ASignedNewerVersionIsDownloadedVerifiedInstalledAndRe
     ASSERT_TRUE(loop.runUntil([this] { return terminated == 1; }, std::chrono::seconds(20)))
         << ::testing::PrintToString(logs);
 
-    EXPECT_EQ(readFile(prefix / "bin/quorvel"), "new");
+    EXPECT_EQ(readTextFile(prefix / "bin/quorvel"), "new");
     EXPECT_EQ(workspace.launched, std::vector<fs::path>{prefix / "bin/quorvel"});
     EXPECT_TRUE(hasLog(LogFlag::info, "下载更新完成"));
     EXPECT_TRUE(hasLog(LogFlag::info, "将要重启应用"));

@@ -238,34 +238,63 @@ TEST_F(AppUpdaterTest, AFailedRelaunchPutsTheRunningVersionBack) {
     EXPECT_EQ(terminated, 0);
 }
 
-TEST_F(AppUpdaterTest, AnInstallThatCannotReplaceItselfOnlyOffersTheUpdate) {
-    installer.access = InstallAccess::notWritable;
-    make(false).setupUpdater();
-    loop.advance(86400s);
-    answerFeed(newerFeed());
-    ASSERT_TRUE(driver.foundState);
-    EXPECT_FALSE(driver.foundState->installable);
-    EXPECT_EQ(driver.foundItem->infoURL, "https://www.zentrik.com/quorvel/1.0.1.0");
+// An install that cannot replace itself, and a build that names no key to verify updates with,
+// still check and tell of new versions with their page, but download nothing, whatever the
+// driver answers.
+TEST_F(AppUpdaterTest, AnUpdateThatCannotBeInstalledHereIsOnlyOffered) {
+    struct Case {
+        InstallAccess access;
+        bool hasKey;
+        bool unverifiable;
+        std::string abortLog;
+    };
+    const std::vector<Case> cases{
+        {InstallAccess::notWritable, true, false,
+         "即将退出。Error: This installation cannot update itself; install version 1.0.1.0 with "
+         "the system's package tools."},
+        {InstallAccess::installable, false, true,
+         "即将退出。Error: This build has no key to verify updates with; get version 1.0.1.0 "
+         "from its release page."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.abortLog);
+        installer.access = c.access;
+        if (!c.hasKey) {
+            settings.removeValue(UpdaterConfiguration::publicKeySettingsKey);
+        }
+        updater.reset();
+        driver = {};
+        make(false).setupUpdater();
+        ASSERT_TRUE(updater->controller().isStarted());
+        loop.advance(86400s);
+        answerFeed(newerFeed());
+        ASSERT_TRUE(driver.foundState);
+        EXPECT_FALSE(driver.foundState->installable);
+        EXPECT_EQ(driver.foundState->unverifiable, c.unverifiable);
+        EXPECT_EQ(driver.foundItem->infoURL, "https://www.zentrik.com/quorvel/1.0.1.0");
+        driver.foundReply(UpdateChoice::install);
+        loop.runPending();
+        EXPECT_TRUE(hasLog(LogFlag::error, c.abortLog));
 
-    // The silent driver lets such an update go without downloading anything.
-    updater.reset();
-    driver = {};
-    make(true).setupUpdater();
-    answerFeed(newerFeed());
-    loop.runPending();
-    EXPECT_TRUE(http.downloads().empty());
-    EXPECT_FALSE(updater->controller().sessionInProgress());
+        // The silent driver lets such an update go.
+        updater.reset();
+        driver = {};
+        make(true).setupUpdater();
+        answerFeed(newerFeed());
+        loop.runPending();
+        EXPECT_TRUE(http.downloads().empty());
+        EXPECT_FALSE(updater->controller().sessionInProgress());
+        EXPECT_TRUE(installer.stagedArchives.empty());
+    }
 }
 
-TEST_F(AppUpdaterTest, TheUpdaterDoesNotStartWithoutAUsableKeyOrASecureFeed) {
+TEST_F(AppUpdaterTest, TheUpdaterDoesNotStartWithABrokenKeyOrAnInsecureFeed) {
     struct Case {
         std::string key;
         std::string feed;
         std::string log;
     };
     const std::vector<Case> cases{
-        {"", std::string(kFeedURL),
-         "启动更新程序失败！Error: No public key is configured to verify updates with."},
         {"c2hvcnQ=", std::string(kFeedURL),
          "启动更新程序失败！Error: The configured public key is not a base64 Ed25519 key of 32 "
          "bytes."},
@@ -274,11 +303,7 @@ TEST_F(AppUpdaterTest, TheUpdaterDoesNotStartWithoutAUsableKeyOrASecureFeed) {
          "\"http://updates.zentrik.test/appcast.xml\": only https is allowed."},
     };
     for (const Case& c : cases) {
-        if (c.key.empty()) {
-            settings.removeValue(UpdaterConfiguration::publicKeySettingsKey);
-        } else {
-            settings.setValue(UpdaterConfiguration::publicKeySettingsKey, c.key);
-        }
+        settings.setValue(UpdaterConfiguration::publicKeySettingsKey, c.key);
         settings.setValue(UpdaterConfiguration::feedAddressSettingsKey, c.feed);
         clearLogs();
         make(true).setupUpdater();

@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "Common/UIKit/AlertController.h"
+#include "Common/UIKit/Localization.h"
 #include "Features/Common/AppUpdater/AppUpdater.h"
 #include "Features/Common/AppUpdater/UI/CustomizedUpdaterDriver.h"
 #include "Features/Common/AppUpdater/UpdaterConfiguration.h"
@@ -178,20 +179,60 @@ TEST_F(UpdaterDialogsTest, LaterAndSkipThisVersionDoWhatTheySay) {
     EXPECT_TRUE(http->downloads().empty());
 }
 
-TEST_F(UpdaterDialogsTest, AnInstallThatCannotReplaceItselfOffersTheReleasePage) {
-    installer->access = InstallAccess::notWritable;
-    checkAndFind(false);
-    AlertController* offer = alert("updateOfferAlert");
-    ASSERT_NE(offer, nullptr);
-    EXPECT_TRUE(offer->message().contains("managed by your system"));
-    EXPECT_EQ(buttonTitles(offer),
-              (QStringList{"Learn More…", "Remind Me Later", "Skip This Version"}));
-    snapshot(window, "updater_offer_only");
-    press(offer, "Learn More…");
-    EXPECT_EQ(environment.openedURLs,
-              std::vector<std::string>{"https://www.zentrik.com/quorvel/1.0.1.0"});
-    EXPECT_TRUE(http->downloads().empty());
-    EXPECT_FALSE(updater->controller().sessionInProgress());
+// An install the system manages, and a build without a key to verify updates with, offer the
+// release's page in place of the installation.
+TEST_F(UpdaterDialogsTest, AnUpdateThatCannotBeInstalledHereOffersTheReleasePage) {
+    struct Case {
+        std::function<void()> arrange;
+        QString message;
+        QString snapshotName;
+    };
+    const std::vector<Case> cases{
+        {[&] { installer->access = InstallAccess::notWritable; },
+         "Quorvel 1.0.1.0 is now available (you have 1.0.0). This installation is managed by your "
+         "system: update it with your system's package tools.",
+         "updater_offer_only"},
+        {[&] {
+             installer->access = InstallAccess::installable;
+             settings.removeValue(UpdaterConfiguration::publicKeySettingsKey);
+         },
+         "Quorvel 1.0.1.0 is now available (you have 1.0.0). This copy of Quorvel cannot verify "
+         "updates itself: get the new version from its release page.",
+         "updater_offer_unverified"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.snapshotName.toStdString());
+        c.arrange();
+        environment.openedURLs.clear();
+        checkAndFind(false);
+        AlertController* offer = alert("updateOfferAlert");
+        ASSERT_NE(offer, nullptr);
+        EXPECT_EQ(offer->message(), c.message);
+        EXPECT_EQ(buttonTitles(offer),
+                  (QStringList{"Learn More…", "Remind Me Later", "Skip This Version"}));
+        snapshotLightAndDark(window, c.snapshotName);
+        press(offer, "Learn More…");
+        EXPECT_EQ(environment.openedURLs,
+                  std::vector<std::string>{"https://www.zentrik.com/quorvel/1.0.1.0"});
+        EXPECT_TRUE(http->downloads().empty());
+        EXPECT_FALSE(updater->controller().sessionInProgress());
+
+        for (const auto& [language, suffix] :
+             {std::pair{AppLanguage::German, "_de"}, std::pair{AppLanguage::Polish, "_pl"}}) {
+            ASSERT_TRUE(installInterfaceLanguage(language));
+            updater->controller().checkForUpdatesInBackground();
+            http->respond(
+                http->requests().size() - 1, 200,
+                appcastFeed({signedRelease("1.0.1.0", std::string(kArchiveURL), kArchive, key)}));
+            settle();
+            ASSERT_NE(alert("updateOfferAlert"), nullptr);
+            snapshot(window, c.snapshotName + suffix);
+            const AlertAction later = alert("updateOfferAlert")->actions().at(1);
+            press(alert("updateOfferAlert"), later.title);
+        }
+        ASSERT_TRUE(installInterfaceLanguage(AppLanguage::English));
+        updater.reset();
+    }
 }
 
 TEST_F(UpdaterDialogsTest, AFailedUpdateShowsItsErrorUntilAcknowledged) {

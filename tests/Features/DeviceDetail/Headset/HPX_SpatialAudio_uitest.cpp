@@ -187,6 +187,18 @@ TEST_F(HPX_SpatialAudioCardsTest, TheSwitchGatesTheChoicesAndTheLevels) {
     EXPECT_EQ(profile->dts.levels, std::vector<std::int64_t>(9, 0));
     EXPECT_EQ(levelsBody->sliders()[2]->content()->value, 0);
 
+    // The first slider's marks take taps: each moves every band to its level and stores them.
+    const std::vector<QPushButton*> marks = levelsBody->sliders().front()->presetLabels();
+    ASSERT_EQ(marks.size(), 2U);
+    EXPECT_EQ(marks[0]->text(), QStringLiteral("Louder"));
+    const int savesBefore = saves;
+    click(marks[0]);
+    EXPECT_EQ(profile->dts.levels, std::vector<std::int64_t>(9, 12));
+    click(marks[1]);
+    EXPECT_EQ(profile->dts.levels, std::vector<std::int64_t>(9, -12));
+    EXPECT_EQ(saves, savesBefore + 2);
+    click(levelsBody->resetBtn());
+
     // Off again: the choices and levels are kept, only gated.
     click(spatialBody->sw());
     EXPECT_FALSE(profile->dts.isOn);

@@ -168,6 +168,60 @@ TEST_F(CorvaneScreenTest, DamagedStoredProfilesLoadClampedAndSendNineBands) {
     }
 }
 
+TEST_F(CorvaneScreenTest, AProfileRepairedOnOpeningIsKeptAsStoredOnceBeforeItIsStored) {
+    ProfileManagerBase& manager = managers.headsetManager(lineType);
+    const std::string copyKey = ProfileManagerBase::profilesKey(manager.type()) + "_corrupt";
+    struct Case {
+        const char* what;
+        std::size_t profileIndex;
+        std::function<void(HCV_Profile&)> damage;
+        std::string copy;
+    };
+    const std::vector<Case> cases{
+        {"values out of range and a touch value", 0,
+         [](HCV_Profile& damaged) {
+             damaged.micVolume = 1'000'000'000;
+             damaged.eqCustomData = {-3, -4, -5};
+             damaged.controls = {{4, 42, 3}};
+         },
+         copyKey},
+        {"a touch value alone", 1,
+         [](HCV_Profile& damaged) {
+             damaged.controls = {{42, 2, 3}};
+         },
+         copyKey + "_2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ProfilePtr damaged = manager.profiles().at(c.profileIndex);
+        c.damage(static_cast<HCV_Profile&>(*damaged));
+        ASSERT_FALSE(manager.upsert(damaged).has_value());
+        const nlohmann::json asStored = damaged->toJson();
+
+        // Two runs whose repaired profile never reached the disk, then one whose did, then one
+        // that finds nothing to repair.
+        for (const bool storesRepair : {false, false, true, true}) {
+            ProfileManagersManager run(settings, nullptr, senders());
+            const HeadsetProfileSaver save = [&run, storesRepair](const ProfilePtr& changed) {
+                if (storesRepair) {
+                    ASSERT_FALSE(run.manager(*changed)->upsert(changed).has_value());
+                }
+            };
+            HeadsetFeaturesViewModel::create(traits(),
+                                             run.headsetManager(lineType).profile(damaged->id),
+                                             {device, save, &headset.loop, nullptr, &run});
+        }
+        const auto kept = settings.value(c.copy);
+        ASSERT_TRUE(kept);
+        EXPECT_EQ(nlohmann::json::parse(kept->get<std::string>()),
+                  nlohmann::json::array({asStored}));
+        ProfileManagersManager reader(settings, nullptr, senders());
+        EXPECT_NE(reader.headsetManager(lineType).profile(damaged->id)->toJson(), asStored)
+            << "the repaired record is stored";
+    }
+    EXPECT_FALSE(settings.value(copyKey + "_3")) << "each record is kept once";
+}
+
 TEST_F(CorvaneScreenTest, ADamagedTouchValueIsMendedOnceSoWhatIsSentIsWhatIsStored) {
     auto damaged = std::static_pointer_cast<HCV_Profile>(profile);
     damaged->controls = {{4, 42, 3}, {9, 9, 9}};

@@ -1,12 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractScrollArea>
+#include <QApplication>
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QPushButton>
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 #include <thread>
 
+#include "Common/UIKit/AlertController.h"
+#include "Common/UIKit/CustomSlider.h"
+#include "Common/UIKit/FunctionDragSource.h"
+#include "Common/UIKit/Images.h"
 #include "Common/UIKit/Localization.h"
 #include "Common/UIKit/NamedColors.h"
 #include "Common/UIKit/VerticalSliderView.h"
@@ -15,8 +22,12 @@
 #include "Features/DeviceDetail/Firmware/FirmwareViewController.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetCardViews.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetTouchControls.h"
+#include "Features/DeviceDetail/Headset/Common/HeadsetVoiceTestMic.h"
 #include "Features/DeviceDetail/Headset/Corvane/Controllers/HCV_TouchActions.h"
 #include "Features/DeviceDetail/Headset/HeadsetScreenTestSupport.h"
+#include "Simulated/SimulatedAudioRecorder.h"
+#include "Support/ScratchFolder.h"
+#include "UiSupport/DropAt.h"
 #include "Utils/AppLanguage.h"
 
 namespace quorvel::testing {
@@ -27,6 +38,15 @@ class CorvaneDetailScreenTest : public HeadsetDetailScreenTestOf<CorvaneScreenTe
     HeadsetDetailViewController* open() {
         return present(new HeadsetDetailViewController(corvaneScreenTraits(), &HCV_makePageConfigs),
                        services());
+    }
+    // The mode buttons of the EQ page's Sound EQs card, as it shows now.
+    std::vector<QPushButton*> soundEQButtons() {
+        for (FeatureCardView* card : page(3)->cardViews()) {
+            if (auto* body = qobject_cast<HeadsetSoundEQsView*>(card->contentView())) {
+                return body->buttons();
+            }
+        }
+        return {};
     }
 };
 
@@ -131,6 +151,71 @@ TEST_F(CorvaneDetailScreenTest, AClosedScreenHearsNothingMore) {
     SUCCEED();
 }
 
+// What one opening leaves for the process (drawn images, Qt's style caches) the next one reuses: a
+// screen opened again and again keeps nothing per opening.
+TEST_F(CorvaneDetailScreenTest, OpeningItAgainAndAgainKeepsNothingPerOpening) {
+    const auto openEveryPageAndClose = [this] {
+        open();
+        for (std::size_t index = 0; index < screen->pageConfigs().size(); ++index) {
+            showPage(index);
+        }
+        // Qt keeps a style cache entry, never released, for every scroll area viewport that the
+        // style sheet paints.
+        for (const QAbstractScrollArea* area : screen->findChildren<QAbstractScrollArea*>()) {
+            EXPECT_FALSE(area->viewport()->testAttribute(Qt::WA_StyledBackground))
+                << area->objectName().toStdString();
+        }
+        delete screen.data();
+        settle();
+    };
+    openEveryPageAndClose();
+    const std::size_t images = cachedImageCount();
+    const auto widgets = QApplication::allWidgets().size();
+    for (int opening = 0; opening < 3; ++opening) {
+        openEveryPageAndClose();
+    }
+    EXPECT_EQ(cachedImageCount(), images);
+    EXPECT_EQ(QApplication::allWidgets().size(), widgets);
+}
+
+// Counts the paint events a widget receives.
+struct PaintCounter final : QObject {
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        paints += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+    int paints = 0;
+};
+
+// A change inside the screen (a slider's thumb moving) repaints nothing of the window below it,
+// where every device card's shadow would be drawn anew with each paint.
+TEST_F(CorvaneDetailScreenTest, ARepaintInsideTheScreenPaintsNothingOfTheWindowBelow) {
+    QWidget window;
+    window.resize(1440, 900);
+    auto* below = new QWidget(&window);
+    below->setGeometry(window.rect());
+    PaintCounter belowPaints;
+    below->installEventFilter(&belowPaints);
+    window.show();
+    screen = new HeadsetDetailViewController(corvaneScreenTraits(), &HCV_makePageConfigs);
+    screen->device = devices.connect(lineType);
+    screen->profile = profile;
+    screen->services = services();
+    screen->setParent(&window);
+    screen->setGeometry(window.rect());
+    screen->show();
+    settle();
+
+    auto* thumb = screen->findChild<CustomSlider*>();
+    ASSERT_NE(thumb, nullptr);
+    PaintCounter thumbPaints;
+    thumb->installEventFilter(&thumbPaints);
+    belowPaints.paints = 0;
+    thumb->repaint();
+    EXPECT_GT(thumbPaints.paints, 0);
+    EXPECT_EQ(belowPaints.paints, 0);
+}
+
 TEST_F(CorvaneDetailScreenTest, Firmware1022LocksTheEQAtEveryRebuildAndTellsTheUser) {
     headset.headset->modifyState([](SimulatedHeadsetState& state) {
         state.deviceVersion = {1, 0, 2, 2};
@@ -139,12 +224,15 @@ TEST_F(CorvaneDetailScreenTest, Firmware1022LocksTheEQAtEveryRebuildAndTellsTheU
     settleDevice();
     ASSERT_TRUE(device->isDeviceVersion1022());
     open();
-    markSent();
-    screen->viewModel()->soundEQs()->selectType(2);
-    EXPECT_EQ(sentCommands().size(), 0U) << "the mode buttons are locked";
     showPage(3);
     headset.loop.runPending();
     settle();
+    markSent();
+    screen->viewModel()->soundEQs()->selectType(2);
+    EXPECT_EQ(sentCommands().size(), 0U) << "the mode buttons are locked";
+    for (QPushButton* button : soundEQButtons()) {
+        EXPECT_FALSE(button->isEnabled());
+    }
     for (const auto& band : screen->viewModel()->soundEQLevels()->contents) {
         EXPECT_TRUE(band->disableMode);
     }
@@ -232,6 +320,79 @@ TEST_F(CorvaneDetailScreenTest, TheEQResetButtonCoversNoBandInAnyLanguage) {
     }
     setLanguage(settings, AppLanguage::English);
     ASSERT_TRUE(installInterfaceLanguage(AppLanguage::English));
+}
+
+TEST_F(CorvaneDetailScreenTest, ALate1022RecordLocksTheEQButtonsFromTheNextBuildOfTheCards) {
+    open();
+    showPage(3);
+    ASSERT_FALSE(device->isDeviceVersion1022());
+    headset.headset->modifyState([](SimulatedHeadsetState& state) {
+        state.deviceVersion = {1, 0, 2, 2};
+    });
+    headset.manager->sendHeadsetDeviceVersionGetCMD();
+    settleDevice();
+    ASSERT_TRUE(device->isDeviceVersion1022());
+
+    // The cards were built before the record came: a button that looks enabled still works.
+    std::vector<QPushButton*> buttons = soundEQButtons();
+    ASSERT_EQ(buttons.size(), 3U);
+    ASSERT_TRUE(buttons[1]->isEnabled());
+    markSent();
+    click(buttons[1]);
+    EXPECT_EQ(sentCommands(), (std::vector<std::string>{"72 [01 01]"}));
+    EXPECT_EQ(screen->viewModel()->soundEQs()->value, 1);
+
+    // The next build of the cards reads the record: every button is disabled and takes nothing.
+    page(3)->reloadCards();
+    headset.loop.runPending();
+    settle();
+    buttons = soundEQButtons();
+    ASSERT_EQ(buttons.size(), 3U);
+    for (QPushButton* button : buttons) {
+        EXPECT_FALSE(button->isEnabled());
+    }
+    markSent();
+    screen->viewModel()->soundEQs()->selectType(0);
+    EXPECT_TRUE(sentCommands().empty());
+    EXPECT_EQ(screen->viewModel()->soundEQs()->value, 1);
+}
+
+TEST_F(CorvaneDetailScreenTest, ARefusedMicrophoneSaysWhyAndOffersNoSettingsPageThatCannotOpen) {
+    ScratchFolder runtime;
+    ::setenv("XDG_RUNTIME_DIR", runtime.path().c_str(), 1);
+    SimulatedAudioRecorder audio{headset.loop};
+    audio.permissionGranted = false;
+    HeadsetFeaturesViewModel::Services withAudio = services();
+    withAudio.audio = &audio;
+    present(new HeadsetDetailViewController(corvaneScreenTraits(), &HCV_makePageConfigs),
+            withAudio);
+    showPage(1);
+    HeadsetVoiceTestMicView* testMic = nullptr;
+    for (FeatureCardView* card : page(1)->cardViews()) {
+        testMic = testMic != nullptr ? testMic
+                                     : qobject_cast<HeadsetVoiceTestMicView*>(card->contentView());
+    }
+    ASSERT_NE(testMic, nullptr);
+
+    click(testMic->recordBtn());
+    settleDevice();
+    settle();
+    AlertController* alert = topAlert(page(1));
+    ASSERT_NE(alert, nullptr);
+    snapshot(screen, QStringLiteral("hcv_microphone_permission_denied"));
+    EXPECT_EQ(alert->title(), QStringLiteral("Permission denied"));
+    EXPECT_EQ(alert->message(),
+              QStringLiteral("App does not have permission to access the microphone, please go to "
+                             "the system Settings to open."));
+    // This desktop has no microphone privacy page to open: only Cancel is offered.
+    ASSERT_EQ(alert->actions().size(), 1U);
+    EXPECT_EQ(alert->actions()[0].title, QStringLiteral("Cancel"));
+    EXPECT_EQ(alert->actions()[0].style, AlertAction::Style::cancel);
+    alert->trigger(0);
+    settle();
+    EXPECT_EQ(topAlert(page(1)), nullptr);
+    delete screen.data();
+    ::unsetenv("XDG_RUNTIME_DIR");
 }
 
 TEST_F(CorvaneDetailScreenTest, SnapshotsOfEveryPageInLightAndDark) {
@@ -333,6 +494,41 @@ TEST_F(CorvaneTouchesPageTest, TheResetDialogFadesInAndOutAndAReopeningKeepsItOp
     EXPECT_EQ(sentCommands(), (std::vector<std::string>{"62 [01 02 03]"}));
     loop.advance(milliseconds(260));
     EXPECT_FALSE(alert()->isVisibleTo(palette));
+}
+
+TEST_F(CorvaneTouchesPageTest, VolumeUpDroppedOnTheDoubleTapIsStoredAndSent) {
+    HeadsetTouchControlsCell* volumeUp = nullptr;
+    for (HeadsetTouchControlsCell* cell : palette->cells()) {
+        volumeUp = cell->control() == 7 ? cell : volumeUp;
+    }
+    ASSERT_NE(volumeUp, nullptr);
+    EXPECT_EQ(volumeUp->titleLabel()->text(), QStringLiteral("Volume Up"));
+    auto* source = volumeUp->findChild<FunctionDragSource*>();
+    ASSERT_NE(source, nullptr);
+    QWidget* doubleTap = touches->targetViews().at(1);
+
+    markSent();
+    ::testing::internal::CaptureStdout();
+    {
+        const DropAt drop(doubleTap, QRectF(doubleTap->rect()).center());
+        EXPECT_EQ(source->startDrag(), Qt::CopyAction);
+    }
+    settle();
+    const std::string printed = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(sentCommands(), (std::vector<std::string>{"62 [01 07 03]"}));
+    const auto stored = storedProfile();
+    ASSERT_NE(stored, nullptr);
+    ASSERT_EQ(stored->controls.size(), 1U);
+    EXPECT_EQ(stored->controls[0].tap1x, 1);
+    EXPECT_EQ(stored->controls[0].tap2x, 7);
+    EXPECT_EQ(stored->controls[0].tap3x, 3);
+    // The palette's drag says each of its moments on the console, in order.
+    const std::size_t began = printed.find("Drag: sessionWillBegin");
+    const std::size_t willEnd = printed.find("Drag: willEndWith");
+    const std::size_t didEnd = printed.find("Drag: didEndWith");
+    ASSERT_NE(didEnd, std::string::npos) << printed;
+    EXPECT_LT(began, willEnd);
+    EXPECT_LT(willEnd, didEnd);
 }
 
 }  // namespace

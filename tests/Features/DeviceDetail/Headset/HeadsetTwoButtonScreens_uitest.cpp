@@ -10,11 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "Device/Headset/Pallix/HeadsetPallixCMDUtils.h"
 #include "Features/DeviceDetail/Base/DeviceDetailContainerViewController.h"
 #include "Features/DeviceDetail/Base/FeatureCardView.h"
 #include "Features/DeviceDetail/Firmware/FirmwareViewController.h"
 #include "Features/DeviceDetail/Headset/Common/ButtonActions/TwoButtonActionsView.h"
 #include "Features/DeviceDetail/Headset/Common/ButtonActions/TwoButtonDropTargetView.h"
+#include "Features/DeviceDetail/Headset/Common/HeadsetMicOpenCheck.h"
 #include "Features/DeviceDetail/Headset/HeadsetScreenTestSupport.h"
 #include "Features/DeviceDetail/Headset/Pallix/Common/HPX_SpatialAudioViewModels.h"
 #include "Features/Manager/Profiles/Headset/HeadsetDeviceManagerSenders.h"
@@ -24,6 +26,68 @@ namespace quorvel::testing {
 namespace {
 
 using Texts = std::vector<std::string>;
+
+// Stands in for the screens' device on a line whose device manager exchanges nothing here: every
+// send is built into its frame, as the headset frame builder builds it, and kept in `sent`. The
+// microphone status query is answered open at once; the other records are the line's own.
+class RecordingScreenDevice final : public HeadsetScreenDevice {
+  public:
+    RecordingScreenDevice(HeadsetScreenDevicePtr line,
+                          std::shared_ptr<test::RecordingHeadsetCommandSender> sent)
+        : line_(std::move(line)), sent_(std::move(sent)) {}
+
+    HeadsetSubtype line() const override { return line_->line(); }
+
+    void SendSafeHearingSetCMD(std::uint8_t level) override { sent_->SendSafeHearingSetCMD(level); }
+    void SendMicVolumeSetCMD(std::uint8_t volume) override { sent_->SendMicVolumeSetCMD(volume); }
+    void SendHearYourselfVolumeSetCMD(std::uint8_t volume) override {
+        sent_->SendHearYourselfVolumeSetCMD(volume);
+    }
+    void SendHearYourselfStatusSetCMD(std::uint8_t open, std::uint16_t duration) override {
+        sent_->enqueueSendCMD(
+            HeadsetPallixCMDBuilderUtil::hearYourselfStatusSetCMDSend(open, duration));
+    }
+    void SendMicStatusGetCMD() override {
+        sent_->enqueueSendCMD(HeadsetPallixCMDBuilderUtil::micStatusGetCMDSend());
+        micStatus_ = std::make_shared<const HeadsetMicStatusData>(HeadsetMicStatusData{1});
+        for (const std::weak_ptr<DataUpdate>& observer : observers_) {
+            if (const auto update = observer.lock()) {
+                (*update)(HeadsetMicOpenCheck::micStatusGetCode);
+            }
+        }
+    }
+    void SendVoiceEQSetCMD(std::int16_t bass, std::int16_t mids, std::int16_t highs) override {
+        sent_->SendVoiceEQSetCMD(bass, mids, highs);
+    }
+    void SendSoundEQSetCMD(std::uint8_t firstByte, std::uint8_t type,
+                           const std::optional<Bytes>& bands) override {
+        sent_->enqueueSendCMD(
+            HeadsetPallixCMDBuilderUtil::soundEQSetCMDSend(firstByte, type, bands));
+    }
+    void SendEncLevelSetCMD(std::uint8_t level) override { line_->SendEncLevelSetCMD(level); }
+    void SendTouchControlSetCMD(std::uint8_t clickKey, std::uint8_t doubleClickKey,
+                                std::uint8_t tripleClickKey) override {
+        sent_->SendTouchControlSetCMD(clickKey, doubleClickKey, tripleClickKey);
+    }
+
+    HeadsetRecordPtr<HeadsetMicStatusData> micStatusData() const override { return micStatus_; }
+    HeadsetRecordPtr<HeadsetSoundEQData> soundEQData() const override {
+        return line_->soundEQData();
+    }
+    std::shared_ptr<DataModel> dataModel() const override { return line_->dataModel(); }
+    bool isDeviceVersion1022() const override { return line_->isDeviceVersion1022(); }
+    Observation observeData(const std::string& /*tag*/, DataUpdate update) override {
+        auto kept = std::make_shared<DataUpdate>(std::move(update));
+        observers_.push_back(kept);
+        return kept;
+    }
+
+  private:
+    HeadsetScreenDevicePtr line_;
+    std::shared_ptr<test::RecordingHeadsetCommandSender> sent_;
+    HeadsetRecordPtr<HeadsetMicStatusData> micStatus_;
+    std::vector<std::weak_ptr<DataUpdate>> observers_;
+};
 
 template <HeadsetSubtype LineType>
 const HeadsetScreenTraits& twoButtonLineTraits() {
@@ -43,6 +107,13 @@ class TwoButtonScreen
     using Expect = Expected;
 
   protected:
+    void SetUp() override {
+        HeadsetDetailScreenTestOf<TwoButtonScreenTest<LineType, LineProfile>>::SetUp();
+        if constexpr (!Expect::reachesHeadset) {
+            this->device = std::make_shared<RecordingScreenDevice>(this->device, recorder);
+        }
+    }
+
     HeadsetFeaturesViewModel::Services pushingServices() {
         auto services = this->services();
         services.profileManagers = &pushers;
@@ -73,12 +144,13 @@ class TwoButtonScreen
         return qobject_cast<Body*>(page->cardViews().at(card)->contentView());
     }
 
-    // The button frames the profile manager sent: what the headset received, or on a line whose
-    // dongle takes no reports here, what the manager was given.
+    // The frames the cards and the profile manager sent: what the headset received, or on a line
+    // whose dongle takes no reports here, what the recording sender was given.
     Texts buttonFrames() {
         if constexpr (Expect::reachesHeadset) {
             return this->sentCommands();
         } else {
+            this->settleDevice();
             Texts texts;
             for (const Bytes& frame : recorder->frames) {
                 texts.push_back(this->commandText(frame).value_or("?"));
@@ -167,8 +239,8 @@ using TamberScreen = TwoButtonScreen<HeadsetSubtype::tamber, HTB_Profile, Tamber
 
 template <typename Screen>
 class TwoButtonScreensTest : public Screen {};
-using Lines = ::testing::Types<PallixScreen, TamberScreen>;
-TYPED_TEST_SUITE(TwoButtonScreensTest, Lines);
+using ScreenLines = ::testing::Types<PallixScreen, TamberScreen>;
+TYPED_TEST_SUITE(TwoButtonScreensTest, ScreenLines);
 
 TYPED_TEST(TwoButtonScreensTest, NewAndDamagedProfilesLoadIntoTheLinesRanges) {
     using Want = typename TestFixture::Expect;
@@ -231,8 +303,9 @@ TYPED_TEST(TwoButtonScreensTest, EachCardActionStoresItsFieldAndSendsItsFrames) 
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
         this->markSent();
+        this->buttonFrames();
         step.act();
-        EXPECT_EQ(this->sentCommands(), Want::reachesHeadset ? step.frames : Texts{});
+        EXPECT_EQ(this->buttonFrames(), step.frames);
     }
     const auto stored = this->storedProfile();
     ASSERT_NE(stored, nullptr);

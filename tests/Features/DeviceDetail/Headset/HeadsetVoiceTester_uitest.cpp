@@ -13,7 +13,7 @@
 namespace quorvel::testing {
 namespace {
 
-using State = HeadsetVoiceTesterState;
+using TesterState = HeadsetVoiceTesterState;
 
 // The tester on the simulated audio, its recording in a private folder of the test.
 class VoiceTesterTest : public UiFixture {
@@ -45,7 +45,7 @@ class VoiceTesterTest : public UiFixture {
         run(time);
         tester->stopRecording();
         run();
-        ASSERT_EQ(tester->state(), State::readyToPlay);
+        ASSERT_EQ(tester->state(), TesterState::readyToPlay);
     }
 
     static long fileSize() {
@@ -65,21 +65,22 @@ TEST_F(VoiceTesterTest, RecordsStopsAndPlaysBack) {
     EXPECT_FALSE(HeadsetVoiceTester::recordingExists());
     tester->record();
     run();
-    EXPECT_EQ(tester->state(), State::recording);
+    EXPECT_EQ(tester->state(), TesterState::recording);
     run(std::chrono::seconds(2));
     tester->stopRecording();
     run();
-    EXPECT_EQ(tester->state(), State::readyToPlay) << "stopped by the record button: no playback";
+    EXPECT_EQ(tester->state(), TesterState::readyToPlay)
+        << "stopped by the record button: no playback";
     EXPECT_TRUE(HeadsetVoiceTester::recordingExists());
 
     tester->play();
-    EXPECT_EQ(tester->state(), State::playing);
+    EXPECT_EQ(tester->state(), TesterState::playing);
     tester->pause();
-    EXPECT_EQ(tester->state(), State::playerPaused);
+    EXPECT_EQ(tester->state(), TesterState::playerPaused);
     tester->play();
-    EXPECT_EQ(tester->state(), State::playing);
+    EXPECT_EQ(tester->state(), TesterState::playing);
     run(std::chrono::seconds(3));
-    EXPECT_EQ(tester->state(), State::readyToPlay);
+    EXPECT_EQ(tester->state(), TesterState::readyToPlay);
 }
 
 TEST_F(VoiceTesterTest, PlayDuringARecordingPlaysItOnceAndNotTheNextRecording) {
@@ -87,14 +88,14 @@ TEST_F(VoiceTesterTest, PlayDuringARecordingPlaysItOnceAndNotTheNextRecording) {
     run(std::chrono::seconds(1));
     tester->play();
     run();
-    EXPECT_EQ(tester->state(), State::playing);
+    EXPECT_EQ(tester->state(), TesterState::playing);
     run(std::chrono::seconds(2));
-    EXPECT_EQ(tester->state(), State::readyToPlay);
+    EXPECT_EQ(tester->state(), TesterState::readyToPlay);
     // The next recording runs its full 30 s and ends by itself: nothing plays it.
     tester->record();
     run();
     run(HeadsetVoiceTester::recordDuration + std::chrono::seconds(1));
-    EXPECT_EQ(tester->state(), State::readyToPlay);
+    EXPECT_EQ(tester->state(), TesterState::readyToPlay);
 }
 
 TEST_F(VoiceTesterTest, AStartThatFailsKeepsTheStateAndThePreviousRecording) {
@@ -106,7 +107,7 @@ TEST_F(VoiceTesterTest, AStartThatFailsKeepsTheStateAndThePreviousRecording) {
     tester->record();
     run();
     EXPECT_EQ(refusals, 1);
-    EXPECT_EQ(tester->state(), State::readyToPlay);
+    EXPECT_EQ(tester->state(), TesterState::readyToPlay);
     EXPECT_EQ(fileSize(), before);
 
     audio.permissionGranted = true;
@@ -114,10 +115,10 @@ TEST_F(VoiceTesterTest, AStartThatFailsKeepsTheStateAndThePreviousRecording) {
     tester->record();
     run();
     EXPECT_EQ(errors.size(), 1U);
-    EXPECT_EQ(tester->state(), State::readyToPlay);
+    EXPECT_EQ(tester->state(), TesterState::readyToPlay);
     EXPECT_EQ(fileSize(), before);
     tester->play();
-    EXPECT_EQ(tester->state(), State::playing) << "the kept recording still plays";
+    EXPECT_EQ(tester->state(), TesterState::playing) << "the kept recording still plays";
 }
 
 TEST_F(VoiceTesterTest, InterruptionsAndEncodeErrors) {
@@ -125,18 +126,18 @@ TEST_F(VoiceTesterTest, InterruptionsAndEncodeErrors) {
     run(std::chrono::seconds(1));
     audio.interrupt();
     run();
-    EXPECT_EQ(tester->state(), State::readyToPlay);
+    EXPECT_EQ(tester->state(), TesterState::readyToPlay);
     tester->play();
     audio.interrupt();
     run();
-    EXPECT_EQ(tester->state(), State::playerPaused);
+    EXPECT_EQ(tester->state(), TesterState::playerPaused);
 
     tester->record();
     run(std::chrono::seconds(1));
-    EXPECT_EQ(tester->state(), State::recording);
+    EXPECT_EQ(tester->state(), TesterState::recording);
     audio.failEncoding();
     run();
-    EXPECT_EQ(tester->state(), State::idle);
+    EXPECT_EQ(tester->state(), TesterState::idle);
     EXPECT_FALSE(HeadsetVoiceTester::recordingExists());
 }
 
@@ -172,11 +173,11 @@ TEST_F(TestMicCardTest, RecordsWithTheMicrophoneOpenAndShowsTheTipOtherwise) {
 
     testMic->onTapRecordBtn();
     settleDevice();
-    EXPECT_EQ(testMic->tester().state(), State::recording);
+    EXPECT_EQ(testMic->tester().state(), TesterState::recording);
     EXPECT_EQ(testMic->rowTexts().recordText, QStringLiteral("Recording"));
     testMic->onTapRecordBtn();
     headset.loop.runPending();
-    EXPECT_EQ(testMic->tester().state(), State::readyToPlay);
+    EXPECT_EQ(testMic->tester().state(), TesterState::readyToPlay);
     EXPECT_TRUE(testMic->rowTexts().playVisible);
     EXPECT_EQ(testMic->rowTexts().recordText, QStringLiteral("Record"));
 
@@ -184,7 +185,7 @@ TEST_F(TestMicCardTest, RecordsWithTheMicrophoneOpenAndShowsTheTipOtherwise) {
     testMic->onTapRecordBtn();
     settleDevice();
     EXPECT_EQ(tips, 1);
-    EXPECT_EQ(testMic->tester().state(), State::readyToPlay);
+    EXPECT_EQ(testMic->tester().state(), TesterState::readyToPlay);
 }
 
 }  // namespace

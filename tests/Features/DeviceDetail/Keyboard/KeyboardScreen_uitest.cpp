@@ -3,13 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include <QDrag>
-#include <QDropEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMimeData>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 
 #include "Common/UIKit/FunctionDragSource.h"
 #include "Common/UIKit/PageViewController.h"
@@ -21,46 +19,18 @@
 #include "Features/DeviceDetail/Keyboard/Pallix/Views/KPX_KeyHighlightView.h"
 #include "Features/DeviceDetail/Keyboard/Pallix/Views/Mappings/KPX_MappingPreviewView.h"
 #include "Features/DeviceDetail/Keyboard/Pallix/Views/Mappings/KPX_MappingPreviewViewModel.h"
+#include "Features/DeviceDetail/Keyboard/Pallix/Views/Mappings/KeyFuncs/KPX_DropTargetTile.h"
 #include "Features/DeviceDetail/Keyboard/Pallix/Views/Mappings/KeyFuncs/KPX_KeyFuncCell.h"
 #include "Features/DeviceDetail/Keyboard/Pallix/Views/Mappings/KeyFuncs/KPX_KeyFuncListView.h"
 #include "Features/DeviceDetail/Keyboard/Pallix/Views/Mappings/KeyFuncs/KPX_KeyFuncsView.h"
 #include "Features/DeviceDetail/Keyboard/Pallix/Views/Mappings/KeyFuncs/KPX_KeyFuncsViewModel.h"
+#include "Features/DeviceDetail/Keyboard/Pallix/Views/Switch/Features/KPX_SwitchDynamicKeystrokeView.h"
 #include "Features/DeviceDetail/Keyboard/Pallix/Views/Switch/Features/KPX_SwitchFeaturesView.h"
 #include "Features/DeviceDetail/Keyboard/Pallix/Views/Switch/KPX_SwitchPreviewView.h"
+#include "UiSupport/DropAt.h"
 
 namespace quorvel::testing {
 namespace {
-
-// Plays every drag of a function through: it moves over `target` to `point` and lets go there.
-class DropAt {
-  public:
-    DropAt(QWidget* target, QPointF point) {
-        previous_ = FunctionDragSource::setDragRunner(
-            [target, point](QDrag& drag, FunctionDragSession& session) {
-                session.move();
-                const QMimeData* data = drag.mimeData();
-                QDragEnterEvent enter(point.toPoint(), Qt::CopyAction, data, Qt::LeftButton, {});
-                QCoreApplication::sendEvent(target, &enter);
-                QDragMoveEvent move(point.toPoint(), Qt::CopyAction, data, Qt::LeftButton, {});
-                move.ignore();
-                QCoreApplication::sendEvent(target, &move);
-                // As in Qt's own drag, a target that refused the pointer gets no drop.
-                if (!move.isAccepted()) {
-                    return Qt::IgnoreAction;
-                }
-                QDropEvent drop(point, Qt::CopyAction, data, Qt::LeftButton, {});
-                drop.ignore();
-                QCoreApplication::sendEvent(target, &drop);
-                return drop.isAccepted() ? drop.dropAction() : Qt::IgnoreAction;
-            });
-    }
-    DropAt(const DropAt&) = delete;
-    DropAt& operator=(const DropAt&) = delete;
-    ~DropAt() { FunctionDragSource::setDragRunner(previous_); }
-
-  private:
-    FunctionDragSource::DragRunner previous_;
-};
 
 template <typename Body>
 Body* bodyOf(FeaturesBaseViewController* page) {
@@ -312,6 +282,42 @@ TEST_F(KeyboardScreen, EditingKeystrokesSwapsTheFeatureListForTheFunctionPalette
     snapshot(root, QStringLiteral("kpx_switch_dks_editing_light"));
     setDark(true);
     snapshot(root, QStringLiteral("kpx_switch_dks_editing_dark"));
+
+    // A function dropped on the full-press tile shows there and is stored for that phase of D;
+    // a drop beside the tiles changes nothing.
+    auto* keystrokes = qobject_cast<KPX_SwitchDynamicKeystrokeView*>(preview->featureView());
+    ASSERT_NE(keystrokes, nullptr);
+    auto* funcs = bodyOf<KPX_KeyFuncsView>(page);
+    ASSERT_NE(funcs, nullptr);
+    KPX_KeyFuncListView* list = openGroup(funcs, QStringLiteral("Shortcuts"));
+    ASSERT_NE(list, nullptr);
+    KPX_KeyFuncCell* copy = cellTitled(list, QStringLiteral("Copy"));
+    ASSERT_NE(copy, nullptr);
+    KPX_SwitchDKSTargetView* fullPress = keystrokes->fullPressView();
+    const int savesBefore = saves;
+    {
+        const DropAt dropper(fullPress, QRectF(fullPress->rect()).center());
+        EXPECT_EQ(copy->dragSource()->startDrag(), Qt::CopyAction);
+    }
+    settle();
+    EXPECT_EQ(fullPress->content(), std::optional<QString>(QStringLiteral("Copy")));
+    ASSERT_EQ(profile->dks.size(), 1U);
+    EXPECT_EQ(profile->dks[0].keyId, key(KeyCode::kVK_ANSI_D).keyId());
+    const auto bound = std::find_if(
+        profile->dks[0].phases.begin(), profile->dks[0].phases.end(), [](const auto& phase) {
+            return phase.phaseValue == enumRawValue(KPX_DKSPhase::fullPress);
+        });
+    ASSERT_NE(bound, profile->dks[0].phases.end());
+    EXPECT_EQ(bound->fn(), copy->control()->code());
+    EXPECT_GT(saves, savesBefore);
+    const int savesAfterDrop = saves;
+    {
+        const DropAt dropper(keystrokes, QPointF(1, 1));
+        EXPECT_EQ(copy->dragSource()->startDrag(), Qt::IgnoreAction);
+    }
+    settle();
+    EXPECT_EQ(saves, savesAfterDrop);
+    EXPECT_EQ(fullPress->content(), std::optional<QString>(QStringLiteral("Copy")));
 
     click(preview->editBtn());
     finishAnimations();

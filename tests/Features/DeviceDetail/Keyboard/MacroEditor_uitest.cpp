@@ -65,6 +65,16 @@ class MacroEditor : public KeyboardScreenTest {
         settle();
     }
 
+    // Fills a new macro completely: name, type, delay and one press and release of Q.
+    void fillComplete(KPX_MacroEditorViewController* editor) {
+        enter(editor->nameTextField(), QStringLiteral("Burst"));
+        click(qobject_cast<QPushButton*>(editor->macroTypeStackView()->arrangedSubviews()[1]));
+        click(qobject_cast<QPushButton*>(editor->timeDelayStackView()->arrangedSubviews()[0]));
+        click(editor->recordBtn());
+        send(editor, QEvent::KeyPress, Qt::Key_Q, Qt::NoModifier, QStringLiteral("q"));
+        send(editor, QEvent::KeyRelease, Qt::Key_Q, Qt::NoModifier, QStringLiteral("q"));
+    }
+
     std::optional<std::filesystem::path> savedBridgePath;
 };
 
@@ -159,6 +169,71 @@ TEST_F(MacroEditor, ACompleteMacroIsSavedUnderANewIdAndAnIncompleteOneIsRefused)
     EXPECT_EQ(saved.delay, 35);
     ASSERT_EQ(saved.keys.size(), 2U);
     EXPECT_EQ(saved.keys[0].keyCode, MacKeyCode::q);
+}
+
+TEST_F(MacroEditor, ExitAsksOnlyWhenSomethingWouldBeLost) {
+    const QString unsaved = QStringLiteral(
+        "This macro has not been saved. Exiting the editor will discard this macro.");
+    const QString modified = QStringLiteral(
+        "This macro has been modified but not saved. Exiting will discard all the modified "
+        "contents.");
+    const auto expectQuestion = [](AlertController* alert, const QString& message) {
+        ASSERT_NE(alert, nullptr);
+        EXPECT_TRUE(alert->title().isEmpty());
+        EXPECT_EQ(alert->message(), message);
+        ASSERT_EQ(alert->actions().size(), 2U);
+        EXPECT_EQ(alert->actions()[0].title, QStringLiteral("Cancel"));
+        EXPECT_EQ(alert->actions()[0].style, AlertAction::Style::cancel);
+        EXPECT_EQ(alert->actions()[1].title, QStringLiteral("Exit Editor"));
+        EXPECT_EQ(alert->actions()[1].style, AlertAction::Style::destructive);
+    };
+
+    // A new macro with only a name is incomplete: nothing worth keeping, no question.
+    QPointer<KPX_MacroEditorViewController> editor = presentEditor();
+    enter(editor->nameTextField(), QStringLiteral("Burst"));
+    click(editor->exitBtn());
+    settle();
+    EXPECT_EQ(topAlert(root), nullptr);
+    EXPECT_TRUE(editor.isNull() || !editor->isVisible());
+
+    // A complete new macro asks; Cancel keeps the editor, Exit Editor leaves and stores nothing.
+    editor = presentEditor();
+    fillComplete(editor);
+    click(editor->exitBtn());
+    settle();
+    expectQuestion(topAlert(root), unsaved);
+    topAlert(root)->trigger(0);
+    settle();
+    ASSERT_FALSE(editor.isNull());
+    EXPECT_TRUE(editor->isVisible());
+    click(editor->exitBtn());
+    settle();
+    ASSERT_NE(topAlert(root), nullptr);
+    topAlert(root)->trigger(1);
+    settle();
+    EXPECT_TRUE(editor.isNull() || !editor->isVisible());
+    EXPECT_TRUE(macros->macroList().empty());
+
+    // A stored macro: unchanged it closes at once, changed it asks.
+    editor = presentEditor();
+    fillComplete(editor);
+    click(editor->saveBtn());
+    settle();
+    ASSERT_EQ(macros->macroList().size(), 1U);
+    const KPX_Macro stored = macros->macroList().front();
+    editor = presentEditor(stored);
+    click(editor->exitBtn());
+    settle();
+    EXPECT_EQ(topAlert(root), nullptr);
+    EXPECT_TRUE(editor.isNull() || !editor->isVisible());
+    editor = presentEditor(stored);
+    enter(editor->nameTextField(), QStringLiteral("Burst 2"));
+    click(editor->exitBtn());
+    settle();
+    expectQuestion(topAlert(root), modified);
+    topAlert(root)->trigger(1);
+    settle();
+    EXPECT_EQ(macros->macroList().front().name, "Burst");
 }
 
 }  // namespace

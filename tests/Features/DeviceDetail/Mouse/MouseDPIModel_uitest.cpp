@@ -97,6 +97,7 @@ class StageEditorTest : public ::testing::Test {
   protected:
     void SetUp() override {
         editor.onChange = [this](const DPIStagesChange& change) { handedBack.push_back(change); };
+        editor.onDragging = [this](bool dragging) { told.push_back(dragging); };
         editor.load({800, 1600, 2400, 3200, 6400}, 1600);
     }
     std::vector<std::int64_t> values() const {
@@ -117,6 +118,8 @@ class StageEditorTest : public ::testing::Test {
 
     DPIStageEditor editor;
     std::vector<DPIStagesChange> handedBack;
+    // What the editor told of its drags: true when one began, false when it ended.
+    std::vector<bool> told;
 };
 
 TEST_F(StageEditorTest, LoadingShowsTheStoredStagesSortedWithTheirCurrentOne) {
@@ -229,24 +232,40 @@ TEST_F(StageEditorTest, OnlyAStageThatIsNotCurrentIsDeletedBelowTheBand) {
     };
     const std::vector<std::int64_t> all{800, 1600, 2400, 3200, 6400};
     const Case cases[] = {
-        {2, 49.9, DPIStageEditor::DragOutcome::continues, all},
-        {2, -29.9, DPIStageEditor::DragOutcome::continues, all},
-        {2, -30, DPIStageEditor::DragOutcome::ended, all},  // above: the drag just ends
-        {1, 50, DPIStageEditor::DragOutcome::ended, all},   // the current stage stays
-        {2, 50, DPIStageEditor::DragOutcome::deleted, {800, 1600, 3200, 6400}},
+        // Both ends of the band are inside it.
+        {2, 50, DPIStageEditor::DragOutcome::continues, all},
+        {2, -30, DPIStageEditor::DragOutcome::continues, all},
+        {2, -30.1, DPIStageEditor::DragOutcome::ended, all},  // above: the drag just ends
+        {1, 50.1, DPIStageEditor::DragOutcome::ended, all},   // the current stage stays
+        {2, 50.1, DPIStageEditor::DragOutcome::deleted, {800, 1600, 3200, 6400}},
     };
     for (const Case& c : cases) {
         editor.load(all, 1600);
         handedBack.clear();
+        told.clear();
         editor.touchDown(c.index);
         EXPECT_EQ(editor.dragOut(c.index, c.y), c.outcome) << c.index << " at " << c.y;
         EXPECT_EQ(values(), c.after) << c.index << " at " << c.y;
-        EXPECT_EQ(editor.isDragging(), c.outcome == DPIStageEditor::DragOutcome::continues);
+        const bool continues = c.outcome == DPIStageEditor::DragOutcome::continues;
+        EXPECT_EQ(editor.isDragging(), continues);
+        // Every drag that ends says so, whichever way it ended: the owner holds its saves until
+        // then.
+        const std::vector<bool> expected =
+            continues ? std::vector<bool>{true} : std::vector<bool>{true, false};
+        EXPECT_EQ(told, expected) << c.index << " at " << c.y;
     }
     ASSERT_EQ(handedBack.size(), 1U);
     EXPECT_EQ(handedBack.back().current, 1600);
     // The deleted stage's position is gone; the others keep theirs.
     EXPECT_EQ(handedBack.back().origins, (std::vector<std::optional<std::size_t>>{0, 1, 3, 4}));
+
+    // A drag whose thumb is gone (an index past the stages) ends all the same.
+    editor.load(all, 1600);
+    told.clear();
+    editor.touchDown(0);
+    EXPECT_EQ(editor.dragOut(7, 80), DPIStageEditor::DragOutcome::ended);
+    EXPECT_FALSE(editor.isDragging());
+    EXPECT_EQ(told, (std::vector<bool>{true, false}));
 }
 
 }  // namespace

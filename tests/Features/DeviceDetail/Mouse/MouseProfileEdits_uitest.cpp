@@ -19,7 +19,13 @@
 #include "Features/DeviceDetail/Mouse/Tamber/Common/MTB_FeaturesViewModel.h"
 #include "Features/DeviceDetail/Mouse/Views/DPI/MouseDPITrackView.h"
 #include "Features/DeviceDetail/Mouse/Views/Funcs/MouseBtnSettingsView.h"
+#include "Features/DeviceDetail/Mouse/Views/MouseCardStyle.h"
+#include "Features/DeviceDetail/Mouse/Views/MouseCursorView.h"
 #include "Features/DeviceDetail/Mouse/Views/MouseDPISettingsView.h"
+#include "Features/MainUI/Services/MainUIServices.h"
+#include "Features/MainUI/Services/RegistryProfileDirectory.h"
+#include "Features/Manager/Profiles/ProfileManagerBase.h"
+#include "Features/Manager/Profiles/ProfileManagersManager.h"
 #include "Utils/Outlines/OutlineSet.h"
 
 namespace quorvel::testing {
@@ -95,6 +101,40 @@ TEST_F(MouseProfileEditsTest, DamagedStoredProfilesOfBothMiceOpenRepairedAndAreS
         EXPECT_EQ(corvane->wheelSpeed, 1250);
         EXPECT_EQ(tamber->lightMode, 6);
         EXPECT_GE(tamber->dpiColors.size(), tamber->dpi.dpis.size());
+    }
+}
+
+TEST_F(MouseProfileEditsTest, ARepairedProfileIsKeptAsStoredBeforeTheRepairIsStored) {
+    auto tamber = tamberProfile("Desk");
+    tamber->wheelSpeed = -3;
+    auto corvane = corvaneProfile("Travel");
+    damage(corvane->dpi, {3200, 800}, 5000);
+    struct Case {
+        ProfilePtr profile;
+        std::function<void(ProfilePtr)> open;
+    };
+    const std::vector<Case> cases{
+        {tamber, [this](ProfilePtr p) { openTamber(std::move(p)); }},
+        {corvane, [this](ProfilePtr p) { openCorvane(std::move(p)); }},
+    };
+    for (const Case& c : cases) {
+        const DeviceType type = *c.profile->type();
+        SCOPED_TRACE(type.description());
+        const nlohmann::json asStored = c.profile->toJson();
+        for (int opening = 0; opening < 2; ++opening) {
+            c.open(c.profile);
+            root->dismiss(false);
+            settle();
+        }
+        const FakeProfileManager& manager = profiles.manager(type);
+        EXPECT_EQ(manager.keptRecords, std::vector<nlohmann::json>{asStored});
+        const std::vector<std::string>& log = profiles.log;
+        const auto kept = std::find(log.begin(), log.end(),
+                                    type.description() + " keep aside " + c.profile->nameVal);
+        ASSERT_NE(kept, log.end());
+        ASSERT_NE(std::next(kept), log.end());
+        EXPECT_EQ(*std::next(kept), type.description() + " save " + c.profile->nameVal)
+            << "kept aside before the repair is stored";
     }
 }
 
@@ -228,10 +268,7 @@ void sendMouse(QWidget* target, QEvent::Type type, QPointF position, Qt::MouseBu
 
 TEST_F(MouseProfileEditsTest, ADragOfFiftyStepsKeepsTheProfileCurrentAndWritesAtMostThreeTimes) {
     for (const bool tamberLine : {true, false}) {
-        ProfilePtr profile = tamberLine ? ProfilePtr(tamberProfile()) : corvaneProfile();
-        MouseDetailViewController* screen =
-            tamberLine ? static_cast<MouseDetailViewController*>(openTamber(profile))
-                       : openCorvane(profile);
+        MouseDetailViewController* screen = openMouse(tamberLine);
         FeaturesBaseViewController* page = showPage(screen, 1);
         auto* body = bodyOf<MouseDPISettingsView>(page, 0);
         ASSERT_NE(body, nullptr);
@@ -264,6 +301,113 @@ TEST_F(MouseProfileEditsTest, ADragOfFiftyStepsKeepsTheProfileCurrentAndWritesAt
         root->dismiss(false);
         settle();
     }
+}
+
+TEST_F(MouseProfileEditsTest, TheCursorCardsTapsMakeADPIOrARateCurrentAndTheTrackFollows) {
+    for (const bool tamberLine : {true, false}) {
+        SCOPED_TRACE(tamberLine ? "Tamber" : "Corvane");
+        MouseDetailViewController* screen = openMouse(tamberLine);
+        FeaturesBaseViewController* page = showPage(screen, 1);
+        auto* track = bodyOf<MouseDPISettingsView>(page, 0);
+        auto* cursor = bodyOf<MouseCursorView>(page, 1);
+        ASSERT_NE(track, nullptr);
+        ASSERT_NE(cursor, nullptr);
+        const std::vector<MouseTextButton*> dpis = cursor->dpiCells();
+        const std::vector<MouseTextButton*> rates = cursor->rateCells();
+        ASSERT_EQ(dpis.size(), 5U);
+        ASSERT_EQ(rates.size(), 4U);
+        EXPECT_TRUE(dpis[1]->isSelected());
+
+        const std::size_t before = saves();
+        click(dpis[2]);
+        settle();
+        const MouseDPIFields fields = screen->viewModel()->dpiFields();
+        EXPECT_EQ(fields.curDPI, 2400);
+        EXPECT_EQ(saves() - before, 1U);
+        // One current value on the card, and the DPI track highlights the same stage.
+        const std::vector<MouseTextButton*> shown = cursor->dpiCells();
+        for (std::size_t index = 0; index < shown.size(); ++index) {
+            EXPECT_EQ(shown[index]->isSelected(), index == 2) << index;
+        }
+        ASSERT_TRUE(track->dpisView()->editor().highlight().has_value());
+        EXPECT_EQ(track->dpisView()->editor().highlight()->value, 2400);
+
+        click(rates[3]);
+        settle();
+        EXPECT_EQ(screen->viewModel()->dpiFields().curRate, 1000);
+        EXPECT_EQ(saves() - before, 2U);
+        EXPECT_TRUE(cursor->rateCells()[3]->isSelected());
+        EXPECT_FALSE(cursor->rateCells()[0]->isSelected());
+        root->dismiss(false);
+        settle();
+    }
+}
+
+// The stored profiles of the Tamber mouse, read from the settings as the next start reads them.
+std::vector<std::int64_t> storedStages(const SettingsStore& store, const std::string& id) {
+    // The list is kept as one JSON text.
+    const std::optional<nlohmann::json> text =
+        store.value(ProfileManagerBase::profilesKey(DeviceType::mouse(MouseSubtype::tamber)));
+    const nlohmann::json stored =
+        text && text->is_string() ? nlohmann::json::parse(text->get<std::string>(), nullptr, false)
+                                  : nlohmann::json();
+    if (stored.is_array()) {
+        for (const nlohmann::json& profile : stored) {
+            if (profile.value("id", "") == id) {
+                return profile.at("dpi").at("dpis").get<std::vector<std::int64_t>>();
+            }
+        }
+    }
+    return {};
+}
+
+TEST_F(MouseProfileEditsTest, AStageDraggedOffTheTrackAndEveryLaterEditReachTheSettingsFile) {
+    // The real profile managers over the test's settings, writing at once.
+    ProfileManagersManager registry(settings, nullptr, {});
+    RegistryProfileDirectory directory(registry);
+    MainUIServices services;
+    services.devices = &devices;
+    services.profiles = &directory;
+    services.environment = &environment;
+    installMainUIServices(services);
+    const ProfilePtr profile = registry.mouseManager(MouseSubtype::tamber).currentProfile();
+    ASSERT_NE(profile, nullptr);
+
+    MTB_ViewController* screen = openTamber(profile);
+    auto* body = bodyOf<MouseDPISettingsView>(showPage(screen, 1), 0);
+    ASSERT_NE(body, nullptr);
+    MouseDPITrackView* track = body->dpisView();
+    ASSERT_EQ(track->editor().stages().size(), 5U);
+
+    // 800 (not the current stage) pulled down off the track, then let go there.
+    const QPointF start = track->thumbCenter(0);
+    sendMouse(track, QEvent::MouseButtonPress, start, Qt::LeftButton);
+    sendMouse(track, QEvent::MouseMove, start + QPointF(0, 20), Qt::LeftButton);
+    sendMouse(track, QEvent::MouseMove, start + QPointF(0, 80), Qt::LeftButton);
+    sendMouse(track, QEvent::MouseButtonRelease, start + QPointF(0, 80), Qt::NoButton);
+    settle();
+    EXPECT_EQ(storedStages(settings, profile->id),
+              (std::vector<std::int64_t>{1600, 2400, 3200, 6400}));
+
+    // A later edit on the same screen is stored too: a click at 1 % of the track adds 502.
+    const QPointF onePercent(track->trackLeft() + track->trackWidth() / 100, track->trackY());
+    sendMouse(track, QEvent::MouseButtonPress, onePercent, Qt::LeftButton);
+    sendMouse(track, QEvent::MouseButtonRelease, onePercent, Qt::NoButton);
+    settle();
+    EXPECT_EQ(storedStages(settings, profile->id),
+              (std::vector<std::int64_t>{502, 1600, 2400, 3200, 6400}));
+
+    // A store that waits for the end of a drag has written nothing yet, and says so.
+    MouseFeaturesViewModel& features = *screen->viewModel();
+    features.holdSaves();
+    features.wheelSpeed() = 1000;
+    EXPECT_FALSE(features.saveProfile());
+    features.releaseSaves();
+    EXPECT_TRUE(features.saveProfile());
+
+    root->dismiss(false);
+    settle();
+    installMainUIServices({});
 }
 
 }  // namespace

@@ -47,6 +47,13 @@ class MouseScreenTest : public RootScreenTest {
     MCV_ViewController* openCorvane(ProfilePtr profile) {
         return open<MCV_ViewController>(std::move(profile), std::make_shared<MCV_DataModel>());
     }
+    // The Tamber mouse's screen, or the Corvane one's, on a new profile of its line.
+    MouseDetailViewController* openMouse(bool tamberLine) {
+        if (tamberLine) {
+            return openTamber(tamberProfile());
+        }
+        return openCorvane(corvaneProfile());
+    }
 
     // Shows page `index` of the screen by its button, as the user would.
     FeaturesBaseViewController* showPage(MouseDetailViewController* screen, std::size_t index) {

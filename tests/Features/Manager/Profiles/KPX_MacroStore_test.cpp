@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "Features/Common/Core/NotificationCenter.h"
 #include "Ports/SettingsStore.h"
 
@@ -84,7 +86,6 @@ TEST_F(KPX_MacroStoreTest, StoredMacrosRoundTripWithOptionalMembersAndBothKeyUpF
     EXPECT_EQ(stored[0]["keys"][3], (json{{"isKeyUp", 1}, {"keyCode", 56}}));
     EXPECT_EQ(stored[0]["keys"][1]["characters"], "A");
     EXPECT_EQ(stored[1], (json{{"id", 16711681}, {"name", "Second"}, {"keys", json::array()}}));
-    EXPECT_FALSE(stored[0].contains("unknownMember"));
 
     // And read again as they were.
     EXPECT_EQ(KPX_MacroStore::decode(stored[0])->keys, macros[0].keys);
@@ -108,11 +109,11 @@ TEST_F(KPX_MacroStoreTest, SavingReplacesInPlaceAppendsNewAndAnnounces) {
     const NotificationToken token =
         center.addObserver(std::string(KPX_MacroStore::didChangeNotification),
                            [&](const Notification&) { ++announcements; });
-    KPX_Macro first(store->uniqueMacroID());
+    KPX_Macro first(*store->uniqueMacroID());
     first.name = "  First\n";
     ASSERT_TRUE(store->saveMacro(first));
     EXPECT_EQ(first.name, "First");
-    KPX_Macro second(store->uniqueMacroID());
+    KPX_Macro second(*store->uniqueMacroID());
     second.name = "Second";
     ASSERT_TRUE(store->saveMacro(second));
     EXPECT_EQ(second.id, 0xFF0001);
@@ -154,7 +155,7 @@ TEST_F(KPX_MacroStoreTest, ACorruptElementIsLeftOutKeptAsideAndNeverLostBySaving
     // The unreadable macro's id is not handed out again.
     EXPECT_EQ(store->uniqueMacroID(), 0xFF000A);
 
-    KPX_Macro added(store->uniqueMacroID());
+    KPX_Macro added(*store->uniqueMacroID());
     added.name = "Added";
     ASSERT_TRUE(store->saveMacro(added));
     const json stored = storedList();
@@ -180,6 +181,129 @@ TEST_F(KPX_MacroStoreTest, UnreadableDataStartsAnEmptyListAndIsKeptAside) {
     }
     EXPECT_EQ(settings.value("macro_list_corvane_v0_corrupt"), json("older"));
     EXPECT_TRUE(settings.value("macro_list_corvane_v0_corrupt_3"));
+}
+
+// Each run of the application reads the settings file with a store of its own.
+class KPX_MacroStoreAcrossRunsTest : public KPX_MacroStoreTest {
+  protected:
+    KPX_MacroStore& nextRun() { return freshStore(); }
+
+    static std::vector<std::string> possibleSetAsideKeys() {
+        std::vector<std::string> keys{"macro_list_corvane_v0_corrupt"};
+        for (int n = 2; n <= 5; ++n) {
+            keys.push_back("macro_list_corvane_v0_corrupt_" + std::to_string(n));
+        }
+        return keys;
+    }
+    std::vector<std::string> setAsideKeys() const {
+        std::vector<std::string> keys;
+        for (const std::string& key : possibleSetAsideKeys()) {
+            if (settings.value(key)) {
+                keys.push_back(key);
+            }
+        }
+        return keys;
+    }
+    void forgetSetAsideCopies() {
+        for (const std::string& key : possibleSetAsideKeys()) {
+            settings.removeValue(key);
+        }
+    }
+};
+
+TEST_F(KPX_MacroStoreAcrossRunsTest, DamagedDataIsSetAsideOnceHoweverOftenItIsRead) {
+    const std::string damaged = R"([{"id": 16711680, "name": "Good", "keys": []},
+                                    {"id": 16711681, "name": 7}])";
+    for (const std::string& text : {damaged, std::string("{not json")}) {
+        SCOPED_TRACE(text);
+        forgetSetAsideCopies();
+        storeText(text);
+        for (int run = 0; run < 3; ++run) {
+            EXPECT_EQ(nextRun().loadReport().setAsideKey, "macro_list_corvane_v0_corrupt")
+                << "run " << run;
+        }
+        EXPECT_EQ(setAsideKeys(), std::vector<std::string>{"macro_list_corvane_v0_corrupt"});
+        EXPECT_EQ(settings.value("macro_list_corvane_v0_corrupt"), json(text));
+    }
+}
+
+TEST_F(KPX_MacroStoreAcrossRunsTest, TheIdOfASetAsideMacroIsNotHandedOutInALaterRun) {
+    // A key mapping names the damaged macro 16711681.
+    storeText(R"([{"id": 16711680, "name": "Good", "keys": []},
+                  {"id": 16711681, "name": "Damaged", "keys": "not steps"}])");
+    KPX_MacroStore& first = nextRun();
+    ASSERT_EQ(first.macroList().size(), 1U);
+    EXPECT_EQ(first.uniqueMacroID(), 0xFF0002);
+    // Saving writes the list without the damaged element.
+    KPX_Macro renamed = first.macroList()[0];
+    renamed.name = "Renamed";
+    ASSERT_TRUE(first.saveMacro(renamed));
+
+    KPX_MacroStore& second = nextRun();
+    EXPECT_FALSE(second.loadReport().setAsideKey) << "the stored list reads cleanly now";
+    EXPECT_EQ(second.uniqueMacroID(), 0xFF0002);
+    KPX_Macro added(*second.uniqueMacroID());
+    added.name = "Added";
+    ASSERT_TRUE(second.saveMacro(added));
+    EXPECT_EQ(nextRun().uniqueMacroID(), 0xFF0003);
+}
+
+TEST_F(KPX_MacroStoreAcrossRunsTest, IdsThatLeaveNoRoomAboveThemAreSetAsideAndNeverReached) {
+    constexpr std::int64_t top = std::numeric_limits<std::int64_t>::max();
+    storeText(json::array({{{"id", 0xFF0000}, {"name", "Good"}, {"keys", json::array()}},
+                           {{"id", top}, {"name", "Top"}, {"keys", json::array()}}})
+                  .dump());
+    KPX_MacroStore& first = nextRun();
+    ASSERT_EQ(first.macroList().size(), 1U);
+    EXPECT_EQ(first.loadReport().skippedElements, 1);
+    EXPECT_EQ(first.loadReport().setAsideKey, "macro_list_corvane_v0_corrupt");
+    EXPECT_EQ(first.uniqueMacroID(), 0xFF0001);
+    KPX_Macro added(*first.uniqueMacroID());
+    added.name = "Added";
+    ASSERT_TRUE(first.saveMacro(added));
+    ASSERT_EQ(first.macroList().size(), 2U);
+    EXPECT_EQ(first.macroList()[0].name, "Good") << "the new macro replaces none";
+    EXPECT_EQ(nextRun().uniqueMacroID(), 0xFF0002) << "the set-aside id is never reached";
+
+    // The last id a macro may have is stored: there is no id left for a new macro, and none
+    // above the last is saved.
+    forgetSetAsideCopies();
+    storeText(
+        json::array(
+            {{{"id", KPX_MacroStore::lastMacroId}, {"name", "Last"}, {"keys", json::array()}}})
+            .dump());
+    KPX_MacroStore& full = nextRun();
+    ASSERT_EQ(full.macroList().size(), 1U);
+    EXPECT_EQ(full.uniqueMacroID(), std::nullopt);
+    KPX_Macro beyond(top);
+    beyond.name = "Beyond";
+    EXPECT_FALSE(full.saveMacro(beyond));
+    EXPECT_EQ(full.macroList().size(), 1U);
+}
+
+TEST_F(KPX_MacroStoreAcrossRunsTest, MembersOfANewerVersionAreCarriedThroughEverySave) {
+    const json one = json::parse(R"({"id": 16711680, "name": "One", "type": 0, "delay": 10,
+        "keys": [{"isKeyUp": 0, "keyCode": 3}], "folder": "Work", "sync": {"cloud": true}})");
+    const json two = json::parse(R"({"id": 16711681, "name": "Two", "keys": [], "color": 3})");
+    storeText(json::array({one, two}).dump());
+
+    KPX_MacroStore& first = nextRun();
+    KPX_Macro renamed = first.macroList()[1];
+    renamed.name = "Two renamed";
+    ASSERT_TRUE(first.saveMacro(renamed));
+    json expectedTwo = two;
+    expectedTwo["name"] = "Two renamed";
+    EXPECT_EQ(storedList(), json::array({one, expectedTwo}));
+
+    KPX_MacroStore& second = nextRun();
+    KPX_Macro added(*second.uniqueMacroID());
+    added.name = "Three";
+    ASSERT_TRUE(second.saveMacro(added));
+    const json stored = storedList();
+    ASSERT_EQ(stored.size(), 3U);
+    EXPECT_EQ(stored[0], one);
+    EXPECT_EQ(stored[1], expectedTwo);
+    EXPECT_EQ(stored[2], (json{{"id", 0xFF0002}, {"name", "Three"}, {"keys", json::array()}}));
 }
 
 TEST(KPX_MacroTest, ChangesAndCompletenessGoByNameTypeDelayAndSteps) {

@@ -14,7 +14,7 @@ namespace {
 
 using nlohmann::json;
 
-const DeviceType corvaneHeadset = DeviceType::headset(HeadsetSubtype::corvane);
+const DeviceType corvaneHeadsetType = DeviceType::headset(HeadsetSubtype::corvane);
 
 // The stored form of a record without the identity fields.
 json settingsOf(const Profile& profile) {
@@ -40,7 +40,7 @@ json nine(int value) {
 
 std::vector<ProfileCase> headsetCases() {
     return {
-        {"HCV_Profile", HCV_Profile::recordClass(), corvaneHeadset,
+        {"HCV_Profile", HCV_Profile::recordClass(), corvaneHeadsetType,
          json{{"hearYourselfVolume", 9},
               {"micVolume", 255},
               {"systemVolume", 0},
@@ -468,7 +468,7 @@ TEST(ProfileNameTest, PresetTitlesComeFromTheInstalledLocalizer) {
 }
 
 TEST(ProfileRecordsTest, CorvaneSubtypeAndProfilesWithoutADeviceType) {
-    HCV_Profile corvane(corvaneHeadset, HCV_ProfileName("default"));
+    HCV_Profile corvane(corvaneHeadsetType, HCV_ProfileName("default"));
     EXPECT_EQ(corvane.headsetSubtype(), HeadsetSubtype::corvane);
     corvane.typeVal = "type_mouse_corvane";
     EXPECT_EQ(corvane.headsetSubtype(), std::nullopt);

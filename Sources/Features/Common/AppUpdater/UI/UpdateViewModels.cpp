@@ -25,6 +25,12 @@ QString UpdateOfferViewModel::message() const {
                  "Quorvel %1 is now available (you have %2). Would you like to install it now?")
             .arg(version, runningVersion_);
     }
+    if (state_.unverifiable) {
+        return L("updater_unverified_offer_message",
+                 "Quorvel %1 is now available (you have %2). This copy of Quorvel cannot verify "
+                 "updates itself: get the new version from its release page.")
+            .arg(version, runningVersion_);
+    }
     return L("updater_offer_only_message",
              "Quorvel %1 is now available (you have %2). This installation is managed by your "
              "system: update it with your system's package tools.")

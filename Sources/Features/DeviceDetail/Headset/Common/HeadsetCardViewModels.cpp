@@ -378,10 +378,6 @@ HeadsetSoundEQsViewModel::HeadsetSoundEQsViewModel(
     HeadsetCardLink link)
     : FeatureCardViewModel(features, std::move(cardTitleText)), link_(std::move(link)) {}
 
-bool HeadsetSoundEQsViewModel::buttonsEnabled() const {
-    return !(link_.traits->firmwareEQLock && link_.device->isDeviceVersion1022());
-}
-
 void HeadsetSoundEQsViewModel::selectType(std::uint8_t mode) {
     if (!buttonsEnabled() || mode > customMode) {
         return;

@@ -153,7 +153,8 @@ class HeadsetSoundEQLevelsViewModel final : public FeatureCardMultiSliderViewMod
     // The mode alone, with the bands given by the caller.
     void setModeOnly(std::uint8_t mode) { mode_ = mode; }
 
-    // The firmware lock: kept across every refresh of the card.
+    // The firmware lock, decided by the EQ page at each build of its cards and kept across every
+    // refresh of the card until the next build.
     bool firmwareLocked = false;
     bool isEditable() const;
     // Makes the sliders inert unless the card is editable.
@@ -180,8 +181,11 @@ class HeadsetSoundEQsViewModel final : public FeatureCardViewModel {
 
     std::vector<std::uint8_t> list;
     std::uint8_t value = 0;
+    // The firmware lock, decided by the EQ page at each build of its cards: a version record that
+    // comes later takes effect at the next build, so buttons that look enabled also work.
+    bool firmwareLocked = false;
     // Whether the buttons take taps (not under the firmware lock).
-    bool buttonsEnabled() const;
+    bool buttonsEnabled() const { return !firmwareLocked; }
     const HeadsetScreenTraits& traits() const { return *link_.traits; }
 
     // The user chose `mode`: select it, configure the levels card and send.

@@ -257,12 +257,6 @@ void HeadsetSoundEQsView::refreshUI() {
         stackView_->addArrangedSubview(button);
     }
     updateSelection();
-    // Under the firmware lock the buttons stay disabled for the card's life.
-    if (!model->buttonsEnabled()) {
-        for (QPushButton* button : buttons()) {
-            button->setEnabled(false);
-        }
-    }
 }
 
 void HeadsetSoundEQsView::reload() {
@@ -288,6 +282,8 @@ void HeadsetSoundEQsView::updateSelection() {
     for (QPushButton* button : buttons()) {
         const bool selected = !button->text().isEmpty() && button->text() == selectedTitle;
         button->setChecked(selected);
+        // The lock as the page decided it when it built its cards.
+        button->setEnabled(model->buttonsEnabled());
         button->setStyleSheet(
             QStringLiteral("QPushButton { font-size: 18px; font-weight: %1; color: %2; "
                            "background: transparent; border: none; text-align: left; }"

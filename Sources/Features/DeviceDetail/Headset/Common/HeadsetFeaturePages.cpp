@@ -71,6 +71,7 @@ void HeadsetEQViewController::reloadCards() {
     const auto levels = model.soundEQLevels();
     levels->firmwareLocked = locked;
     levels->updateDisableMode();
+    model.soundEQs()->firmwareLocked = locked;
     for (FeatureCardView* card : cardViews()) {
         redraw(card);
     }

@@ -66,11 +66,17 @@ std::shared_ptr<HeadsetFeaturesViewModel> HeadsetFeaturesViewModel::create(
     }
     auto model = std::make_shared<HeadsetFeaturesViewModel>(Passkey{}, traits, std::move(profile),
                                                             std::move(services));
+    // Whatever is stored while the screen opens is a repair (this normalisation, or a line's
+    // cards mending a value they cannot show): the record as it was goes aside first.
+    if (model->profile_) {
+        model->recordBeforeRepair_ = model->profile_->toJson();
+    }
     if (model->normalizeProfile()) {
         logInfo("A damaged stored profile was brought into range");
         model->saveProfile();
     }
     model->reloadFromProfile();
+    model->recordBeforeRepair_.reset();
     return model;
 }
 
@@ -379,9 +385,18 @@ bool HeadsetFeaturesViewModel::storeProfileValues(
 }
 
 void HeadsetFeaturesViewModel::saveProfile() {
-    if (profile_ && services_.saveProfile) {
-        services_.saveProfile(profile_);
+    if (!profile_ || !services_.saveProfile) {
+        return;
     }
+    if (recordBeforeRepair_) {
+        if (ProfileManagerBase* manager = profileManagers().manager(*profile_)) {
+            manager->keepRecordAside(*recordBeforeRepair_);
+        } else {
+            logError("No profile manager keeps the damaged profile before it is repaired");
+        }
+        recordBeforeRepair_.reset();
+    }
+    services_.saveProfile(profile_);
 }
 
 HeadsetFeaturesViewModelPtr headsetFeatures(const FeatureCardViewModel& card) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <vector>
 
@@ -53,7 +54,8 @@ class HeadsetFeaturesViewModel final
         ProfileManagersManager* profileManagers = nullptr;
     };
 
-    // Normalises a damaged profile (stored once when it had to change), then loads the cards.
+    // Normalises a damaged profile (stored once when it had to change, after the record as it was
+    // stored is kept aside by its profile manager), then loads the cards.
     static std::shared_ptr<HeadsetFeaturesViewModel> create(const HeadsetScreenTraits& traits,
                                                             ProfilePtr profile, Services services);
     HeadsetFeaturesViewModel(Passkey, const HeadsetScreenTraits& traits, ProfilePtr profile,
@@ -105,6 +107,8 @@ class HeadsetFeaturesViewModel final
     ProfilePtr profile_;
     Services services_;
     std::map<HeadsetCard, FeatureCardViewModelPtr> cards_;
+    // While the screen opens: the profile's record as stored, kept aside before a repair is saved.
+    std::optional<nlohmann::json> recordBeforeRepair_;
 };
 
 using HeadsetFeaturesViewModelPtr = std::shared_ptr<HeadsetFeaturesViewModel>;

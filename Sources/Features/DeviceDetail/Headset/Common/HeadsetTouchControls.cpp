@@ -360,11 +360,12 @@ void HeadsetTouchControlsView::refreshUI() {
     layoutViews();
 }
 
+HeadsetTouchControlsSceneCell::HeadsetTouchControlsSceneCell(QWidget* parent) : QLabel(parent) {
+    setObjectName(QStringLiteral("sceneCell"));
+}
+
 void HeadsetTouchControlsView::addSceneRow() {
-    // The row holds the one scene of the line: it shows nothing and does nothing when tapped,
-    // but keeps the tiles where a line with several scenes lists them.
-    sceneCell_ = new QLabel(this);
-    sceneCell_->setObjectName(QStringLiteral("sceneCell"));
+    sceneCell_ = new HeadsetTouchControlsSceneCell(this);
     sceneCell_->setFixedHeight(cellHeight);
     stackView_->addArrangedSubview(sceneCell_);
     if (FeatureCardView* frame = card()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLabel>
 #include <QPointer>
 #include <QString>
 #include <cstdint>
@@ -15,7 +16,6 @@
 #include "Utils/AppLanguage.h"
 
 class QGraphicsOpacityEffect;
-class QLabel;
 class QPushButton;
 
 namespace quorvel {
@@ -106,6 +106,15 @@ class HeadsetTouchControlsCell final : public QWidget {
     std::string prefix_;
     bool dragging_ = false;
     QLabel* titleLabel_ = nullptr;
+};
+
+// The scene row above the tiles of a line whose buttons keep a usage scene: it holds the line's
+// one scene, shows nothing and does nothing when tapped, but keeps the tiles where a line with
+// several scenes lists them.
+class HeadsetTouchControlsSceneCell final : public QLabel {
+    Q_OBJECT
+  public:
+    explicit HeadsetTouchControlsSceneCell(QWidget* parent = nullptr);
 };
 
 // The confirmation inside the palette card.

@@ -10,6 +10,7 @@
 #include "Common/UIKit/ViewHierarchy.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetFeaturesViewModel.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetMicOpenCheck.h"
+#include "Features/MainUI/Controllers/AppLinks.h"
 #include "Utils/AppLanguage.h"
 
 namespace quorvel {
@@ -20,6 +21,23 @@ using State = HeadsetVoiceTesterState;
 constexpr int rowWidth = 190;
 constexpr int rowHeight = 150;
 constexpr int buttonSide = 72;
+
+// The record permission was refused. "Open" leads to the desktop's microphone privacy settings
+// and is offered only where the desktop has such a page to open.
+void showPermissionDeniedAlert(BaseViewController* presenter) {
+    auto* alert =
+        new AlertController(L("alert_microphone_permission_denied_title", "Permission denied"),
+                            L("alert_microphone_permission_denied_content",
+                              "App does not have permission to access the microphone, please go "
+                              "to the system Settings to open."));
+    if (appLinkAddress(AppLinkKind::microphonePrivacy)) {
+        alert->addAction({L("alert_button_open_system_settings", "Open"),
+                          AlertAction::Style::destructive,
+                          [] { openAppLink(AppLinkKind::microphonePrivacy); }});
+    }
+    alert->addAction({L("alert_button_cancel", "Cancel"), AlertAction::Style::cancel, {}});
+    presentAlert(alert, presenter);
+}
 
 }  // namespace
 
@@ -160,8 +178,7 @@ void HeadsetVoiceTestMicView::refreshUI() {
     };
     tester.showPermissionDenied = [view] {
         if (view) {
-            showOKAlert(L("alert_microphone_permission_denied_title", "Permission denied"),
-                        parentViewController(view));
+            showPermissionDeniedAlert(parentViewController(view));
         }
     };
     card->onMicClosed = [view] {

@@ -19,6 +19,9 @@ enum class HeadsetVoiceTesterState : std::uint8_t {
     playerPaused = 4,
 };
 
+// What the tester tells its card after every change of its state.
+using HeadsetVoiceTesterDelegate = std::function<void()>;
+
 // The microphone test of every headset line: records up to 30 s from the audio input into one
 // private file and plays it back. Main thread only.
 //
@@ -37,7 +40,7 @@ class HeadsetVoiceTester final : public AudioEventsDelegate {
     HeadsetVoiceTesterState state() const { return state_; }
 
     // Told after every change of state, and with the text of an error to show.
-    std::function<void()> stateDidChange;
+    HeadsetVoiceTesterDelegate stateDidChange;
     std::function<void(const std::string&)> showError;
     std::function<void()> showPermissionDenied;
 

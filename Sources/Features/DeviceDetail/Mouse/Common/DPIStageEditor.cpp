@@ -16,10 +16,7 @@ DPIStageEditor::Stage DPIStageEditor::makeStage(MouseDPISliderPoint point,
 }
 
 void DPIStageEditor::load(const std::vector<std::int64_t>& values, std::int64_t current) {
-    if (drag_) {
-        drag_.reset();
-        tellDragging(false);
-    }
+    finishDrag();
     stages_.clear();
     for (std::size_t i = 0; i < values.size(); ++i) {
         stages_.push_back(makeStage(track_.pointForValue(values[i]), i));
@@ -145,22 +142,24 @@ void DPIStageEditor::touchUp(std::size_t index) {
 }
 
 DPIStageEditor::DragOutcome DPIStageEditor::dragOut(std::size_t index, double y) {
-    if (y > dragBandTop && y < dragBandBottom) {
+    if (y >= dragBandTop && y <= dragBandBottom) {
         return DragOutcome::continues;
     }
     if (index >= stages_.size()) {
-        drag_.reset();
+        finishDrag();
         return DragOutcome::ended;
     }
-    if (y >= dragBandBottom && stages_[index].id != currentId_) {
+    if (y > dragBandBottom && stages_[index].id != currentId_) {
         logInfo("鼠标滑出下界，即将删除此DPI", logTag);
         stages_.erase(stages_.begin() + static_cast<std::ptrdiff_t>(index));
         drag_.reset();
         sortStages();
         handBack();
+        // Told after the deletion was handed back, so the owner stores the list without it.
+        tellDragging(false);
         return DragOutcome::deleted;
     }
-    if (y <= dragBandTop) {
+    if (y < dragBandTop) {
         logInfo("鼠标滑出上界，终止滑竿的拖拽操作", logTag);
     }
     if (drag_ && drag_->index == index) {
@@ -194,6 +193,13 @@ void DPIStageEditor::endDrag() {
     sortStages();
     handBack();
     tellDragging(false);
+}
+
+void DPIStageEditor::finishDrag() {
+    if (drag_) {
+        drag_.reset();
+        tellDragging(false);
+    }
 }
 
 void DPIStageEditor::tellDragging(bool dragging) const {

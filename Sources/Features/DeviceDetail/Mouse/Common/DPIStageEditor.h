@@ -31,7 +31,8 @@ struct DPIStagesChange {
 // stored, `onChange` gets the stages.
 class DPIStageEditor {
   public:
-    // The vertical band, in points from the top of the thumb row, inside which a drag goes on.
+    // The vertical band, in points from the top of the thumb row, inside which a drag goes on
+    // (both ends inside).
     static constexpr double dragBandTop = -30;
     static constexpr double dragBandBottom = 50;
 
@@ -83,8 +84,8 @@ class DPIStageEditor {
     bool isDragging() const { return drag_.has_value(); }
 
     std::function<void(const DPIStagesChange&)> onChange;
-    // A drag began (true) or ended (false): what is handed back during a drag is only a step on
-    // the way, so the owner may keep it in memory until the drag ends.
+    // A drag began (true) or ended (false), however it ended: what is handed back during a drag
+    // is only a step on the way, so the owner may keep it in memory until the drag ends.
     std::function<void(bool)> onDragging;
     // The tag of the editor's log lines: the mouse line's.
     std::string logTag = "Default";
@@ -106,7 +107,12 @@ class DPIStageEditor {
     Stage makeStage(MouseDPISliderPoint point, std::optional<std::size_t> origin);
     bool collides(std::size_t index) const;
     void sortStages();
+    // Ends the drag under way: the stages settle and are handed back, then the end is told.
     void endDrag();
+    // Ends the drag under way without touching the stages. Every drag ends through endDrag, this
+    // or the deletion, each of which tells the end: an owner that holds its saves for a drag
+    // must hear it.
+    void finishDrag();
     void tellDragging(bool dragging) const;
     // Hands the stages back when they differ from what was handed back last.
     void handBack();

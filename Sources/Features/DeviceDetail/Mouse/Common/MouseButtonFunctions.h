@@ -42,6 +42,17 @@ struct MouseButtonFunc {
 };
 using MTB_ButtonFunc = MouseButtonFunc;
 using MCV_ButtonFunc = MouseButtonFunc;
+// The functions of one group: the catalogue's entries whose `group` is that group.
+using MTB_ButtonFuncsBrowser = MouseButtonFunc;
+using MCV_ButtonFuncsBrowser = MouseButtonFunc;
+using MTB_ButtonFuncsCustom = MouseButtonFunc;
+using MCV_ButtonFuncsCustom = MouseButtonFunc;
+using MTB_ButtonFuncsMedia = MouseButtonFunc;
+using MCV_ButtonFuncsMedia = MouseButtonFunc;
+using MTB_ButtonFuncsQuickLaunch = MouseButtonFunc;
+using MCV_ButtonFuncsQuickLaunch = MouseButtonFunc;
+using MTB_ButtonFuncsSystem = MouseButtonFunc;
+using MCV_ButtonFuncsSystem = MouseButtonFunc;
 
 // The catalogue of the mouse lines' button functions: seven groups, 45 functions. Both lines
 // offer the same functions under their own text keys; every function fits every button.

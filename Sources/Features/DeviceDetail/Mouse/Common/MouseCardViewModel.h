@@ -25,4 +25,7 @@ class MouseCardViewModel : public FeatureCardViewModel {
     const MouseLineTraits& line_;
 };
 
+// The line's marker of its card models asks nothing of them: every card model is one.
+using MCV_FeatureCardViewModel = FeatureCardViewModel;
+
 }  // namespace quorvel

@@ -36,20 +36,24 @@ MouseFeaturesViewModel::MouseFeaturesViewModel(const MouseLineTraits& line,
 
 MouseFeaturesViewModel::~MouseFeaturesViewModel() = default;
 
-bool MouseFeaturesViewModel::saveProfile() {
-    if (savesHeld_) {
-        saveWaiting_ = true;
-        return true;
-    }
+DeviceProfileManager* MouseFeaturesViewModel::profileManager() const {
     const std::optional<DeviceType> type = profile_ ? profile_->type() : std::nullopt;
     ProfileDirectory* directory = mainUIServices().profiles;
     DeviceProfileManager* manager =
         type && directory != nullptr ? directory->managerFor(*type) : nullptr;
     if (manager == nullptr) {
         logError("No profile manager stores the mouse profile", line_.logTag());
+    }
+    return manager;
+}
+
+bool MouseFeaturesViewModel::saveProfile() {
+    if (savesHeld_) {
+        saveWaiting_ = true;
         return false;
     }
-    return manager->save(profile_);
+    DeviceProfileManager* manager = profileManager();
+    return manager != nullptr && manager->save(profile_);
 }
 
 void MouseFeaturesViewModel::holdSaves() {
@@ -78,8 +82,13 @@ void MouseFeaturesViewModel::refreshCard(const FeatureCardViewModel& card) {
 }
 
 void MouseFeaturesViewModel::reloadFromProfile() {
+    const nlohmann::json asStored = profile_->toJson();
     if (repairProfile()) {
         logWarning("The stored mouse profile " + profile_->id + " was repaired", line_.logTag());
+        // The user's values as they were stored go aside before the repair replaces them.
+        if (DeviceProfileManager* manager = profileManager()) {
+            manager->keepRecordAside(asStored);
+        }
         saveProfile();
     }
     btnSettings()->reloadUnits(buttonCodes());

@@ -13,6 +13,7 @@
 
 namespace quorvel {
 
+class DeviceProfileManager;
 class FeatureCardViewModel;
 class MouseBtnSettingsViewModel;
 class MouseCursorViewModel;
@@ -46,8 +47,9 @@ class MouseFeaturesViewModel : public FeaturesViewModel,
     virtual void setButtonCodes(const std::vector<std::int64_t>& codes) = 0;
     virtual std::int64_t& wheelSpeed() = 0;
 
-    // Stores the profile through its device type's profile manager; false when that failed.
-    // While stores are held, the profile only changes in memory and is stored once at release.
+    // Stores the profile through its device type's profile manager; true only when it was
+    // written. While stores are held, the profile only changes in memory and is stored once at
+    // release: the answer is false then, since nothing was written yet.
     bool saveProfile();
     // Holds the stores of a run of quick edits (a drag), so the settings file is written once
     // for the run, not once per step. Releasing stores what waited.
@@ -79,7 +81,8 @@ class MouseFeaturesViewModel : public FeaturesViewModel,
                            ProfilePtr profile);
 
     // Makes the stored profile safe to show (see repairProfile), stores it once when that changed
-    // anything, and loads the button card. Run once, right after the view model is made.
+    // anything (after the record as it was stored is kept aside), and loads the button card. Run
+    // once, right after the view model is made.
     void reloadFromProfile();
     // Repairs what the screens could not show as stored; true when anything changed. Lines with
     // more to repair add to it.
@@ -88,6 +91,8 @@ class MouseFeaturesViewModel : public FeaturesViewModel,
     virtual FirmwareViewModelPtr makeFirmwareCard(FirmwareViewModel::Kind kind) const = 0;
 
   private:
+    DeviceProfileManager* profileManager() const;
+
     const MouseLineTraits& line_;
     std::shared_ptr<DataModel> data_;
     ProfilePtr profile_;

@@ -17,6 +17,9 @@ class MouseWheelViewModel : public MouseCardViewModel {
     // Stores a speed of the wheel page's list; another value is refused.
     bool setSpeed(std::int64_t speed);
 };
+// A scroll speed of the wheel page: the number itself.
+using MTB_WheelSpeed = std::int64_t;
+using MCV_WheelSpeed = std::int64_t;
 using MTB_WheelViewModel = MouseWheelViewModel;
 using MCV_WheelViewModel = MouseWheelViewModel;
 

@@ -10,6 +10,8 @@ class QPainter;
 
 namespace quorvel {
 
+class DevicePictureView;
+
 // A text that can be pressed, as the mouse cards list their choices (scroll speeds, function
 // groups, light modes, cursor values): drawn in one named colour, in another (and another
 // weight) while it is the selected choice. Not a toggle: its owner sets what is selected.
@@ -53,5 +55,13 @@ void restyleCardTexts(QWidget* root);
 
 // The ring around a focused control, in the focus colour.
 void drawFocusRing(QPainter& painter, const QRectF& rect, qreal radius = 6);
+
+// A value of the cursor card's lists.
+using MTB_CursorCell = MouseTextButton;
+using MCV_CursorCell = MouseTextButton;
+
+// The buttons' picture draws its lit buttons itself: it is the overlay the buttons glow in.
+using MTB_BtnHighlightContentView = DevicePictureView;
+using MCV_BtnHighlightContentView = DevicePictureView;
 
 }  // namespace quorvel

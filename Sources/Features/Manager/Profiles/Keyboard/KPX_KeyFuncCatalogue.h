@@ -70,6 +70,15 @@ class KPX_FixedKeyFunc final : public KPX_KeyFunc {
     const Entry* entry_;
 };
 
+// The functions of one group: the catalogue's fixed entries of that group.
+using KPX_KeyFuncsInput = KPX_FixedKeyFunc;
+using KPX_KeyFuncsMedia = KPX_FixedKeyFunc;
+using KPX_KeyFuncsBrowser = KPX_FixedKeyFunc;
+using KPX_KeyFuncsSystem = KPX_FixedKeyFunc;
+using KPX_KeyFuncsShortcuts = KPX_FixedKeyFunc;
+using KPX_KeyFuncsQuickLaunch = KPX_FixedKeyFunc;
+using KPX_KeyFuncsLighting = KPX_FixedKeyFunc;
+
 // The first code of a fixed group (0xF000 for input ... 0xF600 for lighting); none for macros.
 std::optional<std::int64_t> groupBase(KPX_KeyFuncGroup group);
 // The fixed function of a group with that code (its raw value); none outside the group's range

@@ -1,12 +1,16 @@
 #include "Features/Manager/Profiles/Keyboard/KPX_MacroStore.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <utility>
 
 #include "Features/Common/Core/NotificationCenter.h"
+#include "Features/Manager/Profiles/ProfileJson.h"
+#include "Features/Manager/Profiles/SetAsideCopies.h"
 #include "Ports/SettingsStore.h"
+#include "Utils/BoundedJson.h"
 #include "Utils/Log.h"
 #include "Utils/StringUtils.h"
 
@@ -14,6 +18,7 @@ namespace quorvel {
 namespace {
 
 constexpr std::string_view kTag = "KPX";
+constexpr std::array<std::string_view, 5> kMacroMembers{"id", "name", "type", "delay", "keys"};
 
 // A whole number stored as a JSON integer (or as a float without fraction, as some writers do).
 std::optional<std::int64_t> wholeNumber(const nlohmann::json& value) {
@@ -102,6 +107,40 @@ std::optional<ZentrikAppKitKeyInfo> decodeStep(const nlohmann::json& object) {
     return step;
 }
 
+// The stored list as a JSON array: stored as its JSON text, or (written by hand) as the array.
+std::optional<nlohmann::json> storedArray(const nlohmann::json& stored) {
+    std::optional<nlohmann::json> array = stored;
+    if (stored.is_string()) {
+        array = parseBoundedJson(stored.get_ref<const std::string&>());
+    }
+    if (!array || !array->is_array()) {
+        return std::nullopt;
+    }
+    return array;
+}
+
+// The largest id of the macro range that any object of stored list data names, readable as a
+// macro or not.
+std::optional<std::int64_t> largestMacroId(const nlohmann::json& stored) {
+    const std::optional<nlohmann::json> array = storedArray(stored);
+    if (!array) {
+        return std::nullopt;
+    }
+    std::optional<std::int64_t> largest;
+    for (const nlohmann::json& element : *array) {
+        if (!element.is_object() || !element.contains("id")) {
+            continue;
+        }
+        const std::optional<std::int64_t> id = wholeNumber(element["id"]);
+        // An id above the last is never handed out, so it needs no guarding.
+        if (id && *id >= KPX_MacroStore::firstMacroId && *id <= KPX_MacroStore::lastMacroId &&
+            (!largest || *id > *largest)) {
+            largest = id;
+        }
+    }
+    return largest;
+}
+
 bool readOptionalNumber(const nlohmann::json& value, std::optional<std::int64_t>& out) {
     if (value.is_null()) {
         out.reset();
@@ -121,7 +160,7 @@ KPX_MacroStore& KPX_MacroStore::shared() {
     return store;
 }
 
-nlohmann::json KPX_MacroStore::encode(const KPX_Macro& macro) {
+nlohmann::json KPX_MacroStore::encode(const KPX_Macro& macro, const nlohmann::json* stored) {
     nlohmann::json steps = nlohmann::json::array();
     for (const ZentrikAppKitKeyInfo& step : macro.keys) {
         nlohmann::json object{{"isKeyUp", step.isKeyUp ? 1 : 0}, {"keyCode", step.keyCode}};
@@ -133,7 +172,12 @@ nlohmann::json KPX_MacroStore::encode(const KPX_Macro& macro) {
         }
         steps.push_back(std::move(object));
     }
-    nlohmann::json object{{"id", macro.id}, {"name", macro.name}, {"keys", std::move(steps)}};
+    // As for profiles, the steps of a list are written afresh: only the macro's own members that
+    // this version does not know are carried through.
+    nlohmann::json object = profile_json::unknownMembers(stored, kMacroMembers);
+    object["id"] = macro.id;
+    object["name"] = macro.name;
+    object["keys"] = std::move(steps);
     if (macro.type) {
         object["type"] = *macro.type;
     }
@@ -152,8 +196,11 @@ std::optional<KPX_Macro> KPX_MacroStore::decode(const nlohmann::json& object) {
         readMember(object, "id",
                    [&](const nlohmann::json& value) {
                        const auto number = wholeNumber(value);
-                       macro.id = number.value_or(macro.id);
-                       return number.has_value();
+                       if (!number || *number > lastMacroId) {
+                           return false;
+                       }
+                       macro.id = *number;
+                       return true;
                    }) &&
         readMember(object, "name",
                    [&](const nlohmann::json& value) {
@@ -193,50 +240,59 @@ void KPX_MacroStore::loadIfNeeded() {
         return;
     }
     loaded_ = true;
-    const std::optional<nlohmann::json> stored = settings_.value(storageKey);
-    if (!stored) {
-        return;
+    if (const std::optional<nlohmann::json> stored = settings_.value(storageKey)) {
+        readStoredList(*stored);
     }
-    nlohmann::json array = *stored;
-    if (stored->is_string()) {
-        array = nlohmann::json::parse(stored->get_ref<const std::string&>(), nullptr, false);
+    // Copies kept in earlier starts count as well: the list stored since then no longer holds
+    // what they hold.
+    for (const nlohmann::json& copy : setAsideCopies(
+             storageKey, [this](std::string_view key) { return settings_.value(key); })) {
+        const std::optional<std::int64_t> largest = largestMacroId(copy);
+        if (largest && (!largestSetAsideId_ || *largest > *largestSetAsideId_)) {
+            largestSetAsideId_ = largest;
+        }
     }
-    if (!array.is_array()) {
+}
+
+void KPX_MacroStore::readStoredList(const nlohmann::json& stored) {
+    const std::optional<nlohmann::json> array = storedArray(stored);
+    if (!array) {
         report_.unreadable = true;
         logError("The stored macro list cannot be read as a list", kTag);
-        setAside(*stored);
+        setAside(stored);
         return;
     }
     std::size_t index = 0;
-    for (const nlohmann::json& element : array) {
+    for (const nlohmann::json& element : *array) {
         if (std::optional<KPX_Macro> macro = decode(element)) {
             macros_.push_back(std::move(*macro));
+            storedObjects_.push_back(element);
         } else {
             ++report_.skippedElements;
             logWarning("Stored macro " + std::to_string(index) + " is not a macro; left out", kTag);
-            if (element.is_object() && element.contains("id")) {
-                if (const auto id = wholeNumber(element["id"])) {
-                    unreadableIds_.push_back(*id);
-                }
-            }
         }
         ++index;
     }
     if (report_.skippedElements > 0) {
-        setAside(*stored);
+        setAside(stored);
     }
 }
 
 void KPX_MacroStore::setAside(const nlohmann::json& stored) {
-    const std::string base = std::string(storageKey) + "_corrupt";
-    std::string key = base;
-    for (int n = 2; settings_.value(key); ++n) {
-        key = base + "_" + std::to_string(n);
+    // Until a save writes the list again, every start reads the same damaged data.
+    const SetAsidePlace place = setAsidePlace(
+        storageKey, stored, [this](std::string_view key) { return settings_.value(key); });
+    report_.setAsideKey = place.key;
+    if (place.alreadyKept) {
+        logWarning("The stored macro list is already kept under \"" + place.key + "\"", kTag);
+        return;
     }
-    settings_.setValue(key, stored);
-    settings_.synchronize();
-    report_.setAsideKey = key;
-    logError("The stored macro list was kept under \"" + key + "\"", kTag);
+    settings_.setValue(place.key, stored);
+    if (!settings_.synchronize()) {
+        logError("The damaged macro list could not be kept under \"" + place.key + "\"", kTag);
+        return;
+    }
+    logError("The stored macro list was kept under \"" + place.key + "\"", kTag);
 }
 
 const std::vector<KPX_Macro>& KPX_MacroStore::macroList() {
@@ -264,18 +320,20 @@ const KPX_MacroStore::LoadReport& KPX_MacroStore::loadReport() {
     return report_;
 }
 
-std::int64_t KPX_MacroStore::uniqueMacroID() {
+std::optional<std::int64_t> KPX_MacroStore::uniqueMacroID() {
     std::optional<std::int64_t> largest;
     for (const KPX_Macro& stored : macroList()) {
         largest = std::max(largest.value_or(stored.id), stored.id);
     }
-    for (const std::int64_t id : unreadableIds_) {
-        if (id >= firstMacroId) {
-            largest = std::max(largest.value_or(id), id);
-        }
+    if (largestSetAsideId_) {
+        largest = std::max(largest.value_or(*largestSetAsideId_), *largestSetAsideId_);
     }
     if (!largest) {
         return firstMacroId;
+    }
+    if (*largest >= lastMacroId) {
+        logError("Every macro id above the stored ones is taken", kTag);
+        return std::nullopt;
     }
     // A list whose ids all lie below the macro range still hands out ids of the range.
     return std::max(*largest + 1, firstMacroId);
@@ -288,8 +346,9 @@ bool KPX_MacroStore::saveMacro(KPX_Macro& macro) {
                                     [&](const KPX_Macro& stored) { return stored.id == macro.id; });
     if (found != macros_.end()) {
         *found = macro;
-    } else if (macro.id >= firstMacroId) {
+    } else if (macro.id >= firstMacroId && macro.id <= lastMacroId) {
         macros_.push_back(macro);
+        storedObjects_.emplace_back();
     } else {
         logError("宏的ID必须从 uniqueMacroID() 方法获取！", kTag);
         return false;
@@ -301,8 +360,8 @@ bool KPX_MacroStore::saveMacro(KPX_Macro& macro) {
 
 void KPX_MacroStore::store() {
     nlohmann::json array = nlohmann::json::array();
-    for (const KPX_Macro& stored : macros_) {
-        array.push_back(encode(stored));
+    for (std::size_t index = 0; index < macros_.size(); ++index) {
+        array.push_back(encode(macros_[index], &storedObjects_[index]));
     }
     settings_.setValue(storageKey,
                        array.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));

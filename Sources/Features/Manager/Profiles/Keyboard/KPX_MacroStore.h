@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -21,13 +22,17 @@ class SettingsStore;
 //
 // Stored data is outside input: the list is read element by element, an element that is not a
 // macro is left out (with a log line), and whenever anything was left out the stored data as it
-// was is first kept under a key of its own, so that no save can take it away.
+// was is first kept under a key of its own (once, however often it is read; see SetAsideCopies),
+// so that no save can take it away.
 class KPX_MacroStore {
   public:
     static constexpr std::string_view storageKey = "macro_list_corvane_v0";
     // Posted on the store's notification centre, with no object, after every save.
     static constexpr std::string_view didChangeNotification = "onKPXMacroListDidChanged";
     static constexpr std::int64_t firstMacroId = 0xFF0000;
+    // The largest id a macro may have, so that one above any id can be worked out. A stored
+    // element with a larger id is no macro: it is left out and set aside like any other.
+    static constexpr std::int64_t lastMacroId = std::numeric_limits<std::int64_t>::max() - 1;
 
     struct LoadReport {
         // The stored data was no JSON array at all.
@@ -53,23 +58,30 @@ class KPX_MacroStore {
     std::vector<KPX_Macro> allCases();
     const LoadReport& loadReport();
 
-    // The id for a new macro: one above the largest id stored (also counting the ids of elements
-    // that could not be read, so that no profile's reference is taken over), 0xFF0000 at first.
-    std::int64_t uniqueMacroID();
+    // The id for a new macro: one above the largest id stored, 0xFF0000 at first. The ids of
+    // stored elements that could not be read count too, in this start and in every later one
+    // (they are read from the copies set aside), so that no profile's reference to a macro is
+    // taken over by a new one. None once the largest such id is lastMacroId (only damaged data
+    // gets there): a gap is never filled, since a profile may still name the id.
+    std::optional<std::int64_t> uniqueMacroID();
 
     // Trims the name (in `macro` itself), puts the macro in the place of the stored one with its
     // id or appends it, writes the list and announces the change. A macro with an id that is
-    // neither stored nor from uniqueMacroID() is refused: false, nothing changes.
+    // neither stored nor from uniqueMacroID() (below firstMacroId or above lastMacroId) is
+    // refused: false, nothing changes.
     bool saveMacro(KPX_Macro& macro);
 
-    // The JSON object of a macro ("type" and "delay" only when set; steps with "isKeyUp" 0 or 1).
-    static nlohmann::json encode(const KPX_Macro& macro);
+    // The JSON object of a macro ("type" and "delay" only when set; steps with "isKeyUp" 0 or 1),
+    // keeping the members of `stored`, the object it was read from, that this version does not
+    // know (a newer version's), as profiles do.
+    static nlohmann::json encode(const KPX_Macro& macro, const nlohmann::json* stored = nullptr);
     // A macro from its JSON object; none when it is not one. Missing members keep their defaults;
     // "isKeyUp" may be 0, 1, false or true.
     static std::optional<KPX_Macro> decode(const nlohmann::json& object);
 
   private:
     void loadIfNeeded();
+    void readStoredList(const nlohmann::json& stored);
     void setAside(const nlohmann::json& stored);
     void store();
 
@@ -77,8 +89,11 @@ class KPX_MacroStore {
     NotificationCenter& center_;
     bool loaded_ = false;
     std::vector<KPX_Macro> macros_;
-    // Ids of stored elements that could not be read as macros.
-    std::vector<std::int64_t> unreadableIds_;
+    // The object each macro of macros_ was read from (null for one saved in this run), whose
+    // unknown members are written back with it.
+    std::vector<nlohmann::json> storedObjects_;
+    // The largest id in the macro range named in the copies of damaged stored data.
+    std::optional<std::int64_t> largestSetAsideId_;
     LoadReport report_;
 };
 

@@ -11,6 +11,7 @@
 #include "Features/DeviceDetail/Firmware/FirmwareViewController.h"
 #include "Features/DeviceDetail/Firmware/LineFirmwareViewModel.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetCardViewModels.h"
+#include "Features/DeviceDetail/Headset/Common/HeadsetCardViews.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetDetailViewController.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetFeaturePages.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetFeaturesViewModel.h"
@@ -21,6 +22,7 @@
 #include "Features/DeviceDetail/Headset/Common/HeadsetSpatialAudio.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetTouchControls.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetVoiceTestMic.h"
+#include "Features/DeviceDetail/Headset/Common/HeadsetVoiceTester.h"
 #include "Features/DeviceDetail/Headset/Corvane/Common/Firmware/HCV_FirmwareUpdateContext.h"
 
 namespace quorvel {
@@ -62,6 +64,17 @@ using HCV_TouchControlsViewModel = HeadsetTouchControlsViewModel;
 using HCV_TouchControlsView = HeadsetTouchControlsView;
 using HCV_TouchControlsCell = HeadsetTouchControlsCell;
 using HCV_TouchControlsResetAlertView = HeadsetTouchControlsResetAlertView;
+using HCV_Volume = HeadsetVolumeViewModel::Volume;
+using HCV_AudioSafeHearingView = HeadsetSafeHearingView;
+using HCV_AudioVolumeView = HeadsetVolumeView;
+using HCV_VoiceMicLevelView = HeadsetMicLevelView;
+using HCV_VoiceHearYourselfView = HeadsetHearYourselfView;
+using HCV_VoiceEQView = HeadsetVoiceEQView;
+using HCV_SoundEQLevelsView = HeadsetSoundEQLevelsView;
+using HCV_SoundEQsView = HeadsetSoundEQsView;
+using HCV_VoiceTesterDelegate = HeadsetVoiceTesterDelegate;
+// The line's marker of its card models asks nothing of them: every card model is one.
+using HCV_FeatureCardViewModel = FeatureCardViewModel;
 // Cards the line has as classes only: nothing creates them and no page shows them.
 using HCV_SpatialAudio = HeadsetSpatialAudio;
 using HCV_SpatialAudioViewModel = HeadsetSpatialAudioViewModel;

@@ -143,9 +143,9 @@ HPX_SpatialAudioLevelsViewModel::HPX_SpatialAudioLevelsViewModel(
     }
     SilderContent& first = *contents.front();
     first.presetValuesOnLeft = true;
-    first.presetValues.emplace_back(kLevelMax, L("headset_sound_eq_louder_level", "Louder"), false);
+    first.presetValues.emplace_back(kLevelMax, L("headset_sound_eq_louder_level", "Louder"), true);
     first.presetValues.emplace_back(kLevelMin, L("headset_sound_eq_quieter_level", "Quieter"),
-                                    false);
+                                    true);
     applyOnState();
 }
 

@@ -6,11 +6,13 @@
 #include <string_view>
 #include <vector>
 
+#include "Common/UIKit/DevicePictureView.h"
 #include "Features/DeviceDetail/Base/DeviceFeaturePageConfiguration.h"
 #include "Features/DeviceDetail/Firmware/FirmwareUpdateView.h"
 #include "Features/DeviceDetail/Firmware/FirmwareViewController.h"
 #include "Features/DeviceDetail/Firmware/LineFirmwareViewModel.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetCardViewModels.h"
+#include "Features/DeviceDetail/Headset/Common/HeadsetCardViews.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetDetailViewController.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetFeaturePages.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetFeaturesViewModel.h"
@@ -18,7 +20,9 @@
 #include "Features/DeviceDetail/Headset/Common/HeadsetLineScreens.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetNoiseCanceling.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetScreenTraits.h"
+#include "Features/DeviceDetail/Headset/Common/HeadsetSpatialAudio.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetVoiceTestMic.h"
+#include "Features/DeviceDetail/Headset/Common/HeadsetVoiceTester.h"
 #include "Features/DeviceDetail/Headset/Rondel3/Common/Firmware/HRD_FirmwareUpdateContext.h"
 
 namespace quorvel {
@@ -59,6 +63,24 @@ using HRD_VoiceTester = HeadsetVoiceTester;
 using HRD_VoiceTesterState = HeadsetVoiceTesterState;
 using HRD_VoiceTestMicViewModel = HeadsetVoiceTestMicViewModel;
 using HRD_VoiceTestMicView = HeadsetVoiceTestMicView;
+using HRD_Volume = HeadsetVolumeViewModel::Volume;
+using HRD_AudioSafeHearingView = HeadsetSafeHearingView;
+using HRD_AudioVolumeView = HeadsetVolumeView;
+using HRD_VoiceMicLevelView = HeadsetMicLevelView;
+using HRD_VoiceHearYourselfView = HeadsetHearYourselfView;
+using HRD_VoiceEQView = HeadsetVoiceEQView;
+using HRD_SoundEQLevelsView = HeadsetSoundEQLevelsView;
+using HRD_SoundEQsView = HeadsetSoundEQsView;
+using HRD_VoiceTesterDelegate = HeadsetVoiceTesterDelegate;
+// The line's marker of its card models asks nothing of them: every card model is one.
+using HRD_FeatureCardViewModel = FeatureCardViewModel;
+// The picture draws its lit buttons itself: it is the overlay the buttons glow in.
+using HRD_BtnHighlightContentView = DevicePictureView;
+// Cards the line has as classes only: nothing creates them and no page shows them.
+using HRD_SpatialAudio = HeadsetSpatialAudio;
+using HRD_SpatialAudioViewModel = HeadsetSpatialAudioViewModel;
+using HRD_ANC = HeadsetNoiseCancelingLevel;
+using HRD_ANCViewModel = HeadsetANCViewModel;
 // The firmware page: the dongle's card and the headset's over the line's firmware update context.
 using HRD_FirmwareViewModel = LineFirmwareViewModel<HRD_FirmwareUpdateContext>;
 using HRD_FirmwareUpdateView = FirmwareUpdateView;

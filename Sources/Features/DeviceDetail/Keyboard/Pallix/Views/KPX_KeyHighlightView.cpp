@@ -5,17 +5,14 @@
 #include <QMouseEvent>
 #include <cmath>
 
+#include "Features/DeviceDetail/Keyboard/Pallix/Common/KPX_Log.h"
 #include "Utils/Log.h"
 
 namespace quorvel {
 namespace {
 
-constexpr std::string_view kTag = "KPX";
-
-std::string pointText(const QPointF& point) {
-    return "(" + QString::number(point.x()).toStdString() + ", " +
-           QString::number(point.y()).toStdString() + ")";
-}
+using kpx_log::kTag;
+using kpx_log::pointText;
 
 QRectF spanning(const QPointF& a, const QPointF& b) {
     return {std::min(a.x(), b.x()), std::min(a.y(), b.y()), std::abs(a.x() - b.x()),

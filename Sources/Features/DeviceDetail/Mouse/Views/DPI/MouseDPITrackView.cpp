@@ -117,9 +117,8 @@ void MouseDPITrackView::mouseMoveEvent(QMouseEvent* event) {
 
 void MouseDPITrackView::mouseReleaseEvent(QMouseEvent* event) {
     if (dragged_) {
-        if (!dragEnded_) {
-            editor_.touchUp(*dragged_);
-        }
+        // Ends the editor's drag unless leaving the band already did.
+        editor_.touchUp(*dragged_);
         dragged_.reset();
         update();
         return;

@@ -70,4 +70,18 @@ class MouseDPITrackView final : public QWidget {
     std::optional<QPointF> trackPress_;
 };
 
+using MTB_DPISlidersView = MouseDPITrackView;
+using MCV_DPISlidersView = MouseDPITrackView;
+// The track draws its scale, its ticks, each stage's thumb and each value label itself.
+using MTB_DPISlider = MouseDPITrackView;
+using MCV_DPISlider = MouseDPITrackView;
+using MTB_DPISliderScaleView = MouseDPITrackView;
+using MCV_DPISliderScaleView = MouseDPITrackView;
+using MTB_DPISliderScalePrimaryDot = MouseDPITrackView;
+using MCV_DPISliderScalePrimaryDot = MouseDPITrackView;
+using MTB_DPISliderScaleSecondaryDot = MouseDPITrackView;
+using MCV_DPISliderScaleSecondaryDot = MouseDPITrackView;
+using MTB_DPISliderValueLabel = MouseDPITrackView;
+using MCV_DPISliderValueLabel = MouseDPITrackView;
+
 }  // namespace quorvel

@@ -407,6 +407,11 @@ void HRD_TouchActionsView::resetEnabledTargets(HRD_TouchActionDropTargetView* se
     }
 }
 
+bool HRD_TouchActionsView::canHandleDrop(QWidget* view) {
+    logInfo("Drop: canHandle", "HRD");
+    return FunctionDropDelegate::canHandleDrop(view);
+}
+
 void HRD_TouchActionsView::dropEntered(QWidget* view) {
     logInfo("Drop: sessionDidEnter: " + view->objectName().toStdString(), "HRD");
     lastDragEnterView_ = view;
@@ -435,7 +440,7 @@ void HRD_TouchActionsView::performDrop(QWidget* view, const DraggedFunction& fun
     auto* target = qobject_cast<HRD_TouchActionDropTargetView*>(view);
     const auto key = enumFromRawValue<HRD_CMDTouchControlKeyEnum>(function.code);
     // A drop that reaches a target which takes none (the power button's hold) changes nothing.
-    if (target == nullptr || !key || !canHandleDrop(target)) {
+    if (target == nullptr || !key || !FunctionDropDelegate::canHandleDrop(target)) {
         return;
     }
     assign(*key, target);

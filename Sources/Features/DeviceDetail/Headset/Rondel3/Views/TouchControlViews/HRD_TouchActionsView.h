@@ -66,7 +66,9 @@ class HRD_TouchActionsView final : public FeatureCardContentView, public Functio
     void applyTouchControl(const HRD_TouchActionsViewModel::Unit& unit);
     void setupPowerHoldTarget() const;
 
-    // FunctionDropDelegate
+    // FunctionDropDelegate. Qt's drop has no later step to conclude it and draws no drop
+    // animation, so there is nothing to log for those two moments.
+    bool canHandleDrop(QWidget* view) override;
     void dropEntered(QWidget* view) override;
     DropProposal dropUpdated(QWidget* view, const QPointF& position) override;
     void dropExited(QWidget* view) override;

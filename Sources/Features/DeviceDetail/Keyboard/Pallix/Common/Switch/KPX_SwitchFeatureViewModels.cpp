@@ -3,13 +3,14 @@
 #include <set>
 
 #include "Features/DeviceDetail/Keyboard/Pallix/Common/KPX_Appearance.h"
+#include "Features/DeviceDetail/Keyboard/Pallix/Common/KPX_Log.h"
 #include "Features/DeviceDetail/Keyboard/Pallix/Common/Switch/KPX_SwitchPreviewViewModel.h"
 #include "Utils/Log.h"
 
 namespace quorvel {
 namespace {
 
-constexpr std::string_view kTag = "KPX";
+using kpx_log::kTag;
 constexpr KPX_Text kDistanceMixed{"kpx_switch_distance_mixed", "Mixed"};
 constexpr KPX_Text kSensitivityMixed{"kpx_switch_sensitivity_mixed", "Mixed"};
 
@@ -249,7 +250,7 @@ void KPX_SwitchDKSViewModel::updateDeep(std::int64_t value) {
 
 KPX_SwitchMKIViewModel::KPX_SwitchMKIViewModel(std::weak_ptr<KPX_SwitchPreviewViewModel> preview,
                                                KPX_MultiKeyInteractionsProfile record)
-    : vm(std::move(preview)), profile(std::move(record)) {}
+    : vm(std::move(preview)), profile(record) {}
 
 void KPX_SwitchMKIViewModel::updateSnapTap(bool on) {
     profile.snapTap = on;

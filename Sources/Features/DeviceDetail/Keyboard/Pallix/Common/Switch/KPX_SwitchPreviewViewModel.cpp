@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Features/DeviceDetail/Keyboard/Pallix/Common/KPX_Appearance.h"
+#include "Features/DeviceDetail/Keyboard/Pallix/Common/KPX_Log.h"
 #include "Features/DeviceDetail/Keyboard/Pallix/Common/Switch/KPX_SwitchFeatureViewModels.h"
 #include "Features/DeviceDetail/Keyboard/Pallix/KPX_FeaturesViewModel.h"
 #include "Features/DeviceDetail/Keyboard/Pallix/Views/Switch/KPX_SwitchPreviewView.h"
@@ -12,7 +13,7 @@
 namespace quorvel {
 namespace {
 
-constexpr std::string_view kTag = "KPX";
+using kpx_log::kTag;
 
 bool containsId(const std::vector<KPX_KeyPos>& keys, std::int64_t keyId) {
     return std::any_of(keys.begin(), keys.end(),

@@ -5,6 +5,7 @@
 
 #include "Common/UIKit/DevicePictureView.h"
 #include "Common/UIKit/ViewAnimation.h"
+#include "Features/DeviceDetail/Keyboard/Pallix/Common/KPX_Log.h"
 #include "Features/DeviceDetail/Keyboard/Pallix/KPX_FeaturesViewModel.h"
 #include "Features/DeviceDetail/Keyboard/Pallix/Views/KPX_KeyHighlightView.h"
 #include "Features/DeviceDetail/Keyboard/Pallix/Views/Mappings/KPX_MappingPreviewViewModel.h"
@@ -13,16 +14,12 @@
 namespace quorvel {
 namespace {
 
-constexpr std::string_view kTag = "KPX";
+using kpx_log::kTag;
+using kpx_log::pointText;
 constexpr double kAppearanceSeconds = 0.3;
 constexpr qreal kDimmedOpacity = 0.7;
 // Room around the picture inside the card.
 constexpr int kPictureMargin = 20;
-
-std::string pointText(const QPointF& point) {
-    return "(" + QString::number(point.x()).toStdString() + ", " +
-           QString::number(point.y()).toStdString() + ")";
-}
 
 std::string viewText(const QWidget* view) {
     return view != nullptr ? view->objectName().toStdString() : std::string("none");

@@ -14,6 +14,7 @@
 #include "Common/UIKit/ViewHierarchy.h"
 #include "Features/DeviceDetail/Base/FeatureCardView.h"
 #include "Features/DeviceDetail/Keyboard/Pallix/Common/KPX_Appearance.h"
+#include "Features/DeviceDetail/Keyboard/Pallix/Common/KPX_Log.h"
 #include "Features/DeviceDetail/Keyboard/Pallix/Common/Switch/KPX_SwitchFeaturesViewModel.h"
 #include "Features/DeviceDetail/Keyboard/Pallix/Common/Switch/KPX_SwitchPreviewViewModel.h"
 #include "Features/DeviceDetail/Keyboard/Pallix/KPX_FeaturesViewModel.h"
@@ -28,7 +29,7 @@
 namespace quorvel {
 namespace {
 
-constexpr std::string_view kTag = "KPX";
+using kpx_log::kTag;
 constexpr double kFadeSeconds = 0.3;
 constexpr qreal kDimmedOpacity = 0.7;
 constexpr qreal kDisabledFeatureOpacity = 0.4;
@@ -71,7 +72,7 @@ KPX_BoxSelectionView::KPX_BoxSelectionView(QWidget* parent) : QWidget(parent) {
 }
 
 void KPX_BoxSelectionView::setBox(std::optional<QRectF> box) {
-    box_ = std::move(box);
+    box_ = box;
     setVisible(box_.has_value());
     update();
 }

@@ -58,4 +58,7 @@ class MTB_LightColorPickerView final : public QWidget {
     QColor gradientColor_;
 };
 
+// The picker draws its slider itself.
+using MTB_LightColorPickerSlider = MTB_LightColorPickerView;
+
 }  // namespace quorvel

@@ -11,7 +11,6 @@
 #include "Common/UIKit/NamedColors.h"
 #include "Features/DeviceDetail/Keyboard/Pallix/Common/KPX_Appearance.h"
 #include "Features/DeviceDetail/Keyboard/Pallix/KPX_Services.h"
-#include "Utils/Console.h"
 
 namespace quorvel {
 namespace {
@@ -51,13 +50,11 @@ KPX_KeyFuncCell::KPX_KeyFuncCell(KPX_KeyFuncGroup cate, KPX_KeyFuncPtr control, 
                           : new FunctionDragSource(this, keyboardDragChannel(), dragged);
         dragSource_->setPreviewFactory([this] { return dragPreview(); });
         connect(dragSource_, &FunctionDragSource::dragWillBegin, this, [this] {
-            writeStandardOutputLine("Drag: sessionWillBegin");
             pressed_ = false;
             dragging_ = true;
             setTitleColor("c_kpx_touch_controls_title_gray");
         });
         connect(dragSource_, &FunctionDragSource::dragWillEnd, this, [this](Qt::DropAction) {
-            writeStandardOutputLine("Drag: willEndWith");
             dragging_ = false;
             setTitleColor("c_kpx_touch_controls_title");
         });

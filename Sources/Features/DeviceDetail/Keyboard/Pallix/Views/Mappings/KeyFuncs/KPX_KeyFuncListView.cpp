@@ -15,13 +15,14 @@
 #include "Common/UIKit/StackView.h"
 #include "Common/UIKit/ViewHierarchy.h"
 #include "Features/DeviceDetail/Keyboard/Pallix/Common/KPX_Appearance.h"
+#include "Features/DeviceDetail/Keyboard/Pallix/Common/KPX_Log.h"
 #include "Features/DeviceDetail/Keyboard/Pallix/Views/Mappings/KeyFuncs/KPX_KeyFuncCell.h"
 #include "Features/DeviceDetail/Keyboard/Pallix/Views/Mappings/MacroEditor/KPX_MacroEditorViewController.h"
 #include "Utils/Log.h"
 
 namespace quorvel {
 namespace {
-constexpr std::string_view kTag = "KPX";
+using kpx_log::kTag;
 constexpr int kArrowSide = 20;
 }  // namespace
 

@@ -41,4 +41,7 @@ class KPX_SwitchDKSFuncsViewModel final : public KPX_KeyFuncsViewModel {
     std::optional<QString> customTitle() const override;
 };
 
+// The keyboard's marker of its card models asks nothing of them: every card model is one.
+using KPX_FeatureCardViewModel = FeatureCardViewModel;
+
 }  // namespace quorvel

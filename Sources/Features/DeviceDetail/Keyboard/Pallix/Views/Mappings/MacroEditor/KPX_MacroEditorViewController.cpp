@@ -17,6 +17,7 @@
 #include "Common/UIKit/NamedColors.h"
 #include "Common/UIKit/StackView.h"
 #include "Features/DeviceDetail/Keyboard/Pallix/Common/KPX_Appearance.h"
+#include "Features/DeviceDetail/Keyboard/Pallix/Common/KPX_Log.h"
 #include "Features/DeviceDetail/Keyboard/Pallix/Views/Mappings/MacroEditor/KPX_MacroRecorderView.h"
 #include "Features/Manager/Profiles/Keyboard/KPX_MacroStore.h"
 #include "Ports/RunLoop.h"
@@ -26,7 +27,7 @@
 namespace quorvel {
 namespace {
 
-constexpr std::string_view kTag = "KPX";
+using kpx_log::kTag;
 constexpr int kSheetPadding = 40;
 
 QString typeTitle(KPX_MacroType type) {
@@ -103,8 +104,10 @@ KPX_Macro& KPX_MacroEditorViewController::macro() {
         if (editedMacro) {
             macro_ = *editedMacro;
         } else {
-            macro_ = KPX_Macro(macroStore != nullptr ? macroStore->uniqueMacroID()
-                                                     : KPX_MacroStore::firstMacroId);
+            // With no id left (damaged stored ids) the store refuses to save the new macro.
+            macro_ = KPX_Macro(macroStore != nullptr
+                                   ? macroStore->uniqueMacroID().value_or(KPX_Macro::addEntryId)
+                                   : KPX_MacroStore::firstMacroId);
         }
     }
     return *macro_;

@@ -13,6 +13,7 @@
 #include "Common/UIKit/NamedColors.h"
 #include "Common/UIKit/StackView.h"
 #include "Features/DeviceDetail/Keyboard/Pallix/Common/KPX_Appearance.h"
+#include "Features/DeviceDetail/Keyboard/Pallix/Common/KPX_Log.h"
 #include "Features/Manager/Profiles/Keyboard/KPX_KeyTypes.h"
 #include "Ports/AppKitBridgeLoader.h"
 #include "Utils/Log.h"
@@ -20,7 +21,7 @@
 namespace quorvel {
 namespace {
 
-constexpr std::string_view kTag = "KPX";
+using kpx_log::kTag;
 constexpr int kKeyNameSize = 30;
 constexpr auto kScrollDelay = std::chrono::milliseconds(100);
 

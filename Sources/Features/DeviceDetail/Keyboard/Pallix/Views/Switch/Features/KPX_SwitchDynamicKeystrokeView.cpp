@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "Features/DeviceDetail/Keyboard/Pallix/Common/KPX_Appearance.h"
+#include "Features/DeviceDetail/Keyboard/Pallix/Common/KPX_Log.h"
 #include "Features/DeviceDetail/Keyboard/Pallix/Common/Switch/KPX_SwitchFeatureViewModels.h"
 #include "Features/DeviceDetail/Keyboard/Pallix/Common/Switch/KPX_SwitchPreviewViewModel.h"
 #include "Features/DeviceDetail/Keyboard/Pallix/KPX_FeaturesViewModel.h"
@@ -18,7 +19,7 @@
 namespace quorvel {
 namespace {
 
-constexpr std::string_view kTag = "KPX";
+using kpx_log::kTag;
 
 QString phaseCaption(KPX_DKSPhase phase) {
     switch (phase) {
