@@ -126,6 +126,11 @@ constexpr std::array kPairings{
 };
 // clang-format on
 
+std::vector<std::span<const NamedColorPairing>>& registeredPairings() {
+    static std::vector<std::span<const NamedColorPairing>> tables;
+    return tables;
+}
+
 std::vector<std::span<const NamedColorEntry>>& registeredTables() {
     static std::vector<std::span<const NamedColorEntry>> tables;
     return tables;
@@ -153,8 +158,21 @@ std::span<const NamedColorEntry> namedColorTable() {
     return kNamedColors;
 }
 
-std::span<const NamedColorPairing> namedColorPairings() {
-    return kPairings;
+std::vector<NamedColorPairing> namedColorPairings() {
+    std::vector<NamedColorPairing> all(kPairings.begin(), kPairings.end());
+    for (const auto& table : registeredPairings()) {
+        all.insert(all.end(), table.begin(), table.end());
+    }
+    return all;
+}
+
+void registerNamedColorPairings(std::span<const NamedColorPairing> pairings) {
+    auto& tables = registeredPairings();
+    if (std::none_of(tables.begin(), tables.end(), [&pairings](const auto& known) {
+            return known.data() == pairings.data();
+        })) {
+        tables.push_back(pairings);
+    }
 }
 
 void registerNamedColors(std::span<const NamedColorEntry> table) {
@@ -171,6 +189,10 @@ void registerNamedColors(std::span<const NamedColorEntry> table) {
         }
     }
     tables.push_back(table);
+}
+
+bool isNamedColor(std::string_view name) {
+    return findEntry(name) != nullptr;
 }
 
 QColor namedColor(std::string_view name, bool dark) {

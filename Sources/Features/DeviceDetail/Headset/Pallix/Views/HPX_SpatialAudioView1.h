@@ -18,6 +18,9 @@ namespace quorvel {
 class StackView;
 class ToggleSwitch;
 
+// Registers the spatial-audio cards' colours and where their texts stand.
+void registerSpatialAudioColors();
+
 // A button of one spatial-audio option.
 class HPX_SpatialAudioOptionButton final : public QPushButton {
     Q_OBJECT
