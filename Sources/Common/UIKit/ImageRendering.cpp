@@ -68,8 +68,8 @@ QImage greyedPicture(const QImage& picture) {
         return {};
     }
     const QImage source = picture.convertToFormat(QImage::Format_ARGB32);
-    QImage grey = picture.convertToFormat(QImage::Format_Grayscale8).convertToFormat(
-        QImage::Format_ARGB32);
+    QImage grey =
+        picture.convertToFormat(QImage::Format_Grayscale8).convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < grey.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(grey.scanLine(y));
         const auto* alpha = reinterpret_cast<const QRgb*>(source.constScanLine(y));
