@@ -29,6 +29,9 @@ constexpr std::array kNamedColors{
     NamedColorEntry{"c_text_primary",                rgb(0x1B1C20),        rgb(0xF1F2F4)},
     NamedColorEntry{"c_text_secondary",              rgb(0x5B6069),        rgb(0xA3A8B1)},
     NamedColorEntry{"c_text_tertiary",               rgb(0x656A73),        rgb(0x9398A1)},
+    // A list row's title: gray while the row is folded, normal when it is open.
+    NamedColorEntry{"c_text_gray",                   rgb(0x5B6069),        rgb(0xA3A8B1)},
+    NamedColorEntry{"c_text_normal",                 rgb(0x1B1C20),        rgb(0xF1F2F4)},
     NamedColorEntry{"c_accent",                      rgb(0x1F5BD0),        rgb(0x7FA8FF)},
     NamedColorEntry{"c_accent_fill",                 rgb(0x1F5BD0),        rgb(0x3566D0)},
     NamedColorEntry{"c_accent_pressed",              rgb(0x184BB0),        rgb(0x2B56B4)},
@@ -96,6 +99,8 @@ constexpr std::array kPairings{
     NamedColorPairing{"c_text_secondary",        "c_alert_background",            kText},
     NamedColorPairing{"c_text_secondary",        "c_hamburger_menu_background",   kText},
     NamedColorPairing{"c_text_tertiary",         "c_card_background",             kText},
+    NamedColorPairing{"c_text_gray",             "c_card_background",             kText},
+    NamedColorPairing{"c_text_normal",           "c_card_background",             kText},
     NamedColorPairing{"c_text_tertiary",         "c_control_background",          kText},
     NamedColorPairing{"c_accent",                "c_card_background",             kText},
     NamedColorPairing{"c_accent",                "c_control_background",          kText},

@@ -246,6 +246,17 @@ TEST_F(KeyboardScreen, TheSwitchPageShowsEachFeatureWithTheSelection) {
             ASSERT_NE(preview->featureView(), nullptr);
             // Multi-key interactions want a pair; one key leaves the editor unusable.
             EXPECT_EQ(preview->featureView()->isEnabled(), row != 3) << row;
+            // The open row's title is semibold in the normal text colour, the folded ones gray.
+            for (std::size_t other = 0; other < names.size(); ++other) {
+                const auto* title = features->cells()[other]->findChild<QLabel*>(
+                    QStringLiteral("funcTitleLabel"));
+                ASSERT_NE(title, nullptr);
+                const bool open = other == row;
+                EXPECT_EQ(title->palette().color(QPalette::WindowText),
+                          namedColor(open ? "c_text_normal" : "c_text_gray"))
+                    << row << " " << other;
+                EXPECT_EQ(title->font().weight(), open ? QFont::DemiBold : QFont::Normal);
+            }
             snapshot(root, QStringLiteral("kpx_switch_%1_%2")
                                .arg(QString::fromLatin1(names[row]),
                                     dark ? QStringLiteral("dark") : QStringLiteral("light")));
