@@ -173,9 +173,8 @@ std::vector<NamedColorPairing> namedColorPairings() {
 
 void registerNamedColorPairings(std::span<const NamedColorPairing> pairings) {
     auto& tables = registeredPairings();
-    if (std::none_of(tables.begin(), tables.end(), [&pairings](const auto& known) {
-            return known.data() == pairings.data();
-        })) {
+    if (std::none_of(tables.begin(), tables.end(),
+                     [&pairings](const auto& known) { return known.data() == pairings.data(); })) {
         tables.push_back(pairings);
     }
 }
