@@ -8,6 +8,7 @@
 
 #include "Common/UIKit/Images.h"
 #include "Common/UIKit/NamedColors.h"
+#include "Common/UIKit/Theme.h"
 #include "Common/UIKit/ViewAnimation.h"
 
 namespace quorvel {
@@ -15,6 +16,11 @@ namespace {
 // How far the thumb's centre stays from each end of the track.
 constexpr double kThumbInset = 10;
 constexpr double kThumbSlideSeconds = 0.2;
+// The focus ring runs between the thumb's dot (radius 4) and its rim (radius 12), and ends less
+// far from the centre than the centre stays from the slider's ends.
+constexpr double kFocusRingRadius = 8.5;
+constexpr double kFocusRingWidth = 2.5;
+static_assert(kFocusRingRadius + kFocusRingWidth / 2 < kThumbInset);
 }  // namespace
 
 CustomSlider::CustomSlider(QWidget* parent) : QWidget(parent) {
@@ -118,10 +124,12 @@ void CustomSlider::paintEvent(QPaintEvent* /*event*/) {
         painter.setBrush(thumbDot_);
         painter.drawEllipse(thumb.center(), thumbSide / 8.0 + 0.5, thumbSide / 8.0 + 0.5);
     }
-    if (hasFocus()) {
-        painter.setPen(QPen(namedColor("c_focus_ring"), 2));
+    if (showsKeyboardFocus(this)) {
+        // Inside the knob, so that the slider's edges never cut it off, even with the thumb at an
+        // end of the track; the knob is white in both appearances, hence the filled accent.
+        painter.setPen(QPen(namedColor("c_accent_fill"), kFocusRingWidth));
         painter.setBrush(Qt::NoBrush);
-        painter.drawEllipse(thumb.adjusted(-1, -1, 1, 1));
+        painter.drawEllipse(thumb.center(), kFocusRingRadius, kFocusRingRadius);
     }
 }
 

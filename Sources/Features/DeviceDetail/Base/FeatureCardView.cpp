@@ -68,6 +68,8 @@ FeatureCardView::FeatureCardView(QWidget* parent) : QWidget(parent) {
     titleBtn_->setProperty("customFont", false);
     titleBtn_->setProperty("dimmed", false);
     titleBtn_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    // A title is a heading until a card gives it something to do (makeTitleTappable).
+    titleBtn_->setFocusPolicy(Qt::NoFocus);
     titleStackView_->addArrangedSubview(titleBtn_);
     connect(titleBtn_, &QPushButton::clicked, this, [this] {
         if (onTappedTitle) {
@@ -142,6 +144,13 @@ void FeatureCardView::configure() {
     }
     setFixedSize(size);
     layoutFrame();
+}
+
+void FeatureCardView::makeTitleTappable(std::function<void(FeatureCardView*)> action) {
+    onTappedTitle = std::move(action);
+    titleBtn_->setEnabled(true);
+    titleBtn_->setCursor(Qt::PointingHandCursor);
+    titleBtn_->setFocusPolicy(Qt::StrongFocus);
 }
 
 void FeatureCardView::updateTitle() {

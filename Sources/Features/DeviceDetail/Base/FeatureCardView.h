@@ -47,6 +47,9 @@ class FeatureCardView final : public QWidget {
 
     // Run by a tap on the title.
     std::function<void(FeatureCardView*)> onTappedTitle;
+    // Gives the title `action` to run on a tap, and makes it a control: it shows so, and the
+    // keyboard reaches it.
+    void makeTitleTappable(std::function<void(FeatureCardView*)> action);
     // Run by a tap on the arrow or on the comment button.
     std::function<void(FeatureCardView*)> onTappedArrow;
 

@@ -395,6 +395,73 @@ TEST_F(CorvaneDetailScreenTest, ARefusedMicrophoneSaysWhyAndOffersNoSettingsPage
     ::unsetenv("XDG_RUNTIME_DIR");
 }
 
+// The pixels of `area` (in the screen's coordinates) that a ring changed clearly.
+int hcvRingPixels(QWidget* screenView, const QRect& area, const QImage& without) {
+    const QImage with = screenView->grab(area).toImage();
+    int changed = 0;
+    for (int y = 0; y < std::min(with.height(), without.height()); ++y) {
+        for (int x = 0; x < std::min(with.width(), without.width()); ++x) {
+            const QRgb a = with.pixel(x, y);
+            const QRgb b = without.pixel(x, y);
+            const int difference = std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+                                   std::abs(qBlue(a) - qBlue(b));
+            changed += difference > 120 ? 1 : 0;
+        }
+    }
+    return changed;
+}
+
+TEST_F(CorvaneDetailScreenTest, EveryTabStopShowsItsFocusRingAndAClickShowsNone) {
+    open();
+    screen->activateWindow();
+    settle();
+    ASSERT_TRUE(screen->isActiveWindow());
+    // Enough changed pixels to see at a glance: a ring two points wide around a small control.
+    constexpr int visibleRing = 60;
+    for (const bool dark : {false, true}) {
+        setDark(dark);
+        for (std::size_t index = 0; index < 4; ++index) {
+            showPage(index);
+            std::vector<QWidget*> stops;
+            for (QWidget* widget : screen->findChildren<QWidget*>()) {
+                if ((widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus &&
+                    widget->isVisibleTo(screen) && widget->isEnabled()) {
+                    stops.push_back(widget);
+                }
+            }
+            ASSERT_FALSE(stops.empty());
+            for (QWidget* stop : stops) {
+                const std::string name = stop->metaObject()->className() + std::string(" ") +
+                                         stop->objectName().toStdString() + " on page " +
+                                         std::to_string(index) + (dark ? " dark" : " light");
+                // Card titles are headings unless they act.
+                EXPECT_NE(stop->property("role").toString(), QStringLiteral("featureCardTitle"))
+                    << name;
+                const QRect area(stop->mapTo(screen, QPoint(-4, -4)), stop->size() + QSize(8, 8));
+                stop->clearFocus();
+                settle();
+                const QImage without = screen->grab(area).toImage();
+                // A page button is clicked only to become the current one, which the loop over
+                // the pages reaches.
+                const auto* pageButton = qobject_cast<QPushButton*>(stop);
+                if (stop->property("role").toString() != QStringLiteral("featureButton") ||
+                    pageButton->isChecked()) {
+                    stop->setFocus(Qt::MouseFocusReason);
+                    settle();
+                    EXPECT_LT(hcvRingPixels(screen, area, without), visibleRing / 4)
+                        << name << ": a ring after a click";
+                }
+                stop->clearFocus();
+                stop->setFocus(Qt::TabFocusReason);
+                settle();
+                EXPECT_GE(hcvRingPixels(screen, area, without), visibleRing) << name;
+                stop->clearFocus();
+            }
+        }
+    }
+    setDark(false);
+}
+
 TEST_F(CorvaneDetailScreenTest, SnapshotsOfEveryPageInLightAndDark) {
     open();
     for (const bool dark : {false, true}) {

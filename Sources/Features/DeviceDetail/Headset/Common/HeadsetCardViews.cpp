@@ -218,8 +218,10 @@ void HeadsetSoundEQLevelsView::updateResetButton() {
     resetBtn_->setStyleSheet(
         QStringLiteral("QPushButton { font-size: 14px; color: %1; "
                        "background: transparent; border: 1px solid %2; "
-                       "border-radius: 8px; }")
-            .arg(namedColorCss("c_feature_card_title"), border.name(QColor::HexArgb)));
+                       "border-radius: 8px; }"
+                       "QPushButton[focusRing=\"true\"] { border: 2px solid %3; }")
+            .arg(namedColorCss("c_feature_card_title"), border.name(QColor::HexArgb),
+                 namedColorCss("c_focus_ring")));
 }
 
 void HeadsetSoundEQLevelsView::onTapResetBtn() {
@@ -286,13 +288,15 @@ void HeadsetSoundEQsView::updateSelection() {
         button->setEnabled(model->buttonsEnabled());
         button->setStyleSheet(
             QStringLiteral("QPushButton { font-size: 18px; font-weight: %1; color: %2; "
-                           "background: transparent; border: none; text-align: left; }"
+                           "background: transparent; border: 2px solid transparent; "
+                           "border-radius: 6px; text-align: left; }"
                            "QPushButton:checked { color: %3; }"
-                           "QPushButton:disabled { color: %4; }")
+                           "QPushButton:disabled { color: %4; }"
+                           "QPushButton[focusRing=\"true\"] { border-color: %5; }")
                 .arg(selected ? QStringLiteral("bold") : QStringLiteral("normal"),
                      namedColorCss(lineColorName(model->traits(), "sound_eq_mode_title_normal")),
                      namedColorCss(lineColorName(model->traits(), "sound_eq_mode_title_highlight")),
-                     namedColorCss("c_feature_card_title_gray")));
+                     namedColorCss("c_feature_card_title_gray"), namedColorCss("c_focus_ring")));
     }
 }
 

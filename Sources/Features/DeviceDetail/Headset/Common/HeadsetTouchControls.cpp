@@ -369,13 +369,11 @@ void HeadsetTouchControlsView::addSceneRow() {
     sceneCell_->setFixedHeight(cellHeight);
     stackView_->addArrangedSubview(sceneCell_);
     if (FeatureCardView* frame = card()) {
-        frame->onTappedTitle = [palette = QPointer(this)](FeatureCardView*) {
+        frame->makeTitleTappable([palette = QPointer(this)](FeatureCardView*) {
             if (palette) {
                 palette->setSceneChosen(false);
             }
-        };
-        frame->titleBtn()->setEnabled(true);
-        frame->titleBtn()->setCursor(Qt::PointingHandCursor);
+        });
     }
 }
 

@@ -282,13 +282,11 @@ void HRD_TouchControlsView::refreshUI() {
     setPassthrough(true);
     if (FeatureCardView* frame = card()) {
         QPointer<HRD_TouchControlsView> self(this);
-        frame->onTappedTitle = [self](FeatureCardView*) {
+        frame->makeTitleTappable([self](FeatureCardView*) {
             if (self) {
                 self->setScene(std::nullopt);
             }
-        };
-        frame->titleBtn()->setEnabled(true);
-        frame->titleBtn()->setCursor(Qt::PointingHandCursor);
+        });
     }
     stackView_->removeAllArrangedSubviews();
     buildCells();
