@@ -9,8 +9,8 @@
 #include <string>
 
 #include "Common/UIKit/NamedColors.h"
-#include "Features/DeviceDetail/Headset/Corvane/Controllers/HCV_Screens.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetScreenTraits.h"
+#include "Features/DeviceDetail/Headset/Corvane/Controllers/HCV_Screens.h"
 #include "Features/DeviceDetail/Headset/Pallix/Controllers/HPX_Screens.h"
 #include "Features/DeviceDetail/Headset/Pallix/Views/HPX_SpatialAudioView1.h"
 #include "Features/DeviceDetail/Headset/Rondel3/Common/HRD_TouchEditorLine.h"

@@ -87,9 +87,9 @@ double visibleOutlineShareOver(const QImage& picture, QColor background) {
             const auto mix = [&](int top, int bottom) {
                 return static_cast<int>(std::lround(top * alpha + bottom * (1 - alpha)));
             };
-            const QRgb drawn = qRgb(mix(qRed(pixel), background.red()),
-                                    mix(qGreen(pixel), background.green()),
-                                    mix(qBlue(pixel), background.blue()));
+            const QRgb drawn =
+                qRgb(mix(qRed(pixel), background.red()), mix(qGreen(pixel), background.green()),
+                     mix(qBlue(pixel), background.blue()));
             ++outline;
             visible += contrast(drawn, background.rgb()) >= 3.0 ? 1 : 0;
         }
@@ -110,7 +110,8 @@ TEST_F(DevicePicturesTest, EveryDetailPictureKeepsItsKeylineOnTheCardInBothAppea
         pictures.push_back({name, pixmapNamed(name, size).toImage()});
     }
     // The Corvane touch card's picture, and its grey copy that stands in during a drag.
-    const QImage corvane = pixmapNamed("img_device_card_headset_corvane", QSize(300, 300)).toImage();
+    const QImage corvane =
+        pixmapNamed("img_device_card_headset_corvane", QSize(300, 300)).toImage();
     pictures.push_back({"img_device_card_headset_corvane", corvane});
     pictures.push_back({"img_device_card_headset_corvane greyed", greyedPicture(corvane)});
     for (const Picture& picture : pictures) {

@@ -248,8 +248,8 @@ TEST_F(KeyboardScreen, TheSwitchPageShowsEachFeatureWithTheSelection) {
             EXPECT_EQ(preview->featureView()->isEnabled(), row != 3) << row;
             // The open row's title is semibold in the normal text colour, the folded ones gray.
             for (std::size_t other = 0; other < names.size(); ++other) {
-                const auto* title = features->cells()[other]->findChild<QLabel*>(
-                    QStringLiteral("funcTitleLabel"));
+                const auto* title =
+                    features->cells()[other]->findChild<QLabel*>(QStringLiteral("funcTitleLabel"));
                 ASSERT_NE(title, nullptr);
                 const bool open = other == row;
                 EXPECT_EQ(title->palette().color(QPalette::WindowText),

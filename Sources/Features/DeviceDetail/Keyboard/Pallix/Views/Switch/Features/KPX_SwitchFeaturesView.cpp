@@ -49,8 +49,7 @@ void KPX_SwitchFuncInfoCell::configure(KPX_SwitchFeature info, bool compressed) 
 
 void KPX_SwitchFuncInfoCell::applyColors() {
     QPalette title = funcTitleLabel_->palette();
-    title.setColor(QPalette::WindowText,
-                   namedColor(compressed_ ? "c_text_gray" : "c_text_normal"));
+    title.setColor(QPalette::WindowText, namedColor(compressed_ ? "c_text_gray" : "c_text_normal"));
     funcTitleLabel_->setPalette(title);
     QPalette description = funcDescLabel_->palette();
     description.setColor(QPalette::WindowText, namedColor("c_text_secondary"));
