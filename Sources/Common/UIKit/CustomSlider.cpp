@@ -13,8 +13,11 @@
 
 namespace quorvel {
 namespace {
-// How far the thumb's centre stays from each end of the track.
-constexpr double kThumbInset = 10;
+// How far the track stays from the slider's ends: the white knob (radius 12.5) would be cut off
+// at the end of the track otherwise.
+constexpr double kTrackInset = 3;
+// How far the thumb's centre stays from each end of the slider: 10 from the track's.
+constexpr double kThumbInset = kTrackInset + 10;
 constexpr double kThumbSlideSeconds = 0.2;
 // The focus ring runs between the thumb's dot (radius 4) and its rim (radius 12), and ends less
 // far from the centre than the centre stays from the slider's ends.
@@ -102,7 +105,8 @@ void CustomSlider::setThumbDotColor(const QColor& dot) {
 void CustomSlider::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF track((width() - trackWidth) / 2.0, 0, trackWidth, height());
+    const QRectF track((width() - trackWidth) / 2.0, kTrackInset, trackWidth,
+                       std::max(0.0, height() - 2 * kTrackInset));
     const QRectF thumb = thumbRect();
     const double split = thumb.center().y();
     QPainterPath trackPath;
