@@ -114,7 +114,7 @@ std::vector<HPX_SpatialAudioOptionButton*> HPX_SpatialAudioOptionsGroupView::opt
     return buttons;
 }
 
-void HPX_SpatialAudioOptionsGroupView::onTapOption(HPX_SpatialAudioOptionButton* button) {
+void HPX_SpatialAudioOptionsGroupView::onTapOption(HPX_SpatialAudioOptionButton* button) const {
     if (button->option() && willSelectOption) {
         willSelectOption(*button->option());
     }

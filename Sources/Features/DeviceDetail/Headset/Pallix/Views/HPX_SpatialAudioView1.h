@@ -47,7 +47,7 @@ class HPX_SpatialAudioOptionsGroupView final : public QWidget {
     std::function<void(const HPX_SpatialAudioOption&)> willSelectOption;
 
   private:
-    void onTapOption(HPX_SpatialAudioOptionButton* button);
+    void onTapOption(HPX_SpatialAudioOptionButton* button) const;
     void applyTitleColor();
 
     std::optional<HPX_SpatialAudioOptionsGroup> group_;

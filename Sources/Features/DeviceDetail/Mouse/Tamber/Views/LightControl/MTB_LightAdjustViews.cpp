@@ -29,14 +29,14 @@ void MTB_LightDotButton::setSelected(bool selected) {
 }
 
 void MTB_LightDotButton::setFills(QColor normal, QColor selected) {
-    normalFill_ = std::move(normal);
-    selectedFill_ = std::move(selected);
+    normalFill_ = normal;
+    selectedFill_ = selected;
     QWidget::update();
 }
 
 void MTB_LightDotButton::setBorder(int width, QColor color) {
     borderWidth_ = width;
-    borderColor_ = std::move(color);
+    borderColor_ = color;
     QWidget::update();
 }
 

@@ -161,7 +161,7 @@ void KPX_SwitchFeaturesView::didSelectRow(std::size_t section) {
     selectFeature(model->curExpandingFunc);
 }
 
-void KPX_SwitchFeaturesView::selectFeature(std::optional<KPX_SwitchFeature> feature) {
+void KPX_SwitchFeaturesView::selectFeature(std::optional<KPX_SwitchFeature> feature) const {
     const auto model = viewModel();
     const auto features =
         model ? std::dynamic_pointer_cast<KPX_FeaturesViewModel>(model->featuresVM.lock())
