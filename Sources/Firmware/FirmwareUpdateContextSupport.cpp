@@ -8,6 +8,7 @@
 #include "Features/Manager/Network/APIURL.h"
 #include "Features/Manager/Network/FirmwareAPIRecords.h"
 #include "Firmware/FWUpgradeStatus.h"
+#include "Ports/HttpClient.h"
 #include "Utils/VersionUtils.h"
 
 namespace quorvel {
@@ -38,6 +39,41 @@ bool firmwareHasNewVersion(const std::optional<FirmwareInfoAPIData>& info,
     }
     return VersionUtils::compare(firmwareVersionText(currentVersionBytes), *info->version) ==
            VersionCompareResult::Low;
+}
+
+bool firmwareIsUpToDate(const std::optional<FirmwareInfoAPIData>& info,
+                        const std::optional<Bytes>& currentVersionBytes) {
+    if (!info || !info->version || !currentVersionBytes) {
+        return false;
+    }
+    const VersionCompareResult result =
+        VersionUtils::compare(firmwareVersionText(currentVersionBytes), *info->version);
+    return result == VersionCompareResult::Equal || result == VersionCompareResult::High;
+}
+
+FirmwareCheckOutcome firmwareCheckFailure(const std::optional<HttpError>& error) {
+    if (!error) {
+        return FirmwareCheckOutcome::serverError;
+    }
+    switch (error->kind) {
+        case HttpErrorKind::cannotConnect:
+        case HttpErrorKind::timedOut:
+        case HttpErrorKind::serverTrustFailed:
+        case HttpErrorKind::transportFailed:
+        case HttpErrorKind::clientUnavailable:
+        case HttpErrorKind::cancelled:
+            return FirmwareCheckOutcome::unreachable;
+        case HttpErrorKind::responseValidationFailed:
+        case HttpErrorKind::responseTooLarge:
+            return FirmwareCheckOutcome::serverError;
+        case HttpErrorKind::invalidURL:
+        case HttpErrorKind::insecureURL:
+        case HttpErrorKind::encodingFailed:
+        case HttpErrorKind::fileWriteFailed:
+        case HttpErrorKind::invalidDestination:
+            break;
+    }
+    return FirmwareCheckOutcome::notStarted;
 }
 
 std::optional<bool> firmwareEditionFromVersion(const std::optional<Bytes>& versionBytes) {

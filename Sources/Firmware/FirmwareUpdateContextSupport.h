@@ -19,6 +19,7 @@ class HttpClient;
 class NotificationCenter;
 class RunLoop;
 struct FirmwareInfoAPIData;
+struct HttpError;
 
 // What a firmware update context talks to. Every member left empty means the process's own: the
 // shared server client, the installed HTTP client, the main run loop, the default notification
@@ -59,6 +60,25 @@ std::string firmwareVersionText(const std::optional<Bytes>& versionBytes);
 // device's four-part version compares Low against the record's.
 bool firmwareHasNewVersion(const std::optional<FirmwareInfoAPIData>& info,
                            const std::optional<Bytes>& currentVersionBytes);
+
+// Whether the server's record names a version that the device reports already or is past: both
+// present, four parts each, and the device's compares Equal or High. A record or a version that
+// cannot be compared is no sign of being up to date.
+bool firmwareIsUpToDate(const std::optional<FirmwareInfoAPIData>& info,
+                        const std::optional<Bytes>& currentVersionBytes);
+
+// How the last server check of a context went, as its card tells the user.
+enum class FirmwareCheckOutcome {
+    none,         // no check was asked for yet
+    checking,     // a check is under way
+    answered,     // the server gave a firmware record
+    unreachable,  // the server was not reached: no network, no answer in time, no connection
+    serverError,  // the server answered, but with an error or without a record
+    notStarted    // the request could not be made (an unusable address, no network client)
+};
+// The outcome of a check whose reply carries no record, from the transfer's failure (none: the
+// server answered, so the fault is in the answer).
+FirmwareCheckOutcome firmwareCheckFailure(const std::optional<HttpError>& error);
 
 // The edition of a line whose edition follows its version: first byte 0 is the EU edition (true),
 // 1 the US edition (false), anything else (or no bytes) no edition.

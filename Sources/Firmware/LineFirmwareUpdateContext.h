@@ -118,6 +118,8 @@ class LineFirmwareUpdateContext : public FirmwareUpdateContext,
     const std::optional<HttpTask>& task() const { return task_; }
     // The firmware record of the last successful check.
     const std::optional<FirmwareInfoAPIData>& info() const { return info_; }
+    // How the last check went; an upgrade's end does not change it.
+    FirmwareCheckOutcome checkOutcome() const { return checkOutcome_; }
     State state() const { return state_; }
     // The percentage of the upgrade manager's last report.
     int progress() const { return progress_; }
@@ -163,6 +165,10 @@ class LineFirmwareUpdateContext : public FirmwareUpdateContext,
     // Whether the last check's record names a newer version than the device has.
     bool hasNewVersion() const requires readsDeviceVersion {
         return firmwareHasNewVersion(info_, deviceVersion());
+    }
+    // Whether the last check's record names the version the device has, or an older one.
+    bool isUpToDate() const requires readsDeviceVersion {
+        return firmwareIsUpToDate(info_, deviceVersion());
     }
     // The data model the current version is read from now: the environment's, else the one of
     // the line's shared device manager; none while the manager has none.
@@ -247,6 +253,7 @@ class LineFirmwareUpdateContext : public FirmwareUpdateContext,
     std::optional<std::string> lastError_;
     std::optional<HttpTask> task_;
     std::optional<FirmwareInfoAPIData> info_;
+    FirmwareCheckOutcome checkOutcome_ = FirmwareCheckOutcome::none;
     State state_ = State::idle;
     ProgressCallback upgradingProgress_;
     CompletionCallback upgradingCompletion_;

@@ -113,6 +113,10 @@ void LineFirmwareUpdateContext<Derived>::cancelCheck() {
     if (task_) {
         task_->cancel();
     }
+    // A check given up has no outcome; an earlier one's stands only when it came to an end.
+    if (checkOutcome_ == FirmwareCheckOutcome::checking) {
+        checkOutcome_ = FirmwareCheckOutcome::none;
+    }
 }
 
 template <typename Derived>
@@ -126,6 +130,7 @@ std::optional<HttpTask> LineFirmwareUpdateContext<Derived>::startCheck(CheckComp
     }
     state_ = State::checking;
     cancelCheck();
+    checkOutcome_ = FirmwareCheckOutcome::checking;
     log(LogFlag::info, "开始检查" + kindText() + "更新");
     auto reply = [weak = this->weak_from_this(), completion = std::move(completion)](
                      const APIResult<FirmwareInfoAPIData>& result) {
@@ -136,9 +141,11 @@ std::optional<HttpTask> LineFirmwareUpdateContext<Derived>::startCheck(CheckComp
         if (result.suc() && result.data()) {
             self->info_ = *result.data();
             self->state_ = State::checked;
+            self->checkOutcome_ = FirmwareCheckOutcome::answered;
         } else {
             self->lastError_ = result.errDesc();
             self->state_ = State::failed;
+            self->checkOutcome_ = firmwareCheckFailure(result.error());
         }
         self->logCheckResult();
         if (completion) {
@@ -149,6 +156,7 @@ std::optional<HttpTask> LineFirmwareUpdateContext<Derived>::startCheck(CheckComp
     if (!task_) {
         lastError_ = std::string(FirmwareUpdateError::checkNotStarted);
         state_ = State::failed;
+        checkOutcome_ = FirmwareCheckOutcome::notStarted;
         logCheckResult();
     }
     return task_;

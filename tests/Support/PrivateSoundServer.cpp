@@ -25,11 +25,23 @@ std::string makeRuntimeFolder() {
 
 }  // namespace
 
-PrivateSoundServer::PrivateSoundServer() : folder_(makeRuntimeFolder()) {
+PrivateSoundServer::PrivateSoundServer(Start when) : folder_(makeRuntimeFolder()) {
     if (folder_.empty()) {
         error_ = "no private runtime folder";
         return;
     }
+    if (when == Start::now) {
+        start();
+    }
+}
+
+void PrivateSoundServer::start() {
+    if (folder_.empty()) {
+        return;
+    }
+    stop();
+    process_.reset();
+    error_.clear();
     // Its own home and runtime folder, no configuration script, no D-Bus, no shared memory: a
     // server that touches nothing of the machine's and that only this test talks to.
     process_ = std::make_unique<ChildProcess>(

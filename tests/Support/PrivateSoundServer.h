@@ -10,13 +10,14 @@
 namespace quorvel::testing {
 
 // A PulseAudio server of the test's own: one null sink, "quorvel_test", as the default output,
-// reached through a socket in a private runtime folder. Started by the constructor, stopped and
-// its folder removed by the destructor.
+// reached through a socket in a private runtime folder. Started by the constructor unless told
+// otherwise, stopped and its folder removed by the destructor.
 class PrivateSoundServer {
   public:
     static constexpr const char* SINK = "quorvel_test";
 
-    PrivateSoundServer();
+    enum class Start { now, later };
+    explicit PrivateSoundServer(Start when = Start::now);
     ~PrivateSoundServer();
     PrivateSoundServer(const PrivateSoundServer&) = delete;
     PrivateSoundServer& operator=(const PrivateSoundServer&) = delete;
@@ -32,6 +33,8 @@ class PrivateSoundServer {
     // The volume of each channel of the test sink in percent, as pactl reports it.
     std::vector<int> sinkVolumes() const;
 
+    // Starts the server at its address, once more after stop(); waits until it takes clients.
+    void start();
     // Stops the server now (a sound server that goes away).
     void stop();
 

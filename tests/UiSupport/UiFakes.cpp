@@ -7,6 +7,22 @@
 
 namespace quorvel::testing {
 
+bool FakeSystemVolume::setVolume(double fraction) {
+    if (!volume_) {
+        return false;
+    }
+    setByApplication.push_back(fraction);
+    serverChanges(fraction);
+    return true;
+}
+
+void FakeSystemVolume::serverChanges(std::optional<double> volume) {
+    volume_ = volume;
+    if (handler_) {
+        handler_();
+    }
+}
+
 std::vector<DeviceMetadataPtr> FakeHeadsetDevices::devices(HeadsetSubtype line) const {
     const auto found = devices_.find(line);
     return found == devices_.end() ? std::vector<DeviceMetadataPtr>{} : found->second;

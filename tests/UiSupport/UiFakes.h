@@ -10,8 +10,27 @@
 #include "Features/MainUI/Services/HeadsetDevices.h"
 #include "Features/MainUI/Services/ProfileDirectory.h"
 #include "Firmware/FirmwareUpdateContext.h"
+#include "Ports/SystemVolume.h"
 
 namespace quorvel::testing {
+
+// The computer's sound output as the sound server would report it: the test sets the volume, or
+// takes the server away (none) and brings it back; every change is reported at once.
+class FakeSystemVolume final : public SystemVolumeControl {
+  public:
+    std::optional<double> volume() const override { return volume_; }
+    bool setVolume(double fraction) override;
+    void setChangeHandler(ChangeHandler handler) override { handler_ = std::move(handler); }
+
+    void serverChanges(std::optional<double> volume);
+
+    // What the application set, in order.
+    std::vector<double> setByApplication;
+
+  private:
+    std::optional<double> volume_ = 0.4;
+    ChangeHandler handler_;
+};
 
 // Headset managers in memory: devices come and go on demand and listeners hear about it.
 class FakeHeadsetDevices final : public HeadsetDevices {

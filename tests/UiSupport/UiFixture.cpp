@@ -10,6 +10,7 @@
 #include "Common/UIKit/NamedColors.h"
 #include "Common/UIKit/ViewHierarchy.h"
 #include "Features/Common/Core/NotificationCenter.h"
+#include "Features/Common/Core/SystemVolumeManager.h"
 #include "Features/MainUI/Services/MainUIServices.h"
 
 namespace quorvel::testing {
@@ -23,10 +24,17 @@ void UiFixture::SetUp() {
     services.environment = &environment;
     installMainUIServices(services);
     Appearance::shared().apply(UIStyle::light);
+    SystemVolumeManager::shared().setVolumeDidChange([](int volume) {
+        NotificationCenter::defaultCenter().post(std::string(systemVolumeDidChangedNotification),
+                                                 NotificationObject::value(volume));
+    });
+    SystemVolumeManager::shared().attach(&systemVolume);
 }
 
 void UiFixture::TearDown() {
     settle();
+    SystemVolumeManager::shared().attach(nullptr);
+    SystemVolumeManager::shared().setVolumeDidChange(nullptr);
     setKeyWindowRootViewController(nullptr);
     installMainUIServices({});
     setStandardUserDefaults(nullptr);

@@ -55,6 +55,8 @@ class UiFixture : public ::testing::Test {
     FakeHeadsetDevices devices;
     FakeProfileDirectory profiles;
     FakeAppEnvironment environment;
+    // The shared system-volume manager reads and reports this output, as main wires it.
+    FakeSystemVolume systemVolume;
 };
 
 }  // namespace quorvel::testing

@@ -3,6 +3,26 @@
 <TS version="2.1" language="cs_CZ">
 <context>
     <name></name>
+    <message id="firmware_check_not_comparable">
+        <source>The newest version could not be compared with the installed one.</source>
+        <translation>Nejnovější verzi nebylo možné porovnat s nainstalovanou.</translation>
+    </message>
+    <message id="firmware_check_not_started">
+        <source>Could not check for updates.</source>
+        <translation>Aktualizace nelze zkontrolovat.</translation>
+    </message>
+    <message id="firmware_check_server_error">
+        <source>Could not check for updates: the update server answered with an error.</source>
+        <translation>Aktualizace nelze zkontrolovat: aktualizační server odpověděl chybou.</translation>
+    </message>
+    <message id="firmware_check_unreachable">
+        <source>Could not check for updates: the update server cannot be reached. Check the network connection.</source>
+        <translation>Aktualizace nelze zkontrolovat: aktualizační server není dostupný. Zkontrolujte připojení k síti.</translation>
+    </message>
+    <message id="firmware_checking">
+        <source>Checking for updates…</source>
+        <translation>Hledání aktualizací…</translation>
+    </message>
     <message id="firmware_current_version">
         <source>Current version</source>
         <translation>Aktuální verze</translation>
@@ -18,6 +38,10 @@
     <message id="firmware_new_version">
         <source>New version available</source>
         <translation>Je k dispozici nová verze</translation>
+    </message>
+    <message id="firmware_not_checked">
+        <source>Updates have not been checked yet.</source>
+        <translation>Aktualizace zatím nebyly zkontrolovány.</translation>
     </message>
     <message id="firmware_pick_file">
         <source>Choose a Firmware File</source>

@@ -3,6 +3,26 @@
 <TS version="2.1" language="de_DE">
 <context>
     <name></name>
+    <message id="firmware_check_not_comparable">
+        <source>The newest version could not be compared with the installed one.</source>
+        <translation>Die neueste Version ließ sich nicht mit der installierten vergleichen.</translation>
+    </message>
+    <message id="firmware_check_not_started">
+        <source>Could not check for updates.</source>
+        <translation>Suche nach Updates nicht möglich.</translation>
+    </message>
+    <message id="firmware_check_server_error">
+        <source>Could not check for updates: the update server answered with an error.</source>
+        <translation>Suche nach Updates fehlgeschlagen: Der Update-Server hat mit einem Fehler geantwortet.</translation>
+    </message>
+    <message id="firmware_check_unreachable">
+        <source>Could not check for updates: the update server cannot be reached. Check the network connection.</source>
+        <translation>Suche nach Updates fehlgeschlagen: Der Update-Server ist nicht erreichbar. Prüfen Sie die Netzwerkverbindung.</translation>
+    </message>
+    <message id="firmware_checking">
+        <source>Checking for updates…</source>
+        <translation>Suche nach Updates…</translation>
+    </message>
     <message id="firmware_current_version">
         <source>Current version</source>
         <translation>Aktuelle Version</translation>
@@ -18,6 +38,10 @@
     <message id="firmware_new_version">
         <source>New version available</source>
         <translation>Neue Version verfügbar</translation>
+    </message>
+    <message id="firmware_not_checked">
+        <source>Updates have not been checked yet.</source>
+        <translation>Es wurde noch nicht nach Updates gesucht.</translation>
     </message>
     <message id="firmware_pick_file">
         <source>Choose a Firmware File</source>

@@ -3,6 +3,26 @@
 <TS version="2.1" language="en_US">
 <context>
     <name></name>
+    <message id="firmware_check_not_comparable">
+        <source>The newest version could not be compared with the installed one.</source>
+        <translation>The newest version could not be compared with the installed one.</translation>
+    </message>
+    <message id="firmware_check_not_started">
+        <source>Could not check for updates.</source>
+        <translation>Could not check for updates.</translation>
+    </message>
+    <message id="firmware_check_server_error">
+        <source>Could not check for updates: the update server answered with an error.</source>
+        <translation>Could not check for updates: the update server answered with an error.</translation>
+    </message>
+    <message id="firmware_check_unreachable">
+        <source>Could not check for updates: the update server cannot be reached. Check the network connection.</source>
+        <translation>Could not check for updates: the update server cannot be reached. Check the network connection.</translation>
+    </message>
+    <message id="firmware_checking">
+        <source>Checking for updates…</source>
+        <translation>Checking for updates…</translation>
+    </message>
     <message id="firmware_current_version">
         <source>Current version</source>
         <translation>Current version</translation>
@@ -18,6 +38,10 @@
     <message id="firmware_new_version">
         <source>New version available</source>
         <translation>New version available</translation>
+    </message>
+    <message id="firmware_not_checked">
+        <source>Updates have not been checked yet.</source>
+        <translation>Updates have not been checked yet.</translation>
     </message>
     <message id="firmware_pick_file">
         <source>Choose a Firmware File</source>

@@ -3,6 +3,26 @@
 <TS version="2.1" language="fr_FR">
 <context>
     <name></name>
+    <message id="firmware_check_not_comparable">
+        <source>The newest version could not be compared with the installed one.</source>
+        <translation>La dernière version n’a pas pu être comparée à celle installée.</translation>
+    </message>
+    <message id="firmware_check_not_started">
+        <source>Could not check for updates.</source>
+        <translation>Impossible de rechercher des mises à jour.</translation>
+    </message>
+    <message id="firmware_check_server_error">
+        <source>Could not check for updates: the update server answered with an error.</source>
+        <translation>Impossible de rechercher des mises à jour : le serveur de mise à jour a répondu par une erreur.</translation>
+    </message>
+    <message id="firmware_check_unreachable">
+        <source>Could not check for updates: the update server cannot be reached. Check the network connection.</source>
+        <translation>Impossible de rechercher des mises à jour : le serveur de mise à jour est injoignable. Vérifiez la connexion réseau.</translation>
+    </message>
+    <message id="firmware_checking">
+        <source>Checking for updates…</source>
+        <translation>Recherche de mises à jour…</translation>
+    </message>
     <message id="firmware_current_version">
         <source>Current version</source>
         <translation>Version actuelle</translation>
@@ -18,6 +38,10 @@
     <message id="firmware_new_version">
         <source>New version available</source>
         <translation>Nouvelle version disponible</translation>
+    </message>
+    <message id="firmware_not_checked">
+        <source>Updates have not been checked yet.</source>
+        <translation>Les mises à jour n’ont pas encore été vérifiées.</translation>
     </message>
     <message id="firmware_pick_file">
         <source>Choose a Firmware File</source>

@@ -3,6 +3,26 @@
 <TS version="2.1" language="nl_NL">
 <context>
     <name></name>
+    <message id="firmware_check_not_comparable">
+        <source>The newest version could not be compared with the installed one.</source>
+        <translation>De nieuwste versie kon niet met de geïnstalleerde worden vergeleken.</translation>
+    </message>
+    <message id="firmware_check_not_started">
+        <source>Could not check for updates.</source>
+        <translation>Kan niet op updates controleren.</translation>
+    </message>
+    <message id="firmware_check_server_error">
+        <source>Could not check for updates: the update server answered with an error.</source>
+        <translation>Kan niet op updates controleren: de updateserver gaf een foutmelding.</translation>
+    </message>
+    <message id="firmware_check_unreachable">
+        <source>Could not check for updates: the update server cannot be reached. Check the network connection.</source>
+        <translation>Kan niet op updates controleren: de updateserver is niet bereikbaar. Controleer de netwerkverbinding.</translation>
+    </message>
+    <message id="firmware_checking">
+        <source>Checking for updates…</source>
+        <translation>Zoeken naar updates…</translation>
+    </message>
     <message id="firmware_current_version">
         <source>Current version</source>
         <translation>Huidige versie</translation>
@@ -18,6 +38,10 @@
     <message id="firmware_new_version">
         <source>New version available</source>
         <translation>Nieuwe versie beschikbaar</translation>
+    </message>
+    <message id="firmware_not_checked">
+        <source>Updates have not been checked yet.</source>
+        <translation>Er is nog niet op updates gecontroleerd.</translation>
     </message>
     <message id="firmware_pick_file">
         <source>Choose a Firmware File</source>

@@ -3,6 +3,26 @@
 <TS version="2.1" language="pl_PL">
 <context>
     <name></name>
+    <message id="firmware_check_not_comparable">
+        <source>The newest version could not be compared with the installed one.</source>
+        <translation>Nie udało się porównać najnowszej wersji z zainstalowaną.</translation>
+    </message>
+    <message id="firmware_check_not_started">
+        <source>Could not check for updates.</source>
+        <translation>Nie można sprawdzić aktualizacji.</translation>
+    </message>
+    <message id="firmware_check_server_error">
+        <source>Could not check for updates: the update server answered with an error.</source>
+        <translation>Nie można sprawdzić aktualizacji: serwer aktualizacji odpowiedział błędem.</translation>
+    </message>
+    <message id="firmware_check_unreachable">
+        <source>Could not check for updates: the update server cannot be reached. Check the network connection.</source>
+        <translation>Nie można sprawdzić aktualizacji: serwer aktualizacji jest nieosiągalny. Sprawdź połączenie sieciowe.</translation>
+    </message>
+    <message id="firmware_checking">
+        <source>Checking for updates…</source>
+        <translation>Sprawdzanie aktualizacji…</translation>
+    </message>
     <message id="firmware_current_version">
         <source>Current version</source>
         <translation>Bieżąca wersja</translation>
@@ -18,6 +38,10 @@
     <message id="firmware_new_version">
         <source>New version available</source>
         <translation>Dostępna nowa wersja</translation>
+    </message>
+    <message id="firmware_not_checked">
+        <source>Updates have not been checked yet.</source>
+        <translation>Aktualizacje nie zostały jeszcze sprawdzone.</translation>
     </message>
     <message id="firmware_pick_file">
         <source>Choose a Firmware File</source>

@@ -311,5 +311,9 @@
         <source>Min Volume</source>
         <translation>Min. hlasitost</translation>
     </message>
+    <message id="headset_volume_no_sound_server">
+        <source>No sound server is running.</source>
+        <translation>Neběží žádný zvukový server.</translation>
+    </message>
 </context>
 </TS>

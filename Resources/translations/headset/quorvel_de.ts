@@ -311,5 +311,9 @@
         <source>Min Volume</source>
         <translation>Min. Lautstärke</translation>
     </message>
+    <message id="headset_volume_no_sound_server">
+        <source>No sound server is running.</source>
+        <translation>Es läuft kein Soundserver.</translation>
+    </message>
 </context>
 </TS>

@@ -311,5 +311,9 @@
         <source>Min Volume</source>
         <translation>Volume min.</translation>
     </message>
+    <message id="headset_volume_no_sound_server">
+        <source>No sound server is running.</source>
+        <translation>Aucun serveur de son n’est lancé.</translation>
+    </message>
 </context>
 </TS>

@@ -311,5 +311,9 @@
         <source>Min Volume</source>
         <translation>Min. głośność</translation>
     </message>
+    <message id="headset_volume_no_sound_server">
+        <source>No sound server is running.</source>
+        <translation>Serwer dźwięku nie jest uruchomiony.</translation>
+    </message>
 </context>
 </TS>

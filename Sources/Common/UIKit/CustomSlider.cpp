@@ -8,13 +8,22 @@
 
 #include "Common/UIKit/Images.h"
 #include "Common/UIKit/NamedColors.h"
+#include "Common/UIKit/Theme.h"
 #include "Common/UIKit/ViewAnimation.h"
 
 namespace quorvel {
 namespace {
-// How far the thumb's centre stays from each end of the track.
-constexpr double kThumbInset = 10;
+// How far the track stays from the slider's ends: the white knob (radius 12.5) would be cut off
+// at the end of the track otherwise.
+constexpr double kTrackInset = 3;
+// How far the thumb's centre stays from each end of the slider: 10 from the track's.
+constexpr double kThumbInset = kTrackInset + 10;
 constexpr double kThumbSlideSeconds = 0.2;
+// The focus ring runs between the thumb's dot (radius 4) and its rim (radius 12), and ends less
+// far from the centre than the centre stays from the slider's ends.
+constexpr double kFocusRingRadius = 8.5;
+constexpr double kFocusRingWidth = 2.5;
+static_assert(kFocusRingRadius + kFocusRingWidth / 2 < kThumbInset);
 }  // namespace
 
 CustomSlider::CustomSlider(QWidget* parent) : QWidget(parent) {
@@ -86,10 +95,18 @@ double CustomSlider::valueAt(double y) const {
     return minimum_ + (maximum_ - minimum_) * fraction;
 }
 
+void CustomSlider::setThumbDotColor(const QColor& dot) {
+    if (dot != thumbDot_) {
+        thumbDot_ = dot;
+        update();
+    }
+}
+
 void CustomSlider::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF track((width() - trackWidth) / 2.0, 0, trackWidth, height());
+    const QRectF track((width() - trackWidth) / 2.0, kTrackInset, trackWidth,
+                       std::max(0.0, height() - 2 * kTrackInset));
     const QRectF thumb = thumbRect();
     const double split = thumb.center().y();
     QPainterPath trackPath;
@@ -105,10 +122,18 @@ void CustomSlider::paintEvent(QPaintEvent* /*event*/) {
     const QPixmap image =
         pixmapNamed("img_vertical_slider_thumb", QSize(thumbSide, thumbSide), ratio);
     painter.drawPixmap(thumb.topLeft(), image);
-    if (hasFocus()) {
-        painter.setPen(QPen(namedColor("c_focus_ring"), 2));
+    if (thumbDot_.isValid()) {
+        // Over the accent dot of the thumb's artwork (radius 4 of 16).
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(thumbDot_);
+        painter.drawEllipse(thumb.center(), thumbSide / 8.0 + 0.5, thumbSide / 8.0 + 0.5);
+    }
+    if (showsKeyboardFocus(this)) {
+        // Inside the knob, so that the slider's edges never cut it off, even with the thumb at an
+        // end of the track; the knob is white in both appearances, hence the filled accent.
+        painter.setPen(QPen(namedColor("c_accent_fill"), kFocusRingWidth));
         painter.setBrush(Qt::NoBrush);
-        painter.drawEllipse(thumb.adjusted(-1, -1, 1, 1));
+        painter.drawEllipse(thumb.center(), kFocusRingRadius, kFocusRingRadius);
     }
 }
 

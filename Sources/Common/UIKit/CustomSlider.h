@@ -6,8 +6,10 @@
 namespace quorvel {
 
 // The vertical track and thumb of a slider: the lower bound at the bottom, the upper at the top.
-// The 12-point track runs the full height; the 32-point thumb overhangs the track's ends by 6
-// points, so its centre runs from 10 points above the bottom to 10 points below the top. A press
+// The 12-point track; the 32-point thumb overhangs the track's ends by 6 points, so its centre runs
+// from 10 points above the track's bottom to 10 points below its top. The track stops 3 points
+// short of the slider's ends, room for the knob at an end of the track, which a widget could not
+// draw beyond its edges. A press
 // anywhere on the column moves the thumb there and drags it; the arrow keys ask for steps.
 class CustomSlider final : public QWidget {
     Q_OBJECT
@@ -25,6 +27,9 @@ class CustomSlider final : public QWidget {
     void setValue(double value, bool animated);
 
     void setTrackColors(const QColor& minimumTrack, const QColor& maximumTrack);
+    // An inert slider draws its thumb's dot in `dot` (none: the thumb's own accent), so that a
+    // thumb that takes no input does not look as if it did.
+    void setThumbDotColor(const QColor& dot);
     QColor minimumTrackColor() const { return minimumTrack_; }
     QColor maximumTrackColor() const { return maximumTrack_; }
 
@@ -62,6 +67,7 @@ class CustomSlider final : public QWidget {
     bool tracking_ = false;
     QColor minimumTrack_;
     QColor maximumTrack_;
+    QColor thumbDot_;
 };
 
 }  // namespace quorvel

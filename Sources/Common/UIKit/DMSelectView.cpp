@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "Common/UIKit/NamedColors.h"
+#include "Common/UIKit/Theme.h"
 
 namespace quorvel {
 
@@ -48,7 +49,7 @@ void DMSelectView::paintEvent(QPaintEvent* /*event*/) {
     if (background_) {
         painter.fillRect(rect(), *background_);
     }
-    if (hasFocus()) {
+    if (showsKeyboardFocus(this)) {
         painter.setPen(QPen(namedColor("c_focus_ring"), 2));
         painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
     }

@@ -63,4 +63,22 @@ QImage image(const QPainterPath& path, const QColor& fillColor, qreal devicePixe
     return result;
 }
 
+QImage greyedPicture(const QImage& picture) {
+    if (picture.isNull()) {
+        return {};
+    }
+    const QImage source = picture.convertToFormat(QImage::Format_ARGB32);
+    QImage grey =
+        picture.convertToFormat(QImage::Format_Grayscale8).convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < grey.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(grey.scanLine(y));
+        const auto* alpha = reinterpret_cast<const QRgb*>(source.constScanLine(y));
+        for (int x = 0; x < grey.width(); ++x) {
+            line[x] = qRgba(qRed(line[x]), qGreen(line[x]), qBlue(line[x]), qAlpha(alpha[x]));
+        }
+    }
+    grey.setDevicePixelRatio(picture.devicePixelRatio());
+    return grey;
+}
+
 }  // namespace quorvel

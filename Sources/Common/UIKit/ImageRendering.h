@@ -25,4 +25,9 @@ QImage image(const QColor& color, QSizeF size, qreal devicePixelRatio = 1.0);
 // does not start at 0, 0 is moved into the image. An empty path gives a null image.
 QImage image(const QPainterPath& path, const QColor& fillColor, qreal devicePixelRatio = 1.0);
 
+// The grey copy of a picture that stands for a device while something is dragged over it: the
+// picture in grey levels with its own alpha (transparent stays transparent). It is not faded as
+// well: a fainter copy loses its keyline on the card and the device all but vanishes.
+QImage greyedPicture(const QImage& picture);
+
 }  // namespace quorvel

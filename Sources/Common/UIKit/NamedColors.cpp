@@ -29,6 +29,9 @@ constexpr std::array kNamedColors{
     NamedColorEntry{"c_text_primary",                rgb(0x1B1C20),        rgb(0xF1F2F4)},
     NamedColorEntry{"c_text_secondary",              rgb(0x5B6069),        rgb(0xA3A8B1)},
     NamedColorEntry{"c_text_tertiary",               rgb(0x656A73),        rgb(0x9398A1)},
+    // A list row's title: gray while the row is folded, normal when it is open.
+    NamedColorEntry{"c_text_gray",                   rgb(0x5B6069),        rgb(0xA3A8B1)},
+    NamedColorEntry{"c_text_normal",                 rgb(0x1B1C20),        rgb(0xF1F2F4)},
     NamedColorEntry{"c_accent",                      rgb(0x1F5BD0),        rgb(0x7FA8FF)},
     NamedColorEntry{"c_accent_fill",                 rgb(0x1F5BD0),        rgb(0x3566D0)},
     NamedColorEntry{"c_accent_pressed",              rgb(0x184BB0),        rgb(0x2B56B4)},
@@ -54,7 +57,6 @@ constexpr std::array kNamedColors{
     NamedColorEntry{"c_feature_card_title",          rgb(0x1B1C20),        rgb(0xF1F2F4)},
     NamedColorEntry{"c_feature_card_title_gray",     rgb(0x707580),        rgb(0x8B9099)},
     // Device detail screens: feature cards, sliders, comments, pop-ups and navigation.
-    NamedColorEntry{"c_focus_ring",                  rgb(0x2D6BE4),        rgb(0x7AA5FF)},
     NamedColorEntry{"c_feature_card_icon",           rgb(0x676C75),        rgb(0x9DA2AB)},
     NamedColorEntry{"c_feature_button_selected",     rgb(0xE6EEFC),        rgb(0x263349)},
     NamedColorEntry{"c_card_comments_border",        rgb(0xD5D9DF),        rgb(0x444953)},
@@ -70,6 +72,7 @@ constexpr std::array kNamedColors{
     NamedColorEntry{"c_wheel_picker_selection",      rgb(0xEDEFF2),        rgb(0x2B2E34)},
     // Firmware cards.
     NamedColorEntry{"c_firmware_up_to_date",         rgb(0x1E8E4E),        rgb(0x4CC77F)},
+    NamedColorEntry{"c_firmware_check_failed",       rgb(0xB25E00),        rgb(0xF0A54A)},
     NamedColorEntry{"c_firmware_up_to_date_background", rgb(0xEAF6EF),     rgb(0x1D2E25)},
     NamedColorEntry{"c_firmware_new_version_background", rgb(0xEAF0FC),    rgb(0x212C40)},
     NamedColorEntry{"c_firmware_notes_background",   rgb(0xF5F6F8),        rgb(0x282B31)},
@@ -96,6 +99,8 @@ constexpr std::array kPairings{
     NamedColorPairing{"c_text_secondary",        "c_alert_background",            kText},
     NamedColorPairing{"c_text_secondary",        "c_hamburger_menu_background",   kText},
     NamedColorPairing{"c_text_tertiary",         "c_card_background",             kText},
+    NamedColorPairing{"c_text_gray",             "c_card_background",             kText},
+    NamedColorPairing{"c_text_normal",           "c_card_background",             kText},
     NamedColorPairing{"c_text_tertiary",         "c_control_background",          kText},
     NamedColorPairing{"c_accent",                "c_card_background",             kText},
     NamedColorPairing{"c_accent",                "c_control_background",          kText},
@@ -120,8 +125,16 @@ constexpr std::array kPairings{
     NamedColorPairing{"c_focus_ring",            "c_control_background_hover",    kGraphic},
     NamedColorPairing{"c_focus_ring",            "c_profile_list_background",     kGraphic},
     NamedColorPairing{"c_focus_ring",            "c_hamburger_menu_background",   kGraphic},
+    NamedColorPairing{"c_firmware_up_to_date",   "c_firmware_up_to_date_background", kGraphic},
+    NamedColorPairing{"c_firmware_check_failed", "c_firmware_notes_background",   kGraphic},
+    NamedColorPairing{"c_text_secondary",        "c_firmware_notes_background",   kGraphic},
 };
 // clang-format on
+
+std::vector<std::span<const NamedColorPairing>>& registeredPairings() {
+    static std::vector<std::span<const NamedColorPairing>> tables;
+    return tables;
+}
 
 std::vector<std::span<const NamedColorEntry>>& registeredTables() {
     static std::vector<std::span<const NamedColorEntry>> tables;
@@ -150,8 +163,20 @@ std::span<const NamedColorEntry> namedColorTable() {
     return kNamedColors;
 }
 
-std::span<const NamedColorPairing> namedColorPairings() {
-    return kPairings;
+std::vector<NamedColorPairing> namedColorPairings() {
+    std::vector<NamedColorPairing> all(kPairings.begin(), kPairings.end());
+    for (const auto& table : registeredPairings()) {
+        all.insert(all.end(), table.begin(), table.end());
+    }
+    return all;
+}
+
+void registerNamedColorPairings(std::span<const NamedColorPairing> pairings) {
+    auto& tables = registeredPairings();
+    if (std::none_of(tables.begin(), tables.end(),
+                     [&pairings](const auto& known) { return known.data() == pairings.data(); })) {
+        tables.push_back(pairings);
+    }
 }
 
 void registerNamedColors(std::span<const NamedColorEntry> table) {
@@ -168,6 +193,10 @@ void registerNamedColors(std::span<const NamedColorEntry> table) {
         }
     }
     tables.push_back(table);
+}
+
+bool isNamedColor(std::string_view name) {
+    return findEntry(name) != nullptr;
 }
 
 QColor namedColor(std::string_view name, bool dark) {

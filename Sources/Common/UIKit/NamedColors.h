@@ -5,6 +5,7 @@
 #include <QString>
 #include <span>
 #include <string_view>
+#include <vector>
 
 class QWidget;
 
@@ -29,20 +30,36 @@ constexpr QRgb rgb(unsigned value) {
 std::span<const NamedColorEntry> namedColorTable();
 
 // A colour drawn on a background, with the contrast it must reach in both appearances: 4.5:1
-// for text, 3:1 for focus rings. A translucent background counts as laid over the window's.
+// for text, 3:1 for focus rings, pictures' keylines and for text that is dimmed or disabled
+// (legible, if fainter). A translucent background counts as laid over the window's; `opacity` is
+// that of the view the foreground is drawn in (a dimmed card's content).
 struct NamedColorPairing {
     std::string_view foreground;
     std::string_view background;
     double minimumContrast;
+    double opacity = 1.0;
 };
-// Every text colour of the table with each background it is drawn on.
-std::span<const NamedColorPairing> namedColorPairings();
+inline constexpr double textContrast = 4.5;
+inline constexpr double dimmedContrast = 3.0;
+// The opacity of content that is shown but takes no input for now (a switched-off group, a
+// feature without its keys): fainter than enabled content, still legible at 3:1.
+inline constexpr double dimmedContentOpacity = 0.7;
+
+// Every text colour of the table with each background it is drawn on, and the pairings the
+// device lines registered with their colours.
+std::vector<NamedColorPairing> namedColorPairings();
+// Adds a part of the application's own pairings (see registerNamedColors); registering the same
+// table again does nothing. Main thread only.
+void registerNamedColorPairings(std::span<const NamedColorPairing> pairings);
 
 // Adds a table of named colours that a part of the application keeps itself: each device line's
 // screens register theirs with their screens, so their colours live beside them. Registering the
 // same table again does nothing; a name that is known already is a programming error (asserted in
 // debug builds, logged and skipped in release builds). Main thread only.
 void registerNamedColors(std::span<const NamedColorEntry> table);
+
+// Whether `name` is in the application's table or in a registered one.
+bool isNamedColor(std::string_view name);
 
 // The colour of `name` in the appearance in force. An unknown name is a programming error: it
 // asserts in debug builds, is logged and gives magenta in release builds, so it shows.

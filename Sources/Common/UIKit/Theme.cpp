@@ -120,13 +120,13 @@ QWidget#DeviceDetailContainerViewController QLabel#deviceNameLabel { font-size: 
 QLabel#profileNameLabel { font-size: 14px; color: {c_text_secondary}; }
 QPushButton#closeBtn { border: 2px solid transparent; border-radius: 20px; }
 QPushButton#closeBtn:hover { background: {c_control_background_hover}; }
-QPushButton#closeBtn:focus { border: 2px solid {c_focus_ring}; }
+QPushButton#closeBtn[focusRing="true"] { border: 2px solid {c_focus_ring}; }
 QWidget#featureButtonBar { background: {c_card_background}; border: 1px solid {c_device_card_border};
                            border-radius: 36px; }
 QPushButton[role="featureButton"] { border: 2px solid transparent; border-radius: 28px; }
 QPushButton[role="featureButton"]:hover { background: {c_control_background_hover}; }
 QPushButton[role="featureButton"]:checked { background: {c_feature_button_selected}; }
-QPushButton[role="featureButton"]:focus { border: 2px solid {c_focus_ring}; }
+QPushButton[role="featureButton"][focusRing="true"] { border: 2px solid {c_focus_ring}; }
 QWidget#FeatureCardView { background: {c_card_background}; border: 1px solid {c_device_card_border};
                           border-radius: 13px; }
 QScrollArea#featuresScrollView, QScrollArea#featuresScrollView > QWidget > QWidget#cardsView {
@@ -135,17 +135,19 @@ QPushButton[role="featureCardTitle"] { text-align: left; padding: 0 4px; color: 
                                        border: 2px solid transparent; border-radius: 6px; }
 QPushButton[role="featureCardTitle"][customFont="false"] { font-size: 18px; font-weight: 600; }
 QPushButton[role="featureCardTitle"][dimmed="true"] { color: {c_feature_card_title_gray}; }
-QPushButton[role="featureCardTitle"]:focus { border: 2px solid {c_focus_ring}; }
+QPushButton[role="featureCardTitle"][focusRing="true"] { border: 2px solid {c_focus_ring}; }
 QPushButton[role="featureCardIcon"] { border: 2px solid transparent; border-radius: 16px; }
 QPushButton[role="featureCardIcon"]:hover { background: {c_control_background_hover}; }
-QPushButton[role="featureCardIcon"]:focus { border: 2px solid {c_focus_ring}; }
+QPushButton[role="featureCardIcon"][focusRing="true"] { border: 2px solid {c_focus_ring}; }
 QLabel[role="sliderTitle"] { font-size: 14px; color: {c_vertical_slider_value}; }
 QPushButton[role="sliderPreset"] { font-size: 12px; color: {c_vertical_slider_value}; text-align: left;
                                    padding: 2px 4px; border: 2px solid transparent;
                                    border-radius: 6px; }
 QPushButton[role="sliderPreset"][presetOnLeft="true"] { text-align: right; }
 QPushButton[role="sliderPreset"]:hover { color: {c_text_primary}; }
-QPushButton[role="sliderPreset"]:focus { border: 2px solid {c_focus_ring}; }
+QPushButton[role="sliderPreset"][focusRing="true"] { border: 2px solid {c_focus_ring}; }
+QLabel[role="cardNote"] { font-size: 13px; color: {c_text_secondary}; padding-left: 6px; }
+QLabel[role="cardHint"] { color: {c_text_secondary}; }
 QWidget#HCV_FeatureCommentsViewController QWidget#bgView { background: {c_dim_overlay}; }
 QWidget#hudStyleView { background: {c_feature_comments_hud}; border-radius: 16px; }
 QWidget#commentsContainer { background: {c_card_background}; border: 1px solid {c_card_comments_border};
@@ -158,7 +160,7 @@ QWidget#navigationBar { background: transparent; }
 QLabel#navigationTitleLabel { color: {c_navigation_title}; font-size: 19px; font-weight: 500; }
 QPushButton[role="barButton"] { color: {c_navigation_bar_button}; font-size: 14px; padding: 0 8px;
                                 border: 2px solid transparent; border-radius: 6px; }
-QPushButton[role="barButton"]:focus { border: 2px solid {c_focus_ring}; }
+QPushButton[role="barButton"][focusRing="true"] { border: 2px solid {c_focus_ring}; }
 QListView#wheelPicker { background: transparent; border: none; font-size: 17px; outline: none; }
 QListView#wheelPicker::item { color: {c_text_secondary}; }
 QScrollBar:horizontal { background: transparent; height: 8px; margin: 2px; }
@@ -261,6 +263,10 @@ class KeyboardFocusRings final : public QObject {
 };
 
 }  // namespace
+
+bool showsKeyboardFocus(const QWidget* widget) {
+    return widget->hasFocus() && widget->property("focusRing").toBool();
+}
 
 void installKeyboardFocusRings() {
     static bool installed = false;

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QWidget;
+
 namespace quorvel {
 
 // The application's style sheet in the appearance in force, built from the named colours.
@@ -16,5 +18,9 @@ QString fillNamedColors(const QString& sheetTemplate);
 // keyboard (Tab, a shortcut, or handed back after an alert), not from a click: the style sheet
 // draws the ring then only. Installed once for the application.
 void installKeyboardFocusRings();
+
+// Whether `widget` is to draw its focus ring now: it has the focus and the focus came from the
+// keyboard. Controls that paint themselves ask this instead of hasFocus().
+bool showsKeyboardFocus(const QWidget* widget);
 
 }  // namespace quorvel

@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "Common/UIKit/NamedColors.h"
+#include "Common/UIKit/Theme.h"
 
 namespace quorvel {
 
@@ -34,7 +35,7 @@ void ToggleSwitch::paintEvent(QPaintEvent* /*event*/) {
     const qreal x = isChecked() ? track.right() - inset - knob : track.left() + inset;
     painter.setBrush(namedColor("c_on_accent"));
     painter.drawEllipse(QRectF(x, track.top() + inset, knob, knob));
-    if (hasFocus()) {
+    if (showsKeyboardFocus(this)) {
         painter.setPen(QPen(namedColor("c_focus_ring"), 1.5));
         painter.setBrush(Qt::NoBrush);
         painter.drawRoundedRect(track, radius, radius);

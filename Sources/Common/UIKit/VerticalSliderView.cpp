@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QWheelEvent>
+#include <algorithm>
 #include <cstdio>
 
 #include "Common/UIKit/CustomSlider.h"
@@ -18,6 +19,7 @@ namespace {
 
 constexpr int kTrackColumnWidth = 32;
 constexpr int kDashSize = 12;
+constexpr int kDashToLabel = 16;
 // A notch of a plain mouse wheel counts as this many points of scroll.
 constexpr double kPointsPerWheelNotch = 13.0;
 
@@ -93,6 +95,7 @@ void VerticalSliderView::setContent(SilderContentPtr content) {
     updateTitle();
     updateValue();
     updateTrackColors();
+    updateGeometry();
 }
 
 VerticalSliderView::ShownMarks VerticalSliderView::marksOf(const SilderContent& content) const {
@@ -118,14 +121,13 @@ void VerticalSliderView::reloadPresetValues() {
     const bool onLeft = content.presetValuesOnLeft;
     for (const SilderContentPresetValue& preset : model_.displayedPresets()) {
         auto* row = new StackView(StackView::Axis::horizontal);
-        row->setSpacing(16);
+        row->setSpacing(kDashToLabel);
         row->setAlignment(StackView::Alignment::center);
         auto* dash = new QLabel;
         dash->setObjectName(QStringLiteral("presetDash"));
         dash->setFixedSize(kDashSize, 2);
         dash->setPixmap(
             pixmapNamed("img_vertical_slider_dash", QSize(kDashSize, 2), devicePixelRatioF()));
-        dash->setVisible(content.showDash);
         auto* label = new QPushButton(preset.text.value_or(QString()));
         label->setObjectName(QStringLiteral("presetValueLabel"));
         label->setProperty("role", QStringLiteral("sliderPreset"));
@@ -139,10 +141,37 @@ void VerticalSliderView::reloadPresetValues() {
             row->addArrangedSubview(dash);
             row->addArrangedSubview(label);
         }
+        // Hidden once it has its parent: a widget hidden before would be shown with the row.
+        dash->setVisible(content.showDash);
         presetValuesStackView_->addArrangedSubview(row);
         presetLabels_.push_back(label);
     }
     updateTrackColors();
+}
+
+int VerticalSliderView::preferredWidth() const {
+    int marks = 0;
+    for (QPushButton* label : presetLabels_) {
+        const int dash = model_.content()->showDash ? kDashSize + kDashToLabel : 0;
+        marks = std::max(marks, dash + label->sizeHint().width());
+    }
+    const QMargins insets = horizontalStackView_->layout() != nullptr
+                                ? horizontalStackView_->layout()->contentsMargins()
+                                : QMargins();
+    const int marksColumn = marks > 0 ? horizontalStackView_->spacing() + marks : 0;
+    return insets.left() + kTrackColumnWidth + marksColumn + insets.right();
+}
+
+QSize VerticalSliderView::sizeHint() const {
+    QSize size = QWidget::sizeHint();
+    size.setWidth(std::max(size.width(), preferredWidth()));
+    return size;
+}
+
+QSize VerticalSliderView::minimumSizeHint() const {
+    QSize size = QWidget::minimumSizeHint();
+    size.setWidth(std::max(size.width(), preferredWidth()));
+    return size;
 }
 
 void VerticalSliderView::updateTitle() {
@@ -175,6 +204,8 @@ void VerticalSliderView::updateTrackColors() {
     }
     const SliderTrackColors colors = model_.trackColors();
     slider_->setTrackColors(namedColor(colors.minimumTrack), namedColor(colors.maximumTrack));
+    slider_->setThumbDotColor(
+        model_.content()->disableMode ? namedColor("c_vertical_slider_disable_track") : QColor());
 }
 
 void VerticalSliderView::onSliderValueChanged(double value) {

@@ -64,6 +64,12 @@ class VerticalSliderView final : public QWidget {
     QWidget* titleContainer() const { return titleContainer_; }
     // The preset labels from the top, as shown.
     std::vector<QPushButton*> presetLabels() const;
+    // The width the slider needs to show its track, its title and its whole marks, in the
+    // fonts its style gives them (worked out from its parts, whose layouts may not have run).
+    int preferredWidth() const;
+    // Never narrower than preferredWidth: a layout short of room cuts the card, not the marks.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
     // Moves the slider to the content's range and value, animated; tells no one.
     void updateValue();

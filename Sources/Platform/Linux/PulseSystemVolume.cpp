@@ -21,11 +21,16 @@ constexpr double kResolution = 10'000.0;
 // Everything libpulse's thread and the main thread share. libpulse's callbacks run on its own
 // thread with the main loop locked; the cached values are guarded by `mutex`.
 struct PulseSystemVolume::Connection : std::enable_shared_from_this<Connection> {
-    explicit Connection(RunLoop& loop) : runLoop(loop) {}
+    Connection(RunLoop& loop, std::optional<std::string> address, RunLoop::Duration retry)
+        : runLoop(loop), server(std::move(address)), retryInterval(retry) {}
 
     RunLoop& runLoop;
+    const std::optional<std::string> server;
+    const RunLoop::Duration retryInterval;
     pa_threaded_mainloop* mainloop = nullptr;
-    pa_context* context = nullptr;
+    pa_context* context = nullptr;  // replaced by the main thread only, under the main loop's lock
+    TimerHandle retryTimer;         // main thread only
+    bool warnedNoServer = false;    // main thread only
 
     mutable std::mutex mutex;
     std::condition_variable settledChanged;
@@ -55,6 +60,8 @@ struct PulseSystemVolume::Connection : std::enable_shared_from_this<Connection> 
             }
             case PA_CONTEXT_FAILED:
             case PA_CONTEXT_TERMINATED:
+                // The retry is on its way before anyone hears of the loss.
+                self->scheduleRetry();
                 self->lose();
                 break;
             default:
@@ -148,10 +155,73 @@ struct PulseSystemVolume::Connection : std::enable_shared_from_this<Connection> 
             }
         });
     }
+
+    // A context that failed or ended cannot connect again: a new one is made on the main thread
+    // after a pause, for as long as no server answers.
+    void scheduleRetry() {
+        runLoop.post([weak = weak_from_this()] {
+            if (const auto self = weak.lock()) {
+                self->retryTimer = self->runLoop.startTimer(self->retryInterval, false, [weak] {
+                    if (const auto again = weak.lock()) {
+                        again->reconnect();
+                    }
+                });
+            }
+        });
+    }
+
+    // --- main thread ---
+
+    // Makes a context and starts connecting it; when it cannot, the volume is lost and a retry
+    // follows.
+    void connect() {
+        context = pa_context_new(pa_threaded_mainloop_get_api(mainloop), "Quorvel");
+        if (context == nullptr) {
+            logError("Cannot create the sound server connection", "Volume");
+            scheduleRetry();
+            lose();
+            return;
+        }
+        pa_context_set_state_callback(context, &Connection::onStateChanged, this);
+        // Never start a sound server just to read a volume.
+        if (pa_context_connect(context, server ? server->c_str() : nullptr, PA_CONTEXT_NOAUTOSPAWN,
+                               nullptr) < 0) {
+            // Once, not at every retry.
+            if (!warnedNoServer) {
+                logWarning(
+                    std::string{"No sound server: "} + pa_strerror(pa_context_errno(context)),
+                    "Volume");
+                warnedNoServer = true;
+            }
+            scheduleRetry();
+            lose();
+            return;
+        }
+    }
+
+    void reconnect() {
+        pa_threaded_mainloop_lock(mainloop);
+        dropContext();
+        connect();
+        pa_threaded_mainloop_unlock(mainloop);
+    }
+
+    // With the main loop locked or stopped.
+    void dropContext() {
+        if (context == nullptr) {
+            return;
+        }
+        pa_context_set_state_callback(context, nullptr, nullptr);
+        pa_context_set_subscribe_callback(context, nullptr, nullptr);
+        pa_context_disconnect(context);
+        pa_context_unref(context);
+        context = nullptr;
+    }
 };
 
-PulseSystemVolume::PulseSystemVolume(RunLoop& runLoop, std::optional<std::string> server)
-    : connection_(std::make_shared<Connection>(runLoop)) {
+PulseSystemVolume::PulseSystemVolume(RunLoop& runLoop, std::optional<std::string> server,
+                                     RunLoop::Duration retryInterval)
+    : connection_(std::make_shared<Connection>(runLoop, std::move(server), retryInterval)) {
     Connection& connection = *connection_;
     connection.mainloop = pa_threaded_mainloop_new();
     if (connection.mainloop == nullptr) {
@@ -159,41 +229,22 @@ PulseSystemVolume::PulseSystemVolume(RunLoop& runLoop, std::optional<std::string
         connection.lose();
         return;
     }
-    connection.context =
-        pa_context_new(pa_threaded_mainloop_get_api(connection.mainloop), "Quorvel");
-    if (connection.context == nullptr) {
-        logError("Cannot create the sound server connection", "Volume");
-        connection.lose();
-        return;
-    }
-    pa_context_set_state_callback(connection.context, &Connection::onStateChanged, &connection);
-    // Never start a sound server just to read a volume.
-    if (pa_context_connect(connection.context, server ? server->c_str() : nullptr,
-                           PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
-        logWarning(
-            std::string{"No sound server: "} + pa_strerror(pa_context_errno(connection.context)),
-            "Volume");
-        connection.lose();
-        return;
-    }
+    connection.connect();
     if (pa_threaded_mainloop_start(connection.mainloop) < 0) {
         logError("Cannot start the sound server connection's thread", "Volume");
+        connection.retryTimer.cancel();
         connection.lose();
     }
 }
 
 PulseSystemVolume::~PulseSystemVolume() {
     Connection& connection = *connection_;
+    connection.retryTimer.cancel();
     if (connection.mainloop != nullptr) {
         // Stopping the thread first means no callback runs while the context goes.
         pa_threaded_mainloop_stop(connection.mainloop);
     }
-    if (connection.context != nullptr) {
-        pa_context_set_state_callback(connection.context, nullptr, nullptr);
-        pa_context_set_subscribe_callback(connection.context, nullptr, nullptr);
-        pa_context_disconnect(connection.context);
-        pa_context_unref(connection.context);
-    }
+    connection.dropContext();
     if (connection.mainloop != nullptr) {
         pa_threaded_mainloop_free(connection.mainloop);
     }

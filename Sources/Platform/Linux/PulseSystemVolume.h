@@ -5,20 +5,23 @@
 #include <optional>
 #include <string>
 
+#include "Ports/RunLoop.h"
 #include "Ports/SystemVolume.h"
 
 namespace quorvel {
 
-class RunLoop;
-
 // The volume of the default output sink through libpulse, which PipeWire serves as well. The
 // connection runs on libpulse's own thread and never starts a sound server; without one the
-// volume is unknown and no change is ever reported.
+// volume is unknown, and the connection is tried again every `retryInterval` until a server
+// answers, so that a server that starts or comes back later is followed.
 class PulseSystemVolume final : public SystemVolumeControl {
   public:
+    static constexpr RunLoop::Duration defaultRetryInterval = std::chrono::seconds(5);
+
     // `server`: the sound server to use, none for the session's default one. Changes are
-    // reported on `runLoop`.
-    explicit PulseSystemVolume(RunLoop& runLoop, std::optional<std::string> server = std::nullopt);
+    // reported on `runLoop`, whose timers pace the retries.
+    explicit PulseSystemVolume(RunLoop& runLoop, std::optional<std::string> server = std::nullopt,
+                               RunLoop::Duration retryInterval = defaultRetryInterval);
     ~PulseSystemVolume() override;
 
     std::optional<double> volume() const override;

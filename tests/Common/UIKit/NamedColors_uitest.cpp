@@ -5,9 +5,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <string>
 
 #include "Common/UIKit/NamedColors.h"
+#include "Features/DeviceDetail/Headset/Common/HeadsetScreenTraits.h"
+#include "Features/DeviceDetail/Headset/Corvane/Controllers/HCV_Screens.h"
+#include "Features/DeviceDetail/Headset/Pallix/Controllers/HPX_Screens.h"
+#include "Features/DeviceDetail/Headset/Pallix/Views/HPX_SpatialAudioView1.h"
+#include "Features/DeviceDetail/Headset/Rondel3/Common/HRD_TouchEditorLine.h"
+#include "Features/DeviceDetail/Headset/Tamber/Controllers/HTB_Screens.h"
+#include "Features/DeviceDetail/Keyboard/Pallix/Common/KPX_Appearance.h"
 
 namespace quorvel {
 namespace {
@@ -34,26 +42,44 @@ QColor over(const QColor& top, const QColor& bottom) {
         static_cast<float>(top.blueF() * alpha + bottom.blueF() * (1 - alpha)));
 }
 
-bool isNamed(std::string_view name) {
-    const auto table = namedColorTable();
-    return std::any_of(table.begin(), table.end(),
-                       [name](const NamedColorEntry& entry) { return entry.name == name; });
+// The device lines' screens register their colours and pairings as they open; here all at once.
+void registerEveryLinesColors() {
+    for (const HeadsetScreenTraits* traits :
+         {&corvaneScreenTraits(), &pallixScreenTraits(), &tamberScreenTraits()}) {
+        if (traits->registerColors != nullptr) {
+            traits->registerColors();
+        }
+    }
+    registerHRDColors();
+    registerSpatialAudioColors();
+    registerKeyboardColors();
 }
 
 TEST(NamedColorsTest, EveryPairingReachesItsContrastInBothAppearances) {
+    registerEveryLinesColors();
     ASSERT_FALSE(namedColorPairings().empty());
     for (const NamedColorPairing& pairing : namedColorPairings()) {
-        ASSERT_TRUE(isNamed(pairing.foreground)) << pairing.foreground;
-        ASSERT_TRUE(isNamed(pairing.background)) << pairing.background;
+        ASSERT_TRUE(isNamedColor(pairing.foreground)) << pairing.foreground;
+        ASSERT_TRUE(isNamedColor(pairing.background)) << pairing.background;
         for (const bool dark : {false, true}) {
             const QColor window = namedColor("c_window_background", dark);
             const QColor background = over(namedColor(pairing.background, dark), window);
-            const QColor foreground = over(namedColor(pairing.foreground, dark), background);
+            QColor drawn = namedColor(pairing.foreground, dark);
+            // A dimmed view lets its background through.
+            drawn.setAlphaF(static_cast<float>(drawn.alphaF() * pairing.opacity));
+            const QColor foreground = over(drawn, background);
             const double ratio = contrastRatio(foreground, background);
             EXPECT_GE(ratio, pairing.minimumContrast)
-                << pairing.foreground << " on " << pairing.background
-                << (dark ? " (dark)" : " (light)") << ": " << ratio << ":1";
+                << pairing.foreground << " on " << pairing.background << " at opacity "
+                << pairing.opacity << (dark ? " (dark)" : " (light)") << ": " << ratio << ":1";
         }
+    }
+}
+
+TEST(NamedColorsTest, EveryNameHasOneEntry) {
+    std::set<std::string_view> seen;
+    for (const NamedColorEntry& entry : namedColorTable()) {
+        EXPECT_TRUE(seen.insert(entry.name).second) << entry.name << " is in the table twice";
     }
 }
 

@@ -128,7 +128,7 @@ class FirmwarePageTest : public RootScreenTest {
     }
     static bool shows(QWidget* view) { return view->isVisibleTo(view->window()); }
     // The status box's icon as drawn: the tick of an up-to-date device, or the neutral mark.
-    enum class StatusIcon { tick, information, other };
+    enum class StatusIcon { tick, information, warning, other };
     static StatusIcon statusIcon(FirmwareUpdateView* card) {
         const QImage shown = card->upToDateIcon()->pixmap().toImage();
         const QSize side = card->upToDateIcon()->size();
@@ -140,6 +140,9 @@ class FirmwarePageTest : public RootScreenTest {
         }
         if (shown == drawn(FirmwareUpdateView::informationIconName, "c_text_secondary")) {
             return StatusIcon::information;
+        }
+        if (shown == drawn(FirmwareUpdateView::warningIconName, "c_firmware_check_failed")) {
+            return StatusIcon::warning;
         }
         return StatusIcon::other;
     }
@@ -393,6 +396,8 @@ TEST_F(FirmwarePageTest, TheCardOffersAnUpdateOnlyForANewerVersionAndShowsItsNot
     deviceData = versionsModel<HCV_DataModel>(Bytes{1, 0, 2, 2}, Bytes{0, 1, 0, 5});
     FirmwareViewController* page = pageOf(presentDetail<HCV_FirmwareViewModel>());
     FirmwareUpdateView* headset = body(page, 1);
+    EXPECT_TRUE(headset->newVersionLabel()->text().isEmpty());
+    respond(1, recordReply("1.0.2.2"));
     EXPECT_TRUE(shows(headset->upToDateView()));
     EXPECT_EQ(headset->upToDateLab()->text(), QStringLiteral("Firmware is up to date."));
     EXPECT_EQ(statusIcon(headset), StatusIcon::tick);
@@ -410,8 +415,10 @@ TEST_F(FirmwarePageTest, TheCardOffersAnUpdateOnlyForANewerVersionAndShowsItsNot
     snapshotLightAndDark(root, QStringLiteral("firmware_page_up_to_date"));
 
     const std::string notes = "<b>Clearer</b> microphone & longer battery life.\n- Fewer drops.";
-    respond(1, recordReply("1.0.2.3", notes));
-    respond(0, recordReply("0.1.0.5"));
+    page->hide();
+    page->show();
+    respond(3, recordReply("1.0.2.3", notes));
+    respond(2, recordReply("0.1.0.5"));
     EXPECT_FALSE(shows(headset->upToDateView()));
     for (QWidget* shown : std::initializer_list<QWidget*>{
              headset->outdateView(), headset->versionInfoView(), headset->versionInfoTextView(),
@@ -443,6 +450,79 @@ TEST_F(FirmwarePageTest, TheCardOffersAnUpdateOnlyForANewerVersionAndShowsItsNot
     }
     ASSERT_TRUE(installInterfaceLanguage(AppLanguage::English));
     setLanguage(settings, AppLanguage::English);
+}
+
+TEST_F(FirmwarePageTest, OnlyTheServersAnswerTicksACardAndAFailedCheckSaysWhy) {
+    enum class Reply { none, record, error };
+    struct Case {
+        const char* name;
+        std::optional<Bytes> device;
+        Reply reply;
+        std::string record;     // the server's version, or the failure's body
+        HttpErrorKind failure;  // with Reply::error and an empty record
+        QString text;
+        StatusIcon icon;
+    };
+    using K = HttpErrorKind;
+    const QString unreachable = QStringLiteral(
+        "Could not check for updates: the update server cannot be reached. Check the network "
+        "connection.");
+    const QString serverError =
+        QStringLiteral("Could not check for updates: the update server answered with an error.");
+    const QString notComparable =
+        QStringLiteral("The newest version could not be compared with the installed one.");
+    const Case cases[] = {
+        {"still checking", Bytes{1, 0, 2, 2}, Reply::none, "", K::cannotConnect,
+         QStringLiteral("Checking for updates…"), StatusIcon::information},
+        {"same version", Bytes{1, 0, 2, 2}, Reply::record, "1.0.2.2", K::cannotConnect,
+         QStringLiteral("Firmware is up to date."), StatusIcon::tick},
+        {"device ahead", Bytes{1, 0, 2, 2}, Reply::record, "1.0.1.9", K::cannotConnect,
+         QStringLiteral("Firmware is up to date."), StatusIcon::tick},
+        {"no network", Bytes{1, 0, 2, 2}, Reply::error, "", K::cannotConnect, unreachable,
+         StatusIcon::warning},
+        {"no answer in time", Bytes{1, 0, 2, 2}, Reply::error, "", K::timedOut, unreachable,
+         StatusIcon::warning},
+        {"server status 503", Bytes{1, 0, 2, 2}, Reply::error, "", K::responseValidationFailed,
+         serverError, StatusIcon::warning},
+        {"server code 500", Bytes{1, 0, 2, 2}, Reply::error, R"({"code": 500, "msg": "busy"})",
+         K::cannotConnect, serverError, StatusIcon::warning},
+        {"answer without a record", Bytes{1, 0, 2, 2}, Reply::error, R"({"code": 200})",
+         K::cannotConnect, serverError, StatusIcon::warning},
+        {"server version of three parts", Bytes{1, 0, 2, 2}, Reply::record, "1.0.3",
+         K::cannotConnect, notComparable, StatusIcon::warning},
+        {"device version of three parts", Bytes{1, 2, 3}, Reply::record, "1.0.2.2",
+         K::cannotConnect, notComparable, StatusIcon::warning},
+        {"version not reported", std::nullopt, Reply::record, "1.0.2.2", K::cannotConnect,
+         QStringLiteral("The device has not reported its firmware version yet."),
+         StatusIcon::information},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        deviceData = versionsModel<HCV_DataModel>(c.device, Bytes{0, 1, 0, 5});
+        FirmwareDetailViewController* detail = presentDetail<HCV_FirmwareViewModel>();
+        FirmwareUpdateView* headset = body(pageOf(detail), 1);
+        const std::size_t request = http.requests().size() - 1;
+        if (c.reply == Reply::record) {
+            respond(request, recordReply(c.record));
+        } else if (c.reply == Reply::error && !c.record.empty()) {
+            respond(request, c.record);
+        } else if (c.reply == Reply::error) {
+            http.fail(request, HttpError{c.failure, "refused", std::nullopt});
+            loop.runPending();
+            settle();
+        }
+        EXPECT_TRUE(shows(headset->upToDateView()));
+        EXPECT_EQ(headset->upToDateLab()->text(), c.text);
+        EXPECT_EQ(statusIcon(headset), c.icon);
+        EXPECT_EQ(headset->confirmsUpToDate(), c.icon == StatusIcon::tick);
+        EXPECT_EQ(headset->showsCheckFailure(), c.icon == StatusIcon::warning);
+        EXPECT_FALSE(shows(headset->updateBtnsView()));
+        if (c.reply == Reply::error && c.failure == K::cannotConnect && c.record.empty()) {
+            snapshotLightAndDark(root, QStringLiteral("firmware_page_check_failed"));
+        }
+        root->dismiss(false);
+        settle();
+    }
 }
 
 TEST_F(FirmwarePageTest, TheProgressBarSlidesToItsValueInVirtualTime) {

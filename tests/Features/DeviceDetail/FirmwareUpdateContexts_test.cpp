@@ -259,9 +259,11 @@ TEST_F(FirmwareContextTest, ACheckKeepsTheRecordOrTheErrorOfItsReply) {
     ASSERT_TRUE(task);
     EXPECT_EQ(context->task(), task);
     EXPECT_EQ(context->state(), State::checking);
+    EXPECT_EQ(context->checkOutcome(), FirmwareCheckOutcome::checking);
     http.respond(0, 200, recordReply("1.0.2.3", "https://files.example.com/a.bin", "abc"));
     loop.runPending();
     EXPECT_EQ(context->state(), State::checked);
+    EXPECT_EQ(context->checkOutcome(), FirmwareCheckOutcome::answered);
     ASSERT_TRUE(context->info());
     EXPECT_EQ(context->info()->version, "1.0.2.3");
     EXPECT_EQ(context->info()->tip, "Fixes.");
@@ -271,18 +273,32 @@ TEST_F(FirmwareContextTest, ACheckKeepsTheRecordOrTheErrorOfItsReply) {
         int status;
         std::string body;
         std::string error;
+        FirmwareCheckOutcome outcome;
+        std::optional<HttpErrorKind> transport;  // the transfer failed before any answer
     };
+    using Outcome = FirmwareCheckOutcome;
     const std::vector<Failure> failures{
-        {"server refuses", 200, R"({"code":500,"msg":"No firmware"})", "No firmware"},
-        {"success without a record", 200, R"({"code":200,"msg":"Nothing"})", "Nothing"},
-        {"not a 2xx status", 403, R"({"code":200,"data":{"version":"9.9.9.9"}})", ""},
+        {"server refuses", 200, R"({"code":500,"msg":"No firmware"})", "No firmware",
+         Outcome::serverError, std::nullopt},
+        {"success without a record", 200, R"({"code":200,"msg":"Nothing"})", "Nothing",
+         Outcome::serverError, std::nullopt},
+        {"not a 2xx status", 403, R"({"code":200,"data":{"version":"9.9.9.9"}})", "",
+         Outcome::serverError, std::nullopt},
+        {"no connection", 0, "", "", Outcome::unreachable, HttpErrorKind::cannotConnect},
+        {"no answer in time", 0, "", "", Outcome::unreachable, HttpErrorKind::timedOut},
+        {"address refused", 0, "", "", Outcome::notStarted, HttpErrorKind::insecureURL},
     };
     for (const auto& failure : failures) {
         SCOPED_TRACE(failure.name);
         context->checkUpdate(completion);
-        http.respond(http.requests().size() - 1, failure.status, failure.body);
+        if (failure.transport) {
+            http.fail(http.requests().size() - 1, HttpError{*failure.transport, "no", {}});
+        } else {
+            http.respond(http.requests().size() - 1, failure.status, failure.body);
+        }
         loop.runPending();
         EXPECT_EQ(context->state(), State::failed);
+        EXPECT_EQ(context->checkOutcome(), failure.outcome);
         ASSERT_TRUE(context->lastError());
         if (!failure.error.empty()) {
             EXPECT_EQ(*context->lastError(), failure.error);
@@ -292,6 +308,9 @@ TEST_F(FirmwareContextTest, ACheckKeepsTheRecordOrTheErrorOfItsReply) {
     }
     EXPECT_EQ(completions, (std::vector<std::pair<bool, const HCV_FirmwareUpdateContext*>>{
                                {true, context.get()},
+                               {false, context.get()},
+                               {false, context.get()},
+                               {false, context.get()},
                                {false, context.get()},
                                {false, context.get()},
                                {false, context.get()}}));
@@ -346,6 +365,8 @@ TEST_F(FirmwareContextTest, ACheckIsRefusedWhileAnUpgradeRunsAndAnUpgradeEndsARu
     EXPECT_EQ(http.requests().size(), 2u);
     EXPECT_TRUE(context->isUpgrading());
     EXPECT_EQ(context->info()->version, "0.0.0.9");
+    // The check given up for the upgrade is not left as if it were still asking.
+    EXPECT_EQ(context->checkOutcome(), FirmwareCheckOutcome::none);
 }
 
 // --- version logic ---

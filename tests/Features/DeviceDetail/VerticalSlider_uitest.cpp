@@ -279,9 +279,16 @@ TEST_F(SliderViewTest, TheSameContentGivenAgainLeavesMarksAndThumbAsTheyAre) {
     EXPECT_FALSE(slider->slider()->findChildren<ViewAnimation*>().isEmpty());
     loop.advance(1s);
     settle();
-    // The thumb's centre runs from 10 points above the bottom to 10 below the top.
+    // The thumb's centre runs from 10 points above the track's bottom to 10 below its top, the
+    // track 3 points short of the slider's ends; the knob (radius 12.5) stays inside the slider.
     const double height = slider->slider()->height();
-    EXPECT_NEAR(slider->slider()->thumbRect().center().y(), height - 10 - (height - 20) * 0.7, 0.5);
+    EXPECT_NEAR(slider->slider()->thumbRect().center().y(), height - 13 - (height - 26) * 0.7, 0.5);
+    for (const double end : {0.0, 100.0}) {
+        slider->slider()->setValue(end, false);
+        const QPointF centre = slider->slider()->thumbRect().center();
+        EXPECT_GE(centre.y() - 12.5, 0.0) << end;
+        EXPECT_LE(centre.y() + 12.5, height) << end;
+    }
 }
 
 TEST_F(SliderViewTest, ContentDecidesMarksTitleAndWhetherTheSliderTakesInput) {

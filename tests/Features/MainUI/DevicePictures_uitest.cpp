@@ -9,7 +9,9 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
+#include "Common/UIKit/ImageRendering.h"
 #include "Common/UIKit/Images.h"
 #include "Common/UIKit/NamedColors.h"
 #include "Features/MainUI/Models/DeviceCardViewModel.h"
@@ -60,7 +62,67 @@ double visibleOutlineShare(const QImage& picture, QColor background) {
     return outline == 0 ? 0.0 : static_cast<double>(visible) / outline;
 }
 
+// The share of the outline of `picture` laid over `background` that reaches 3:1 against it: the
+// edge of what the picture covers with nearly its strongest alpha (a faded picture is measured as
+// it is drawn, the antialiased rim that fades into the card is not).
+double visibleOutlineShareOver(const QImage& picture, QColor background) {
+    int strongest = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            strongest = std::max(strongest, qAlpha(picture.pixel(x, y)));
+        }
+    }
+    const int covered = std::max(1, strongest * 9 / 10);
+    const auto covers = [&](int x, int y) { return qAlpha(picture.pixel(x, y)) >= covered; };
+    int outline = 0;
+    int visible = 0;
+    for (int y = 1; y < picture.height() - 1; ++y) {
+        for (int x = 1; x < picture.width() - 1; ++x) {
+            if (!covers(x, y) ||
+                (covers(x - 1, y) && covers(x + 1, y) && covers(x, y - 1) && covers(x, y + 1))) {
+                continue;
+            }
+            const QRgb pixel = picture.pixel(x, y);
+            const double alpha = qAlpha(pixel) / 255.0;
+            const auto mix = [&](int top, int bottom) {
+                return static_cast<int>(std::lround(top * alpha + bottom * (1 - alpha)));
+            };
+            const QRgb drawn =
+                qRgb(mix(qRed(pixel), background.red()), mix(qGreen(pixel), background.green()),
+                     mix(qBlue(pixel), background.blue()));
+            ++outline;
+            visible += contrast(drawn, background.rgb()) >= 3.0 ? 1 : 0;
+        }
+    }
+    return outline == 0 ? 0.0 : static_cast<double>(visible) / outline;
+}
+
 using DevicePicturesTest = testing::UiFixture;
+
+TEST_F(DevicePicturesTest, EveryDetailPictureKeepsItsKeylineOnTheCardInBothAppearances) {
+    const QSize size(450, 300);
+    struct Picture {
+        std::string name;
+        QImage image;
+    };
+    std::vector<Picture> pictures;
+    for (const char* name : {"img_hpx", "img_htb", "img_hrd", "img_mtb", "img_mcv", "img_kpx"}) {
+        pictures.push_back({name, pixmapNamed(name, size).toImage()});
+    }
+    // The Corvane touch card's picture, and its grey copy that stands in during a drag.
+    const QImage corvane =
+        pixmapNamed("img_device_card_headset_corvane", QSize(300, 300)).toImage();
+    pictures.push_back({"img_device_card_headset_corvane", corvane});
+    pictures.push_back({"img_device_card_headset_corvane greyed", greyedPicture(corvane)});
+    for (const Picture& picture : pictures) {
+        ASSERT_FALSE(picture.image.isNull()) << picture.name;
+        const QImage argb = picture.image.convertToFormat(QImage::Format_ARGB32);
+        for (const bool dark : {false, true}) {
+            EXPECT_GE(visibleOutlineShareOver(argb, namedColor("c_card_background", dark)), 0.9)
+                << picture.name << (dark ? " on the dark card" : " on the light card");
+        }
+    }
+}
 
 TEST_F(DevicePicturesTest, EveryCardPictureKeepsItsOutlineOnLightAndDark) {
     constexpr int side = 248;

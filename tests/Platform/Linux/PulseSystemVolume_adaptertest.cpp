@@ -99,11 +99,15 @@ TEST_F(PulseSystemVolumeServerTest, ReadsSetsAndFollowsTheDefaultOutput) {
     manager.attach(nullptr);
 }
 
-TEST_F(PulseSystemVolumeServerTest, AServerThatGoesAwayLeavesTheVolumeUnknown) {
-    PulseSystemVolume control(runLoop, server.address());
+TEST_F(PulseSystemVolumeServerTest, AServerThatGoesAwayLeavesTheVolumeUnknownUntilItComesBack) {
+    constexpr auto retry = std::chrono::seconds(5);
+    PulseSystemVolume control(runLoop, server.address(), retry);
     ASSERT_TRUE(control.waitUntilSettled(std::chrono::seconds(10)));
     int changes = 0;
-    control.setChangeHandler([&changes] { ++changes; });
+    SystemVolumeManager manager;
+    manager.setVolumeDidChange([&changes](int) { ++changes; });
+    manager.attach(&control);
+    EXPECT_TRUE(manager.isAvailable());
     // The first reading's change is posted to the run loop after the reading settles: taken
     // here, it cannot pass for the server's loss below on a slow machine.
     ASSERT_TRUE(runLoop.runUntil([&] { return changes > 0; }, std::chrono::seconds(10)));
@@ -113,9 +117,37 @@ TEST_F(PulseSystemVolumeServerTest, AServerThatGoesAwayLeavesTheVolumeUnknown) {
     ASSERT_TRUE(runLoop.runUntil([&] { return changes > 0; }, std::chrono::seconds(10)));
     EXPECT_EQ(control.volume(), std::nullopt);
     EXPECT_FALSE(control.setVolume(0.5));
-    SystemVolumeManager manager;
-    manager.attach(&control);
+    EXPECT_FALSE(manager.isAvailable());
     EXPECT_EQ(manager.systemVolume(), 0);
+
+    // Back at its address: the next retry finds it, and the change is reported.
+    server.start();
+    ASSERT_TRUE(server.isRunning()) << server.error();
+    changes = 0;
+    runLoop.advance(retry);
+    ASSERT_TRUE(runLoop.runUntil([&] { return changes > 0; }, std::chrono::seconds(10)));
+    EXPECT_TRUE(manager.isAvailable());
+    EXPECT_TRUE(control.setVolume(0.5));
+}
+
+TEST(PulseSystemVolume, AServerThatStartsLaterIsFoundAtTheNextRetry) {
+    constexpr auto retry = std::chrono::seconds(5);
+    ManualRunLoop runLoop;
+    testing::PrivateSoundServer server(testing::PrivateSoundServer::Start::later);
+    PulseSystemVolume control(runLoop, server.address(), retry);
+    int changes = 0;
+    control.setChangeHandler([&changes] { ++changes; });
+    EXPECT_FALSE(control.waitUntilSettled(std::chrono::seconds(10)));
+
+    server.start();
+    ASSERT_TRUE(server.isRunning()) << server.error();
+    runLoop.runPending();
+    // Before the retry is due nothing asks the server.
+    runLoop.advance(retry - std::chrono::seconds(1));
+    EXPECT_EQ(control.volume(), std::nullopt);
+    runLoop.advance(std::chrono::seconds(1));
+    ASSERT_TRUE(runLoop.runUntil([&] { return changes > 0; }, std::chrono::seconds(10)));
+    EXPECT_TRUE(control.volume().has_value());
 }
 
 }  // namespace

@@ -39,6 +39,10 @@ void SystemVolumeManager::attach(SystemVolumeControl* control) {
     }
 }
 
+bool SystemVolumeManager::isAvailable() const {
+    return control_ != nullptr && control_->volume().has_value();
+}
+
 int SystemVolumeManager::systemVolume() const {
     if (control_ == nullptr) {
         return 0;

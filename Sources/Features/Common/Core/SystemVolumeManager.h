@@ -32,6 +32,9 @@ class SystemVolumeManager {
     // Reads and sets through `control` and reports its changes; none detaches.
     void attach(SystemVolumeControl* control);
 
+    // Whether there is a sound output to read and set: a control is attached and knows the
+    // volume. Its changes are reported as volume changes.
+    bool isAvailable() const;
     // The output volume, 0 to 100; 0 without a sound output.
     int systemVolume() const;
     // Sets the output volume (kept within 0 to 100); nothing without a sound output.

@@ -38,6 +38,9 @@ class FeatureCardContentView : public HitTestView {
     virtual void reload() {}
     // Hands the body's value on (to the profile and the device); the device lines fill it in.
     virtual void syncValuesToDevice() {}
+    // The width the body's views need, with the texts of the interface language; a card
+    // narrower than this grows to fit its body. None (0) keeps the card's own width.
+    virtual int requiredWidth() const { return 0; }
 
     // The card that shows this body's view model now; none once that card is gone.
     FeatureCardView* card() const;

@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <algorithm>
 
 #include "Common/UIKit/HitTestView.h"
 #include "Common/UIKit/Images.h"
@@ -24,6 +25,11 @@ constexpr int kIconButtonSide = 32;
 constexpr int kIconSide = 20;
 // The title button's padding and border on both sides, as the style sheet gives them.
 constexpr int kTitleButtonFrame = 12;
+// A title too long for its row in a longer language is set smaller, down to this size, before it
+// is shortened.
+constexpr int kSmallestTitlePixelSize = 12;
+// Between the title and a control at the end of its row.
+constexpr int kAccessorySpacing = 12;
 
 // A model's title font as style sheet declarations.
 QString titleFontSheet(const QFont& font) {
@@ -62,6 +68,8 @@ FeatureCardView::FeatureCardView(QWidget* parent) : QWidget(parent) {
     titleBtn_->setProperty("customFont", false);
     titleBtn_->setProperty("dimmed", false);
     titleBtn_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    // A title is a heading until a card gives it something to do (makeTitleTappable).
+    titleBtn_->setFocusPolicy(Qt::NoFocus);
     titleStackView_->addArrangedSubview(titleBtn_);
     connect(titleBtn_, &QPushButton::clicked, this, [this] {
         if (onTappedTitle) {
@@ -127,8 +135,22 @@ void FeatureCardView::configure() {
     configFlag_ = true;
     updateTitle();
     setupContent();
-    setFixedSize(sizeHint());
+    QSize size = sizeHint();
+    if (contentView_ != nullptr) {
+        // Marks that are longer in another language widen the card rather than being cut.
+        const QMargins margins = cardViewModel_->contentEdge.toMargins();
+        size.setWidth(std::max(size.width(),
+                               margins.left() + contentView_->requiredWidth() + margins.right()));
+    }
+    setFixedSize(size);
     layoutFrame();
+}
+
+void FeatureCardView::makeTitleTappable(std::function<void(FeatureCardView*)> action) {
+    onTappedTitle = std::move(action);
+    titleBtn_->setEnabled(true);
+    titleBtn_->setCursor(Qt::PointingHandCursor);
+    titleBtn_->setFocusPolicy(Qt::StrongFocus);
 }
 
 void FeatureCardView::updateTitle() {
@@ -142,9 +164,9 @@ void FeatureCardView::updateTitle() {
     // styled again (a style property or the appearance changing).
     // Setting a style sheet restyles the button even when it is the same, and cards show their
     // title again after every change a slider passes on.
-    const QString fontSheet = model.titleFont ? titleFontSheet(*model.titleFont) : QString();
-    if (titleBtn_->styleSheet() != fontSheet) {
-        titleBtn_->setStyleSheet(fontSheet);
+    titleSheet_ = model.titleFont ? titleFontSheet(*model.titleFont) : QString();
+    if (titleBtn_->styleSheet() != titleSheet_) {
+        titleBtn_->setStyleSheet(titleSheet_);
     }
     setStyleProperty(titleBtn_, "customFont", model.titleFont.has_value());
     fullTitle_ = model.cardTitle().value_or(QString());
@@ -169,24 +191,74 @@ void FeatureCardView::setupContent() {
     layoutFrame();
 }
 
+void FeatureCardView::setTitleAccessory(QWidget* accessory) {
+    if (titleAccessory_ == accessory) {
+        return;
+    }
+    if (titleAccessory_ != nullptr) {
+        titleAccessory_->removeEventFilter(this);
+        titleAccessory_->setParent(nullptr);
+    }
+    titleAccessory_ = accessory;
+    if (accessory != nullptr) {
+        accessory->setParent(titleView_);
+        accessory->installEventFilter(this);
+    }
+    layoutFrame();
+}
+
+bool FeatureCardView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == titleAccessory_ &&
+        (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent ||
+         event->type() == QEvent::Resize)) {
+        layoutFrame();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void FeatureCardView::layoutFrame() {
     const QMargins margins = cardViewModel_ ? cardViewModel_->contentEdge.toMargins() : QMargins();
     containerView_->setGeometry(rect().marginsRemoved(margins));
     titleView_->setGeometry(kTitleLeft, kTitleTop, width() - kTitleLeft - kTitleRight,
                             kTitleHeight);
-    titleStackView_->setGeometry(0, 0, titleView_->width() - titleViewTrailingConst_, kTitleHeight);
+    int accessoryRoom = 0;
+    if (titleAccessory_ != nullptr && !titleAccessory_->isHidden()) {
+        const int right = titleView_->width() - titleViewTrailingConst_;
+        titleAccessory_->move(right - titleAccessory_->width(),
+                              (kTitleHeight - titleAccessory_->height()) / 2);
+        accessoryRoom = titleAccessory_->width() + kAccessorySpacing;
+    }
+    titleStackView_->setGeometry(
+        0, 0, std::max(0, titleView_->width() - titleViewTrailingConst_ - accessoryRoom),
+        kTitleHeight);
     commentBtn_->move(titleView_->width() - kIconButtonSide, (kTitleHeight - kIconButtonSide) / 2);
     elideTitle();
 }
 
 void FeatureCardView::elideTitle() {
-    // The title gives way to the arrow: it is shortened with an ellipsis, never cut off.
+    // The title gives way to the arrow: it is set smaller, then shortened with an ellipsis, never
+    // cut off.
     const int arrowRoom = arrowView_->isHidden() ? 0 : kIconButtonSide + titleStackView_->spacing();
     const int available = std::max(0, titleStackView_->width() - arrowRoom);
+    const int textRoom = std::max(0, available - kTitleButtonFrame);
+    if (titleBtn_->styleSheet() != titleSheet_) {
+        titleBtn_->setStyleSheet(titleSheet_);
+    }
     titleBtn_->ensurePolished();
+    QFont font = titleBtn_->font();
+    const int designed = QFontInfo(font).pixelSize();
+    int size = designed;
+    while (size > kSmallestTitlePixelSize &&
+           QFontMetrics(font).horizontalAdvance(fullTitle_) > textRoom) {
+        font.setPixelSize(--size);
+    }
+    if (size != designed) {
+        titleBtn_->setStyleSheet(titleSheet_ +
+                                 QStringLiteral("QPushButton { font-size: %1px; }").arg(size));
+        titleBtn_->ensurePolished();
+    }
     const QFontMetrics metrics(titleBtn_->font());
-    const QString shown =
-        metrics.elidedText(fullTitle_, Qt::ElideRight, std::max(0, available - kTitleButtonFrame));
+    const QString shown = metrics.elidedText(fullTitle_, Qt::ElideRight, textRoom);
     titleBtn_->setText(shown);
     titleBtn_->setToolTip(shown == fullTitle_ ? QString() : fullTitle_);
     titleBtn_->setAccessibleName(fullTitle_);

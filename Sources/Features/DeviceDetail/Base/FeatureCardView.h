@@ -39,8 +39,17 @@ class FeatureCardView final : public QWidget {
 
     QSize sizeHint() const override;
 
+    // A control of the body's own at the end of the title row (such as a card's reset button):
+    // the frame places it, vertically centred, and keeps the title clear of it while it shows.
+    // None removes it from the row.
+    void setTitleAccessory(QWidget* accessory);
+    QWidget* titleAccessory() const { return titleAccessory_.data(); }
+
     // Run by a tap on the title.
     std::function<void(FeatureCardView*)> onTappedTitle;
+    // Gives the title `action` to run on a tap, and makes it a control: it shows so, and the
+    // keyboard reaches it.
+    void makeTitleTappable(std::function<void(FeatureCardView*)> action);
     // Run by a tap on the arrow or on the comment button.
     std::function<void(FeatureCardView*)> onTappedArrow;
 
@@ -58,6 +67,7 @@ class FeatureCardView final : public QWidget {
     bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void configure();
@@ -69,6 +79,8 @@ class FeatureCardView final : public QWidget {
     FeatureCardContentView* contentView_ = nullptr;
     bool configFlag_ = false;
     QString fullTitle_;
+    // The title's style sheet as its model asks for it, before any shrinking to fit.
+    QString titleSheet_;
     int titleViewTrailingConst_ = 0;
 
     QWidget* titleView_ = nullptr;
@@ -77,6 +89,7 @@ class FeatureCardView final : public QWidget {
     QPushButton* arrowView_ = nullptr;
     QPushButton* commentBtn_ = nullptr;
     HitTestView* containerView_ = nullptr;
+    QPointer<QWidget> titleAccessory_;
 };
 
 }  // namespace quorvel

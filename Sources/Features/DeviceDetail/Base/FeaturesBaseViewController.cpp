@@ -50,6 +50,9 @@ void FeaturesBaseViewController::setupUI() {
     // The row scrolls sideways only; its height is the page's.
     scrollView_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scrollView_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // The row is no stop of its own: Tab goes to the cards' controls, and the row scrolls to bring
+    // the focused one into view.
+    scrollView_->setFocusPolicy(Qt::NoFocus);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scrollView_);

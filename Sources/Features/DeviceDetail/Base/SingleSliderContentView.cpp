@@ -61,6 +61,10 @@ void SingleSliderContentView::reload() {
     reloadSlider();
 }
 
+int SingleSliderContentView::requiredWidth() const {
+    return slider_ != nullptr ? slider_->preferredWidth() : 0;
+}
+
 void SingleSliderContentView::reloadSlider() {
     if (const auto model = sliderViewModel()) {
         slider()->setContent(model->content);
@@ -130,6 +134,18 @@ void MultiSliderContentView::refreshUI() {
 
 void MultiSliderContentView::reload() {
     reloadSliders();
+}
+
+int MultiSliderContentView::requiredWidth() const {
+    const std::vector<VerticalSliderView*> views = sliders();
+    int width = 0;
+    for (const VerticalSliderView* view : views) {
+        width += view->preferredWidth();
+    }
+    if (!views.empty()) {
+        width += sliderStackView_->spacing() * static_cast<int>(views.size() - 1);
+    }
+    return width;
 }
 
 void MultiSliderContentView::reloadSliders() const {

@@ -22,6 +22,7 @@ class SingleSliderContentView : public FeatureCardContentView, public VerticalSl
     void setupUI() override;
     void refreshUI() override;
     void reload() override;
+    int requiredWidth() const override;
     // Gives the slider its content record again.
     void reloadSlider();
 
@@ -51,6 +52,7 @@ class MultiSliderContentView : public FeatureCardContentView, public VerticalSli
     void setupUI() override;
     void refreshUI() override;
     void reload() override;
+    int requiredWidth() const override;
     // Gives each slider the record of its place again (as far as both lists reach).
     void reloadSliders() const;
 

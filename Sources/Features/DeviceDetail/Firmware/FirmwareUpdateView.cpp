@@ -179,33 +179,65 @@ void FirmwareUpdateView::refreshUI() {
     reload();
 }
 
+namespace {
+
+QString statusText(FirmwareViewModel::Status status) {
+    using Status = FirmwareViewModel::Status;
+    switch (status) {
+        case Status::noUpdatesOffered:
+            return L("firmware_mouse_no_updates",
+                     "No firmware updates are offered for this mouse.");
+        case Status::versionUnknown:
+            return L("firmware_version_unknown",
+                     "The device has not reported its firmware version yet.");
+        case Status::notChecked:
+            return L("firmware_not_checked", "Updates have not been checked yet.");
+        case Status::checking:
+            return L("firmware_checking", "Checking for updates…");
+        case Status::upToDate:
+            return L("firmware_up_to_date", "Firmware is up to date.");
+        case Status::notComparable:
+            return L("firmware_check_not_comparable",
+                     "The newest version could not be compared with the installed one.");
+        case Status::unreachable:
+            return L("firmware_check_unreachable",
+                     "Could not check for updates: the update server cannot be reached. Check "
+                     "the network connection.");
+        case Status::serverError:
+            return L("firmware_check_server_error",
+                     "Could not check for updates: the update server answered with an error.");
+        case Status::checkNotStarted:
+            return L("firmware_check_not_started", "Could not check for updates.");
+        case Status::newVersion:
+            break;
+    }
+    return {};
+}
+
+bool isCheckFailure(FirmwareViewModel::Status status) {
+    using Status = FirmwareViewModel::Status;
+    return status == Status::unreachable || status == Status::serverError ||
+           status == Status::checkNotStarted || status == Status::notComparable;
+}
+
+}  // namespace
+
 void FirmwareUpdateView::reload() {
     const auto model = firmwareViewModel();
     if (!model) {
         return;
     }
-    const bool offersUpdates = model->offersUpdates();
-    const bool newer = offersUpdates && model->hasNewVersion();
-    const QString current = offersUpdates ? model->currentVersion() : QString();
+    status_ = model->status();
+    const bool newer = status_ == FirmwareViewModel::Status::newVersion;
+    const QString current = model->offersUpdates() ? model->currentVersion() : QString();
     currentVersionLabel_->setText(current);
     // No caption above a version that is not known.
     currentVersionView_->setHidden(current.isEmpty());
     upToDateView_->setHidden(newer);
-    // A tick says the firmware is known to be the newest; without a version to compare, or with
-    // nothing offered, the box only informs.
-    confirmsUpToDate_ = offersUpdates && !current.isEmpty();
     setStyleProperty(upToDateView_, "status",
-                     confirmsUpToDate_ ? QStringLiteral("upToDate") : QStringLiteral("neutral"));
+                     confirmsUpToDate() ? QStringLiteral("upToDate") : QStringLiteral("neutral"));
+    upToDateLab_->setText(statusText(status_));
     applyIcons();
-    if (!offersUpdates) {
-        upToDateLab_->setText(
-            L("firmware_mouse_no_updates", "No firmware updates are offered for this mouse."));
-    } else if (current.isEmpty()) {
-        upToDateLab_->setText(
-            L("firmware_version_unknown", "The device has not reported its firmware version yet."));
-    } else {
-        upToDateLab_->setText(L("firmware_up_to_date", "Firmware is up to date."));
-    }
     outdateView_->setHidden(!newer);
     newVersionLabel_->setText(model->newVersion().value_or(QString()));
     versionInfoCaption_->setHidden(!newer);
@@ -217,6 +249,14 @@ void FirmwareUpdateView::reload() {
     beginUpdateBtn_->setHidden(!newer);
     localUpdateBtn_->setHidden(true);
     refreshProgress();
+}
+
+bool FirmwareUpdateView::confirmsUpToDate() const {
+    return status_ == FirmwareViewModel::Status::upToDate;
+}
+
+bool FirmwareUpdateView::showsCheckFailure() const {
+    return isCheckFailure(status_);
 }
 
 void FirmwareUpdateView::refreshProgress() {
@@ -374,10 +414,14 @@ void FirmwareUpdateView::changeEvent(QEvent* event) {
 
 void FirmwareUpdateView::applyIcons() {
     const QSize side(kStatusIconSide, kStatusIconSide);
-    const QIcon icon =
-        confirmsUpToDate_
-            ? tintedIconNamed(upToDateIconName, namedColor("c_firmware_up_to_date"), side)
-            : tintedIconNamed(informationIconName, namedColor("c_text_secondary"), side);
+    QIcon icon;
+    if (confirmsUpToDate()) {
+        icon = tintedIconNamed(upToDateIconName, namedColor("c_firmware_up_to_date"), side);
+    } else if (showsCheckFailure()) {
+        icon = tintedIconNamed(warningIconName, namedColor("c_firmware_check_failed"), side);
+    } else {
+        icon = tintedIconNamed(informationIconName, namedColor("c_text_secondary"), side);
+    }
     upToDateIcon_->setPixmap(icon.pixmap(side, 2.0));
 }
 

@@ -30,9 +30,11 @@ class FirmwareUpdateView : public FeatureCardContentView {
     static constexpr double dismissDelaySeconds = 3.0;
     // Shown in English whatever the interface language.
     static constexpr const char* upgradeFailedMessage = "Upgrade Failed";
-    // The status box's icons: a tick when the device's version is known to be the newest, else
-    // an information mark (a mouse, for which nothing is offered, or a version not yet reported).
+    // The status box's icons: a tick only when the server's answer shows the device's version is
+    // the newest, a warning when the check failed, else an information mark (a mouse, for which
+    // nothing is offered, a version not yet reported, a check not done or under way).
     static constexpr const char* upToDateIconName = "icon_firmware_up_to_date";
+    static constexpr const char* warningIconName = "icon_firmware_warning";
     static constexpr const char* informationIconName = "icon_firmware_info";
 
     FirmwareUpdateView() = default;
@@ -69,7 +71,9 @@ class FirmwareUpdateView : public FeatureCardContentView {
     QLabel* upToDateIcon() const { return upToDateIcon_; }
     // Whether the status box confirms the firmware is up to date (its tick) rather than only
     // informing.
-    bool confirmsUpToDate() const { return confirmsUpToDate_; }
+    bool confirmsUpToDate() const;
+    // Whether the status box says the last check failed (its warning mark).
+    bool showsCheckFailure() const;
     QLabel* upToDateLab() const { return upToDateLab_; }
     QWidget* outdateView() const { return outdateView_; }
     QLabel* newVersionLabel() const { return newVersionLabel_; }
@@ -110,7 +114,7 @@ class FirmwareUpdateView : public FeatureCardContentView {
     FirmwareProgressBar* progressBar_ = nullptr;
     QLabel* progressLabel_ = nullptr;
     QPointer<QFileDialog> documentPicker_;
-    bool confirmsUpToDate_ = false;
+    FirmwareViewModel::Status status_ = FirmwareViewModel::Status::notChecked;
 };
 
 }  // namespace quorvel

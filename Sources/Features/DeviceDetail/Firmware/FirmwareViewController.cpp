@@ -56,11 +56,14 @@ void FirmwareViewController::checkFirmwareUpdates() {
         if (!model || model->isUpgrading()) {
             continue;
         }
-        model->checkUpdate([page, kind = model->kind()](bool success) {
-            if (success && page != nullptr) {
+        // A failed check is shown as much as an answer: a card that kept what it showed before
+        // would call a device it could not check up to date.
+        model->checkUpdate([page, kind = model->kind()](bool /*success*/) {
+            if (page != nullptr) {
                 page->onFirmwareInfoUpdated(kind);
             }
         });
+        onFirmwareInfoUpdated(model->kind());
     }
 }
 

@@ -55,4 +55,33 @@ QString FirmwareViewModel::currentVersion() const {
     return parts.join(QLatin1Char('.'));
 }
 
+FirmwareViewModel::Status FirmwareViewModel::status() const {
+    if (!offersUpdates_) {
+        return Status::noUpdatesOffered;
+    }
+    // A newer version offered stays on offer while a later check fails: the record came from
+    // the server all the same.
+    if (hasNewVersion()) {
+        return Status::newVersion;
+    }
+    if (currentVersion().isEmpty()) {
+        return Status::versionUnknown;
+    }
+    switch (checkOutcome()) {
+        case FirmwareCheckOutcome::none:
+            return Status::notChecked;
+        case FirmwareCheckOutcome::checking:
+            return Status::checking;
+        case FirmwareCheckOutcome::answered:
+            return isUpToDate() ? Status::upToDate : Status::notComparable;
+        case FirmwareCheckOutcome::unreachable:
+            return Status::unreachable;
+        case FirmwareCheckOutcome::serverError:
+            return Status::serverError;
+        case FirmwareCheckOutcome::notStarted:
+            break;
+    }
+    return Status::checkNotStarted;
+}
+
 }  // namespace quorvel

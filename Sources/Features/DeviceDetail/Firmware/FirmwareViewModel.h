@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Features/DeviceDetail/Base/FeatureCardViewModel.h"
+#include "Firmware/FirmwareUpdateContextSupport.h"
 #include "Utils/AppLanguage.h"
 #include "Utils/ByteUtils.h"
 
@@ -22,6 +23,21 @@ class FirmwareViewModel : public FeatureCardViewModel {
     enum class Kind { dongle, headset };
     using ProgressCallback = std::function<void(int percentage)>;
     using CompletionCallback = std::function<void(bool success)>;
+
+    // What the card's status box says. Only `upToDate` confirms anything: it needs a version
+    // from the device and a record from the server that is not newer.
+    enum class Status {
+        noUpdatesOffered,  // a mouse: nothing is checked or offered
+        versionUnknown,    // the device has not reported its version
+        notChecked,        // no check was asked for yet
+        checking,
+        upToDate,
+        newVersion,
+        notComparable,  // the server's version and the device's cannot be compared
+        unreachable,    // the check failed: the server was not reached
+        serverError,    // the check failed: the server answered with an error
+        checkNotStarted
+    };
 
     // What a firmware file picked on disk would be: the version to show for it (none: keep what
     // shows) and whether the card may hand it to its context.
@@ -50,6 +66,11 @@ class FirmwareViewModel : public FeatureCardViewModel {
     virtual std::optional<Bytes> currentVersionData() const = 0;
     // Whether the server's last record names a newer version than the device has.
     virtual bool hasNewVersion() const = 0;
+    // Whether the server's last record names the device's version or an older one.
+    virtual bool isUpToDate() const = 0;
+    // How the last server check went.
+    virtual FirmwareCheckOutcome checkOutcome() const = 0;
+    Status status() const;
     // Whether the line's device manager has a data model (a device) to compare with at all.
     virtual bool hasDeviceData() const = 0;
 

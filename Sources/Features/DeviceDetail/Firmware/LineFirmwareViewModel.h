@@ -55,6 +55,16 @@ class LineFirmwareViewModel final : public FirmwareViewModel {
         }
     }
 
+    bool isUpToDate() const override {
+        if constexpr (Context::readsDeviceVersion) {
+            return ctx_->isUpToDate();
+        } else {
+            return false;
+        }
+    }
+
+    FirmwareCheckOutcome checkOutcome() const override { return ctx_->checkOutcome(); }
+
     bool hasDeviceData() const override {
         if constexpr (Context::readsDeviceVersion) {
             return ctx_->currentDataModel() != nullptr;

@@ -60,6 +60,7 @@ TEST(SystemVolumeManager, ReadsSetsAndReportsThroughItsSink) {
     manager.setVolumeDidChange([&reported](int volume) { reported.push_back(volume); });
     manager.attach(&sink);
 
+    EXPECT_TRUE(manager.isAvailable());
     EXPECT_EQ(manager.systemVolume(), 50);
     manager.setSystemVolume(30);
     manager.setSystemVolume(140);
@@ -75,15 +76,20 @@ TEST(SystemVolumeManager, ReadsSetsAndReportsThroughItsSink) {
 
 TEST(SystemVolumeManager, WithoutASoundOutputReadsZeroAndReportsNothing) {
     SystemVolumeManager detached;
+    EXPECT_FALSE(detached.isAvailable());
     EXPECT_EQ(detached.systemVolume(), 0);
     detached.setSystemVolume(40);
 
     FakeSink silent;
     SystemVolumeManager manager;
     manager.attach(&silent);
+    EXPECT_FALSE(manager.isAvailable());
     EXPECT_EQ(manager.systemVolume(), 0);
     manager.setSystemVolume(40);
     EXPECT_TRUE(silent.setByApplication.empty());
+    // The output appears: the manager has it at once.
+    silent.serverChanges(0.2);
+    EXPECT_TRUE(manager.isAvailable());
 }
 
 TEST(SystemVolumeManager, DetachingStopsTheReports) {

@@ -169,6 +169,18 @@ TEST_F(HPX_SpatialAudioCardsTest, TheSwitchGatesTheChoicesAndTheLevels) {
     EXPECT_EQ(profile->dts.sound, 5);
     EXPECT_EQ(boldButtons(), 1);
     EXPECT_TRUE(movies->font().bold());
+    // The chosen option does not look like the bold group headings around it.
+    for (const bool dark : {false, true}) {
+        setDark(dark);
+        settle();
+        for (auto* group : {spatialBody->soundView(), spatialBody->stereoView()}) {
+            const QColor heading = group->titleLabel()->palette().color(QPalette::WindowText);
+            EXPECT_NE(movies->palette().color(QPalette::ButtonText), heading)
+                << (dark ? "dark" : "light");
+        }
+    }
+    setDark(false);
+    settle();
     HPX_SpatialAudioOptionButton* traditional =
         button(spatialBody->stereoView(), QStringLiteral("Traditional"));
     ASSERT_NE(traditional, nullptr);

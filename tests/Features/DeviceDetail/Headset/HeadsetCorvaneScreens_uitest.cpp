@@ -14,7 +14,9 @@
 #include "Common/UIKit/CustomSlider.h"
 #include "Common/UIKit/FunctionDragSource.h"
 #include "Common/UIKit/Images.h"
+#include "Common/UIKit/Localization.h"
 #include "Common/UIKit/NamedColors.h"
+#include "Common/UIKit/VerticalSliderView.h"
 #include "Features/DeviceDetail/Base/DeviceDetailContainerViewController.h"
 #include "Features/DeviceDetail/Base/FeatureCardView.h"
 #include "Features/DeviceDetail/Firmware/FirmwareViewController.h"
@@ -26,6 +28,7 @@
 #include "Simulated/SimulatedAudioRecorder.h"
 #include "Support/ScratchFolder.h"
 #include "UiSupport/DropAt.h"
+#include "Utils/AppLanguage.h"
 
 namespace quorvel::testing {
 namespace {
@@ -247,6 +250,78 @@ TEST_F(CorvaneDetailScreenTest, Firmware1022LocksTheEQAtEveryRebuildAndTellsTheU
     EXPECT_TRUE(sentCommands().empty());
 }
 
+TEST_F(CorvaneDetailScreenTest, TheVolumeCardWaitsForASoundServerAndFollowsItWhenItComesBack) {
+    systemVolume.serverChanges(std::nullopt);
+    open();
+    showPage(0);
+    const auto cards = page(0)->cardViews();
+    ASSERT_EQ(cards.size(), 2U);
+    FeatureCardView* card = cards[1];
+    auto* body = qobject_cast<HeadsetVolumeView*>(card->contentView());
+    ASSERT_NE(body, nullptr);
+    const SilderContentPtr& content = screen->viewModel()->volume()->content;
+    const auto greyed = [&] {
+        return content->disableMode &&
+               body->slider()->testAttribute(Qt::WA_TransparentForMouseEvents);
+    };
+
+    EXPECT_TRUE(greyed());
+    EXPECT_TRUE(body->unavailableLabel()->isVisible());
+    EXPECT_EQ(body->unavailableLabel()->text(), QStringLiteral("No sound server is running."));
+    EXPECT_TRUE(card->titleBtn()->property("dimmed").toBool());
+    snapshotLightAndDark(screen, QStringLiteral("hcv_audio_no_sound_server"));
+    // What a drag would hand on changes nothing.
+    content->value = 100;
+    body->syncValuesToDevice();
+    EXPECT_TRUE(systemVolume.setByApplication.empty());
+
+    // The server comes: the card takes its volume and input.
+    systemVolume.serverChanges(0.65);
+    settle();
+    EXPECT_FALSE(content->disableMode);
+    EXPECT_EQ(content->value, 65);
+    EXPECT_FALSE(body->unavailableLabel()->isVisible());
+    EXPECT_FALSE(card->titleBtn()->property("dimmed").toBool());
+    content->value = 30;
+    body->syncValuesToDevice();
+    EXPECT_EQ(systemVolume.setByApplication, std::vector<double>{0.30});
+
+    // It goes again: the last volume stays on the scale, greyed.
+    systemVolume.serverChanges(std::nullopt);
+    settle();
+    EXPECT_TRUE(greyed());
+    EXPECT_EQ(content->value, 30);
+    EXPECT_TRUE(body->unavailableLabel()->isVisible());
+}
+
+TEST_F(CorvaneDetailScreenTest, TheEQResetButtonCoversNoBandInAnyLanguage) {
+    // English's button is the narrowest, French's the widest.
+    for (const AppLanguage language : {AppLanguage::English, AppLanguage::French}) {
+        SCOPED_TRACE(std::string(rawValue(language)));
+        setLanguage(settings, language);
+        ASSERT_TRUE(installInterfaceLanguage(language));
+        open();
+        screen->viewModel()->soundEQs()->selectType(2);
+        showPage(3);
+        FeatureCardView* card = page(3)->cardViews().at(0);
+        auto* levels = qobject_cast<HeadsetSoundEQLevelsView*>(card->contentView());
+        ASSERT_NE(levels, nullptr);
+        QPushButton* reset = levels->resetBtn();
+        ASSERT_NE(reset, nullptr);
+        ASSERT_TRUE(reset->isVisibleTo(card));
+        const QRect resetArea(reset->mapTo(card, QPoint()), reset->size());
+        EXPECT_TRUE(card->rect().contains(resetArea));
+        for (VerticalSliderView* band : levels->sliders()) {
+            const QRect bandArea(band->mapTo(card, QPoint()), band->size());
+            EXPECT_FALSE(resetArea.intersects(bandArea)) << band->content()->title->toStdString();
+        }
+        delete screen.data();
+        settle();
+    }
+    setLanguage(settings, AppLanguage::English);
+    ASSERT_TRUE(installInterfaceLanguage(AppLanguage::English));
+}
+
 TEST_F(CorvaneDetailScreenTest, ALate1022RecordLocksTheEQButtonsFromTheNextBuildOfTheCards) {
     open();
     showPage(3);
@@ -318,6 +393,73 @@ TEST_F(CorvaneDetailScreenTest, ARefusedMicrophoneSaysWhyAndOffersNoSettingsPage
     EXPECT_EQ(topAlert(page(1)), nullptr);
     delete screen.data();
     ::unsetenv("XDG_RUNTIME_DIR");
+}
+
+// The pixels of `area` (in the screen's coordinates) that a ring changed clearly.
+int hcvRingPixels(QWidget* screenView, const QRect& area, const QImage& without) {
+    const QImage with = screenView->grab(area).toImage();
+    int changed = 0;
+    for (int y = 0; y < std::min(with.height(), without.height()); ++y) {
+        for (int x = 0; x < std::min(with.width(), without.width()); ++x) {
+            const QRgb a = with.pixel(x, y);
+            const QRgb b = without.pixel(x, y);
+            const int difference = std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+                                   std::abs(qBlue(a) - qBlue(b));
+            changed += difference > 120 ? 1 : 0;
+        }
+    }
+    return changed;
+}
+
+TEST_F(CorvaneDetailScreenTest, EveryTabStopShowsItsFocusRingAndAClickShowsNone) {
+    open();
+    screen->activateWindow();
+    settle();
+    ASSERT_TRUE(screen->isActiveWindow());
+    // Enough changed pixels to see at a glance: a ring two points wide around a small control.
+    constexpr int visibleRing = 60;
+    for (const bool dark : {false, true}) {
+        setDark(dark);
+        for (std::size_t index = 0; index < 4; ++index) {
+            showPage(index);
+            std::vector<QWidget*> stops;
+            for (QWidget* widget : screen->findChildren<QWidget*>()) {
+                if ((widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus &&
+                    widget->isVisibleTo(screen) && widget->isEnabled()) {
+                    stops.push_back(widget);
+                }
+            }
+            ASSERT_FALSE(stops.empty());
+            for (QWidget* stop : stops) {
+                const std::string name = stop->metaObject()->className() + std::string(" ") +
+                                         stop->objectName().toStdString() + " on page " +
+                                         std::to_string(index) + (dark ? " dark" : " light");
+                // Card titles are headings unless they act.
+                EXPECT_NE(stop->property("role").toString(), QStringLiteral("featureCardTitle"))
+                    << name;
+                const QRect area(stop->mapTo(screen, QPoint(-4, -4)), stop->size() + QSize(8, 8));
+                stop->clearFocus();
+                settle();
+                const QImage without = screen->grab(area).toImage();
+                // A page button is clicked only to become the current one, which the loop over
+                // the pages reaches.
+                const auto* pageButton = qobject_cast<QPushButton*>(stop);
+                if (stop->property("role").toString() != QStringLiteral("featureButton") ||
+                    pageButton->isChecked()) {
+                    stop->setFocus(Qt::MouseFocusReason);
+                    settle();
+                    EXPECT_LT(hcvRingPixels(screen, area, without), visibleRing / 4)
+                        << name << ": a ring after a click";
+                }
+                stop->clearFocus();
+                stop->setFocus(Qt::TabFocusReason);
+                settle();
+                EXPECT_GE(hcvRingPixels(screen, area, without), visibleRing) << name;
+                stop->clearFocus();
+            }
+        }
+    }
+    setDark(false);
 }
 
 TEST_F(CorvaneDetailScreenTest, SnapshotsOfEveryPageInLightAndDark) {

@@ -252,6 +252,13 @@ TYPED_TEST(TwoButtonScreensTest, NewAndDamagedProfilesLoadIntoTheLinesRanges) {
     // Tamber headset tells gaming): the two cards never show different modes.
     EXPECT_EQ(fresh.soundEQs()->value, 0);
     EXPECT_EQ(fresh.soundEQs()->value, fresh.soundEQLevels()->mode());
+    // Headed Voice, the levels card shows Voice's curve, not the flat custom default.
+    EXPECT_EQ(fresh.soundEQLevels()->cardTitle(), QStringLiteral("Voice"));
+    std::vector<std::int64_t> shownBands;
+    for (const SilderContentPtr& band : fresh.soundEQLevels()->contents) {
+        shownBands.push_back(band->value);
+    }
+    EXPECT_EQ(joined(shownBands), "-10,-8,-6,-8,-10,-11,-8,-6,-8");
 
     auto values = *fresh.profileValues();
     values.micVolume = 200;

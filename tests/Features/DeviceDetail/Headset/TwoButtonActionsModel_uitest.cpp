@@ -18,9 +18,9 @@
 namespace quorvel::testing {
 namespace {
 
-using F = TwoButtonFunction;
-using A = TwoButtonAction;
-using B = TwoButtonPos;
+using TbFunction = TwoButtonFunction;
+using TbAction = TwoButtonAction;
+using TbPos = TwoButtonPos;
 using State = TwoButtonActionsViewModel::TargetState;
 using Look = TwoButtonActionsViewModel::DeviceImageAppearance;
 using Place = TwoButtonActionsViewModel::DropPlace;
@@ -56,8 +56,8 @@ class TwoButtonActionsModelTest : public ::testing::Test {
         };
     }
     Profile& record() { return static_cast<Profile&>(*profile); }
-    std::vector<F> functions() const {
-        std::vector<F> result;
+    std::vector<TbFunction> functions() const {
+        std::vector<TbFunction> result;
         for (const auto& unit : viewModel->gamingUnits()) {
             result.push_back(unit.ctrl);
         }
@@ -83,12 +83,16 @@ TYPED_TEST(TwoButtonActionsModelTest, LoadsTheGamingRecordOrTheDefaultsAndStores
     EXPECT_EQ(this->saves, 1);
 
     model.loadControls({});
-    const std::vector<F> defaults{
-        F::reusePlayPauseAnswerPhone, F::nextTrack, F::lastTrack, F::non, F::non,
-        F::reuseSiriHearYourself,     F::switchEQ};
+    const std::vector<TbFunction> defaults{TbFunction::reusePlayPauseAnswerPhone,
+                                           TbFunction::nextTrack,
+                                           TbFunction::lastTrack,
+                                           TbFunction::non,
+                                           TbFunction::non,
+                                           TbFunction::reuseSiriHearYourself,
+                                           TbFunction::switchEQ};
     EXPECT_EQ(this->functions(), defaults);
-    const std::vector<A> order(kAllTwoButtonActions.begin(), kAllTwoButtonActions.end());
-    std::vector<A> actions;
+    const std::vector<TbAction> order(kAllTwoButtonActions.begin(), kAllTwoButtonActions.end());
+    std::vector<TbAction> actions;
     for (const auto& unit : model.gamingUnits()) {
         actions.push_back(unit.act);
         EXPECT_EQ(unit.btn, buttonOf(unit.act));
@@ -110,9 +114,9 @@ TYPED_TEST(TwoButtonActionsModelTest, LoadsTheGamingRecordOrTheDefaultsAndStores
     odd.volBtnTap2x = -3;
     odd.volBtnTap3x = 10;
     model.loadControls({{"gaming", odd}});
-    EXPECT_EQ(model.gamingUnits()[5].ctrl, F::non);
-    EXPECT_EQ(model.gamingUnits()[1].ctrl, F::non);
-    EXPECT_EQ(model.gamingUnits()[2].ctrl, F::hearYourself);
+    EXPECT_EQ(model.gamingUnits()[5].ctrl, TbFunction::non);
+    EXPECT_EQ(model.gamingUnits()[1].ctrl, TbFunction::non);
+    EXPECT_EQ(model.gamingUnits()[2].ctrl, TbFunction::hearYourself);
     model.storeControls();
     const Record stored = this->record().controls.at("gaming");
     EXPECT_EQ(stored.mainBtnTap2x, 0);
@@ -124,37 +128,38 @@ TYPED_TEST(TwoButtonActionsModelTest, LoadsTheGamingRecordOrTheDefaultsAndStores
 TYPED_TEST(TwoButtonActionsModelTest, UpdatesOneUnitAndAlwaysStores) {
     auto& model = *this->viewModel;
     model.loadControls({});
-    model.updateUnit({B::multifunction, A::mainBtnTap3x, F::volumeUp});
+    model.updateUnit({TbPos::multifunction, TbAction::mainBtnTap3x, TbFunction::volumeUp});
     auto expected = TestFixture::Controls::defaultControls();
     expected.mainBtnTap3x = 7;
     EXPECT_EQ(this->record().controls.at("gaming"), expected);
     EXPECT_EQ(this->saves, 1);
 
     // A button that does not carry the action changes nothing, but the profile is stored.
-    model.updateUnit({B::vol, A::mainBtnTap1x, F::playPause});
+    model.updateUnit({TbPos::vol, TbAction::mainBtnTap1x, TbFunction::playPause});
     EXPECT_EQ(this->record().controls.at("gaming"), expected);
     EXPECT_EQ(this->saves, 2);
 
-    ASSERT_EQ(model.units(B::vol).size(), 4U);
-    const auto main = model.units(B::multifunction);
+    ASSERT_EQ(model.units(TbPos::vol).size(), 4U);
+    const auto main = model.units(TbPos::multifunction);
     ASSERT_EQ(main.size(), 3U);
-    EXPECT_EQ(main[0].act, A::mainBtnTap1x);
-    EXPECT_EQ(main[2].ctrl, F::volumeUp);
+    EXPECT_EQ(main[0].act, TbAction::mainBtnTap1x);
+    EXPECT_EQ(main[2].ctrl, TbFunction::volumeUp);
 }
 
 TYPED_TEST(TwoButtonActionsModelTest, ADropRecordsOnlyWhileASceneIsChosen) {
     auto& model = *this->viewModel;
     model.loadControls({});
-    EXPECT_FALSE(model.assign(F::volumeUp, A::volBtnTap3x));
+    EXPECT_FALSE(model.assign(TbFunction::volumeUp, TbAction::volBtnTap3x));
     EXPECT_EQ(this->saves, 0);
     EXPECT_TRUE(this->record().controls.empty());
 
     model.scene = TypeParam::Scene::gaming;
-    const auto unit = model.assign(F::volumeUp, A::volBtnTap3x);
+    const auto unit = model.assign(TbFunction::volumeUp, TbAction::volBtnTap3x);
     ASSERT_TRUE(unit);
-    EXPECT_EQ(*unit, (TwoButtonActionsViewModel::Unit{B::vol, A::volBtnTap3x, F::volumeUp}));
+    EXPECT_EQ(*unit, (TwoButtonActionsViewModel::Unit{TbPos::vol, TbAction::volBtnTap3x,
+                                                      TbFunction::volumeUp}));
     EXPECT_EQ(this->record().controls.at("gaming").volBtnTap3x, 7);
-    model.assign(F::non, A::mainBtnTap3x);
+    model.assign(TbFunction::non, TbAction::mainBtnTap3x);
     EXPECT_EQ(this->record().controls.at("gaming").mainBtnTap3x, 0);
     EXPECT_EQ(this->saves, 2);
 }
@@ -164,7 +169,7 @@ TYPED_TEST(TwoButtonActionsModelTest, AProfileOfAnotherLineIsNeverWritten) {
     this->make(std::make_shared<Other>());
     this->viewModel->scene = TypeParam::Scene::gaming;
     this->viewModel->loadControls({});
-    EXPECT_TRUE(this->viewModel->assign(F::volumeUp, A::volBtnTap1x));
+    EXPECT_TRUE(this->viewModel->assign(TbFunction::volumeUp, TbAction::volBtnTap1x));
     EXPECT_EQ(this->saves, 0);
     EXPECT_TRUE(static_cast<Other&>(*this->profile).controls.empty());
 
@@ -179,28 +184,28 @@ TEST(TwoButtonActionsTypesTest, RawValuesAndTitles) {
     for (const int raw : {-1, 4, 9, 13}) {
         EXPECT_FALSE(twoButtonActionFromRaw(raw)) << raw;
     }
-    EXPECT_EQ(twoButtonActionFromRaw(10), A::mainBtnTap1x);
-    EXPECT_EQ(twoButtonActionFromRaw(3), A::volBtnPressHold);
+    EXPECT_EQ(twoButtonActionFromRaw(10), TbAction::mainBtnTap1x);
+    EXPECT_EQ(twoButtonActionFromRaw(3), TbAction::volBtnPressHold);
     for (const int raw : {0, 3}) {
         EXPECT_FALSE(twoButtonPosFromRaw(raw)) << raw;
     }
-    EXPECT_EQ(twoButtonPosFromRaw(2), B::multifunction);
-    EXPECT_EQ(description(B::vol), "Volume Button");
-    EXPECT_EQ(description(B::multifunction), "Multifunction Button");
+    EXPECT_EQ(twoButtonPosFromRaw(2), TbPos::multifunction);
+    EXPECT_EQ(description(TbPos::vol), "Volume Button");
+    EXPECT_EQ(description(TbPos::multifunction), "Multifunction Button");
 
-    EXPECT_TRUE(twoButtonFunctionTitle(F::reusePlayPauseAnswerPhone).isEmpty());
-    EXPECT_TRUE(twoButtonFunctionTitle(F::reuseSiriHearYourself).isEmpty());
-    EXPECT_EQ(twoButtonFunctionTitle(F::non), QStringLiteral("Disable Button"));
-    EXPECT_EQ(twoButtonFunctionTitle(F::lastTrack), QStringLiteral("Previous Track"));
+    EXPECT_TRUE(twoButtonFunctionTitle(TbFunction::reusePlayPauseAnswerPhone).isEmpty());
+    EXPECT_TRUE(twoButtonFunctionTitle(TbFunction::reuseSiriHearYourself).isEmpty());
+    EXPECT_EQ(twoButtonFunctionTitle(TbFunction::non), QStringLiteral("Disable Button"));
+    EXPECT_EQ(twoButtonFunctionTitle(TbFunction::lastTrack), QStringLiteral("Previous Track"));
     for (const auto* traits : {&PallixButtonLine::traits(), &TamberButtonLine::traits()}) {
-        EXPECT_EQ(actionTitle(*traits, A::volBtnPressHold), QStringLiteral("Press Hold"));
-        EXPECT_EQ(actionTitle(*traits, A::mainBtnTap2x), QStringLiteral("2x Tap"));
+        EXPECT_EQ(actionTitle(*traits, TbAction::volBtnPressHold), QStringLiteral("Press Hold"));
+        EXPECT_EQ(actionTitle(*traits, TbAction::mainBtnTap2x), QStringLiteral("2x Tap"));
     }
     // Each line's texts come from its own keys.
     ASSERT_TRUE(installInterfaceLanguage(AppLanguage::German));
-    EXPECT_EQ(actionTitle(TamberButtonLine::traits(), A::volBtnPressHold),
+    EXPECT_EQ(actionTitle(TamberButtonLine::traits(), TbAction::volBtnPressHold),
               QStringLiteral("Gedrückt halten"));
-    EXPECT_EQ(buttonCaption(PallixButtonLine::traits(), B::multifunction),
+    EXPECT_EQ(buttonCaption(PallixButtonLine::traits(), TbPos::multifunction),
               QStringLiteral("Multifunktionstaste"));
     installInterfaceLanguage(AppLanguage::English);
     EXPECT_EQ(TamberButtonLine::traits().notificationName("DragDidEnd"),
@@ -212,7 +217,7 @@ TYPED_TEST(TwoButtonActionsModelTest, TheLookFollowsTheDrag) {
     auto& model = *this->viewModel;
     const auto states = [&model] {
         std::vector<State> all;
-        for (const A action : kAllTwoButtonActions) {
+        for (const TbAction action : kAllTwoButtonActions) {
             all.push_back(model.targetState(action));
         }
         return all;
@@ -224,21 +229,21 @@ TYPED_TEST(TwoButtonActionsModelTest, TheLookFollowsTheDrag) {
         }
         return all;
     };
-    const Look both{true, {B::vol, B::multifunction}};
+    const Look both{true, {TbPos::vol, TbPos::multifunction}};
     EXPECT_EQ(model.appearance(), Look::normal);
 
     model.dragWillBegin();
     EXPECT_EQ(model.appearance(), both);
 
     // Enter a volume target, then the multifunction one; the exit from the first comes last.
-    const Place volume3x = Place::target(A::volBtnTap3x);
-    const Place main1x = Place::target(A::mainBtnTap1x);
+    const Place volume3x = Place::target(TbAction::volBtnTap3x);
+    const Place main1x = Place::target(TbAction::mainBtnTap1x);
     model.dropEntered(volume3x);
-    EXPECT_EQ(model.appearance(), (Look{true, {B::vol}}));
+    EXPECT_EQ(model.appearance(), (Look{true, {TbPos::vol}}));
     EXPECT_EQ(states(), allNormalBut(2, State::selected));
     model.dropEntered(main1x);
     model.dropExited(volume3x);
-    EXPECT_EQ(model.appearance(), (Look{true, {B::multifunction}}));
+    EXPECT_EQ(model.appearance(), (Look{true, {TbPos::multifunction}}));
     EXPECT_EQ(states(), allNormalBut(4, State::selected));
 
     // The same moves with the exit first end the same way.
@@ -248,11 +253,11 @@ TYPED_TEST(TwoButtonActionsModelTest, TheLookFollowsTheDrag) {
     model.dropEntered(volume3x);
     model.dropExited(volume3x);
     model.dropEntered(main1x);
-    EXPECT_EQ(model.appearance(), (Look{true, {B::multifunction}}));
+    EXPECT_EQ(model.appearance(), (Look{true, {TbPos::multifunction}}));
     EXPECT_EQ(states(), allNormalBut(4, State::selected));
 
     // Over a gap: cancelled, and nothing changes on entry.
-    const Place gap = Place::gap(B::vol);
+    const Place gap = Place::gap(TbPos::vol);
     model.dropEntered(gap);
     EXPECT_EQ(model.dropProposal(gap), TwoButtonActionsViewModel::Proposal::cancel);
     EXPECT_EQ(model.dropProposal(main1x), TwoButtonActionsViewModel::Proposal::copy);
@@ -266,9 +271,9 @@ TYPED_TEST(TwoButtonActionsModelTest, TheLookFollowsTheDrag) {
     EXPECT_EQ(states(), allNormalBut(7, State::normal));
 
     // A disabled target keeps its state through a whole session.
-    model.setTargetState(A::volBtnTap1x, State::disabled);
-    model.dropEntered(Place::target(A::volBtnTap2x));
-    EXPECT_EQ(model.targetState(A::volBtnTap1x), State::disabled);
+    model.setTargetState(TbAction::volBtnTap1x, State::disabled);
+    model.dropEntered(Place::target(TbAction::volBtnTap2x));
+    EXPECT_EQ(model.targetState(TbAction::volBtnTap1x), State::disabled);
     model.dropSessionEnded();
     EXPECT_EQ(model.appearance(), Look::normal);
     EXPECT_EQ(states(), allNormalBut(0, State::disabled));

@@ -10,6 +10,9 @@
 #include <algorithm>
 
 #include "Common/UIKit/FunctionDragSource.h"
+#include "Common/UIKit/Images.h"
+#include "Common/UIKit/NamedColors.h"
+#include "Common/UIKit/OutlinePaths.h"
 #include "Common/UIKit/PageViewController.h"
 #include "Features/DeviceDetail/Base/DeviceDetailContainerViewController.h"
 #include "Features/DeviceDetail/Base/FeatureCardView.h"
@@ -243,6 +246,17 @@ TEST_F(KeyboardScreen, TheSwitchPageShowsEachFeatureWithTheSelection) {
             ASSERT_NE(preview->featureView(), nullptr);
             // Multi-key interactions want a pair; one key leaves the editor unusable.
             EXPECT_EQ(preview->featureView()->isEnabled(), row != 3) << row;
+            // The open row's title is semibold in the normal text colour, the folded ones gray.
+            for (std::size_t other = 0; other < names.size(); ++other) {
+                const auto* title =
+                    features->cells()[other]->findChild<QLabel*>(QStringLiteral("funcTitleLabel"));
+                ASSERT_NE(title, nullptr);
+                const bool open = other == row;
+                EXPECT_EQ(title->palette().color(QPalette::WindowText),
+                          namedColor(open ? "c_text_normal" : "c_text_gray"))
+                    << row << " " << other;
+                EXPECT_EQ(title->font().weight(), open ? QFont::DemiBold : QFont::Normal);
+            }
             snapshot(root, QStringLiteral("kpx_switch_%1_%2")
                                .arg(QString::fromLatin1(names[row]),
                                     dark ? QStringLiteral("dark") : QStringLiteral("light")));
@@ -257,6 +271,66 @@ TEST_F(KeyboardScreen, TheSwitchPageShowsEachFeatureWithTheSelection) {
     finishAnimations();
     EXPECT_EQ(model->currentFeature, std::nullopt);
     EXPECT_EQ(preview->featureView(), nullptr);
+}
+
+// How far apart two colours lie, channel by channel.
+int kpxColourDistance(QRgb a, QRgb b) {
+    return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+           std::abs(qBlue(a) - qBlue(b));
+}
+
+TEST_F(KeyboardScreen, AChosenKeyIsRimmedInTheAccentThatNoCapOfThePictureWears) {
+    // The picture's own caps (Esc and Enter among them, on the 900 by 600 canvas) are in none of
+    // the colours of a chosen key.
+    const QImage picture = pixmapNamed("img_kpx", QSize(900, 600)).toImage();
+    const QRect escCap(110, 176, 22, 10);
+    const QRect enterCap(650, 323, 60, 8);
+    for (const bool dark : {false, true}) {
+        const QRgb accent = namedColor("c_kpx_accent", dark).rgb();
+        for (const QRect& cap : {escCap, enterCap}) {
+            for (int y = cap.top(); y <= cap.bottom(); ++y) {
+                for (int x = cap.left(); x <= cap.right(); ++x) {
+                    ASSERT_GT(kpxColourDistance(picture.pixel(x, y), accent), 120)
+                        << "cap pixel " << x << "," << y << (dark ? " dark" : " light");
+                }
+            }
+        }
+    }
+
+    // A key the user picked wears a solid rim of the accent all round.
+    const SwitchPage switchPage = openSwitchPage();
+    KPX_SwitchPreviewView* preview = switchPage.preview;
+    ASSERT_NE(preview, nullptr);
+    KPX_SwitchKeyHighlightView* layer = preview->highlightedView();
+    const QPointF overW =
+        keyCentre(preview->viewModel()->drawer(), key(KeyCode::kVK_ANSI_W), layer->size());
+    QTest::mouseClick(layer, Qt::LeftButton, {}, overW.toPoint());
+    finishAnimations();
+    ASSERT_EQ(layer->litOutlines().size(), 1U);
+    const QRectF canvas = layer->canvasRect();
+    QPainterPath rim = toPainterPath(
+        layer->outlines()->joinedOutline(layer->litOutlines(), {canvas.width(), canvas.height()}));
+    rim.translate(canvas.topLeft());
+    for (const bool dark : {false, true}) {
+        setDark(dark);
+        finishAnimations();
+        const QImage drawn = layer->grab().toImage();
+        const QRgb accent = namedColor("c_kpx_accent", dark).rgb();
+        constexpr int samples = 80;
+        int onRim = 0;
+        for (int i = 0; i < samples; ++i) {
+            const QPoint at = rim.pointAtPercent(i / double(samples)).toPoint();
+            bool found = false;
+            for (int dy = -1; dy <= 1 && !found; ++dy) {
+                for (int dx = -1; dx <= 1 && !found; ++dx) {
+                    const QRgb pixel = drawn.pixel(at + QPoint(dx, dy));
+                    found = qAlpha(pixel) > 230 && kpxColourDistance(pixel, accent) < 40;
+                }
+            }
+            onRim += found ? 1 : 0;
+        }
+        EXPECT_GE(onRim, samples * 9 / 10) << (dark ? "dark" : "light");
+    }
 }
 
 TEST_F(KeyboardScreen, EditingKeystrokesSwapsTheFeatureListForTheFunctionPalette) {

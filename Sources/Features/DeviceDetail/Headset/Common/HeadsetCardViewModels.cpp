@@ -155,15 +155,35 @@ HeadsetVolumeViewModel::Volume HeadsetVolumeViewModel::value() {
 }
 
 void HeadsetVolumeViewModel::updateFromSystemVolume() {
-    const int volume = SystemVolumeManager::shared().systemVolume();
+    const SystemVolumeManager& manager = SystemVolumeManager::shared();
+    content->disableMode = !manager.isAvailable();
+    if (content->disableMode) {
+        // The last volume known stays on the scale; an unknown one is not drawn as silence.
+        return;
+    }
+    const int volume = manager.systemVolume();
     value_ = Volume{Volume::Kind::value, volume};
     content->value = volume;
 }
 
 void HeadsetVolumeViewModel::applySliderValue() {
+    if (content->disableMode) {
+        return;
+    }
     const int volume = static_cast<int>(content->valueRange.clamp(content->value));
     value_ = Volume{Volume::Kind::value, volume};
     SystemVolumeManager::shared().setSystemVolume(volume);
+}
+
+std::optional<QString> HeadsetVolumeViewModel::unavailableReason() const {
+    if (!content->disableMode) {
+        return std::nullopt;
+    }
+    return L("headset_volume_no_sound_server", "No sound server is running.");
+}
+
+bool HeadsetVolumeViewModel::isTitleDimmed() const {
+    return content->disableMode;
 }
 
 FeatureCardContentViewClass HeadsetVolumeViewModel::contentViewClass() const {

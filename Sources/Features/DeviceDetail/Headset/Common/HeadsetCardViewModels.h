@@ -55,7 +55,9 @@ class HeadsetSafeHearingViewModel final : public FeatureCardSingleSliderViewMode
     HeadsetCardLink link_;
 };
 
-// Volume: mirrors and sets the computer's output volume; nothing goes to the headset.
+// Volume: mirrors and sets the computer's output volume; nothing goes to the headset. Without a
+// sound output to read (no sound server) the slider takes no input and the card says why, until
+// the output is back.
 class HeadsetVolumeViewModel final : public FeatureCardSingleSliderViewModel {
   public:
     // The card's value: a number, or the ends of the scale.
@@ -71,12 +73,15 @@ class HeadsetVolumeViewModel final : public FeatureCardSingleSliderViewModel {
 
     // Read from the system volume on first use.
     Volume value();
-    // The system volume changed: the card follows.
+    // The system volume changed, or its output came or went: the card follows.
     void updateFromSystemVolume();
     // The user moved the slider: the system volume follows.
     void applySliderValue();
+    // Why the slider takes no input; none while there is a sound output.
+    std::optional<QString> unavailableReason() const;
 
     FeatureCardContentViewClass contentViewClass() const override;
+    bool isTitleDimmed() const override;
 
   private:
     std::optional<Volume> value_;

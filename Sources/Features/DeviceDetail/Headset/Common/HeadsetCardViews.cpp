@@ -1,7 +1,9 @@
 #include "Features/DeviceDetail/Headset/Common/HeadsetCardViews.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <algorithm>
 
 #include "Common/UIKit/AlertController.h"
 #include "Common/UIKit/Localization.h"
@@ -37,7 +39,6 @@ int resetButtonWidth(AppLanguage language) {
 }
 
 constexpr int resetButtonHeight = 36;
-constexpr int resetButtonBottom = 28;
 
 }  // namespace
 
@@ -49,9 +50,25 @@ void HeadsetSafeHearingView::syncValuesToDevice() {
 
 void HeadsetVolumeView::setupUI() {
     SingleSliderContentView::setupUI();
+    unavailableLabel_ = new QLabel(this);
+    unavailableLabel_->setObjectName(QStringLiteral("volumeUnavailableLabel"));
+    unavailableLabel_->setProperty("role", QStringLiteral("cardNote"));
+    unavailableLabel_->setWordWrap(true);
+    unavailableLabel_->hide();
+    slider()->presetContainer()->installEventFilter(this);
     volumeToken_ = NotificationCenter::defaultCenter().addObserver(
         std::string(systemVolumeDidChangedNotification),
         [this](const Notification&) { updateFromSystemVolume(); });
+}
+
+void HeadsetVolumeView::refreshUI() {
+    // The output may have come or gone while the card was not shown.
+    updateFromSystemVolume();
+}
+
+void HeadsetVolumeView::reload() {
+    SingleSliderContentView::reload();
+    updateUnavailableNote();
 }
 
 void HeadsetVolumeView::syncValuesToDevice() {
@@ -62,9 +79,50 @@ void HeadsetVolumeView::syncValuesToDevice() {
 
 void HeadsetVolumeView::updateFromSystemVolume() {
     if (const auto model = modelOf<HeadsetVolumeViewModel>(*this)) {
+        const bool wasDimmed = model->isTitleDimmed();
         model->updateFromSystemVolume();
         reloadSlider();
+        updateUnavailableNote();
+        if (FeatureCardView* owner = card();
+            owner != nullptr && wasDimmed != model->isTitleDimmed()) {
+            owner->updateTitle();
+        }
     }
+}
+
+void HeadsetVolumeView::updateUnavailableNote() {
+    const auto model = modelOf<HeadsetVolumeViewModel>(*this);
+    const std::optional<QString> reason = model ? model->unavailableReason() : std::nullopt;
+    unavailableLabel_->setText(reason.value_or(QString()));
+    unavailableLabel_->setVisible(reason.has_value());
+    placeUnavailableNote();
+}
+
+void HeadsetVolumeView::placeUnavailableNote() {
+    if (unavailableLabel_->isHidden()) {
+        return;
+    }
+    // Where the marks' texts start, halfway between the two marks.
+    const auto marks = slider()->presetLabels();
+    const int left = marks.empty() ? width() / 2 : marks.front()->mapTo(this, QPoint(0, 0)).x();
+    const int noteWidth = std::max(0, width() - left);
+    unavailableLabel_->setFixedWidth(noteWidth);
+    unavailableLabel_->setFixedHeight(unavailableLabel_->heightForWidth(noteWidth));
+    unavailableLabel_->move(left, (height() - unavailableLabel_->height()) / 2);
+    unavailableLabel_->raise();
+}
+
+void HeadsetVolumeView::resizeEvent(QResizeEvent* event) {
+    SingleSliderContentView::resizeEvent(event);
+    placeUnavailableNote();
+}
+
+bool HeadsetVolumeView::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Move || event->type() == QEvent::Resize ||
+        event->type() == QEvent::LayoutRequest) {
+        placeUnavailableNote();
+    }
+    return SingleSliderContentView::eventFilter(watched, event);
 }
 
 void HeadsetMicLevelView::syncValuesToDevice() {
@@ -117,6 +175,10 @@ void HeadsetSoundEQLevelsView::refreshUI() {
     if (const auto model = modelOf<HeadsetSoundEQLevelsViewModel>(*this)) {
         model->updateDisableMode();
     }
+    // In the title row the button stays clear of every band, whatever its language's width.
+    if (FeatureCardView* frame = card()) {
+        frame->setTitleAccessory(resetBtn_);
+    }
     updateResetButton();
     MultiSliderContentView::refreshUI();
     const auto views = sliders();
@@ -139,7 +201,14 @@ void HeadsetSoundEQLevelsView::syncValuesToDevice() {
     }
 }
 
+QPushButton* HeadsetSoundEQLevelsView::resetBtn() const {
+    return resetBtn_.data();
+}
+
 void HeadsetSoundEQLevelsView::updateResetButton() {
+    if (resetBtn_ == nullptr) {
+        return;
+    }
     const auto model = modelOf<HeadsetSoundEQLevelsViewModel>(*this);
     resetBtn_->setVisible(model && model->isEditable());
     resetBtn_->setText(L("headset_eq_reset_btn_title", "Reset to Default"));
@@ -149,17 +218,10 @@ void HeadsetSoundEQLevelsView::updateResetButton() {
     resetBtn_->setStyleSheet(
         QStringLiteral("QPushButton { font-size: 14px; color: %1; "
                        "background: transparent; border: 1px solid %2; "
-                       "border-radius: 8px; }")
-            .arg(namedColorCss("c_feature_card_title"), border.name(QColor::HexArgb)));
-    resetBtn_->raise();
-    resetBtn_->move((width() - resetBtn_->width()) / 2,
-                    height() - resetBtn_->height() - resetButtonBottom);
-}
-
-void HeadsetSoundEQLevelsView::resizeEvent(QResizeEvent* event) {
-    MultiSliderContentView::resizeEvent(event);
-    resetBtn_->move((width() - resetBtn_->width()) / 2,
-                    height() - resetBtn_->height() - resetButtonBottom);
+                       "border-radius: 8px; }"
+                       "QPushButton[focusRing=\"true\"] { border: 2px solid %3; }")
+            .arg(namedColorCss("c_feature_card_title"), border.name(QColor::HexArgb),
+                 namedColorCss("c_focus_ring")));
 }
 
 void HeadsetSoundEQLevelsView::onTapResetBtn() {
@@ -226,13 +288,15 @@ void HeadsetSoundEQsView::updateSelection() {
         button->setEnabled(model->buttonsEnabled());
         button->setStyleSheet(
             QStringLiteral("QPushButton { font-size: 18px; font-weight: %1; color: %2; "
-                           "background: transparent; border: none; text-align: left; }"
+                           "background: transparent; border: 2px solid transparent; "
+                           "border-radius: 6px; text-align: left; }"
                            "QPushButton:checked { color: %3; }"
-                           "QPushButton:disabled { color: %4; }")
+                           "QPushButton:disabled { color: %4; }"
+                           "QPushButton[focusRing=\"true\"] { border-color: %5; }")
                 .arg(selected ? QStringLiteral("bold") : QStringLiteral("normal"),
                      namedColorCss(lineColorName(model->traits(), "sound_eq_mode_title_normal")),
                      namedColorCss(lineColorName(model->traits(), "sound_eq_mode_title_highlight")),
-                     namedColorCss("c_feature_card_title_gray")));
+                     namedColorCss("c_feature_card_title_gray"), namedColorCss("c_focus_ring")));
     }
 }
 

@@ -7,6 +7,7 @@
 #include "Features/Common/Core/NotificationCenter.h"
 #include "Features/DeviceDetail/Base/SingleSliderContentView.h"
 
+class QLabel;
 class QPushButton;
 
 namespace quorvel {
@@ -22,16 +23,28 @@ class HeadsetSafeHearingView final : public SingleSliderContentView {
     void syncValuesToDevice() override;
 };
 
-// Follows the system volume while it shows.
+// Follows the system volume while it shows. Without a sound output the slider is greyed and a
+// note beside it, in the column of its marks, says why.
 class HeadsetVolumeView final : public SingleSliderContentView {
     Q_OBJECT
   public:
     void setupUI() override;
+    void refreshUI() override;
+    void reload() override;
     void syncValuesToDevice() override;
     void updateFromSystemVolume();
+    QLabel* unavailableLabel() const { return unavailableLabel_; }
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void updateUnavailableNote();
+    void placeUnavailableNote();
+
     NotificationToken volumeToken_;
+    QLabel* unavailableLabel_ = nullptr;
 };
 
 class HeadsetMicLevelView final : public SingleSliderContentView {
@@ -55,7 +68,7 @@ class HeadsetVoiceEQView final : public MultiSliderContentView {
     void syncValuesToDevice() override;
 };
 
-// The nine bands with a reset button below them (custom mode only).
+// The nine bands, with a reset button in the card's title row (custom mode only).
 class HeadsetSoundEQLevelsView final : public MultiSliderContentView {
     Q_OBJECT
   public:
@@ -64,14 +77,13 @@ class HeadsetSoundEQLevelsView final : public MultiSliderContentView {
     void reload() override;
     void syncValuesToDevice() override;
     void updateResetButton();
-    QPushButton* resetBtn() const { return resetBtn_; }
-
-  protected:
-    void resizeEvent(QResizeEvent* event) override;
+    // At the end of the card's title row while the bands can be edited.
+    QPushButton* resetBtn() const;
 
   private:
     void onTapResetBtn();
-    QPushButton* resetBtn_ = nullptr;
+    // Owned by the card's title row once the body is placed.
+    QPointer<QPushButton> resetBtn_;
 };
 
 // A column of one button per sound-EQ mode.

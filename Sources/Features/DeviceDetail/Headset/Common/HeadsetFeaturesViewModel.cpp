@@ -160,6 +160,7 @@ FeatureCardViewModelPtr HeadsetFeaturesViewModel::makeCard(HeadsetCard which) {
             setSingleSlider(*card, 0, 100, card->value().numeric());
             addPreset(*card->content, 100, "headset_volume_max_level", "Max Volume");
             addPreset(*card->content, 0, "headset_volume_min_level", "Min Volume");
+            card->updateFromSystemVolume();
             return card;
         }
         case HeadsetCard::micLevel: {
@@ -233,6 +234,12 @@ FeatureCardViewModelPtr HeadsetFeaturesViewModel::makeCard(HeadsetCard which) {
                     makeSlider(traits_.eqBandLower, traits_.eqBandUpper, traits_.eqBandDefault);
                 slider->title = soundEQBandTitle(band);
                 card->contents.push_back(slider);
+            }
+            // Until the headset reports its mode the card is headed with the first mode: its
+            // bands show that mode's curve, not the line's flat custom default.
+            const std::vector<std::int64_t> bands = bandValues(card->mode());
+            for (std::size_t band = 0; band < eqBandCount && band < bands.size(); ++band) {
+                card->contents[band]->value = bands[band];
             }
             SilderContent& first = *card->contents.front();
             first.presetValuesOnLeft = true;

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <algorithm>
 #include <array>
 
 #include "Common/UIKit/FunctionDragSource.h"
@@ -21,10 +22,17 @@
 namespace quorvel {
 namespace {
 
+// The preview's and the scene row's height.
 constexpr int cellHeight = 45;
-constexpr int cellWidth = 162;
-constexpr int tilesTop = 88;
-constexpr int resetBtnHeight = 30;
+constexpr int cellSpacing = 4;
+// The column's side margins; the hint stands under the card's title, the reset button at the
+// bottom, as on every line's palette.
+constexpr int columnMargin = 24;
+constexpr int hintTop = 72;
+constexpr int tilesTopMinimum = 88;
+constexpr int resetBtnHeight = 34;
+constexpr int resetBtnBottom = 30;
+constexpr int resetBtnPadding = 8;
 
 struct TitleText {
     const char* key;
@@ -50,6 +58,38 @@ QString lineColorCss(const std::string& prefix, std::string_view suffix) {
 }
 
 }  // namespace
+
+TouchPaletteLanguageLook touchPaletteLanguageLook(AppLanguage language) {
+    TouchPaletteLanguageLook look;
+    switch (language) {
+        case AppLanguage::German:
+            look.resetWidth = 105;
+            look.resetFontPixels = 10;
+            look.hintFontPixels = 13;
+            look.dialogButtonFontPixels = 10;
+            break;
+        case AppLanguage::Polish:
+            look.resetWidth = 90;
+            look.hintFontPixels = 13;
+            look.yesWidth = 100;
+            look.dialogButtonFontPixels = 10;
+            break;
+        case AppLanguage::French:
+            look.resetWidth = 90;
+            look.resetFontPixels = 10;
+            look.yesWidth = 100;
+            look.dialogButtonFontPixels = 12;
+            break;
+        case AppLanguage::Czech:
+            look.resetWidth = 85;
+            look.dialogButtonFontPixels = 12;
+            break;
+        case AppLanguage::English:
+        case AppLanguage::Dutch:
+            break;
+    }
+    return look;
+}
 
 QString touchControlTitle(std::uint8_t code) {
     if (code >= touchControlTitles.size()) {
@@ -114,18 +154,18 @@ FeatureCardContentViewClass HeadsetTouchControlsViewModel::contentViewClass() co
 
 HeadsetTouchControlsCell::HeadsetTouchControlsCell(const HeadsetScreenTraits& traits,
                                                    std::uint8_t control, const QString& title,
-                                                   bool isPreview, QWidget* parent)
+                                                   bool isPreview, int height, QWidget* parent)
     : QWidget(parent), control_(control), prefix_(traits.notificationPrefix) {
     setObjectName(QStringLiteral("touchControlsCell"));
     setAttribute(Qt::WA_StyledBackground, true);
-    setFixedHeight(cellHeight);
+    setFixedHeight(height);
     if (isPreview) {
-        setFixedWidth(cellWidth);
+        setFixedWidth(previewWidth);
     }
     titleLabel_ = new QLabel(title, this);
     titleLabel_->setObjectName(QStringLiteral("titleLabel"));
-    titleLabel_->move(31, 0);
-    titleLabel_->setFixedHeight(cellHeight);
+    titleLabel_->move(titleLeft, 0);
+    titleLabel_->setFixedHeight(height);
     auto* shadow = new QGraphicsDropShadowEffect(this);
     shadow->setOffset(0, 2);
     shadow->setBlurRadius(8);
@@ -161,13 +201,20 @@ void HeadsetTouchControlsCell::applyStyle() {
             .arg(namedColorCss("c_card_background"), namedColorCss("c_device_card_border"),
                  lineColorCss(prefix_,
                               dragging_ ? "touch_controls_title_gray" : "touch_controls_title")));
+    const int height = this->height() > 0 ? maximumHeight() : cellHeight;
     titleLabel_->adjustSize();
-    titleLabel_->setFixedHeight(cellHeight);
+    titleLabel_->setFixedHeight(height);
     if (auto* shadow = qobject_cast<QGraphicsDropShadowEffect*>(graphicsEffect())) {
         QColor color = namedColor("c_" + prefix_ + "touch_controls_shadow");
         color.setAlphaF(0.1F);
         shadow->setColor(color);
     }
+}
+
+int HeadsetTouchControlsCell::neededWidth() const {
+    titleLabel_->ensurePolished();
+    // The title's own room and as much again on its right as the tile keeps on its left.
+    return titleLeft + titleLabel_->sizeHint().width() + titleLeft / 2;
 }
 
 // MARK: Dialog
@@ -202,20 +249,14 @@ HeadsetTouchControlsResetAlertView::HeadsetTouchControlsResetAlertView(
             didDetermined(false);
         }
     });
+    const TouchPaletteLanguageLook look = touchPaletteLanguageLook(currentLanguage());
+    buttonFontPixels_ = look.dialogButtonFontPixels;
     alertView_->setGeometry(0, 0, 240, 150);
     questionLabel_->setGeometry(16, 16, 208, 60);
     noBtn_->setGeometry(16, 100, 96, 30);
-    yesBtn_->setGeometry(128, 100, 96, 30);
+    const int yesWidth = look.yesWidth.value_or(96);
+    yesBtn_->setGeometry(240 - 16 - yesWidth, 100, yesWidth, 30);
     setFixedSize(240, 150);
-    const AppLanguage language = currentLanguage();
-    if (language == AppLanguage::German || language == AppLanguage::Polish ||
-        language == AppLanguage::Czech || language == AppLanguage::French) {
-        QFont font = yesBtn_->font();
-        font.setPixelSize(language == AppLanguage::German || language == AppLanguage::Polish ? 10
-                                                                                             : 12);
-        yesBtn_->setFont(font);
-        noBtn_->setFont(font);
-    }
     connect(&Appearance::shared(), &Appearance::changed, this, [this] { applyStyle(); });
     applyStyle();
 }
@@ -224,6 +265,7 @@ void HeadsetTouchControlsResetAlertView::applyStyle() {
     setStyleSheet(QStringLiteral("QWidget#alertView { background: %1; border: 1px solid %2; "
                                  "border-radius: 13px; }"
                                  "QLabel { color: %3; font-size: 14px; background: transparent; }"
+                                 "QPushButton { font-size: %7px; }"
                                  "QPushButton#yesBtn { background: %4; color: %5; border: none; "
                                  "border-radius: 4px; }"
                                  "QPushButton#noBtn { background: transparent; color: %3; "
@@ -231,7 +273,8 @@ void HeadsetTouchControlsResetAlertView::applyStyle() {
                       .arg(namedColorCss("c_card_background"),
                            namedColorCss("c_device_card_border"), namedColorCss("c_text_primary"),
                            namedColorCss("c_accent"), namedColorCss("c_on_accent"),
-                           lineColorCss(prefix_, "touch_controls_alert_btn_border")));
+                           lineColorCss(prefix_, "touch_controls_alert_btn_border"))
+                      .arg(buttonFontPixels_));
 }
 
 // MARK: Palette
@@ -240,7 +283,7 @@ void HeadsetTouchControlsView::setupUI() {
     FeatureCardContentView::setupUI();
     stackView_ = new StackView(StackView::Axis::vertical, this);
     stackView_->setObjectName(QStringLiteral("stackView"));
-    stackView_->setSpacing(6);
+    stackView_->setSpacing(cellSpacing);
     stackView_->setPacksToStart(true);
     resetBtn_ = new QPushButton(L("headset_touch_controls_reset", "Reset"), this);
     resetBtn_->setObjectName(QStringLiteral("resetBtn"));
@@ -249,16 +292,23 @@ void HeadsetTouchControlsView::setupUI() {
     labelDragTips_ = new QLabel(
         L("headset_touch_controls_drag_tips", "Drag a control onto a tap to assign it."), this);
     labelDragTips_->setObjectName(QStringLiteral("labelDragTips"));
-    auto applyStyle = [this] {
-        resetBtn_->setStyleSheet(
-            QStringLiteral("QPushButton { color: %1; background: transparent; border: 1px solid "
-                           "%2; border-radius: 8px; padding: 0 8px; }")
-                .arg(namedColorCss("c_feature_card_title"), namedColorCss("c_device_card_border")));
-        labelDragTips_->setStyleSheet(QStringLiteral("QLabel { color: %1; font-size: 12px; }")
-                                          .arg(namedColorCss("c_text_secondary")));
-    };
-    applyStyle();
-    connect(&Appearance::shared(), &Appearance::changed, this, applyStyle);
+    resetBtn_->setProperty("role", QStringLiteral("secondary"));
+    labelDragTips_->setProperty("role", QStringLiteral("cardHint"));
+    labelDragTips_->setWordWrap(true);
+}
+
+void HeadsetTouchControlsView::applyLanguageLook() {
+    const TouchPaletteLanguageLook look = touchPaletteLanguageLook(currentLanguage());
+    // The fonts go through the style sheets, which would otherwise undo them.
+    resetBtn_->setStyleSheet(QStringLiteral("QPushButton { font-size: %1px; padding: 0 %2px; }")
+                                 .arg(look.resetFontPixels)
+                                 .arg(resetBtnPadding));
+    labelDragTips_->setStyleSheet(
+        QStringLiteral("QLabel { font-size: %1px; }").arg(look.hintFontPixels));
+    resetBtn_->ensurePolished();
+    const int titleWidth = resetBtn_->fontMetrics().horizontalAdvance(resetBtn_->text());
+    resetBtn_->setFixedSize(std::max(look.resetWidth, titleWidth + 2 * resetBtnPadding + 4),
+                            resetBtnHeight);
 }
 
 void HeadsetTouchControlsView::refreshUI() {
@@ -266,23 +316,7 @@ void HeadsetTouchControlsView::refreshUI() {
     if (!model) {
         return;
     }
-    labelDragTips_->setWordWrap(true);
-    int resetWidth = 72;
-    switch (currentLanguage()) {
-        case AppLanguage::German:
-            resetWidth = 105;
-            break;
-        case AppLanguage::Polish:
-        case AppLanguage::French:
-            resetWidth = 90;
-            break;
-        case AppLanguage::Czech:
-            resetWidth = 85;
-            break;
-        default:
-            break;
-    }
-    resetBtn_->setFixedSize(resetWidth, resetBtnHeight);
+    applyLanguageLook();
     if (resetAlertView_ == nullptr) {
         resetAlertView_ = new HeadsetTouchControlsResetAlertView(model->traits(), this);
         resetAlertOpacity_ = new QGraphicsOpacityEffect(resetAlertView_);
@@ -298,7 +332,8 @@ void HeadsetTouchControlsView::refreshUI() {
     const FunctionDragChannel channel = touchControlsChannel(model->traits());
     for (const std::uint8_t control : model->availableControls) {
         const QString title = model->titleOf(control);
-        auto* cell = new HeadsetTouchControlsCell(model->traits(), control, title);
+        auto* cell =
+            new HeadsetTouchControlsCell(model->traits(), control, title, false, model->tileHeight);
         auto* source =
             new FunctionDragSource(cell, channel, DraggedFunction{channel.line, control, title});
         const QPointer<HeadsetTouchControlsCell> tile(cell);
@@ -314,7 +349,7 @@ void HeadsetTouchControlsView::refreshUI() {
         });
         source->setPreviewFactory([traits = &model->traits(), control, title] {
             HeadsetTouchControlsCell preview(*traits, control, title, true);
-            preview.resize(cellWidth, cellHeight);
+            preview.resize(HeadsetTouchControlsCell::previewWidth, cellHeight);
             return preview.grab();
         });
         stackView_->addArrangedSubview(cell);
@@ -334,13 +369,11 @@ void HeadsetTouchControlsView::addSceneRow() {
     sceneCell_->setFixedHeight(cellHeight);
     stackView_->addArrangedSubview(sceneCell_);
     if (FeatureCardView* frame = card()) {
-        frame->onTappedTitle = [palette = QPointer(this)](FeatureCardView*) {
+        frame->makeTitleTappable([palette = QPointer(this)](FeatureCardView*) {
             if (palette) {
                 palette->setSceneChosen(false);
             }
-        };
-        frame->titleBtn()->setEnabled(true);
-        frame->titleBtn()->setCursor(Qt::PointingHandCursor);
+        });
     }
 }
 
@@ -425,13 +458,23 @@ void HeadsetTouchControlsView::resizeEvent(QResizeEvent* event) {
 }
 
 void HeadsetTouchControlsView::layoutViews() {
-    const int inset = (width() - cellWidth) / 2;
-    stackView_->setGeometry(inset, tilesTop, cellWidth, height() - tilesTop - 72);
-    resetBtn_->move(width() - resetBtn_->width() - 24, 38);
-    labelDragTips_->setGeometry(24, height() - 68, width() - 48, 48);
+    const int columnWidth = std::max(0, width() - 2 * columnMargin);
+    labelDragTips_->setGeometry(columnMargin, hintTop, columnWidth,
+                                labelDragTips_->heightForWidth(columnWidth));
+    const int tilesTop = std::max(tilesTopMinimum, labelDragTips_->geometry().bottom() + 14);
+    const int resetTop = height() - resetBtnBottom - resetBtnHeight;
+    // Tiles as wide as the widest title needs, never narrower than the preview, centred.
+    int tileWidth = HeadsetTouchControlsCell::previewWidth;
+    for (const HeadsetTouchControlsCell* cell : cells()) {
+        tileWidth = std::max(tileWidth, cell->neededWidth());
+    }
+    tileWidth = std::min(tileWidth, columnWidth);
+    stackView_->setGeometry((width() - tileWidth) / 2, tilesTop, tileWidth,
+                            std::max(0, resetTop - 12 - tilesTop));
+    resetBtn_->move((width() - resetBtn_->width()) / 2, resetTop);
     if (resetAlertView_ != nullptr) {
         resetAlertView_->move((width() - resetAlertView_->width()) / 2,
-                              (height() - resetAlertView_->height()) / 2);
+                              resetTop - 16 - resetAlertView_->height());
     }
 }
 

@@ -13,6 +13,7 @@
 #include "Common/UIKit/FunctionDrag.h"
 #include "Features/DeviceDetail/Base/FeatureCardContentView.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetScreenTraits.h"
+#include "Utils/AppLanguage.h"
 
 class QGraphicsOpacityEffect;
 class QPushButton;
@@ -30,6 +31,19 @@ bool isTouchControlCode(std::int64_t code);
 FunctionDragChannel touchControlsChannel(const HeadsetScreenTraits& traits);
 // "hcv_touchControlsShowResetDialog" and the like.
 std::string touchControlsShowResetDialogName(const HeadsetScreenTraits& traits);
+
+// What the touch-control palettes of every line give the longer translations: the reset
+// button's width (a floor: the button grows to its title) and title font, the hint's font, and
+// in the reset question the yes button's width (none: the dialog's own) and both buttons' font.
+// The defaults are English's.
+struct TouchPaletteLanguageLook {
+    int resetWidth = 80;
+    int resetFontPixels = 14;
+    int hintFontPixels = 14;
+    std::optional<int> yesWidth;
+    int dialogButtonFontPixels = 13;
+};
+TouchPaletteLanguageLook touchPaletteLanguageLook(AppLanguage language);
 
 // The palette of touch-control functions: one tile per function to drag onto a gesture, and a
 // reset button that asks first and then restores the line's default assignment (`performReset`,
@@ -51,6 +65,8 @@ class HeadsetTouchControlsViewModel final : public FeatureCardViewModel {
     // the tiles. `sceneChanged` tells the line's editor either way.
     bool hasSceneRow = false;
     std::function<void(bool chosen)> sceneChanged;
+    // The height of a function's tile.
+    int tileHeight = 45;
     bool isSceneChosen() const { return sceneChosen_; }
     void setSceneChosen(bool chosen);
 
@@ -65,9 +81,16 @@ class HeadsetTouchControlsViewModel final : public FeatureCardViewModel {
 class HeadsetTouchControlsCell final : public QWidget {
     Q_OBJECT
   public:
+    // The title stands this far from the tile's left edge.
+    static constexpr int titleLeft = 31;
+    // A preview tile has this width; the palette's tiles are at least as wide.
+    static constexpr int previewWidth = 162;
+
     HeadsetTouchControlsCell(const HeadsetScreenTraits& traits, std::uint8_t control,
-                             const QString& title, bool isPreview = false,
+                             const QString& title, bool isPreview = false, int height = 45,
                              QWidget* parent = nullptr);
+    // The width the tile needs to show its whole title.
+    int neededWidth() const;
     std::uint8_t control() const { return control_; }
     QLabel* titleLabel() const { return titleLabel_; }
     // Grey while the tile is dragged.
@@ -108,6 +131,7 @@ class HeadsetTouchControlsResetAlertView final : public QWidget {
   private:
     void applyStyle();
     std::string prefix_;
+    int buttonFontPixels_ = 13;
     QWidget* alertView_ = nullptr;
     QLabel* questionLabel_ = nullptr;
     QPushButton* yesBtn_ = nullptr;
@@ -139,6 +163,7 @@ class HeadsetTouchControlsView final : public FeatureCardContentView {
 
   private:
     void layoutViews();
+    void applyLanguageLook();
     void addSceneRow();
     void setSceneChosen(bool chosen);
     void updateCellsVisibility();

@@ -197,10 +197,12 @@ void HeadsetVoiceTestMicView::reload() {
 void HeadsetVoiceTestMicView::applyStyle() {
     const QString icon = QStringLiteral(
         "QPushButton { border: 1px solid %1; border-radius: 36px; background: %2; }"
-        "QPushButton:checked { background: %3; border-color: %3; }");
-    const QString style =
-        icon.arg(namedColorCss("c_device_card_border"), namedColorCss("c_control_background"),
-                 namedColorCss("c_accent"));
+        "QPushButton:checked { background: %3; border-color: %3; }"
+        "QPushButton[focusRing=\"true\"] { border: 2px solid %4; }"
+        "QPushButton[focusRing=\"true\"]:checked { border-color: %5; }");
+    const QString style = icon.arg(namedColorCss("c_device_card_border"),
+                                   namedColorCss("c_control_background"), namedColorCss("c_accent"),
+                                   namedColorCss("c_focus_ring"), namedColorCss("c_on_accent"));
     playBtn_->setStyleSheet(style);
     recordBtn_->setStyleSheet(style);
     const QSize glyph(30, 30);

@@ -20,6 +20,7 @@ std::shared_ptr<HeadsetTouchControlsViewModel> makeTwoButtonPalette(
         return twoButtonFunctionTitle(twoButtonFunctionFromStored(control));
     };
     palette->size.setHeight(620);
+    palette->tileHeight = 40;
     palette->hasSceneRow = true;
     palette->sceneChanged = std::move(hooks.setScene);
     palette->performReset = std::move(hooks.reset);

@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "Common/UIKit/NamedColors.h"
+#include "Common/UIKit/Theme.h"
 
 namespace quorvel {
 namespace {
@@ -68,7 +69,7 @@ void MouseTextButton::paintEvent(QPaintEvent* /*event*/) {
     painter.setPen(namedColor(lit ? style_.selectedColor : style_.normalColor));
     painter.drawText(rect().adjusted(0, 0, -style_.trailing, 0), Qt::AlignLeft | Qt::AlignVCenter,
                      text());
-    if (hasFocus()) {
+    if (showsKeyboardFocus(this)) {
         drawFocusRing(painter, QRectF(rect()));
     }
 }

@@ -21,8 +21,12 @@ namespace {
 constexpr int kActionsWidth = 330;
 constexpr int kRowSpacing = 8;
 constexpr int kCaptionWidth = 96;
-const QString kPictureAnimation = QStringLiteral("picture");
-const QString kActionsAnimation = QStringLiteral("actions");
+QString pictureAnimationKey() {
+    return QStringLiteral("picture");
+}
+QString actionsAnimationKey() {
+    return QStringLiteral("actions");
+}
 
 // The targets fill the width of their column.
 ButtonActionTargetLook targetLook(const TwoButtonLineTraits& traits) {
@@ -65,6 +69,7 @@ std::optional<int> captionPointSize(AppLanguage language) {
 
 std::vector<std::string> outlineIds(const std::vector<TwoButtonPos>& buttons) {
     std::vector<std::string> ids;
+    ids.reserve(buttons.size());
     for (const TwoButtonPos button : buttons) {
         ids.push_back(outlineId(button));
     }
@@ -250,7 +255,9 @@ void TwoButtonActionsView::fitCaptionsToLanguage() {
         QFont font = label->font();
         font.setPixelSize(size.value_or(14));
         label->setFont(font);
-        label->setWordWrap(size.has_value());
+        // Every language may take a second line: Dutch keeps the larger font, and its "press and
+        // hold" needs the room.
+        label->setWordWrap(true);
         label->setStyleSheet(QStringLiteral("color: %1;").arg(namedColorCss("c_text_secondary")));
     }
     for (QLabel* caption : buttonCaptions_) {
@@ -266,7 +273,7 @@ void TwoButtonActionsView::showActions(bool shown, double seconds) {
     }
     QPointer<TwoButtonActionsView> self(this);
     ViewAnimation::start(
-        this, kActionsAnimation, seconds,
+        this, actionsAnimationKey(), seconds,
         [self, from, to](double progress) {
             if (self != nullptr) {
                 self->actionsOpacity_->setOpacity(from + (to - from) * progress);
@@ -294,7 +301,7 @@ void TwoButtonActionsView::setDeviceImageAppearance(
     const qreal from = normalImageView_->pictureOpacity();
     const qreal to = look.highlighting ? dimmedPictureOpacity : 1.0;
     QPointer<DevicePictureView> picture(normalImageView_);
-    ViewAnimation::start(this, kPictureAnimation, animated ? pictureSeconds : 0,
+    ViewAnimation::start(this, pictureAnimationKey(), animated ? pictureSeconds : 0,
                          [picture, from, to](double progress) {
                              if (picture != nullptr) {
                                  picture->setPictureOpacity(from + (to - from) * progress);

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QLabel>
 
+#include "Common/UIKit/ImageRendering.h"
 #include "Common/UIKit/Images.h"
 #include "Common/UIKit/Localization.h"
 #include "Common/UIKit/NamedColors.h"
@@ -414,20 +415,7 @@ void HCV_TouchActionsViewCorvane::changeEvent(QEvent* event) {
 void HCV_TouchActionsViewCorvane::applyPictures() {
     const QPixmap colour = pixmapNamed(productPicture, QSize(pictureSide, pictureSide), 2.0);
     productPic_->setPixmap(colour);
-    QImage gray = colour.toImage().convertToFormat(QImage::Format_Grayscale8);
-    // Transparent areas stay transparent in the grey picture.
-    QImage alpha = colour.toImage().convertToFormat(QImage::Format_ARGB32);
-    QImage grayArgb = gray.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < grayArgb.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(grayArgb.scanLine(y));
-        const auto* source = reinterpret_cast<const QRgb*>(alpha.constScanLine(y));
-        for (int x = 0; x < grayArgb.width(); ++x) {
-            line[x] = qRgba(qRed(line[x]), qGreen(line[x]), qBlue(line[x]), qAlpha(source[x]) / 2);
-        }
-    }
-    QPixmap faded = QPixmap::fromImage(grayArgb);
-    faded.setDevicePixelRatio(colour.devicePixelRatio());
-    productPicGray_->setPixmap(faded);
+    productPicGray_->setPixmap(QPixmap::fromImage(greyedPicture(colour.toImage())));
 }
 
 }  // namespace quorvel

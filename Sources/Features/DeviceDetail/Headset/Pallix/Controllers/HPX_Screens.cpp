@@ -72,14 +72,22 @@ constexpr std::array lineColors{
     NamedColorEntry{"c_hpx_sound_eq_mode_title_normal",      rgb(0x676C75), rgb(0x9DA2AB)},
     NamedColorEntry{"c_hpx_sound_eq_mode_title_highlight",   rgb(0x1B1C20), rgb(0xF1F2F4)},
     NamedColorEntry{"c_hpx_touch_controls_title",            rgb(0x1B1C20), rgb(0xF1F2F4)},
-    NamedColorEntry{"c_hpx_touch_controls_title_gray",       rgb(0xA3A8B1), rgb(0x6A6F78)},
+    NamedColorEntry{"c_hpx_touch_controls_title_gray",       rgb(0x868B94), rgb(0x767B84)},
     NamedColorEntry{"c_hpx_touch_controls_shadow",           rgb(0x1B1C20), rgb(0x000000)},
     NamedColorEntry{"c_hpx_touch_controls_alert_btn_border", rgb(0xC9CDD4), rgb(0x4A4F58)},
 };
 // clang-format on
 
+// Where the line's texts stand: the mode buttons on the card, a dragged tile's greyed title on
+// its tile.
+constexpr std::array linePairings{
+    NamedColorPairing{"c_hpx_sound_eq_mode_title_normal", "c_card_background", textContrast},
+    NamedColorPairing{"c_hpx_touch_controls_title_gray", "c_card_background", dimmedContrast},
+};
+
 void registerLineColors() {
     registerNamedColors(lineColors);
+    registerNamedColorPairings(linePairings);
     registerTwoButtonLineColors();
 }
 

@@ -21,13 +21,24 @@ namespace quorvel {
 namespace {
 
 // Light, then dark; opaque.
+// The chosen option takes the accent of the switch and the sliders beside it.
 const std::array kSpatialAudioColors{
-    NamedColorEntry{"c_hpx_spatial_audio_option_normal", 0xFF676C75, 0xFF9DA2AB},
-    NamedColorEntry{"c_hpx_spatial_audio_option_highlight", 0xFF6A4BE3, 0xFFA48BFF},
+    NamedColorEntry{"c_hpx_spatial_audio_option_normal", 0xFF5B6069, 0xFFA3A8B1},
+    NamedColorEntry{"c_hpx_spatial_audio_option_highlight", 0xFF1F5BD0, 0xFF7FA8FF},
+};
+
+// The options and the group headings, as they stand with the switch on, and dimmed with it off.
+const std::array kSpatialAudioPairings{
+    NamedColorPairing{"c_hpx_spatial_audio_option_normal", "c_card_background", textContrast},
+    NamedColorPairing{"c_hpx_spatial_audio_option_highlight", "c_card_background", textContrast},
+    NamedColorPairing{"c_hpx_spatial_audio_option_normal", "c_card_background", dimmedContrast,
+                      dimmedContentOpacity},
+    NamedColorPairing{"c_hpx_spatial_audio_option_highlight", "c_card_background", dimmedContrast,
+                      dimmedContentOpacity},
+    NamedColorPairing{"c_text_primary", "c_card_background", dimmedContrast, dimmedContentOpacity},
 };
 
 constexpr int kOptionFontPixels = 16;
-constexpr qreal kDimmedOptions = 0.6;
 // The body starts under the card's title row.
 constexpr int kBelowTitle = 78;
 constexpr int kResetSide = 36;
@@ -78,8 +89,8 @@ HPX_SpatialAudioOptionsGroupView::HPX_SpatialAudioOptionsGroupView(QWidget* pare
 }
 
 void HPX_SpatialAudioOptionsGroupView::applyTitleColor() {
-    titleLabel_->setStyleSheet(
-        QStringLiteral("color: %1;").arg(namedColorCss("c_hpx_spatial_audio_option_highlight")));
+    // A heading in the text's own colour: in the accent it would look chosen, like the option.
+    titleLabel_->setStyleSheet(QStringLiteral("color: %1;").arg(namedColorCss("c_text_primary")));
 }
 
 void HPX_SpatialAudioOptionsGroupView::configure(HPX_SpatialAudioOptionsGroup group) {
@@ -103,14 +114,19 @@ std::vector<HPX_SpatialAudioOptionButton*> HPX_SpatialAudioOptionsGroupView::opt
     return buttons;
 }
 
-void HPX_SpatialAudioOptionsGroupView::onTapOption(HPX_SpatialAudioOptionButton* button) {
+void HPX_SpatialAudioOptionsGroupView::onTapOption(HPX_SpatialAudioOptionButton* button) const {
     if (button->option() && willSelectOption) {
         willSelectOption(*button->option());
     }
 }
 
-HPX_SpatialAudioView1::HPX_SpatialAudioView1() {
+void registerSpatialAudioColors() {
     registerNamedColors(kSpatialAudioColors);
+    registerNamedColorPairings(kSpatialAudioPairings);
+}
+
+HPX_SpatialAudioView1::HPX_SpatialAudioView1() {
+    registerSpatialAudioColors();
 }
 
 std::shared_ptr<HPX_SpatialAudioViewModel> HPX_SpatialAudioView1::spatialViewModel() const {
@@ -167,7 +183,7 @@ void HPX_SpatialAudioView1::reload() {
     }
     sw_->setChecked(model->on);
     static_cast<QGraphicsOpacityEffect*>(stackView_->graphicsEffect())
-        ->setOpacity(model->on ? 1.0 : kDimmedOptions);
+        ->setOpacity(model->on ? 1.0 : dimmedContentOpacity);
     for (HPX_SpatialAudioOptionsGroupView* group : {soundView_, stereoView_}) {
         group->setAttribute(Qt::WA_TransparentForMouseEvents, !model->on);
         for (HPX_SpatialAudioOptionButton* button : group->optionButtons()) {
@@ -214,7 +230,7 @@ void HPX_SpatialAudioView1::syncValuesToDevice() {
 }
 
 HPX_SpatialAudioLevelsView::HPX_SpatialAudioLevelsView() {
-    registerNamedColors(kSpatialAudioColors);
+    registerSpatialAudioColors();
 }
 
 std::shared_ptr<HPX_SpatialAudioLevelsViewModel> HPX_SpatialAudioLevelsView::levelsViewModel()

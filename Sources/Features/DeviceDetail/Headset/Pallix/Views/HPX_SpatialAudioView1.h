@@ -18,6 +18,9 @@ namespace quorvel {
 class StackView;
 class ToggleSwitch;
 
+// Registers the spatial-audio cards' colours and where their texts stand.
+void registerSpatialAudioColors();
+
 // A button of one spatial-audio option.
 class HPX_SpatialAudioOptionButton final : public QPushButton {
     Q_OBJECT
@@ -44,7 +47,7 @@ class HPX_SpatialAudioOptionsGroupView final : public QWidget {
     std::function<void(const HPX_SpatialAudioOption&)> willSelectOption;
 
   private:
-    void onTapOption(HPX_SpatialAudioOptionButton* button);
+    void onTapOption(HPX_SpatialAudioOptionButton* button) const;
     void applyTitleColor();
 
     std::optional<HPX_SpatialAudioOptionsGroup> group_;

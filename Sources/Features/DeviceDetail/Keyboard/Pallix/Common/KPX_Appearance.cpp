@@ -19,16 +19,16 @@ constexpr std::array kKeyboardColors{
     NamedColorEntry{"c_kpx_card_text_n",                       0xFF3C4048U,        0xFFD5D8DEU},
     NamedColorEntry{"c_kpx_card_text_h",                       0xFF6C4EE3U,        0xFF9D86FFU},
     NamedColorEntry{"c_kpx_touch_controls_title",              0xFF1B1C20U,        0xFFF1F2F4U},
-    NamedColorEntry{"c_kpx_touch_controls_title_gray",         0xFFA3A8B1U,        0xFF6A6F78U},
+    NamedColorEntry{"c_kpx_touch_controls_title_gray",         0xFF868B94U,        0xFF767B84U},
     NamedColorEntry{"c_kpx_touch_controls_shadow",             0xFF1B1C20U,        0xFF000000U},
     NamedColorEntry{"c_kpx_touch_controls_background",         0xFFF3F4F7U,        0xFF2B2E35U},
     NamedColorEntry{"c_kpx_touch_actions_title_normal",        0xFF1B1C20U,        0xFFF1F2F4U},
-    NamedColorEntry{"c_kpx_touch_actions_title_disabled",      0xFFA3A8B1U,        0xFF5F646DU},
+    NamedColorEntry{"c_kpx_touch_actions_title_disabled",      0xFF868B94U,        0xFF767B84U},
     NamedColorEntry{"c_kpx_touch_actions_target_border",       0xFFD5D9DFU,        0xFF3E424BU},
     NamedColorEntry{"c_kpx_touch_actions_target_border_highlight", 0xFFA795F2U,    0xFF7563CCU},
     NamedColorEntry{"c_kpx_touch_actions_target_border_selected", 0xFF6C4EE3U,     0xFF9D86FFU},
     NamedColorEntry{"c_kpx_kds_target_title_n",                0xFF1B1C20U,        0xFFF1F2F4U},
-    NamedColorEntry{"c_kpx_kds_target_title_disabled",         0xFFA3A8B1U,        0xFF5F646DU},
+    NamedColorEntry{"c_kpx_kds_target_title_disabled",         0xFF868B94U,        0xFF767B84U},
     NamedColorEntry{"c_kpx_kds_target_border_n",               0xFFD5D9DFU,        0xFF3E424BU},
     NamedColorEntry{"c_kpx_kds_target_border_h",               0xFFA795F2U,        0xFF7563CCU},
     NamedColorEntry{"c_kpx_kds_target_border_selected",        0xFF6C4EE3U,        0xFF9D86FFU},
@@ -67,7 +67,8 @@ QLineEdit[kpxRole="field"] { background: {c_control_background}; color: {c_text_
                              border: 1px solid {c_control_border}; border-radius: 8px;
                              padding: 0 8px; font-size: 15px; min-height: 34px; }
 QLineEdit[kpxRole="field"]:focus { border: 1px solid {c_kpx_accent}; }
-QLineEdit[kpxRole="field"]:disabled { color: {c_text_tertiary}; }
+QLineEdit[kpxRole="field"]:disabled { color: {c_text_primary}; background: transparent;
+                                      border: 1px solid transparent; }
 QWidget[kpxRole="sheet"] { background: {c_card_background}; border: 1px solid {c_device_card_border};
                            border-radius: 16px; }
 QWidget[kpxRole="recorder"] { background: {c_control_background}; border-radius: 12px; }
@@ -77,8 +78,22 @@ QScrollArea[kpxRole="plain"], QScrollArea[kpxRole="plain"] > QWidget > QWidget {
 
 }  // namespace
 
+// Where the keyboard's texts stand; a feature without its keys shows its texts dimmed.
+constexpr std::array kKeyboardPairings{
+    NamedColorPairing{"c_kpx_card_text_n", "c_card_background", textContrast},
+    NamedColorPairing{"c_kpx_card_text_h", "c_card_background", textContrast},
+    NamedColorPairing{"c_kpx_touch_controls_title_gray", "c_kpx_touch_controls_background",
+                      dimmedContrast},
+    NamedColorPairing{"c_kpx_touch_actions_title_disabled", "c_card_background", dimmedContrast},
+    NamedColorPairing{"c_kpx_kds_target_title_disabled", "c_card_background", dimmedContrast},
+    NamedColorPairing{"c_text_secondary", "c_card_background", dimmedContrast,
+                      dimmedContentOpacity},
+    NamedColorPairing{"c_text_primary", "c_card_background", dimmedContrast, dimmedContentOpacity},
+};
+
 void registerKeyboardColors() {
     registerNamedColors(kKeyboardColors);
+    registerNamedColorPairings(kKeyboardPairings);
 }
 
 QString kpxText(const KPX_Text& text) {

@@ -3,8 +3,11 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <cmath>
 
+#include "Common/UIKit/NamedColors.h"
+#include "Common/UIKit/OutlinePaths.h"
 #include "Features/DeviceDetail/Keyboard/Pallix/Common/KPX_Log.h"
 #include "Utils/Log.h"
 
@@ -13,6 +16,10 @@ namespace {
 
 using kpx_log::kTag;
 using kpx_log::pointText;
+
+// A chosen key: the accent laid faintly over the cap and drawn solid around it.
+constexpr qreal kChosenKeyTint = 0.3;
+constexpr qreal kChosenKeyRim = 2.5;
 
 QRectF spanning(const QPointF& a, const QPointF& b) {
     return {std::min(a.x(), b.x()), std::min(a.y(), b.y()), std::abs(a.x() - b.x()),
@@ -28,6 +35,24 @@ KPX_KeyHighlightView::KPX_KeyHighlightView(QWidget* parent) : DevicePictureView(
     setPictureOpacity(0);
     setGlowColorName("c_kpx_button_border_shadow");
     setAttribute(Qt::WA_TranslucentBackground);
+}
+
+void KPX_KeyHighlightView::paintEvent(QPaintEvent* event) {
+    DevicePictureView::paintEvent(event);
+    const QRectF canvas = canvasRect();
+    if (outlines() == nullptr || litOutlines().empty() || canvas.isEmpty()) {
+        return;
+    }
+    QPainterPath keys =
+        toPainterPath(outlines()->joinedOutline(litOutlines(), {canvas.width(), canvas.height()}));
+    keys.translate(canvas.topLeft());
+    const QColor accent = namedColor("c_kpx_accent");
+    QColor tint = accent;
+    tint.setAlphaF(kChosenKeyTint);
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillPath(keys, tint);
+    painter.strokePath(keys, QPen(accent, kChosenKeyRim));
 }
 
 KPX_SwitchKeyHighlightView::KPX_SwitchKeyHighlightView(QWidget* parent)

@@ -10,12 +10,16 @@
 namespace quorvel {
 
 // The transparent layer over the keyboard picture on which keys light up: it shows the picture
-// only inside the lit keys' outlines, ringed by the keyboard's glow. Its owner keeps it at the
-// picture's 3:2 proportion, exactly over the picture.
+// only inside the lit keys' outlines, ringed by the keyboard's glow, tinted and rimmed in the
+// keyboard's accent so that a chosen key cannot be mistaken for one of the picture's own colours.
+// Its owner keeps it at the picture's 3:2 proportion, exactly over the picture.
 class KPX_KeyHighlightView : public DevicePictureView {
     Q_OBJECT
   public:
     explicit KPX_KeyHighlightView(QWidget* parent = nullptr);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // The layer over the switch page's picture, which also turns the pointer into actions for its

@@ -26,7 +26,9 @@ constexpr double kAppearanceSeconds = 0.3;
 constexpr int kFrameRadius = 13;
 constexpr int kGlowMargin = 5;
 constexpr int kCaptionWidth = 112;
-const QString kAppearanceKey = QStringLiteral("pictureAppearance");
+QString appearanceAnimationKey() {
+    return QStringLiteral("pictureAppearance");
+}
 
 // The frame of a drop target: a rounded border in the state's colour, glowing when selected.
 class TargetFrame final : public QWidget {
@@ -90,6 +92,8 @@ MouseBtnSettingsDropTargetView::MouseBtnSettingsDropTargetView(const MouseLineTr
     borderView_->setFixedHeight(40 + 2 * kGlowMargin);
     titleLabel_ = new QLabel(borderView_);
     titleLabel_->setObjectName(QStringLiteral("titleLabel"));
+    // A long function name in a longer language takes the frame's second line.
+    titleLabel_->setWordWrap(true);
     auto* inFrame = new QHBoxLayout(borderView_);
     inFrame->setContentsMargins(kGlowMargin + 14, kGlowMargin, kGlowMargin + 10, kGlowMargin);
     inFrame->addWidget(titleLabel_);
@@ -280,8 +284,8 @@ void MouseBtnSettingsView::updateAppearance(bool highlighting,
     const double from = normalImageView_->pictureOpacity();
     const double to = highlighting ? kDimmedPicture : 1.0;
     const QPointer<DevicePictureView> picture(normalImageView_);
-    ViewAnimation::start(normalImageView_, kAppearanceKey, animated ? kAppearanceSeconds : 0,
-                         [picture, from, to](double progress) {
+    ViewAnimation::start(normalImageView_, appearanceAnimationKey(),
+                         animated ? kAppearanceSeconds : 0, [picture, from, to](double progress) {
                              if (picture != nullptr) {
                                  picture->setPictureOpacity(from + (to - from) * progress);
                              }
@@ -318,7 +322,7 @@ MouseBtnSettingsDropTargetView* MouseBtnSettingsView::targetFor(MouseButtonPos b
     return nullptr;
 }
 
-void MouseBtnSettingsView::selectTarget(std::optional<MouseButtonPos> button) {
+void MouseBtnSettingsView::selectTarget(std::optional<MouseButtonPos> button) const {
     for (MouseBtnSettingsDropTargetView* target : dropTargetViews()) {
         target->setState(button && target->btnPos() == button
                              ? MouseBtnSettingsDropTargetView::State::selected

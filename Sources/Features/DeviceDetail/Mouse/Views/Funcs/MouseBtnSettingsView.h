@@ -103,7 +103,7 @@ class MouseBtnSettingsView final : public FeatureCardContentView, public Functio
     MouseBtnSettingsDropTargetView* targetOf(QWidget* view) const;
     MouseBtnSettingsDropTargetView* targetFor(MouseButtonPos button) const;
     // Selects the target of `button` (none: no target) and shows every other as normal.
-    void selectTarget(std::optional<MouseButtonPos> button);
+    void selectTarget(std::optional<MouseButtonPos> button) const;
     void showIdle();
     void showDragging();
     void applyResetStyle();

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <algorithm>
 
 #include "Common/UIKit/FunctionDragSource.h"
 #include "Common/UIKit/Images.h"
@@ -218,19 +219,8 @@ void HRD_TouchControlsResetAlertView::applyLooks() {
         QStringLiteral("QWidget#alertView { background: %1; border: 1px "
                        "solid %2; border-radius: 13px; }")
             .arg(namedColorCss("c_card_background"), namedColorCss("c_device_card_border")));
-    int buttonFont = 13;
-    switch (currentLanguage()) {
-        case AppLanguage::German:
-        case AppLanguage::Polish:
-            buttonFont = 10;
-            break;
-        case AppLanguage::Czech:
-        case AppLanguage::French:
-            buttonFont = 12;
-            break;
-        default:
-            break;
-    }
+    const TouchPaletteLanguageLook look = touchPaletteLanguageLook(currentLanguage());
+    const int buttonFont = look.dialogButtonFontPixels;
     // The buttons' style sets their font size, so the language's size goes through the style too.
     noBtn_->setStyleSheet(
         QStringLiteral(
@@ -243,8 +233,9 @@ void HRD_TouchControlsResetAlertView::applyLooks() {
     alertView_->setGeometry(0, 0, w, 150);
     messageLabel_->setGeometry(16, 14, w - 32, 70);
     const int buttonWidth = (w - 16 * 2 - 12) / 2;
+    const int yesWidth = look.yesWidth.value_or(buttonWidth);
     noBtn_->setGeometry(16, 98, buttonWidth, 34);
-    yesBtn_->setGeometry(16 + buttonWidth + 12, 98, buttonWidth, 34);
+    yesBtn_->setGeometry(w - 16 - yesWidth, 98, yesWidth, 34);
     resize(w, 150);
 }
 
@@ -291,13 +282,11 @@ void HRD_TouchControlsView::refreshUI() {
     setPassthrough(true);
     if (FeatureCardView* frame = card()) {
         QPointer<HRD_TouchControlsView> self(this);
-        frame->onTappedTitle = [self](FeatureCardView*) {
+        frame->makeTitleTappable([self](FeatureCardView*) {
             if (self) {
                 self->setScene(std::nullopt);
             }
-        };
-        frame->titleBtn()->setEnabled(true);
-        frame->titleBtn()->setCursor(Qt::PointingHandCursor);
+        });
     }
     stackView_->removeAllArrangedSubviews();
     buildCells();
@@ -306,27 +295,18 @@ void HRD_TouchControlsView::refreshUI() {
 }
 
 int HRD_TouchControlsView::resetBtnWidth() const {
-    switch (currentLanguage()) {
-        case AppLanguage::German:
-            return 105;
-        case AppLanguage::Polish:
-        case AppLanguage::French:
-            return 90;
-        case AppLanguage::Czech:
-            return 85;
-        default:
-            return 80;
-    }
+    // The language's width, or what the title needs where that is more.
+    const int titleWidth = resetBtn_->fontMetrics().horizontalAdvance(resetBtn_->text());
+    return std::max(touchPaletteLanguageLook(currentLanguage()).resetWidth, titleWidth + 2 * 8 + 4);
 }
 
 void HRD_TouchControlsView::applyLanguage() {
-    const AppLanguage language = currentLanguage();
+    const TouchPaletteLanguageLook look = touchPaletteLanguageLook(currentLanguage());
     // The button's style sets its font size, so the language's size goes through the style too.
-    const bool smallReset = language == AppLanguage::German || language == AppLanguage::French;
     resetBtn_->setStyleSheet(
-        QStringLiteral("padding: 0 8px; font-size: %1px;").arg(smallReset ? 10 : 14));
-    const bool smallTips = language == AppLanguage::German || language == AppLanguage::Polish;
-    labelDragTips_->setFont(pixelFont(labelDragTips_->font(), smallTips ? 13 : 14));
+        QStringLiteral("padding: 0 8px; font-size: %1px;").arg(look.resetFontPixels));
+    resetBtn_->ensurePolished();
+    labelDragTips_->setFont(pixelFont(labelDragTips_->font(), look.hintFontPixels));
 }
 
 void HRD_TouchControlsView::applyColors() {

@@ -32,7 +32,6 @@ namespace {
 using kpx_log::kTag;
 constexpr double kFadeSeconds = 0.3;
 constexpr qreal kDimmedOpacity = 0.7;
-constexpr qreal kDisabledFeatureOpacity = 0.4;
 // The picture fills the card's width less these margins; the keyboard drawn on it leaves room
 // above for the selection buttons and below for the feature editor.
 constexpr int kPictureMargin = 40;
@@ -312,7 +311,7 @@ void KPX_SwitchPreviewView::updateFeatureViewState() {
     const bool usable = model->selectionFitsFeature();
     featureView_->setEnabled(usable);
     const qreal from = featureView_->contentOpacity();
-    const qreal to = usable ? 1.0 : kDisabledFeatureOpacity;
+    const qreal to = usable ? 1.0 : dimmedContentOpacity;
     QPointer<KPX_SwitchFeatureView> view(featureView_);
     ViewAnimation::start(this, QStringLiteral("featureOpacity"), kFadeSeconds,
                          [view, from, to](double progress) {

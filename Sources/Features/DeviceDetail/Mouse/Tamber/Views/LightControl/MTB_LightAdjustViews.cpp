@@ -8,6 +8,7 @@
 
 #include "Common/UIKit/Localization.h"
 #include "Common/UIKit/NamedColors.h"
+#include "Common/UIKit/Theme.h"
 #include "Features/DeviceDetail/Mouse/Tamber/Common/LightControl/MTB_LightViewModels.h"
 #include "Features/DeviceDetail/Mouse/Tamber/Views/LightControl/MTB_LightColorPickerView.h"
 #include "Features/DeviceDetail/Mouse/Views/MouseCardStyle.h"
@@ -28,14 +29,14 @@ void MTB_LightDotButton::setSelected(bool selected) {
 }
 
 void MTB_LightDotButton::setFills(QColor normal, QColor selected) {
-    normalFill_ = std::move(normal);
-    selectedFill_ = std::move(selected);
+    normalFill_ = normal;
+    selectedFill_ = selected;
     QWidget::update();
 }
 
 void MTB_LightDotButton::setBorder(int width, QColor color) {
     borderWidth_ = width;
-    borderColor_ = std::move(color);
+    borderColor_ = color;
     QWidget::update();
 }
 
@@ -52,7 +53,7 @@ void MTB_LightDotButton::paintEvent(QPaintEvent* /*event*/) {
         const double inset = borderWidth_ / 2.0;
         painter.drawEllipse(circle.adjusted(inset, inset, -inset, -inset));
     }
-    if (hasFocus()) {
+    if (showsKeyboardFocus(this)) {
         drawFocusRing(painter, QRectF(rect()), side_ / 2.0);
     }
 }

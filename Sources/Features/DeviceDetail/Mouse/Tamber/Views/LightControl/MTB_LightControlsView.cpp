@@ -1,9 +1,11 @@
 #include "Features/DeviceDetail/Mouse/Tamber/Views/LightControl/MTB_LightControlsView.h"
 
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "Features/DeviceDetail/Mouse/Tamber/Common/LightControl/MTB_LightViewModels.h"
 #include "Features/DeviceDetail/Mouse/Tamber/Common/MTB_FeaturesViewModel.h"
+#include "Features/DeviceDetail/Mouse/Views/MouseCardStyle.h"
 #include "Features/DeviceDetail/Mouse/Views/MouseChoiceList.h"
 
 namespace quorvel {
@@ -40,6 +42,14 @@ void MTB_LightControlsView::refreshUI() {
                                     .selectedWeight = QFont::Bold,
                                     .height = 22});
     updateSelection();
+}
+
+int MTB_LightControlsView::requiredWidth() const {
+    int widest = 0;
+    for (const MouseTextButton* button : stackView_->buttons()) {
+        widest = std::max(widest, button->sizeHint().width());
+    }
+    return widest;
 }
 
 std::vector<MouseTextButton*> MTB_LightControlsView::modeButtons() const {

@@ -23,6 +23,8 @@ class MTB_LightControlsView final : public FeatureCardContentView {
     void setupUI() override;
     void refreshUI() override;
     void reload() override { updateSelection(); }
+    // The widest mode's title in bold.
+    int requiredWidth() const override;
 
     MouseChoiceList* stackView() const { return stackView_; }
     std::vector<MouseTextButton*> modeButtons() const;

@@ -31,6 +31,7 @@ void KPX_KeyFuncsView::setupUI() {
     customTitleLabel_ = new QLabel(kpxText({"kpx_key_funcs_card_title", "Key Functions"}));
     customTitleLabel_->setObjectName(QStringLiteral("customTitleLabel"));
     customTitleLabel_->setProperty("kpxRole", QStringLiteral("heading"));
+    customTitleLabel_->setWordWrap(true);
 
     groupStackView_ = new StackView(StackView::Axis::vertical);
     groupStackView_->setObjectName(QStringLiteral("groupStackView"));

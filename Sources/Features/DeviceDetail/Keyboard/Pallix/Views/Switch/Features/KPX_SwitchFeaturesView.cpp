@@ -49,8 +49,7 @@ void KPX_SwitchFuncInfoCell::configure(KPX_SwitchFeature info, bool compressed) 
 
 void KPX_SwitchFuncInfoCell::applyColors() {
     QPalette title = funcTitleLabel_->palette();
-    title.setColor(QPalette::WindowText,
-                   namedColor(compressed_ ? "c_text_secondary" : "c_text_primary"));
+    title.setColor(QPalette::WindowText, namedColor(compressed_ ? "c_text_gray" : "c_text_normal"));
     funcTitleLabel_->setPalette(title);
     QPalette description = funcDescLabel_->palette();
     description.setColor(QPalette::WindowText, namedColor("c_text_secondary"));
@@ -162,7 +161,7 @@ void KPX_SwitchFeaturesView::didSelectRow(std::size_t section) {
     selectFeature(model->curExpandingFunc);
 }
 
-void KPX_SwitchFeaturesView::selectFeature(std::optional<KPX_SwitchFeature> feature) {
+void KPX_SwitchFeaturesView::selectFeature(std::optional<KPX_SwitchFeature> feature) const {
     const auto model = viewModel();
     const auto features =
         model ? std::dynamic_pointer_cast<KPX_FeaturesViewModel>(model->featuresVM.lock())

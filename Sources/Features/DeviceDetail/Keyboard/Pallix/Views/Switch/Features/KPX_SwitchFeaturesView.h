@@ -63,7 +63,7 @@ class KPX_SwitchFeaturesView final : public FeatureCardContentView {
     void setupHeader();
     void reloadData();
     void didSelectRow(std::size_t section);
-    void selectFeature(std::optional<KPX_SwitchFeature> feature);
+    void selectFeature(std::optional<KPX_SwitchFeature> feature) const;
 
   private:
     QWidget* headerView_ = nullptr;
