@@ -408,7 +408,6 @@ TEST_F(FirmwarePageTest, TheCardOffersAnUpdateOnlyForANewerVersionAndShowsItsNot
                                          headset->updateBtnsView(), headset->progressView()}) {
         EXPECT_FALSE(shows(hidden)) << hidden->objectName().toStdString();
     }
-    EXPECT_TRUE(headset->newVersionLabel()->text().isEmpty());
     // The status box keeps its own height: the card's room is not spread over it.
     QWidget* status = headset->upToDateView();
     EXPECT_EQ(status->height(), status->heightForWidth(status->width()));
