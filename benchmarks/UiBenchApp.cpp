@@ -14,10 +14,7 @@
 #include "Features/DeviceDetail/Base/DeviceDetailContainerViewController.h"
 #include "Features/DeviceDetail/Base/DeviceDetailRoutes.h"
 #include "Features/DeviceDetail/Base/DeviceDetailViewController.h"
-#include "Features/DeviceDetail/Firmware/FirmwareDetailViewController.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetLineEntry.h"
-#include "Features/DeviceDetail/Keyboard/Pallix/KPX_ViewController.h"
-#include "Features/DeviceDetail/Mouse/Controllers/MouseDetailViewController.h"
 #include "Features/MainUI/Controllers/AppDelegate.h"
 #include "Features/MainUI/Controllers/DeviceCardView.h"
 #include "Features/MainUI/Controllers/DevicesViewController.h"
@@ -85,12 +82,7 @@ UiBenchApp::UiBenchApp() : parts_(std::make_unique<Parts>()) {
     services.devices = parts.headsets.get();
     services.profiles = parts.profiles.get();
     installMainUIServices(services);
-    registerMainUIScreens();
-    registerHeadsetLineScreens();
-    registerMouseDetailScreens();
-    registerKeyboardScreens();
-    registerFirmwareDetailScreens();
-    registerDeviceDetailScreens();
+    registerApplicationScreens();
     parts.appDelegate.attachSystemVolume = [&parts] {
         SystemVolumeManager::shared().attachPostingChanges(&parts.volume,
                                                            NotificationCenter::defaultCenter());

@@ -21,11 +21,8 @@
 #include "Features/Common/Core/RelaunchHandOver.h"
 #include "Features/Common/Core/SystemVolumeManager.h"
 #include "Features/DeviceDetail/Base/DeviceDetailRoutes.h"
-#include "Features/DeviceDetail/Firmware/FirmwareDetailViewController.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetLineEntry.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetVoiceTester.h"
-#include "Features/DeviceDetail/Keyboard/Pallix/KPX_ViewController.h"
-#include "Features/DeviceDetail/Mouse/Controllers/MouseDetailViewController.h"
 #include "Features/MainUI/Controllers/AppDelegate.h"
 #include "Features/MainUI/Controllers/DeviceCardView.h"
 #include "Features/MainUI/Controllers/DevicesViewController.h"
@@ -230,14 +227,7 @@ int main(int argc, char** argv) {
     services.profiles = &profiles;
     services.environment = &environment;
     installMainUIServices(services);
-    registerMainUIScreens();
-    registerHeadsetLineScreens();
-    registerMouseDetailScreens();
-    registerKeyboardScreens();
-    // Every line's own screens register before these; they fill in what is still missing: a
-    // headset line without its own screen opens with its firmware page.
-    registerFirmwareDetailScreens();
-    registerDeviceDetailScreens();
+    registerApplicationScreens();
 
     PulseSystemVolume volume(runLoop);
     // The application updates itself from the maker's feed; the updater starts with the launch

@@ -1,6 +1,11 @@
 #include "Features/MainUI/Controllers/MainUIScreens.h"
 
 #include "Common/UIKit/ScreenFactory.h"
+#include "Features/DeviceDetail/Base/DeviceDetailRoutes.h"
+#include "Features/DeviceDetail/Firmware/FirmwareDetailViewController.h"
+#include "Features/DeviceDetail/Headset/Common/HeadsetLineEntry.h"
+#include "Features/DeviceDetail/Keyboard/Pallix/KPX_ViewController.h"
+#include "Features/DeviceDetail/Mouse/Controllers/MouseDetailViewController.h"
 #include "Features/MainUI/Controllers/AppSettingsViewController.h"
 #include "Features/MainUI/Controllers/BlankViewController.h"
 #include "Features/MainUI/Controllers/DevicesViewController.h"
@@ -22,6 +27,15 @@ void registerMainUIScreens() {
                            [] { return new HamburgerMenuViewController; });
     factory.registerScreen(main, QStringLiteral("AppSettingsViewController"),
                            [] { return new AppSettingsViewController; });
+}
+
+void registerApplicationScreens() {
+    registerMainUIScreens();
+    registerHeadsetLineScreens();
+    registerMouseDetailScreens();
+    registerKeyboardScreens();
+    registerFirmwareDetailScreens();
+    registerDeviceDetailScreens();
 }
 
 }  // namespace quorvel
