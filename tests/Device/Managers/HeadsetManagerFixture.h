@@ -54,7 +54,8 @@ struct ConnectRecorder : HeadsetDeviceConnectDelegateOf<Line> {
 
 // Told on a worker thread; hands the code to the run loop, as a screen does.
 template <HeadsetSubtype Line>
-struct DataRecorder : HeadsetDeviceDataDelegateOf<Line> {
+struct DataRecorder : HeadsetDeviceDataDelegateOf<Line>,
+                      std::enable_shared_from_this<DataRecorder<Line>> {
     using Code = typename HeadsetDeviceDataType<Line>::Enum;
 
     explicit DataRecorder(RunLoop& loop) : loop_(loop) {}
@@ -62,7 +63,13 @@ struct DataRecorder : HeadsetDeviceDataDelegateOf<Line> {
     std::vector<Code> codes;
 
     void deviceDataUpdated(Code code) override {
-        loop_.post([this, code] { codes.push_back(code); });
+        // A fixture torn down before the loop runs again leaves its record behind: the task must
+        // not write to it then.
+        loop_.post([recorder = this->weak_from_this(), code] {
+            if (const auto self = recorder.lock()) {
+                self->codes.push_back(code);
+            }
+        });
     }
 
     bool saw(Code code) const { return std::find(codes.begin(), codes.end(), code) != codes.end(); }
