@@ -1,6 +1,7 @@
 #include "Features/DeviceDetail/Base/FeatureCardView.h"
 
 #include <QEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <algorithm>
@@ -21,6 +22,7 @@ constexpr int kTitleLeft = 30;
 constexpr int kTitleTop = 30;
 constexpr int kTitleRight = 16;
 constexpr int kTitleHeight = 40;
+constexpr int kTitleNoteSpacing = 12;
 constexpr int kIconButtonSide = 32;
 constexpr int kIconSide = 20;
 // The title button's padding and border on both sides, as the style sheet gives them.
@@ -216,11 +218,38 @@ bool FeatureCardView::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+void FeatureCardView::setTitleNote(const std::optional<QString>& note) {
+    if (!note) {
+        if (titleNoteLabel_ != nullptr) {
+            titleNoteLabel_->hide();
+            layoutFrame();
+        }
+        return;
+    }
+    if (titleNoteLabel_ == nullptr) {
+        titleNoteLabel_ = new QLabel(this);
+        titleNoteLabel_->setObjectName(QStringLiteral("titleNoteLabel"));
+        titleNoteLabel_->setProperty("role", QStringLiteral("cardNote"));
+        titleNoteLabel_->setWordWrap(true);
+    }
+    titleNoteLabel_->setText(*note);
+    titleNoteLabel_->show();
+    layoutFrame();
+}
+
 void FeatureCardView::layoutFrame() {
     const QMargins margins = cardViewModel_ ? cardViewModel_->contentEdge.toMargins() : QMargins();
-    containerView_->setGeometry(rect().marginsRemoved(margins));
+    QRect content = rect().marginsRemoved(margins);
     titleView_->setGeometry(kTitleLeft, kTitleTop, width() - kTitleLeft - kTitleRight,
                             kTitleHeight);
+    if (titleNoteLabel_ != nullptr && !titleNoteLabel_->isHidden()) {
+        const int noteWidth = titleView_->width() - titleViewTrailingConst_;
+        titleNoteLabel_->setGeometry(kTitleLeft, titleView_->geometry().bottom() + 1, noteWidth,
+                                     titleNoteLabel_->heightForWidth(noteWidth));
+        content.setTop(
+            std::max(content.top(), titleNoteLabel_->geometry().bottom() + 1 + kTitleNoteSpacing));
+    }
+    containerView_->setGeometry(content);
     int accessoryRoom = 0;
     if (titleAccessory_ != nullptr && !titleAccessory_->isHidden()) {
         const int right = titleView_->width() - titleViewTrailingConst_;

@@ -4,9 +4,11 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "Features/DeviceDetail/Base/FeatureCardViewModel.h"
 
+class QLabel;
 class QPushButton;
 
 namespace quorvel {
@@ -44,6 +46,11 @@ class FeatureCardView final : public QWidget {
     // None removes it from the row.
     void setTitleAccessory(QWidget* accessory);
     QWidget* titleAccessory() const { return titleAccessory_.data(); }
+
+    // A short line under the title row, such as why the card is greyed; none hides it. Where it
+    // needs more room than lies between the title and the body, the body moves down.
+    void setTitleNote(const std::optional<QString>& note);
+    QLabel* titleNoteLabel() const { return titleNoteLabel_; }
 
     // Run by a tap on the title.
     std::function<void(FeatureCardView*)> onTappedTitle;
@@ -90,6 +97,7 @@ class FeatureCardView final : public QWidget {
     QPushButton* commentBtn_ = nullptr;
     HitTestView* containerView_ = nullptr;
     QPointer<QWidget> titleAccessory_;
+    QLabel* titleNoteLabel_ = nullptr;
 };
 
 }  // namespace quorvel

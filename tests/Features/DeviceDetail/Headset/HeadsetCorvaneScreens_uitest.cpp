@@ -266,9 +266,17 @@ TEST_F(CorvaneDetailScreenTest, TheVolumeCardWaitsForASoundServerAndFollowsItWhe
     };
 
     EXPECT_TRUE(greyed());
-    EXPECT_TRUE(body->unavailableLabel()->isVisible());
-    EXPECT_EQ(body->unavailableLabel()->text(), QStringLiteral("No sound server is running."));
+    QLabel* note = card->titleNoteLabel();
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_EQ(note->text(), QStringLiteral("No sound server is running."));
     EXPECT_TRUE(card->titleBtn()->property("dimmed").toBool());
+    // The reason stands whole under the title, clear of the slider.
+    const QRect noteRect = note->geometry();
+    EXPECT_EQ(noteRect.left(), card->titleView()->geometry().left());
+    EXPECT_GT(noteRect.top(), card->titleView()->geometry().bottom());
+    EXPECT_LT(noteRect.bottom(), body->mapTo(card, body->slider()->geometry().topLeft()).y());
+    EXPECT_GE(noteRect.height(), note->heightForWidth(noteRect.width()));
     snapshotLightAndDark(screen, QStringLiteral("hcv_audio_no_sound_server"));
     // What a drag would hand on changes nothing.
     content->value = 100;
@@ -280,7 +288,7 @@ TEST_F(CorvaneDetailScreenTest, TheVolumeCardWaitsForASoundServerAndFollowsItWhe
     settle();
     EXPECT_FALSE(content->disableMode);
     EXPECT_EQ(content->value, 65);
-    EXPECT_FALSE(body->unavailableLabel()->isVisible());
+    EXPECT_FALSE(note->isVisible());
     EXPECT_FALSE(card->titleBtn()->property("dimmed").toBool());
     content->value = 30;
     body->syncValuesToDevice();
@@ -291,7 +299,7 @@ TEST_F(CorvaneDetailScreenTest, TheVolumeCardWaitsForASoundServerAndFollowsItWhe
     settle();
     EXPECT_TRUE(greyed());
     EXPECT_EQ(content->value, 30);
-    EXPECT_TRUE(body->unavailableLabel()->isVisible());
+    EXPECT_TRUE(note->isVisible());
 }
 
 TEST_F(CorvaneDetailScreenTest, TheEQResetButtonCoversNoBandInAnyLanguage) {

@@ -78,6 +78,11 @@ class MacroEditor : public KeyboardScreenTest {
     std::optional<std::filesystem::path> savedBridgePath;
 };
 
+// The fill of a button, read off its top edge, clear of its title and its focus border.
+std::string buttonFill(QPushButton* button) {
+    return button->grab().toImage().pixelColor(button->width() / 2, 4).name().toStdString();
+}
+
 std::string logFilesText() {
     LogSetup::shared().flush();
     std::string text;
@@ -155,8 +160,14 @@ TEST_F(MacroEditor, ACompleteMacroIsSavedUnderANewIdAndAnIncompleteOneIsRefused)
     click(editor->recordBtn());
     send(editor, QEvent::KeyPress, Qt::Key_Q, Qt::NoModifier, QStringLiteral("q"));
     send(editor, QEvent::KeyRelease, Qt::Key_Q, Qt::NoModifier, QStringLiteral("q"));
+    // One accent in the dialog: Save is filled as the chosen chips are, in both appearances.
+    auto* chosenType =
+        qobject_cast<QPushButton*>(editor->macroTypeStackView()->arrangedSubviews()[1]);
+    ASSERT_TRUE(chosenType->isChecked());
+    EXPECT_EQ(buttonFill(editor->saveBtn()), buttonFill(chosenType));
     snapshot(root, QStringLiteral("kpx_macro_editor_filled_light"));
     setDark(true);
+    EXPECT_EQ(buttonFill(editor->saveBtn()), buttonFill(chosenType));
     snapshot(root, QStringLiteral("kpx_macro_editor_filled_dark"));
 
     click(editor->saveBtn());

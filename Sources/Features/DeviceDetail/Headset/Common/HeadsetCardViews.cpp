@@ -50,12 +50,6 @@ void HeadsetSafeHearingView::syncValuesToDevice() {
 
 void HeadsetVolumeView::setupUI() {
     SingleSliderContentView::setupUI();
-    unavailableLabel_ = new QLabel(this);
-    unavailableLabel_->setObjectName(QStringLiteral("volumeUnavailableLabel"));
-    unavailableLabel_->setProperty("role", QStringLiteral("cardNote"));
-    unavailableLabel_->setWordWrap(true);
-    unavailableLabel_->hide();
-    slider()->presetContainer()->installEventFilter(this);
     volumeToken_ = NotificationCenter::defaultCenter().addObserver(
         std::string(systemVolumeDidChangedNotification),
         [this](const Notification&) { updateFromSystemVolume(); });
@@ -92,37 +86,9 @@ void HeadsetVolumeView::updateFromSystemVolume() {
 
 void HeadsetVolumeView::updateUnavailableNote() {
     const auto model = modelOf<HeadsetVolumeViewModel>(*this);
-    const std::optional<QString> reason = model ? model->unavailableReason() : std::nullopt;
-    unavailableLabel_->setText(reason.value_or(QString()));
-    unavailableLabel_->setVisible(reason.has_value());
-    placeUnavailableNote();
-}
-
-void HeadsetVolumeView::placeUnavailableNote() {
-    if (unavailableLabel_->isHidden()) {
-        return;
+    if (FeatureCardView* owner = card()) {
+        owner->setTitleNote(model ? model->unavailableReason() : std::nullopt);
     }
-    // Where the marks' texts start, halfway between the two marks.
-    const auto marks = slider()->presetLabels();
-    const int left = marks.empty() ? width() / 2 : marks.front()->mapTo(this, QPoint(0, 0)).x();
-    const int noteWidth = std::max(0, width() - left);
-    unavailableLabel_->setFixedWidth(noteWidth);
-    unavailableLabel_->setFixedHeight(unavailableLabel_->heightForWidth(noteWidth));
-    unavailableLabel_->move(left, (height() - unavailableLabel_->height()) / 2);
-    unavailableLabel_->raise();
-}
-
-void HeadsetVolumeView::resizeEvent(QResizeEvent* event) {
-    SingleSliderContentView::resizeEvent(event);
-    placeUnavailableNote();
-}
-
-bool HeadsetVolumeView::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Move || event->type() == QEvent::Resize ||
-        event->type() == QEvent::LayoutRequest) {
-        placeUnavailableNote();
-    }
-    return SingleSliderContentView::eventFilter(watched, event);
 }
 
 void HeadsetMicLevelView::syncValuesToDevice() {

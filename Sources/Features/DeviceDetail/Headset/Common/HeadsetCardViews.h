@@ -24,7 +24,7 @@ class HeadsetSafeHearingView final : public SingleSliderContentView {
 };
 
 // Follows the system volume while it shows. Without a sound output the slider is greyed and a
-// note beside it, in the column of its marks, says why.
+// note under the card's title says why.
 class HeadsetVolumeView final : public SingleSliderContentView {
     Q_OBJECT
   public:
@@ -33,18 +33,11 @@ class HeadsetVolumeView final : public SingleSliderContentView {
     void reload() override;
     void syncValuesToDevice() override;
     void updateFromSystemVolume();
-    QLabel* unavailableLabel() const { return unavailableLabel_; }
-
-  protected:
-    void resizeEvent(QResizeEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void updateUnavailableNote();
-    void placeUnavailableNote();
 
     NotificationToken volumeToken_;
-    QLabel* unavailableLabel_ = nullptr;
 };
 
 class HeadsetMicLevelView final : public SingleSliderContentView {

@@ -16,6 +16,10 @@ constexpr std::array kKeyboardColors{
     // The glow around lit keys on the keyboard picture.
     NamedColorEntry{"c_kpx_button_border_shadow",              0xFF6C4EE3U,        0xFF9D86FFU},
     NamedColorEntry{"c_kpx_accent",                            0xFF6C4EE3U,        0xFF9D86FFU},
+    // The accent as a fill under white text: the keyboard's chosen chips and its primary
+    // buttons, so that one dialog shows one accent.
+    NamedColorEntry{"c_kpx_accent_fill",                       0xFF6C4EE3U,        0xFF6548D6U},
+    NamedColorEntry{"c_kpx_accent_pressed",                    0xFF5A3DD0U,        0xFF5539C2U},
     NamedColorEntry{"c_kpx_card_text_n",                       0xFF3C4048U,        0xFFD5D8DEU},
     NamedColorEntry{"c_kpx_card_text_h",                       0xFF6C4EE3U,        0xFF9D86FFU},
     NamedColorEntry{"c_kpx_touch_controls_title",              0xFF1B1C20U,        0xFFF1F2F4U},
@@ -60,8 +64,10 @@ QPushButton[kpxRole="pill"] { background: {c_control_background}; color: {c_text
                               border: 1px solid {c_control_border}; border-radius: 16px;
                               padding: 0 16px; font-size: 14px; min-height: 32px; }
 QPushButton[kpxRole="pill"]:hover { background: {c_control_background_hover}; }
-QPushButton[kpxRole="pill"]:checked { background: {c_kpx_accent}; color: #FFFFFF;
-                                      border: 1px solid {c_kpx_accent}; }
+QPushButton[kpxRole="pill"]:checked { background: {c_kpx_accent_fill}; color: {c_on_accent};
+                                      border: 1px solid {c_kpx_accent_fill}; }
+QPushButton[role="primary"] { background: {c_kpx_accent_fill}; }
+QPushButton[role="primary"]:pressed { background: {c_kpx_accent_pressed}; }
 QPushButton[kpxRole="pill"]:disabled { color: {c_text_tertiary}; }
 QLineEdit[kpxRole="field"] { background: {c_control_background}; color: {c_text_primary};
                              border: 1px solid {c_control_border}; border-radius: 8px;
@@ -80,6 +86,8 @@ QScrollArea[kpxRole="plain"], QScrollArea[kpxRole="plain"] > QWidget > QWidget {
 
 // Where the keyboard's texts stand; a feature without its keys shows its texts dimmed.
 constexpr std::array kKeyboardPairings{
+    NamedColorPairing{"c_on_accent", "c_kpx_accent_fill", textContrast},
+    NamedColorPairing{"c_on_accent", "c_kpx_accent_pressed", textContrast},
     NamedColorPairing{"c_kpx_card_text_n", "c_card_background", textContrast},
     NamedColorPairing{"c_kpx_card_text_h", "c_card_background", textContrast},
     NamedColorPairing{"c_kpx_touch_controls_title_gray", "c_kpx_touch_controls_background",
