@@ -529,6 +529,19 @@ TEST_F(CorvaneTouchesPageTest, TilesAndTargetsFollowTheAppearanceAndShowInTheGes
     }
 }
 
+TEST_F(CorvaneTouchesPageTest, EveryTileOfThePaletteStandsWholeAboveTheReset) {
+    const auto tiles = palette->cells();
+    ASSERT_EQ(tiles.size(), 9U);
+    const int resetTop = palette->resetBtn()->geometry().top();
+    for (HCV_TouchControlsCell* tile : tiles) {
+        const std::string title = tile->titleLabel()->text().toStdString();
+        EXPECT_TRUE(tile->parentWidget()->rect().contains(tile->geometry())) << title;
+        EXPECT_LT(tile->mapTo(palette, QPoint(0, tile->height())).y(), resetTop) << title;
+        EXPECT_GE(tile->titleLabel()->height(), tile->titleLabel()->fontMetrics().height())
+            << title;
+    }
+}
+
 TEST_F(CorvaneTouchesPageTest, TheResetDialogFadesInAndOutAndAReopeningKeepsItOpen) {
     const auto alert = [this] { return palette->resetAlertView(); };
     click(palette->resetBtn());

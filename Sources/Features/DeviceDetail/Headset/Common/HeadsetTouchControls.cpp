@@ -25,6 +25,8 @@ namespace {
 // The preview's and the scene row's height.
 constexpr int cellHeight = 45;
 constexpr int cellSpacing = 4;
+// The lowest a tile gets so that every tile of a long palette stays in sight.
+constexpr int tileHeightMinimum = 32;
 // The column's side margins; the hint stands under the card's title, the reset button at the
 // bottom, as on every line's palette.
 constexpr int columnMargin = 24;
@@ -173,6 +175,11 @@ HeadsetTouchControlsCell::HeadsetTouchControlsCell(const HeadsetScreenTraits& tr
     // The colours are fixed into the style sheet: set them again for the other appearance.
     connect(&Appearance::shared(), &Appearance::changed, this, [this] { applyStyle(); });
     applyStyle();
+}
+
+void HeadsetTouchControlsCell::setTileHeight(int height) {
+    setFixedHeight(height);
+    titleLabel_->setFixedHeight(height);
 }
 
 void HeadsetTouchControlsCell::setDragging(bool dragging) {
@@ -392,6 +399,7 @@ void HeadsetTouchControlsView::updateCellsVisibility() {
     for (HeadsetTouchControlsCell* cell : cells()) {
         cell->setVisible(shown);
     }
+    layoutViews();
 }
 
 std::vector<HeadsetTouchControlsCell*> HeadsetTouchControlsView::cells() const {
@@ -457,6 +465,34 @@ void HeadsetTouchControlsView::resizeEvent(QResizeEvent* event) {
     layoutViews();
 }
 
+void HeadsetTouchControlsView::fitTileHeights(int tilesHeight) {
+    const auto model = std::dynamic_pointer_cast<HeadsetTouchControlsViewModel>(cardViewModel());
+    int shownViews = 0;
+    int shownTiles = 0;
+    int fixedHeight = 0;
+    for (QWidget* view : stackView_->arrangedSubviews()) {
+        if (view->isHidden()) {
+            continue;
+        }
+        ++shownViews;
+        if (view == sceneCell_) {
+            fixedHeight += sceneCell_->height();
+        } else {
+            ++shownTiles;
+        }
+    }
+    const int room = tilesHeight - fixedHeight - std::max(0, shownViews - 1) * cellSpacing;
+    // A long palette on a short card (or under a long hint) lowers its tiles rather than
+    // cutting off the last ones, which could then not be dragged.
+    int tileHeight = model ? model->tileHeight : cellHeight;
+    if (shownTiles > 0) {
+        tileHeight = std::clamp(room / shownTiles, tileHeightMinimum, tileHeight);
+    }
+    for (HeadsetTouchControlsCell* tile : cells()) {
+        tile->setTileHeight(tileHeight);
+    }
+}
+
 void HeadsetTouchControlsView::layoutViews() {
     const int columnWidth = std::max(0, width() - 2 * columnMargin);
     labelDragTips_->setGeometry(columnMargin, hintTop, columnWidth,
@@ -469,8 +505,9 @@ void HeadsetTouchControlsView::layoutViews() {
         tileWidth = std::max(tileWidth, cell->neededWidth());
     }
     tileWidth = std::min(tileWidth, columnWidth);
-    stackView_->setGeometry((width() - tileWidth) / 2, tilesTop, tileWidth,
-                            std::max(0, resetTop - 12 - tilesTop));
+    const int tilesHeight = std::max(0, resetTop - 12 - tilesTop);
+    fitTileHeights(tilesHeight);
+    stackView_->setGeometry((width() - tileWidth) / 2, tilesTop, tileWidth, tilesHeight);
     resetBtn_->move((width() - resetBtn_->width()) / 2, resetTop);
     if (resetAlertView_ != nullptr) {
         resetAlertView_->move((width() - resetAlertView_->width()) / 2,

@@ -95,6 +95,7 @@ class HeadsetTouchControlsCell final : public QWidget {
     QLabel* titleLabel() const { return titleLabel_; }
     // Grey while the tile is dragged.
     void setDragging(bool dragging);
+    void setTileHeight(int height);
 
   protected:
     void changeEvent(QEvent* event) override;
@@ -163,6 +164,7 @@ class HeadsetTouchControlsView final : public FeatureCardContentView {
 
   private:
     void layoutViews();
+    void fitTileHeights(int tilesHeight);
     void applyLanguageLook();
     void addSceneRow();
     void setSceneChosen(bool chosen);
