@@ -20,6 +20,9 @@ namespace quorvel {
 
 enum class DropProposal { copy, cancel };
 
+// The size of a function's title in a button's drop box, centred in it, alike on every line.
+constexpr int buttonFunctionTitlePixels = 14;
+
 // What a screen does as a dragged function passes over the views it made drop targets. Every
 // call names the view of the event.
 class FunctionDropDelegate {

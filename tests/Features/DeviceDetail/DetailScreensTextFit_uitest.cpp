@@ -4,10 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QPushButton>
+#include <QTest>
 #include <chrono>
 #include <functional>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,6 +21,7 @@
 #include "Features/Common/Core/NotificationCenter.h"
 #include "Features/DeviceDetail/Base/DeviceDetailContainerViewController.h"
 #include "Features/DeviceDetail/DetailTestSupport.h"
+#include "Features/DeviceDetail/Headset/Common/ButtonActions/ButtonActionTargetView.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetCardViewModels.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetDetailViewController.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetFeaturesViewModel.h"
@@ -25,11 +30,13 @@
 #include "Features/DeviceDetail/Headset/Corvane/Controllers/HCV_Screens.h"
 #include "Features/DeviceDetail/Headset/Pallix/Controllers/HPX_Screens.h"
 #include "Features/DeviceDetail/Headset/Rondel3/Controllers/HRD_Screens.h"
+#include "Features/DeviceDetail/Headset/Rondel3/Views/TouchControlViews/HRD_TouchControlsView.h"
 #include "Features/DeviceDetail/Headset/Tamber/Controllers/HTB_Screens.h"
 #include "Features/DeviceDetail/Keyboard/Pallix/KPX_Services.h"
 #include "Features/DeviceDetail/Keyboard/Pallix/KPX_ViewController.h"
 #include "Features/DeviceDetail/Mouse/Corvane/Controllers/MCV_ViewController.h"
 #include "Features/DeviceDetail/Mouse/Tamber/Controllers/MTB_ViewController.h"
+#include "Features/DeviceDetail/Mouse/Views/Funcs/MouseBtnSettingsView.h"
 #include "Features/Manager/Profiles/Keyboard/KPX_MacroStore.h"
 #include "Features/Manager/Profiles/Keyboard/KPX_Profile.h"
 #include "Features/Manager/Profiles/Mouse/MouseProfiles.h"
@@ -129,16 +136,44 @@ class TextFitTest : public RootScreenTest {
                 // Cards that fade in on showing are checked and pictured as they end up.
                 loop.advance(std::chrono::seconds(1));
                 settle();
-                const auto problems = textFitProblems(screen);
-                EXPECT_TRUE(problems.empty())
-                    << line.toStdString() << " page " << index << " in " << code.toStdString()
-                    << ":" << describe(problems).toStdString();
-                const QString name =
-                    QStringLiteral("fit_%1_page%2_%3").arg(line).arg(index).arg(code);
-                if (bothLooks) {
-                    snapshotLightAndDark(screen, name);
-                } else {
-                    snapshot(screen, name + QStringLiteral("_light"));
+                QString name = QStringLiteral("fit_%1_page%2_%3").arg(line).arg(index).arg(code);
+                expectPageFits(screen, name, bothLooks);
+                // A scene's button editor shows only once a scene is open.
+                const auto scenes = screen->findChildren<HRD_TouchControlsSceneCell*>();
+                if (!scenes.empty() && scenes.front()->isVisibleTo(screen)) {
+                    QTest::mouseClick(scenes.front(), Qt::LeftButton, {},
+                                      scenes.front()->rect().center());
+                    loop.advance(std::chrono::seconds(1));
+                    settle();
+                    expectPageFits(screen, name + QStringLiteral("_scene"), bothLooks);
+                }
+            }
+            root->dismiss(false);
+            settle();
+        }
+    }
+
+    void expectPageFits(QWidget* screen, const QString& name, bool bothLooks) {
+        const auto problems = textFitProblems(screen);
+        EXPECT_TRUE(problems.empty())
+            << name.toStdString() << ":" << describe(problems).toStdString();
+        if (bothLooks) {
+            snapshotLightAndDark(screen, name);
+        } else {
+            snapshot(screen, name + QStringLiteral("_light"));
+        }
+    }
+
+    // Each shown page of every line's screen, once, in the language set now.
+    void forEveryPage(const std::function<void(const QString& line, QWidget* page)>& look) {
+        for (const auto& [line, screen] : screens()) {
+            root->present(screen, false);
+            settle();
+            for (QPushButton* button : screen->container()->featureButtons()) {
+                if (button->isVisibleTo(screen)) {
+                    screen->container()->selectPage(button);
+                    settle();
+                    look(line, screen);
                 }
             }
             root->dismiss(false);
@@ -150,12 +185,42 @@ class TextFitTest : public RootScreenTest {
     std::unique_ptr<KPX_MacroStore> macros;
 };
 
+class DetailScreensLook : public TextFitTest {};
 class TextFitEnglish : public TextFitTest {};
 class TextFitGerman : public TextFitTest {};
 class TextFitDutch : public TextFitTest {};
 class TextFitPolish : public TextFitTest {};
 class TextFitCzech : public TextFitTest {};
 class TextFitFrench : public TextFitTest {};
+
+// A button's drop box shows its function alike on the headsets and the mice.
+TEST_F(DetailScreensLook, ButtonFunctionBoxesCentreTheirTitleInOneSizeOnEveryLine) {
+    std::map<QString, int> boxesOfLine;
+    std::set<std::string> unlike;
+    forEveryPage([&](const QString& line, QWidget* page) {
+        std::vector<QLabel*> titles;
+        for (const auto* box : page->findChildren<ButtonActionTargetView*>()) {
+            titles.push_back(box->titleLabel());
+        }
+        for (const auto* box : page->findChildren<MouseBtnSettingsDropTargetView*>()) {
+            titles.push_back(box->titleLabel());
+        }
+        for (QLabel* title : titles) {
+            title->ensurePolished();
+            const bool centred =
+                (title->alignment() & Qt::AlignHorizontal_Mask) == Qt::AlignHCenter;
+            if (!centred || title->font().pixelSize() != buttonFunctionTitlePixels) {
+                unlike.insert(line.toStdString() + (centred ? " centred " : " not centred ") +
+                              std::to_string(title->font().pixelSize()) + " px");
+            }
+        }
+        boxesOfLine[line] += static_cast<int>(titles.size());
+    });
+    EXPECT_TRUE(unlike.empty()) << ::testing::PrintToString(unlike);
+    for (const char* line : {"hpx", "htb", "hrd", "mtb", "mcv"}) {
+        EXPECT_GT(boxesOfLine[QString::fromLatin1(line)], 0) << line;
+    }
+}
 
 TEST_F(TextFitEnglish, EveryPageOfEveryLine) {
     expectEveryTextFits(AppLanguage::English);

@@ -19,6 +19,7 @@
 #include "Common/UIKit/DevicePictureView.h"
 #include "Common/UIKit/FunctionDrag.h"
 #include "Common/UIKit/FunctionDragSource.h"
+#include "Common/UIKit/Localization.h"
 #include "Common/UIKit/NamedColors.h"
 #include "Common/UIKit/StackView.h"
 #include "Device/Headset/Common/HeadsetFrameCodec.h"
@@ -413,6 +414,7 @@ TEST_F(HRD_TouchEditorTest, TouchControlReportsShowThePictureAgain) {
 
 TEST_F(HRD_TouchEditorTest, TheLayoutFollowsTheInterfaceLanguage) {
     setLanguage(settings, AppLanguage::German);
+    ASSERT_TRUE(installInterfaceLanguage(AppLanguage::German));
     open();
     EXPECT_EQ(page->cardViews()[1]->width(), 315);
     EXPECT_EQ(palette()->resetBtn()->width(), 105);
@@ -422,10 +424,12 @@ TEST_F(HRD_TouchEditorTest, TheLayoutFollowsTheInterfaceLanguage) {
     snapshotPage("media_de");
 
     setLanguage(settings, AppLanguage::Czech);
+    ASSERT_TRUE(installInterfaceLanguage(AppLanguage::Czech));
     open();
     tapScene(S::media);
     EXPECT_EQ(picture()->actionLabels().front()->font().pixelSize(), 13);
     EXPECT_EQ(palette()->resetBtn()->width(), 85);
+    ASSERT_TRUE(installInterfaceLanguage(AppLanguage::English));
 }
 
 }  // namespace

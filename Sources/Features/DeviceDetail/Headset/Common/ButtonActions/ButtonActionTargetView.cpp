@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPainter>
 
+#include "Common/UIKit/FunctionDropTarget.h"
 #include "Common/UIKit/NamedColors.h"
 
 namespace quorvel {
@@ -27,9 +28,6 @@ ButtonActionTargetView::ButtonActionTargetView(ButtonActionTargetLook look, QWid
     titleLabel_ = new QLabel(borderView_);
     titleLabel_->setObjectName(QStringLiteral("titleLabel"));
     titleLabel_->setAlignment(Qt::AlignCenter);
-    QFont font = titleLabel_->font();
-    font.setPixelSize(look_.titlePixelSize);
-    titleLabel_->setFont(font);
     resize(look_.fixedSize.value_or(kGrowingSizeHint));
     layoutBox();
     updateUI();
@@ -55,7 +53,8 @@ void ButtonActionTargetView::setTitle(const QString& title) {
 void ButtonActionTargetView::updateUI() {
     setEnabled(state_ != State::disabled);
     // Through the style, which the application's style sheet would otherwise decide.
-    titleLabel_->setStyleSheet(QStringLiteral("color: %1;")
+    titleLabel_->setStyleSheet(QStringLiteral("font-size: %1px; color: %2;")
+                                   .arg(buttonFunctionTitlePixels)
                                    .arg(namedColorCss(colorName(
                                        state_ == State::disabled ? "touch_actions_title_disabled"
                                                                  : "touch_actions_title_normal"))));

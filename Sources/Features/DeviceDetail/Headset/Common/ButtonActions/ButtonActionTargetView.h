@@ -26,7 +26,6 @@ struct ButtonActionTargetLook {
     std::optional<QSize> fixedSize;
     // Room around the box for the selected target's glow.
     QMargins glowMargins;
-    int titlePixelSize = 13;
 };
 
 // One drop target of a button editor: a rounded box that shows the function of one button action,

@@ -33,8 +33,7 @@ ButtonActionTargetLook targetLook(const TwoButtonLineTraits& traits) {
     return {.colorPrefix = traits.colorName(""),
             .backgroundColor = "c_card_background",
             .fixedSize = std::nullopt,
-            .glowMargins = QMargins(6, 3, 6, 3),
-            .titlePixelSize = 15};
+            .glowMargins = QMargins(6, 3, 6, 3)};
 }
 
 std::vector<TwoButtonDropTargetView*> targetsOf(const StackView* stack) {

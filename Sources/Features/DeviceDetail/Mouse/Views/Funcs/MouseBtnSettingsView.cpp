@@ -10,6 +10,7 @@
 
 #include "Common/UIKit/AlertController.h"
 #include "Common/UIKit/DevicePictureView.h"
+#include "Common/UIKit/FunctionDropTarget.h"
 #include "Common/UIKit/Localization.h"
 #include "Common/UIKit/NamedColors.h"
 #include "Common/UIKit/StackView.h"
@@ -94,8 +95,9 @@ MouseBtnSettingsDropTargetView::MouseBtnSettingsDropTargetView(const MouseLineTr
     titleLabel_->setObjectName(QStringLiteral("titleLabel"));
     // A long function name in a longer language takes the frame's second line.
     titleLabel_->setWordWrap(true);
+    titleLabel_->setAlignment(Qt::AlignCenter);
     auto* inFrame = new QHBoxLayout(borderView_);
-    inFrame->setContentsMargins(kGlowMargin + 14, kGlowMargin, kGlowMargin + 10, kGlowMargin);
+    inFrame->setContentsMargins(kGlowMargin + 10, kGlowMargin, kGlowMargin + 10, kGlowMargin);
     inFrame->addWidget(titleLabel_);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
@@ -121,7 +123,7 @@ void MouseBtnSettingsDropTargetView::setBtnPos(MouseButtonPos button) {
 void MouseBtnSettingsDropTargetView::updateUI() {
     const bool disabled = state_ == State::disabled;
     styleLabel(
-        titleLabel_, 15,
+        titleLabel_, buttonFunctionTitlePixels,
         line_.color(disabled ? "touch_actions_title_disabled" : "touch_actions_title_normal"));
     styleLabel(captionLabel_, 13, namedColor("c_text_secondary"));
     const char* border = "touch_actions_target_border";

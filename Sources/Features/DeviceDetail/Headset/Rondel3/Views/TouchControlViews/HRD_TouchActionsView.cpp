@@ -33,8 +33,7 @@ ButtonActionTargetLook targetLook() {
     return {.colorPrefix = "c_hrd_",
             .backgroundColor = "c_hrd_touch_actions_target_background",
             .fixedSize = kTargetSize,
-            .glowMargins = QMargins(kTargetInset, kTargetInset, kTargetInset, kTargetInset),
-            .titlePixelSize = 13};
+            .glowMargins = QMargins(kTargetInset, kTargetInset, kTargetInset, kTargetInset)};
 }
 
 void failLayout(const char* message) {
