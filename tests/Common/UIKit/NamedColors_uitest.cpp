@@ -76,6 +76,42 @@ TEST(NamedColorsTest, EveryPairingReachesItsContrastInBothAppearances) {
     }
 }
 
+// The check above reads only the pairings the lines register: a line whose greyed or dimmed
+// texts lose their pairings, or never register them, would pass it unseen.
+TEST(NamedColorsTest, EveryLinesGreyedAndDimmedTextIsPaired) {
+    registerEveryLinesColors();
+    struct Faint {
+        std::string_view foreground;
+        double opacity;  // of the view it is drawn in
+    };
+    const Faint faintTexts[] = {
+        {"c_hcv_touch_controls_title_gray", 1.0},
+        {"c_hpx_touch_controls_title_gray", 1.0},
+        {"c_htb_touch_controls_title_gray", 1.0},
+        {"c_hpx_touch_actions_title_disabled", 1.0},
+        {"c_htb_touch_actions_title_disabled", 1.0},
+        {"c_hrd_touch_controls_title_gray", 1.0},
+        {"c_hrd_touch_actions_title_disabled", 1.0},
+        {"c_kpx_touch_controls_title_gray", 1.0},
+        {"c_kpx_touch_actions_title_disabled", 1.0},
+        {"c_kpx_kds_target_title_disabled", 1.0},
+        {"c_hpx_spatial_audio_option_normal", dimmedContentOpacity},
+        {"c_hpx_spatial_audio_option_highlight", dimmedContentOpacity},
+        {"c_text_primary", dimmedContentOpacity},
+        {"c_text_secondary", dimmedContentOpacity},
+    };
+    const auto pairings = namedColorPairings();
+    for (const Faint& text : faintTexts) {
+        // A pairing at a lower opacity is the stricter one.
+        const bool paired = std::any_of(
+            pairings.begin(), pairings.end(), [&text](const NamedColorPairing& pairing) {
+                return pairing.foreground == text.foreground && pairing.opacity <= text.opacity &&
+                       pairing.minimumContrast >= dimmedContrast;
+            });
+        EXPECT_TRUE(paired) << text.foreground << " at opacity " << text.opacity;
+    }
+}
+
 TEST(NamedColorsTest, EveryNameHasOneEntry) {
     std::set<std::string_view> seen;
     for (const NamedColorEntry& entry : namedColorTable()) {
