@@ -25,6 +25,7 @@
 #include "Features/MainUI/Services/MainUIServices.h"
 #include "Features/MainUI/Services/ManagedHeadsetDevices.h"
 #include "Features/MainUI/Services/RegistryProfileDirectory.h"
+#include "Features/Manager/Profiles/Headset/HeadsetDeviceManagerSenders.h"
 #include "Features/Manager/Profiles/ProfileManagersManager.h"
 #include "Platform/Linux/CurlHttpClient.h"
 #include "Platform/Linux/PulseSystemVolume.h"
@@ -39,6 +40,7 @@ namespace quorvel::bench {
 struct UiBenchApp::Parts {
     QtRunLoop runLoop;
     InMemorySettingsStore settings;
+    SharedProfileManagers profileManagers{settings, &runLoop, headsetDeviceManagerSenders()};
     std::unique_ptr<SimulatedDevices> simulated = makeSimulatedDevices();
     std::unique_ptr<SimulatedAudioRecorder> audio;
     CurlHttpClient http{runLoop};
@@ -77,7 +79,7 @@ UiBenchApp::UiBenchApp() : parts_(std::make_unique<Parts>()) {
     setHttpClient(&parts.http);
     forEachHeadsetLine([]<HeadsetSubtype Line>() { (void)HeadsetDeviceManager<Line>::shared(); });
     parts.headsets = ManagedHeadsetDevices::shared();
-    parts.profiles = std::make_unique<RegistryProfileDirectory>(ProfileManagersManager::shared());
+    parts.profiles = std::make_unique<RegistryProfileDirectory>(parts.profileManagers.registry());
     MainUIServices services;
     services.devices = parts.headsets.get();
     services.profiles = parts.profiles.get();

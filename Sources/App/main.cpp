@@ -32,6 +32,7 @@
 #include "Features/MainUI/Services/MainUIServices.h"
 #include "Features/MainUI/Services/ManagedHeadsetDevices.h"
 #include "Features/MainUI/Services/RegistryProfileDirectory.h"
+#include "Features/Manager/Profiles/Headset/HeadsetDeviceManagerSenders.h"
 #include "Features/Manager/Profiles/ProfileManagersManager.h"
 #include "Platform/Linux/CurlHttpClient.h"
 #include "Platform/Linux/JsonFileSettingsStore.h"
@@ -196,6 +197,8 @@ int main(int argc, char** argv) {
     // Every headset line's manager exists from the start, so each line's firmware upgrade finds
     // its device-manager hooks; creating them starts nothing.
     forEachHeadsetLine([]<HeadsetSubtype Line>() { (void)HeadsetDeviceManager<Line>::shared(); });
+    // The profile managers read and write the settings: they go before the settings do.
+    SharedProfileManagers profileManagers(*settings, &runLoop, headsetDeviceManagerSenders());
 
     std::unique_ptr<DBusDistributedNotificationCenter> notifications;
     if (QDBusConnection::sessionBus().isConnected()) {
@@ -208,8 +211,8 @@ int main(int argc, char** argv) {
     // A relaunch hands over: the new instance finds every setting on disk and the instance
     // free, and this one takes it back when the new one did not start.
     RelaunchHandOver handOver;
-    handOver.before = [&instance] {
-        ProfileManagersManager::shared().flushPendingWrites();
+    handOver.before = [&instance, &profileManagers] {
+        profileManagers.registry().flushPendingWrites();
         standardUserDefaults().synchronize();
         instance.release();
     };
@@ -221,7 +224,7 @@ int main(int argc, char** argv) {
         return L(std::string(key).c_str(), std::string(fallback).c_str()).toStdString();
     });
     const std::unique_ptr<ManagedHeadsetDevices> headsets = ManagedHeadsetDevices::shared();
-    RegistryProfileDirectory profiles(ProfileManagersManager::shared());
+    RegistryProfileDirectory profiles(profileManagers.registry());
     MainUIServices services;
     services.devices = headsets.get();
     services.profiles = &profiles;
@@ -290,7 +293,7 @@ int main(int argc, char** argv) {
     // The window goes before the delegate, the services and the ports it uses.
     delete mainWindow.data();
     SystemVolumeManager::shared().attach(nullptr);
-    ProfileManagersManager::shared().flushPendingWrites();
+    profileManagers.registry().flushPendingWrites();
     settings->synchronize();
     installMainUIServices({});
     setNetworkReachabilityWatcher(nullptr);

@@ -9,6 +9,8 @@
 #include <memory>
 #include <ostream>
 
+#include "Features/Manager/Profiles/Headset/HeadsetDeviceManagerSenders.h"
+#include "Features/Manager/Profiles/ProfileManagersManager.h"
 #include "Ports/SettingsStore.h"
 #include "Support/ManualRunLoop.h"
 #include "UiSupport/UiFakes.h"
@@ -52,6 +54,8 @@ class UiFixture : public ::testing::Test {
 
     ManualRunLoop loop;
     InMemorySettingsStore settings;
+    // The screens' shared profile managers, over this test's settings and for this test alone.
+    SharedProfileManagers profileManagers{settings, &loop, headsetDeviceManagerSenders()};
     FakeHeadsetDevices devices;
     FakeProfileDirectory profiles;
     FakeAppEnvironment environment;

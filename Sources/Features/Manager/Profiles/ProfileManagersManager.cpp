@@ -1,7 +1,9 @@
 #include "Features/Manager/Profiles/ProfileManagersManager.h"
 
+#include <cassert>
+#include <stdexcept>
+
 #include "Device/Headset/Common/HeadsetLineRegistry.h"
-#include "Features/Manager/Profiles/Headset/HeadsetDeviceManagerSenders.h"
 #include "Features/Manager/Profiles/Headset/HeadsetLineProfiles.h"
 #include "Features/Manager/Profiles/Keyboard/KPX_ProfileManager.h"
 #include "Features/Manager/Profiles/Mouse/MouseProfileManagers.h"
@@ -15,11 +17,28 @@ ProfileManagersManager::ProfileManagersManager(SettingsStore& settings, RunLoop*
 
 ProfileManagersManager::~ProfileManagersManager() = default;
 
+namespace {
+ProfileManagersManager* installedRegistry = nullptr;
+}
+
 ProfileManagersManager& ProfileManagersManager::shared() {
-    static ProfileManagersManager registry(standardUserDefaults(),
-                                           hasMainRunLoop() ? &mainRunLoop() : nullptr,
-                                           headsetDeviceManagerSenders());
-    return registry;
+    if (installedRegistry == nullptr) {
+        throw std::logic_error("no profile managers installed");
+    }
+    return *installedRegistry;
+}
+
+SharedProfileManagers::SharedProfileManagers(SettingsStore& settings, RunLoop* runLoop,
+                                             HeadsetCommandSenderProvider senders)
+    : registry_(settings, runLoop, std::move(senders)) {
+    assert(installedRegistry == nullptr && "a shared profile registry is installed already");
+    installedRegistry = &registry_;
+}
+
+SharedProfileManagers::~SharedProfileManagers() {
+    if (installedRegistry == &registry_) {
+        installedRegistry = nullptr;
+    }
 }
 
 template <typename Kind>

@@ -25,8 +25,8 @@ class ProfileManagersManager {
     ProfileManagersManager& operator=(const ProfileManagersManager&) = delete;
     ~ProfileManagersManager();
 
-    // The process's registry, made on first use from the standard user defaults, the main run
-    // loop and the headset device managers.
+    // The process's registry: the one a SharedProfileManagers holds now. Asking while none is
+    // installed is a programming error and throws std::logic_error, as the user defaults do.
     static ProfileManagersManager& shared();
 
     AnyHeadsetProfileManager& headsetManager(HeadsetSubtype line);
@@ -51,6 +51,25 @@ class ProfileManagersManager {
     ProfileStore store_;
     HeadsetCommandSenderProvider senders_;
     std::vector<std::unique_ptr<ProfileManagerBase>> managers_;
+};
+
+// Makes a registry the process's (ProfileManagersManager::shared()) for as long as this object
+// lives. The registry reads and writes the settings store it is made with and sets timers on the
+// run loop, neither of which it owns: its owner (main, a test fixture) makes it after them and
+// drops it before them, so the shared registry never outlives its store, and a registry over one
+// store never serves the next. One at a time; main thread only.
+class SharedProfileManagers {
+  public:
+    SharedProfileManagers(SettingsStore& settings, RunLoop* runLoop,
+                          HeadsetCommandSenderProvider senders);
+    SharedProfileManagers(const SharedProfileManagers&) = delete;
+    SharedProfileManagers& operator=(const SharedProfileManagers&) = delete;
+    ~SharedProfileManagers();
+
+    ProfileManagersManager& registry() { return registry_; }
+
+  private:
+    ProfileManagersManager registry_;
 };
 
 }  // namespace quorvel

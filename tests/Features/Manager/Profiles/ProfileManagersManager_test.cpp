@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <stdexcept>
 #include <string>
 
 #include "Features/Manager/Profiles/Headset/HeadsetLineProfiles.h"
@@ -134,6 +135,17 @@ TEST_F(ProfileManagersManagerTest, AProfileFindsTheManagerOfItsDeviceType) {
     // Each headset manager pushes through its own line's device manager.
     rondel.syncProfileToDevice(*profile);
     EXPECT_EQ(senders.at(HeadsetSubtype::rondel3)->frames.size(), 8U);
+}
+
+// The shared registry is the one installed now, and none once its installation goes with the
+// settings it was made over: no screen can reach those settings after them.
+TEST(SharedProfileManagersTest, TheSharedRegistryIsTheInstalledOneAndGoesWithIt) {
+    InMemorySettingsStore settings;
+    {
+        SharedProfileManagers installed(settings, nullptr, {});
+        EXPECT_EQ(&ProfileManagersManager::shared(), &installed.registry());
+    }
+    EXPECT_THROW(ProfileManagersManager::shared(), std::logic_error);
 }
 
 }  // namespace
