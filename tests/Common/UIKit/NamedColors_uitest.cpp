@@ -16,6 +16,9 @@
 #include "Features/DeviceDetail/Headset/Rondel3/Common/HRD_TouchEditorLine.h"
 #include "Features/DeviceDetail/Headset/Tamber/Controllers/HTB_Screens.h"
 #include "Features/DeviceDetail/Keyboard/Pallix/Common/KPX_Appearance.h"
+#include "Features/DeviceDetail/Mouse/Common/MouseColors.h"
+#include "Features/DeviceDetail/Mouse/Common/MouseLineTraits.h"
+#include "Features/DeviceDetail/Mouse/Tamber/Common/LightControl/MTB_LightColors.h"
 
 namespace quorvel {
 namespace {
@@ -53,6 +56,9 @@ void registerEveryLinesColors() {
     registerHRDColors();
     registerSpatialAudioColors();
     registerKeyboardColors();
+    registerMouseColors(tamberMouseTraits());
+    registerMouseColors(corvaneMouseTraits());
+    registerMTBLightColors();
 }
 
 TEST(NamedColorsTest, EveryPairingReachesItsContrastInBothAppearances) {
@@ -95,6 +101,10 @@ TEST(NamedColorsTest, EveryLinesGreyedAndDimmedTextIsPaired) {
         {"c_kpx_touch_controls_title_gray", 1.0},
         {"c_kpx_touch_actions_title_disabled", 1.0},
         {"c_kpx_kds_target_title_disabled", 1.0},
+        {"c_mtb_touch_controls_title_gray", 1.0},
+        {"c_mcv_touch_controls_title_gray", 1.0},
+        {"c_mtb_touch_actions_title_disabled", 1.0},
+        {"c_mcv_touch_actions_title_disabled", 1.0},
         {"c_hpx_spatial_audio_option_normal", dimmedContentOpacity},
         {"c_hpx_spatial_audio_option_highlight", dimmedContentOpacity},
         {"c_text_primary", dimmedContentOpacity},

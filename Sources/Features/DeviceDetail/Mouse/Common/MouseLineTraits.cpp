@@ -96,7 +96,9 @@ const MouseLineTraits& tamberMouseTraits() {
                                         .outlinesName = "mouse_tamber",
                                         .rateUnit = "hz",
                                         .accentLight = 0xFFE5383B,
-                                        .accentDark = 0xFFFF5C5F};
+                                        .accentDark = 0xFFFF5C5F,
+                                        .accentTextLight = 0xFFE32B2F,
+                                        .accentTextDark = 0xFFFF5C5F};
     return traits;
 }
 
@@ -109,7 +111,9 @@ const MouseLineTraits& corvaneMouseTraits() {
                                         .outlinesName = "mouse_corvane",
                                         .rateUnit = "Hz",
                                         .accentLight = 0xFF12A194,
-                                        .accentDark = 0xFF2CC9BB};
+                                        .accentDark = 0xFF2CC9BB,
+                                        .accentTextLight = 0xFF0F857B,
+                                        .accentTextDark = 0xFF2CC9BB};
     return traits;
 }
 

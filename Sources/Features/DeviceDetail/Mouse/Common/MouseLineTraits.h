@@ -58,6 +58,10 @@ struct MouseLineTraits {
     // The line's accent in the light and the dark appearance: selections, glows, thumbs.
     QRgb accentLight;
     QRgb accentDark;
+    // The accent of the line's chosen texts (a chosen option, the current stage's value): the
+    // accent itself where it reads at 4.5:1 on the card, the accent's hue darker where it does not.
+    QRgb accentTextLight;
+    QRgb accentTextDark;
 
     // The buttons of the line, in order.
     std::array<MouseButtonPos, 8> allButtons() const;

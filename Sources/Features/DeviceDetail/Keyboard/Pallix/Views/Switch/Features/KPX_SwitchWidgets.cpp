@@ -24,7 +24,7 @@ KPX_SwitchFeatureView::KPX_SwitchFeatureView(QWidget* parent) : HitTestView(pare
     setPassthrough(false);
     // An editor starts without input and dimmed, until the card finds the selection fits it.
     setEnabled(false);
-    setContentOpacity(0.4);
+    setContentOpacity(dimmedContentOpacity);
 }
 
 void KPX_SwitchFeatureView::bind(const std::shared_ptr<KPX_SwitchPreviewViewModel>& previewVM) {

@@ -27,7 +27,7 @@ class KPX_SwitchFeatureView : public HitTestView {
     // Builds the editor's own view model from the card's selection and shows it.
     virtual void bind(const std::shared_ptr<KPX_SwitchPreviewViewModel>& previewVM);
 
-    // The opacity the editor is drawn with (0.4 while it takes no input).
+    // The opacity the editor is drawn with (dimmedContentOpacity while it takes no input).
     qreal contentOpacity() const { return contentOpacity_; }
     void setContentOpacity(qreal opacity);
 
