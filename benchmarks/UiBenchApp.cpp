@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <algorithm>
+#include <optional>
 
 #include "Common/UIKit/Localization.h"
 #include "Device/Managers/HeadsetLineDeviceManagers.h"
@@ -116,11 +118,25 @@ void UiBenchApp::settle() {
 }
 
 bool UiBenchApp::waitForDeviceCards() {
-    // The managers' check timer tells the window of a device on its third tick (0.8 s apart).
+    // The managers' check timer tells the window of a device on its third tick (0.8 s apart); a
+    // card opens its screen only once its headset is online with a data model and the card holds
+    // its current profile, which can come a little later.
+    const auto opens = [this](const DeviceCardView* card) {
+        const auto& model = card->model();
+        if (!model || !model->deviceType().isHeadset()) {
+            return false;
+        }
+        const HeadsetSubtype line = model->deviceType().headsetSubtype();
+        const std::optional<CardProfile> current = model->currentProfile();
+        DeviceProfileManager* manager = model->profileManager();
+        return parts_->headsets->dataModel(line) != nullptr && parts_->headsets->isOnline(line) &&
+               current && manager != nullptr && manager->profileObject(*current) != nullptr;
+    };
     const QDeadlineTimer deadline(std::chrono::seconds(10));
     while (!deadline.hasExpired()) {
         const DevicesViewController* list = window_->rootViewController()->devicesVC();
-        if (list != nullptr && list->isVisible() && list->cardViews().size() >= 2) {
+        if (list != nullptr && list->isVisible() && list->cardViews().size() >= 2 &&
+            std::ranges::all_of(list->cardViews(), opens)) {
             settle();
             return true;
         }
