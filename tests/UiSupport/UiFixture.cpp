@@ -7,11 +7,13 @@
 
 #include "Common/Base/BaseViewController.h"
 #include "Common/UIKit/AlertController.h"
+#include "Common/UIKit/Localization.h"
 #include "Common/UIKit/NamedColors.h"
 #include "Common/UIKit/ViewHierarchy.h"
 #include "Features/Common/Core/NotificationCenter.h"
 #include "Features/Common/Core/SystemVolumeManager.h"
 #include "Features/MainUI/Services/MainUIServices.h"
+#include "Utils/AppLanguage.h"
 
 namespace quorvel::testing {
 
@@ -39,6 +41,9 @@ void UiFixture::TearDown() {
     installMainUIServices({});
     setStandardUserDefaults(nullptr);
     Appearance::shared().apply(UIStyle::light);
+    // A test that switched the interface language and stopped at a failed assertion leaves the
+    // next test of its process in English all the same.
+    EXPECT_TRUE(installInterfaceLanguage(AppLanguage::English));
 }
 
 void UiFixture::settle() {
