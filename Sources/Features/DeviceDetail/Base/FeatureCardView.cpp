@@ -219,11 +219,17 @@ bool FeatureCardView::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void FeatureCardView::setTitleNote(const std::optional<QString>& note) {
+    // Asked again with every change the card follows (each system volume step): only a note that
+    // comes, goes or changes lays the card out again.
+    const bool shown = titleNoteLabel_ != nullptr && !titleNoteLabel_->isHidden();
     if (!note) {
-        if (titleNoteLabel_ != nullptr) {
+        if (shown) {
             titleNoteLabel_->hide();
             layoutFrame();
         }
+        return;
+    }
+    if (shown && titleNoteLabel_->text() == *note) {
         return;
     }
     if (titleNoteLabel_ == nullptr) {
