@@ -28,6 +28,7 @@
 #include "Simulated/SimulatedAudioRecorder.h"
 #include "Support/ScratchFolder.h"
 #include "UiSupport/DropAt.h"
+#include "UiSupport/TextFit.h"
 #include "Utils/AppLanguage.h"
 
 namespace quorvel::testing {
@@ -300,6 +301,32 @@ TEST_F(CorvaneDetailScreenTest, TheVolumeCardWaitsForASoundServerAndFollowsItWhe
     EXPECT_TRUE(greyed());
     EXPECT_EQ(content->value, 30);
     EXPECT_TRUE(note->isVisible());
+}
+
+TEST_F(CorvaneDetailScreenTest, TheVolumeCardsReasonFitsUnderItsTitleInEveryLanguage) {
+    systemVolume.serverChanges(std::nullopt);
+    for (const AppLanguage language : allAppLanguages) {
+        const std::string code(rawValue(language));
+        SCOPED_TRACE(code);
+        setLanguage(settings, language);
+        ASSERT_TRUE(installInterfaceLanguage(language));
+        open();
+        showPage(0);
+        FeatureCardView* card = page(0)->cardViews().at(1);
+        ASSERT_NE(card->titleNoteLabel(), nullptr);
+        EXPECT_TRUE(card->titleNoteLabel()->isVisibleTo(card));
+        const auto problems = textFitProblems(card);
+        EXPECT_TRUE(problems.empty()) << describe(problems).toStdString();
+        if (language == AppLanguage::German || language == AppLanguage::Polish) {
+            snapshotLightAndDark(
+                screen,
+                QStringLiteral("hcv_audio_no_sound_server_%1").arg(QString::fromStdString(code)));
+        }
+        delete screen.data();
+        settle();
+    }
+    setLanguage(settings, AppLanguage::English);
+    ASSERT_TRUE(installInterfaceLanguage(AppLanguage::English));
 }
 
 TEST_F(CorvaneDetailScreenTest, TheEQResetButtonCoversNoBandInAnyLanguage) {
