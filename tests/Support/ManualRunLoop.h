@@ -30,9 +30,11 @@ class ManualRunLoop final : public RunLoop {
     // Moves virtual time forward by `duration`, firing every timer that falls due on the way.
     void advance(Duration duration);
     // Runs posted tasks as they arrive from other threads until `done` holds or `realTimeout`
-    // of wall time has passed; virtual time does not move. Returns whether `done` held.
+    // of wall time has passed; virtual time does not move. Returns whether `done` held. The
+    // default wait is long because it only bounds a hung test: on a machine loaded with builds,
+    // a TLS handshake under the sanitizers alone has taken over five seconds.
     bool runUntil(const std::function<bool()>& done,
-                  std::chrono::milliseconds realTimeout = std::chrono::seconds(5));
+                  std::chrono::milliseconds realTimeout = std::chrono::seconds(30));
     std::size_t activeTimerCount() const;
 
     // Installs this loop as the process's main run loop for its lifetime.
