@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -23,6 +24,12 @@ class SettingsStore {
     virtual void removeValue(std::string_view key) = 0;
     // Writes pending changes to lasting storage now; false when that failed.
     virtual bool synchronize() = 0;
+    // Whether lasting storage has room for `value` under `key`, in place of what the key holds
+    // now, with room to spare for later edits of the values stored. A change that adds a whole
+    // record (a new profile, a macro) asks first and is refused when there is none: a store that
+    // could not write it would take no later change either. A store without a size limit always
+    // has room.
+    virtual bool hasRoomFor(std::string_view key, const nlohmann::json& value) const;
 };
 
 // A store that lives only in memory, for tests.
@@ -32,13 +39,22 @@ class InMemorySettingsStore final : public SettingsStore {
     void setValue(std::string_view key, nlohmann::json value) override;
     void removeValue(std::string_view key) override;
     bool synchronize() override;
+    bool hasRoomFor(std::string_view key, const nlohmann::json& value) const override;
 
     int synchronizeCount() const;
+    // Gives the store a size limit, for tests of a full store: it then has room for a value while
+    // its keys and their values in compact JSON take at most `bytes`. None lifts the limit.
+    void setCapacity(std::optional<std::size_t> bytes);
+    // The size its keys and values in compact JSON take now.
+    std::size_t usedBytes() const;
 
   private:
+    std::size_t usedBytesLocked() const;
+
     mutable std::mutex mutex_;
     std::map<std::string, nlohmann::json, std::less<>> values_;
     int synchronizeCount_ = 0;
+    std::optional<std::size_t> capacity_;
 };
 
 // The process's user defaults, installed once by main (or by a test fixture).

@@ -111,13 +111,13 @@ void FakeProfileManager::setLastProfileId(const std::optional<std::string>& id) 
     log_.push_back(type_.description() + " last " + (id ? nameOf(*id) : "none"));
 }
 
-std::optional<CardProfile> FakeProfileManager::duplicate(const CardProfile& profile,
-                                                         const std::string& name) {
+CardProfileCopy FakeProfileManager::duplicate(const CardProfile& profile, const std::string& name) {
     log_.push_back(type_.description() + " duplicate " + profile.nameVal + " as " + name);
-    if (refusesCopies) {
-        return std::nullopt;
+    if (copyRefusal) {
+        return {std::nullopt, copyRefusal};
     }
-    return CardProfile{type_.description() + "-copy-" + std::to_string(nextId_++), name, type_};
+    return {CardProfile{type_.description() + "-copy-" + std::to_string(nextId_++), name, type_},
+            std::nullopt};
 }
 
 void FakeProfileManager::add(const CardProfile& profile) {
@@ -135,13 +135,18 @@ void FakeProfileManager::remove(const CardProfile& profile) {
     }
 }
 
-void FakeProfileManager::replace(const CardProfile& profile) {
+std::optional<ProfileError> FakeProfileManager::replace(const CardProfile& profile) {
+    if (replaceRefusal) {
+        log_.push_back(type_.description() + " refuse " + profile.nameVal);
+        return replaceRefusal;
+    }
     for (CardProfile& stored : profiles_) {
         if (stored.id == profile.id) {
             stored = profile;
             log_.push_back(type_.description() + " replace " + profile.nameVal);
         }
     }
+    return std::nullopt;
 }
 
 void FakeProfileManager::syncProfileToDevice(const CardProfile& profile) {

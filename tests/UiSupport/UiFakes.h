@@ -70,11 +70,10 @@ class FakeProfileManager final : public DeviceProfileManager {
     std::vector<CardProfile> profiles() const override { return profiles_; }
     std::optional<std::string> lastProfileId() const override { return lastId_; }
     void setLastProfileId(const std::optional<std::string>& id) override;
-    std::optional<CardProfile> duplicate(const CardProfile& profile,
-                                         const std::string& name) override;
+    CardProfileCopy duplicate(const CardProfile& profile, const std::string& name) override;
     void add(const CardProfile& profile) override;
     void remove(const CardProfile& profile) override;
-    void replace(const CardProfile& profile) override;
+    std::optional<ProfileError> replace(const CardProfile& profile) override;
     void syncProfileToDevice(const CardProfile& profile) override;
     void profilesDidUpdate() override;
     std::vector<PresetName> presetNames() const override { return presets_; }
@@ -88,8 +87,11 @@ class FakeProfileManager final : public DeviceProfileManager {
 
     mutable std::map<std::string, ProfilePtr> profileObjects;
     std::vector<nlohmann::json> keptRecords;
-    // Makes duplicate() refuse, as a manager does with a name it will not store.
-    bool refusesCopies = false;
+    // Makes duplicate() refuse with this error, as a manager does with a name it will not store
+    // or a copy the settings have no room for.
+    std::optional<ProfileError> copyRefusal;
+    // Makes replace() refuse with this error and change nothing.
+    std::optional<ProfileError> replaceRefusal;
 
     CardProfile addCustom(const std::string& name);
     const CardProfile& byName(const std::string& name) const;

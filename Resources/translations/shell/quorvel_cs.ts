@@ -75,6 +75,10 @@
         <source>This name belongs to a preset profile. Please choose another name.</source>
         <translation>Tento název patří přednastavenému profilu. Zvolte prosím jiný název.</translation>
     </message>
+    <message id="alert_profile_no_room">
+        <source>This profile cannot be saved because there is no room left in the settings. Please delete profiles you no longer need.</source>
+        <translation>Tento profil nelze uložit, protože v nastavení už není místo. Odstraňte prosím profily, které už nepotřebujete.</translation>
+    </message>
     <message id="alert_relaunch_failed">
         <source>Quorvel could not restart itself. Please quit and open it again to see the new language.</source>
         <translation>Quorvel se nepodařilo restartovat. Ukončete jej a znovu otevřete, abyste viděli nový jazyk.</translation>

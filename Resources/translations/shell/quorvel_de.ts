@@ -75,6 +75,10 @@
         <source>This name belongs to a preset profile. Please choose another name.</source>
         <translation>Dieser Name gehört zu einem voreingestellten Profil. Bitte wähle einen anderen Namen.</translation>
     </message>
+    <message id="alert_profile_no_room">
+        <source>This profile cannot be saved because there is no room left in the settings. Please delete profiles you no longer need.</source>
+        <translation>Dieses Profil kann nicht gespeichert werden, weil in den Einstellungen kein Platz mehr frei ist. Bitte lösche Profile, die du nicht mehr brauchst.</translation>
+    </message>
     <message id="alert_relaunch_failed">
         <source>Quorvel could not restart itself. Please quit and open it again to see the new language.</source>
         <translation>Quorvel konnte sich nicht neu starten. Bitte beende Quorvel und öffne es erneut, um die neue Sprache zu sehen.</translation>

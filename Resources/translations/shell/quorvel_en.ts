@@ -75,6 +75,10 @@
         <source>This name belongs to a preset profile. Please choose another name.</source>
         <translation>This name belongs to a preset profile. Please choose another name.</translation>
     </message>
+    <message id="alert_profile_no_room">
+        <source>This profile cannot be saved because there is no room left in the settings. Please delete profiles you no longer need.</source>
+        <translation>This profile cannot be saved because there is no room left in the settings. Please delete profiles you no longer need.</translation>
+    </message>
     <message id="alert_relaunch_failed">
         <source>Quorvel could not restart itself. Please quit and open it again to see the new language.</source>
         <translation>Quorvel could not restart itself. Please quit and open it again to see the new language.</translation>

@@ -75,6 +75,10 @@
         <source>This name belongs to a preset profile. Please choose another name.</source>
         <translation>Ce nom appartient à un profil prédéfini. Veuillez choisir un autre nom.</translation>
     </message>
+    <message id="alert_profile_no_room">
+        <source>This profile cannot be saved because there is no room left in the settings. Please delete profiles you no longer need.</source>
+        <translation>Ce profil ne peut pas être enregistré, car il n’y a plus de place dans les réglages. Veuillez supprimer les profils dont vous n’avez plus besoin.</translation>
+    </message>
     <message id="alert_relaunch_failed">
         <source>Quorvel could not restart itself. Please quit and open it again to see the new language.</source>
         <translation>Quorvel n’a pas pu redémarrer. Quittez-le puis rouvrez-le pour afficher la nouvelle langue.</translation>

@@ -75,6 +75,10 @@
         <source>This name belongs to a preset profile. Please choose another name.</source>
         <translation>Ta nazwa należy do profilu predefiniowanego. Wybierz inną nazwę.</translation>
     </message>
+    <message id="alert_profile_no_room">
+        <source>This profile cannot be saved because there is no room left in the settings. Please delete profiles you no longer need.</source>
+        <translation>Nie można zapisać tego profilu, ponieważ w ustawieniach nie ma już miejsca. Usuń profile, których już nie potrzebujesz.</translation>
+    </message>
     <message id="alert_relaunch_failed">
         <source>Quorvel could not restart itself. Please quit and open it again to see the new language.</source>
         <translation>Nie udało się ponownie uruchomić Quorvel. Zamknij aplikację i otwórz ją ponownie, aby zobaczyć nowy język.</translation>

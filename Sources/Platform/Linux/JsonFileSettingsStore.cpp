@@ -33,18 +33,45 @@ std::string compact(const nlohmann::json& value) {
 
 // One key per line keeps the file readable; indenting nested values would make its size grow
 // with the square of their depth.
+constexpr std::string_view kOpen = "{";
+constexpr std::string_view kFirstSeparator = "\n  ";
+constexpr std::string_view kSeparator = ",\n  ";
+constexpr std::string_view kClose = "\n}\n";
+constexpr std::string_view kCloseEmpty = "}\n";
+
+std::string entryText(const std::string& key, const nlohmann::json& value) {
+    return compact(nlohmann::json(key)) + ": " + compact(value);
+}
+
 std::string fileContents(const nlohmann::json& values) {
-    std::string text = "{";
-    const char* separator = "\n  ";
+    std::string text(kOpen);
+    std::string_view separator = kFirstSeparator;
     for (const auto& [key, value] : values.items()) {
         text += separator;
-        text += compact(nlohmann::json(key));
-        text += ": ";
-        text += compact(value);
-        separator = ",\n  ";
+        text += entryText(key, value);
+        separator = kSeparator;
     }
-    text += values.empty() ? "}\n" : "\n}\n";
+    text += values.empty() ? kCloseEmpty : kClose;
     return text;
+}
+
+// The size of fileContents(values) with `key` holding `value`.
+std::uint64_t contentsSizeWith(const nlohmann::json& values, const std::string& key,
+                               const nlohmann::json& value) {
+    std::uint64_t size = 0;
+    std::uint64_t entries = 0;
+    bool replaced = false;
+    for (const auto& [storedKey, stored] : values.items()) {
+        replaced = replaced || storedKey == key;
+        size += entryText(storedKey, storedKey == key ? value : stored).size();
+        ++entries;
+    }
+    if (!replaced) {
+        size += entryText(key, value).size();
+        ++entries;
+    }
+    return kOpen.size() + size + kFirstSeparator.size() + (entries - 1) * kSeparator.size() +
+           kClose.size();
 }
 
 std::string readProblem(const std::error_code& error) {
@@ -161,6 +188,15 @@ void JsonFileSettingsStore::removeValue(std::string_view key) {
         ++changeCount_;
     }
     changedSignal_.notify_all();
+}
+
+bool JsonFileSettingsStore::hasRoomFor(std::string_view key, const nlohmann::json& value) const {
+    const std::lock_guard lock{mutex_};
+    // A store that never writes its file has no size to keep.
+    if (!persistent_) {
+        return true;
+    }
+    return contentsSizeWith(values_, std::string(key), value) + roomKeptForEdits <= maxFileBytes;
 }
 
 bool JsonFileSettingsStore::synchronize() {

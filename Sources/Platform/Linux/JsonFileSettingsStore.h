@@ -26,6 +26,9 @@ class JsonFileSettingsStore final : public SettingsStore {
   public:
     // Far beyond what the settings hold; a file written larger could not be read back, so none is.
     static constexpr std::uint64_t maxFileBytes = std::uint64_t{4} << 20;
+    // What hasRoomFor keeps free below maxFileBytes, so that the values stored can still be edited
+    // (a longer number, another entry in a profile's map) when new records are refused.
+    static constexpr std::uint64_t roomKeptForEdits = std::uint64_t{64} << 10;
 
     explicit JsonFileSettingsStore(std::string filePath);
     ~JsonFileSettingsStore() override;
@@ -38,6 +41,8 @@ class JsonFileSettingsStore final : public SettingsStore {
     void setValue(std::string_view key, nlohmann::json value) override;
     void removeValue(std::string_view key) override;
     bool synchronize() override;
+    // Room while the file, with `value` under `key`, stays roomKeptForEdits below maxFileBytes.
+    bool hasRoomFor(std::string_view key, const nlohmann::json& value) const override;
 
     const std::string& filePath() const { return filePath_; }
     // Where an unreadable file was moved at start-up, if one was.

@@ -5,6 +5,8 @@
 #include "Features/MainUI/Models/AppSettingsViewModel.h"
 #include "Features/MainUI/Models/DeviceCardViewModel.h"
 #include "Features/MainUI/Models/DeviceListViewModel.h"
+#include "Features/MainUI/Services/RegistryProfileDirectory.h"
+#include "Features/Manager/Profiles/ProfileManagersManager.h"
 #include "UiSupport/UiFixture.h"
 #include "Utils/UserDefaults.h"
 
@@ -132,7 +134,7 @@ TEST_F(DeviceCardViewModelTest, ANewProfileIsACopyOfTheCurrentOneUnderAnAccepted
     ASSERT_TRUE(night.copy.has_value());
     EXPECT_EQ(night.copy->nameVal, "Night");
 
-    manager.refusesCopies = true;
+    manager.copyRefusal = ProfileError::presetName;
     const NewProfileOutcome refused = card.newProfile(QStringLiteral("Evening"));
     EXPECT_EQ(refused.result, Result::refuse);
     EXPECT_EQ(refused.problem, ProfileNameProblem::preset);
@@ -174,6 +176,36 @@ TEST_F(DeviceCardViewModelTest, OnlyACustomProfileIsRenamedAndOnlyToAnAcceptedNe
     EXPECT_EQ(movie->profile.nameVal, "Films");
     EXPECT_EQ(profiles.log, std::vector<std::string>{"type_headset_corvane replace Films"});
     EXPECT_EQ(profiles.manager(kCorvane).byName("Films").id, movie->profile.id);
+}
+
+// Over the real profile managers: a profile the settings have no room for is not made, and a
+// rename that would not fit is refused with the name kept, on the card and in the list.
+TEST_F(DeviceCardViewModelTest, AProfileTheSettingsHaveNoRoomForIsRefusedForThatReason) {
+    RegistryProfileDirectory directory(profileManagers.registry());
+    DeviceCardViewModel card(std::make_shared<DeviceMetadata>(kCorvane), &directory);
+    const NewProfileOutcome movie = card.newProfile(QStringLiteral("Movie"));
+    ASSERT_EQ(movie.result, NewProfileOutcome::Result::create);
+    const DeviceProfileEntry entry = card.appendProfile(*movie.copy);
+    directory.managerFor(kCorvane)->add(*movie.copy);
+    profileManagers.registry().flushPendingWrites();
+    const ProfileManagerBase& stored =
+        profileManagers.registry().headsetManager(HeadsetSubtype::corvane);
+    ASSERT_EQ(stored.profiles().size(), 4U);
+    settings.setCapacity(settings.usedBytes() + 40);
+
+    const NewProfileOutcome night = card.newProfile(QStringLiteral("Night"));
+    EXPECT_EQ(night.result, NewProfileOutcome::Result::refuse);
+    EXPECT_EQ(night.problem, ProfileNameProblem::noRoom);
+    EXPECT_EQ(stored.profiles().size(), 4U);
+
+    const RenameOutcome longer = card.rename(entry, QString(60, QLatin1Char('n')));
+    EXPECT_EQ(longer.result, RenameOutcome::Result::refuse);
+    EXPECT_EQ(longer.problem, ProfileNameProblem::noRoom);
+    EXPECT_EQ(entry->profile.nameVal, "Movie");
+    EXPECT_EQ(stored.profile(entry->profile.id)->nameVal, "Movie");
+
+    EXPECT_EQ(card.rename(entry, QStringLiteral("Film")).result, RenameOutcome::Result::renamed);
+    EXPECT_EQ(stored.profile(entry->profile.id)->nameVal, "Film");
 }
 
 TEST_F(DeviceCardViewModelTest, TheCurrentProfileCannotBeDeletedAnyOtherAsksFirst) {

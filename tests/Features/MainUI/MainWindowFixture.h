@@ -49,9 +49,20 @@ class MainWindowTest : public AppWindowFixture {
         corvane->toggleProfiles();
         return corvane;
     }
+    // The row that starts a new profile, whatever the interface language calls it.
+    DeviceCardProfileCell* createNewRow(DeviceCardView* card) const {
+        for (DeviceCardProfileCell* cell : card->profileCells()) {
+            if (cell->isCreateNew) {
+                return cell;
+            }
+        }
+        return nullptr;
+    }
     void createProfile(DeviceCardView* target, const QString& name) {
         target->toggleProfiles();
-        click(row(target, QStringLiteral("Create New"))->profileBtn());
+        DeviceCardProfileCell* createNew = createNewRow(target);
+        ASSERT_NE(createNew, nullptr);
+        click(createNew->profileBtn());
         target->createProfileTextField()->setText(name);
         QTest::keyClick(target->createProfileTextField(), Qt::Key_Return);
         settle();

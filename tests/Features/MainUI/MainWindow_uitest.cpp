@@ -264,6 +264,62 @@ TEST_F(MainWindowTest, RenamesOnlyCustomProfilesToFreeTrimmedNames) {
     EXPECT_EQ(row(corvane, QStringLiteral("Movie")), nullptr);
 }
 
+// Without room in the settings for another profile the user is told; the card keeps what was
+// typed, and a rename that would not fit asks for the name again.
+TEST_F(MainWindowTest, AProfileTheSettingsHaveNoRoomForIsRefusedWithAnAlert) {
+    DeviceCardView* corvane = openCorvaneWithMovieAndMusic();
+    corvane->toggleProfiles();
+    FakeProfileManager& manager = profiles.manager(kCorvane);
+    manager.copyRefusal = ProfileError::noRoom;
+    const QString noRoom = QStringLiteral(
+        "This profile cannot be saved because there is no room left in the settings. Please "
+        "delete profiles you no longer need.");
+
+    createProfile(corvane, QStringLiteral("Night"));
+    ASSERT_NE(topAlert(list()), nullptr);
+    EXPECT_EQ(topAlert(list())->title(), noRoom);
+    EXPECT_EQ(profiles.log,
+              std::vector<std::string>{"type_headset_corvane duplicate default as Night"});
+    EXPECT_TRUE(corvane->model()->isCreateNewProfileMode);
+    snapshotLightAndDark(window, QStringLiteral("profile_no_room_alert"));
+    EXPECT_EQ(corvane->createProfileTextField()->text(), QStringLiteral("Night"));
+    topAlert(list())->trigger(0);
+    corvane->leaveNameEntry();
+    settle();
+
+    for (const auto& [language, suffix] :
+         {std::pair{AppLanguage::German, "_de"}, std::pair{AppLanguage::Polish, "_pl"}}) {
+        ASSERT_TRUE(installInterfaceLanguage(language));
+        createProfile(corvane, QStringLiteral("Night"));
+        ASSERT_NE(topAlert(list()), nullptr);
+        EXPECT_NE(topAlert(list())->title(), noRoom);
+        snapshot(window, QStringLiteral("profile_no_room_alert") + QLatin1String(suffix));
+        topAlert(list())->trigger(0);
+        corvane->leaveNameEntry();
+        settle();
+    }
+    ASSERT_TRUE(installInterfaceLanguage(AppLanguage::English));
+
+    manager.replaceRefusal = ProfileError::noRoom;
+    profiles.log.clear();
+    corvane->toggleProfiles();
+    click(row(corvane, QStringLiteral("Movie"))->editBtn());
+    ASSERT_NE(topAlert(list()), nullptr);
+    topAlert(list())->textFields().front()->setText(QStringLiteral("Cinema"));
+    topAlert(list())->trigger(0);
+    settle();
+    EXPECT_EQ(profiles.log, std::vector<std::string>{"type_headset_corvane refuse Cinema"});
+    ASSERT_NE(topAlert(list()), nullptr);
+    EXPECT_EQ(topAlert(list())->title(), noRoom);
+    EXPECT_NE(row(corvane, QStringLiteral("Movie")), nullptr);
+    EXPECT_EQ(row(corvane, QStringLiteral("Cinema")), nullptr);
+    topAlert(list())->trigger(0);
+    settle();
+    ASSERT_NE(topAlert(list()), nullptr);
+    ASSERT_FALSE(topAlert(list())->textFields().empty());
+    EXPECT_EQ(topAlert(list())->textFields().front()->text(), QStringLiteral("Cinema"));
+}
+
 TEST_F(MainWindowTest, DeletesOtherCustomProfilesAfterConfirmationButNeverTheCurrentOne) {
     profiles.manager(kCorvane).addCustom("Movie");
     connectBoth();

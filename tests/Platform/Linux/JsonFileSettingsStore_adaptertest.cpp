@@ -176,6 +176,37 @@ TEST(JsonFileSettingsStoreTest, OnlyARegularFileOfBoundedSizeIsRead) {
     }
 }
 
+// Room is judged on the file as it would be written, escapes and all, so that a change it lets
+// in can always be written and read back.
+TEST(JsonFileSettingsStoreTest, RoomForAValueIsMeasuredOnTheFileItWouldWrite) {
+    const ScratchFolder folder;
+    const std::string path = folder.file("settings.json");
+    JsonFileSettingsStore store(path);
+    store.setValue("_app_ui_mode_key", 2);
+    // A profile list is stored as its JSON text: its quotes are escaped in the file.
+    const std::string filler = R"([{"nameVal": "quoted"}])";
+    const auto fillerOf = [&](std::size_t length) { return filler + std::string(length, 'x'); };
+    store.setValue("filler", fillerOf(0));
+    ASSERT_TRUE(store.synchronize());
+    const std::uint64_t limit =
+        JsonFileSettingsStore::maxFileBytes - JsonFileSettingsStore::roomKeptForEdits;
+    const std::size_t fitting = limit - std::filesystem::file_size(path);
+
+    EXPECT_TRUE(store.hasRoomFor("filler", fillerOf(fitting)));
+    EXPECT_FALSE(store.hasRoomFor("filler", fillerOf(fitting + 1)));
+    store.setValue("filler", fillerOf(fitting));
+    ASSERT_TRUE(store.synchronize());
+    EXPECT_EQ(std::filesystem::file_size(path), limit);
+    // Full up to the limit: a new key has no room, a smaller value in place of a larger one has.
+    EXPECT_FALSE(store.hasRoomFor("another", 1));
+    EXPECT_TRUE(store.hasRoomFor("_app_ui_mode_key", 1));
+    EXPECT_FALSE(store.hasRoomFor("_app_ui_mode_key", 10));
+    EXPECT_TRUE(store.hasRoomFor("filler", fillerOf(fitting - 20)));
+    // Edits beyond the room new records get are still written.
+    store.setValue("_app_ui_mode_key", 12345);
+    EXPECT_TRUE(store.synchronize());
+}
+
 TEST(JsonFileSettingsStoreTest, ConcurrentWritersLoseNothing) {
     const ScratchFolder folder;
     const std::string path = folder.file("settings.json");

@@ -64,6 +64,10 @@ QString refusalText(ProfileNameProblem problem) {
                      "This name belongs to a preset profile. Please choose another name.");
         case ProfileNameProblem::taken:
             return L("alert_profile_name_exists", "This profile name already exists.");
+        case ProfileNameProblem::noRoom:
+            return L("alert_profile_no_room",
+                     "This profile cannot be saved because there is no room left in the "
+                     "settings. Please delete profiles you no longer need.");
         case ProfileNameProblem::none:
             break;
     }

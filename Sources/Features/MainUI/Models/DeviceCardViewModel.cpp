@@ -99,11 +99,14 @@ NewProfileOutcome DeviceCardViewModel::newProfile(const QString& typed) {
         logWarning("No current profile to copy for a new profile");
         return {NewProfileOutcome::Result::leaveNameEntry, ProfileNameProblem::none, std::nullopt};
     }
-    std::optional<CardProfile> copy = manager_->duplicate(*current, name.toStdString());
-    if (!copy) {
-        return {NewProfileOutcome::Result::refuse, ProfileNameProblem::preset, std::nullopt};
+    CardProfileCopy copy = manager_->duplicate(*current, name.toStdString());
+    if (!copy.profile) {
+        return {NewProfileOutcome::Result::refuse,
+                copy.error == ProfileError::noRoom ? ProfileNameProblem::noRoom
+                                                   : ProfileNameProblem::preset,
+                std::nullopt};
     }
-    return {NewProfileOutcome::Result::create, ProfileNameProblem::none, std::move(copy)};
+    return {NewProfileOutcome::Result::create, ProfileNameProblem::none, std::move(copy.profile)};
 }
 
 RenameOutcome DeviceCardViewModel::rename(const DeviceProfileEntry& entry, const QString& typed) {
@@ -117,9 +120,17 @@ RenameOutcome DeviceCardViewModel::rename(const DeviceProfileEntry& entry, const
     if (const ProfileNameProblem problem = checkName(name); problem != ProfileNameProblem::none) {
         return {RenameOutcome::Result::refuse, problem};
     }
+    const std::string previous = entry->profile.nameVal;
     entry->rename(name.toStdString());
-    if (manager_ != nullptr) {
-        manager_->replace(entry->profile);
+    if (manager_ == nullptr) {
+        return {RenameOutcome::Result::renamed, ProfileNameProblem::none};
+    }
+    const std::optional<ProfileError> error = manager_->replace(entry->profile);
+    if (error == ProfileError::noRoom || error == ProfileError::presetName) {
+        entry->rename(previous);
+        return {RenameOutcome::Result::refuse, error == ProfileError::noRoom
+                                                   ? ProfileNameProblem::noRoom
+                                                   : ProfileNameProblem::preset};
     }
     return {RenameOutcome::Result::renamed, ProfileNameProblem::none};
 }

@@ -28,8 +28,9 @@ class DeviceProfileViewModel {
 
 using DeviceProfileEntry = std::shared_ptr<DeviceProfileViewModel>;
 
-// Why a name for a new or renamed profile was refused.
-enum class ProfileNameProblem { none, empty, taken, preset };
+// Why a new or renamed profile was refused: its name, or (noRoom) the settings have no room left
+// for it.
+enum class ProfileNameProblem { none, empty, taken, preset, noRoom };
 
 // What a name typed for a new profile comes to. `create`: the card closes its list and adds
 // `copy` (the current profile under the new name, already stored) with appendProfile.
@@ -78,7 +79,8 @@ class DeviceCardViewModel {
     // under it; a name the profile manager refuses is refused as a preset's.
     NewProfileOutcome newProfile(const QString& typed);
     // Renames a custom profile to the typed name and stores it; keeping its name is no refusal,
-    // and presets are never renamed.
+    // and presets are never renamed. A name the manager does not store is refused and the entry
+    // keeps its name.
     RenameOutcome rename(const DeviceProfileEntry& entry, const QString& typed);
     // The current profile cannot be deleted.
     DeleteOutcome deletion(const DeviceProfileEntry& entry);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Features/Manager/Profiles/Profile.h"
+#include "Features/Manager/Profiles/ProfileManagerBase.h"
 #include "Utils/DeviceType.h"
 
 namespace quorvel {
@@ -16,6 +17,12 @@ struct CardProfile {
     std::string id;
     std::string nameVal;
     DeviceType type = DeviceType::headset(HeadsetSubtype::corvane);
+};
+
+// A copy made for a new profile, or why none was made.
+struct CardProfileCopy {
+    std::optional<CardProfile> profile;
+    std::optional<ProfileError> error;
 };
 
 // A preset name of a line: its raw value and the key and English text of its title.
@@ -41,15 +48,16 @@ class DeviceProfileManager {
     virtual void setLastProfileId(const std::optional<std::string>& id) = 0;
 
     // A copy of `profile`'s settings under a new id and `name`, not yet stored; none when the
-    // manager refuses the name or no longer has the profile.
-    virtual std::optional<CardProfile> duplicate(const CardProfile& profile,
-                                                 const std::string& name) = 0;
+    // manager refuses the name, no longer has the profile, or the settings have no room to add
+    // the copy (noRoom).
+    virtual CardProfileCopy duplicate(const CardProfile& profile, const std::string& name) = 0;
     // Appends `profile`, makes it current, applies it to the device and stores the list.
     virtual void add(const CardProfile& profile) = 0;
     // Removes the profile of that id and stores the list; nothing when there is none.
     virtual void remove(const CardProfile& profile) = 0;
     // Puts `profile` in the place of the one of the same id and stores; nothing when there is none.
-    virtual void replace(const CardProfile& profile) = 0;
+    // Why it was not stored, when the manager refused it (a preset's name, no room).
+    virtual std::optional<ProfileError> replace(const CardProfile& profile) = 0;
     // Applies the profile's values to the device (headsets); nothing for mice and keyboards.
     virtual void syncProfileToDevice(const CardProfile& profile) = 0;
     virtual void profilesDidUpdate() = 0;

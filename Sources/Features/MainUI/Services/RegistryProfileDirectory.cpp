@@ -30,20 +30,23 @@ class RegistryProfileManager final : public DeviceProfileManager {
         manager_.setLastProfileId(id);
     }
 
-    std::optional<CardProfile> duplicate(const CardProfile& profile,
-                                         const std::string& name) override {
+    CardProfileCopy duplicate(const CardProfile& profile, const std::string& name) override {
         const ProfilePtr source = find(profile.id);
         if (!source) {
-            return std::nullopt;
+            return {std::nullopt, ProfileError::notInList};
         }
         ProfileResult copy = manager_.duplicate(*source, name);
         if (!copy) {
-            return std::nullopt;
+            return {std::nullopt, copy.error};
+        }
+        // Asked before the card shows the new profile, which it does before adding it.
+        if (!manager_.hasRoomToAdd(*copy.profile)) {
+            return {std::nullopt, ProfileError::noRoom};
         }
         const CardProfile record = recordOf(*copy.profile, manager_.type());
         // Kept until the card adds it: the manager's list does not hold it yet.
         pending_[record.id] = std::move(copy.profile);
-        return record;
+        return {record, std::nullopt};
     }
 
     void add(const CardProfile& profile) override {
@@ -55,7 +58,8 @@ class RegistryProfileManager final : public DeviceProfileManager {
         ProfilePtr made = std::move(pending->second);
         pending_.erase(pending);
         if (const auto error = manager_.add(made)) {
-            logWarning("The profile manager refused a new profile named " + profile.nameVal);
+            logError("The profile manager refused a new profile named " + profile.nameVal + ": " +
+                     std::string(profileErrorText(*error).fallback));
         }
     }
 
@@ -65,12 +69,17 @@ class RegistryProfileManager final : public DeviceProfileManager {
         }
     }
 
-    void replace(const CardProfile& profile) override {
-        if (const ProfilePtr stored = find(profile.id)) {
-            if (manager_.rename(stored, profile.nameVal)) {
-                logWarning("The profile manager refused the name " + profile.nameVal);
-            }
+    std::optional<ProfileError> replace(const CardProfile& profile) override {
+        const ProfilePtr stored = find(profile.id);
+        if (!stored) {
+            return std::nullopt;
         }
+        const std::optional<ProfileError> error = manager_.rename(stored, profile.nameVal);
+        if (error) {
+            logWarning("The profile manager refused the name " + profile.nameVal + ": " +
+                       std::string(profileErrorText(*error).fallback));
+        }
+        return error;
     }
 
     void syncProfileToDevice(const CardProfile& profile) override {

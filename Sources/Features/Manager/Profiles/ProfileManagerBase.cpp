@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <set>
 #include <stdexcept>
 
 #include "Features/Manager/Profiles/SetAsideCopies.h"
@@ -52,6 +53,10 @@ ProfileErrorText profileErrorText(ProfileError error) {
             return {"alert_profile_wrong_device", "This profile belongs to another device."};
         case ProfileError::notInList:
             return {"alert_profile_not_found", "This profile no longer exists."};
+        case ProfileError::noRoom:
+            return {"alert_profile_no_room",
+                    "This profile cannot be saved because there is no room left in the "
+                    "settings. Please delete profiles you no longer need."};
     }
     return {"alert_profile_not_found", "This profile no longer exists."};
 }
@@ -170,14 +175,22 @@ std::optional<ProfileError> ProfileManagerBase::add(const ProfilePtr& profile) {
     if (const std::optional<ProfileError> problem = nameProblem(profile)) {
         return problem;
     }
+    const std::string text = listTextWith(*profile, profiles_.size());
+    if (!hasRoomForList(text, *profile)) {
+        return ProfileError::noRoom;
+    }
     profiles_.push_back(profile);
     // The list with the new profile is on disk before the id that names it: a crash in between
     // leaves the old current profile, never an id without its profile.
-    writeProfiles(Write::atOnce);
+    writeProfiles(Write::atOnce, text);
     setLastProfileId(profile->id);
     syncProfileToDevice(*profile);
     profilesDidUpdate();
     return std::nullopt;
+}
+
+bool ProfileManagerBase::hasRoomToAdd(const Profile& profile) {
+    return hasRoomForList(listTextWith(profile, profiles_.size()), profile);
 }
 
 bool ProfileManagerBase::deleteProfile(const Profile& profile) {
@@ -204,8 +217,18 @@ std::optional<ProfileError> ProfileManagerBase::replace(const ProfilePtr& profil
     if (const std::optional<ProfileError> problem = nameProblem(profile)) {
         return problem;
     }
-    profiles_[static_cast<std::size_t>(found - profiles_.begin())] = profile;
-    storeProfiles(Write::atOnce);
+    const auto index = static_cast<std::size_t>(found - profiles_.begin());
+    const std::string text = listTextWith(*profile, index);
+    if (!hasRoomForList(text, *profile)) {
+        // As with a refused name: the screens rename the shared object before they save it.
+        if (const auto stored = storedNames_.find(profile->id); stored != storedNames_.end()) {
+            profile->nameVal = stored->second;
+        }
+        return ProfileError::noRoom;
+    }
+    profiles_[index] = profile;
+    writeProfiles(Write::atOnce, text);
+    profilesDidUpdate();
     return std::nullopt;
 }
 
@@ -274,14 +297,38 @@ void ProfileManagerBase::storeProfiles(Write when) {
 }
 
 void ProfileManagerBase::writeProfiles(Write when) {
+    writeProfiles(when, jsonText(encodedProfiles()));
+}
+
+void ProfileManagerBase::writeProfiles(Write when, const std::string& text) {
     rememberStoredNames();
     logStoredNames();
     if (when == Write::coalesced) {
-        store_.setValueLater(profilesKey(type_), jsonText(encodedProfiles()));
+        store_.setValueLater(profilesKey(type_), text);
         return;
     }
-    store_.setValueNow(profilesKey(type_), jsonText(encodedProfiles()));
+    store_.setValueNow(profilesKey(type_), text);
     store_.synchronizeNow();
+}
+
+std::string ProfileManagerBase::listTextWith(const Profile& profile, std::size_t index) const {
+    nlohmann::json array = nlohmann::json::array();
+    for (std::size_t i = 0; i < profiles_.size(); ++i) {
+        array.push_back(i == index ? profile.toJson() : profiles_[i]->toJson());
+    }
+    if (index >= profiles_.size()) {
+        array.push_back(profile.toJson());
+    }
+    return jsonText(array);
+}
+
+bool ProfileManagerBase::hasRoomForList(const std::string& text, const Profile& profile) {
+    if (store_.hasRoomFor(profilesKey(type_), text)) {
+        return true;
+    }
+    logError("❌Profile \"" + profile.nameVal + "\" of " + type_.description() +
+             " not stored: the settings file has no room for it❌");
+    return false;
 }
 
 std::vector<ProfileManagerBase::DecodedRecord> ProfileManagerBase::decodeStored(
@@ -393,6 +440,7 @@ void ProfileManagerBase::load() {
                        decoded[i].record->nameVal + "\"; left out");
         }
     }
+    renumberRepeatedIds(merged, mergedJson);
     profiles_ = std::move(merged);
 
     if (stored && (loadReport_.unreadable || loadReport_.skippedRecords > 0 ||
@@ -402,6 +450,28 @@ void ProfileManagerBase::load() {
     rememberStoredNames();
     logStoredNames();
     store_.setValueNow(profilesKey(type_), jsonText(mergedJson));
+}
+
+void ProfileManagerBase::renumberRepeatedIds(std::vector<ProfilePtr>& list,
+                                             nlohmann::json& listJson) {
+    // The first record with an id keeps it: that is the one the current profile's id and every
+    // look-up by id found so far.
+    std::set<std::string, std::less<>> seen;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        Profile& record = *list[i];
+        if (seen.insert(record.id).second) {
+            continue;
+        }
+        const std::string repeated = record.id;
+        do {
+            record.id = makeUuidString();
+        } while (!seen.insert(record.id).second);
+        listJson[i]["id"] = record.id;
+        ++loadReport_.changedRecords;
+        logWarning("Stored profile \"" + record.nameVal + "\" of " + type_.description() +
+                   " repeats the id " + repeated + " of a profile before it; given the id " +
+                   record.id);
+    }
 }
 
 AnyHeadsetProfileManager::AnyHeadsetProfileManager(DeviceType type,

@@ -21,6 +21,9 @@ enum class ProfileError {
     wrongRecordClass,
     // No profile of the list has the profile's id.
     notInList,
+    // The settings have no room for the list with the profile: storing it would pass the settings
+    // file's size limit, after which no change at all could be stored.
+    noRoom,
 };
 
 struct ProfileErrorText {
@@ -44,9 +47,11 @@ struct ProfileLoadReport {
     // of a preset.
     int skippedRecords = 0;
     // Stored records kept that would not be written back as they were stored: a value that
-    // cannot be read (of the wrong type, out of range) stands replaced by its default, or an
+    // cannot be read (of the wrong type, out of range) stands replaced by its default, an
     // element of a list holds fields this version does not know (only those of objects are
-    // carried through).
+    // carried through), or the record repeats the id of a record before it in the list and is
+    // given a new one (else it could not be told from that record: deleting or renaming it would
+    // change the other).
     int changedRecords = 0;
     // Where the stored data was copied before the list was stored again, if it was.
     std::optional<std::string> setAsideKey;
@@ -83,11 +88,16 @@ class ProfileManagerBase {
     // Saves a change to a profile: replaces the profile with the same id, or appends it.
     std::optional<ProfileError> upsert(const ProfilePtr& profile);
     // Appends a new profile, makes it current, applies it to the device and stores the list.
+    // Refused (noRoom, nothing changes) when the settings have no room for it.
     [[nodiscard]] std::optional<ProfileError> add(const ProfilePtr& profile);
+    // Whether the settings have room for the list with `profile` appended, as add() will ask: a
+    // screen asks before it shows a new profile.
+    bool hasRoomToAdd(const Profile& profile);
     // Removes the profile with the same id; false when there is none (nothing is stored then).
     bool deleteProfile(const Profile& profile);
     // Puts the profile in the place of the one with the same id (renaming); nothing is stored
-    // when none has it.
+    // when none has it. Refused (noRoom) when the settings have no room for the list with it; the
+    // profile then keeps the name it was stored under.
     [[nodiscard]] std::optional<ProfileError> replace(const ProfilePtr& profile);
     // Renames a profile of the list and stores the list.
     [[nodiscard]] std::optional<ProfileError> rename(const ProfilePtr& profile,
@@ -126,7 +136,15 @@ class ProfileManagerBase {
     enum class Write { coalesced, atOnce };
     void storeProfiles(Write when);
     void writeProfiles(Write when);
+    void writeProfiles(Write when, const std::string& text);
+    // The stored text of the list with `profile` at `index` (appended at the list's size).
+    std::string listTextWith(const Profile& profile, std::size_t index) const;
+    // Whether the settings have room for the list text; logs a refusal of `profile`.
+    bool hasRoomForList(const std::string& text, const Profile& profile);
     void load();
+    // Gives every record that repeats the id of a record before it a new id, in the list and in
+    // its JSON form.
+    void renumberRepeatedIds(std::vector<ProfilePtr>& list, nlohmann::json& listJson);
     // A stored record as read, with the JSON form it is written back as.
     struct DecodedRecord {
         ProfilePtr record;

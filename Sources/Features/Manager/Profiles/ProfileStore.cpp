@@ -48,6 +48,15 @@ void ProfileStore::handOverPending() {
     }
 }
 
+bool ProfileStore::hasRoomFor(std::string_view key, const nlohmann::json& value) {
+    if (!pending_.empty()) {
+        handOverPending();
+        needsSynchronize_ = true;
+        scheduleFlush();
+    }
+    return settings_.hasRoomFor(key, value);
+}
+
 void ProfileStore::setValueLater(std::string_view key, nlohmann::json value) {
     pending_.insert_or_assign(std::string(key), std::move(value));
     scheduleFlush();

@@ -43,6 +43,10 @@ class ProfileStore {
     // Writes with the next coalesced write; a later value for the same key replaces this one.
     void setValueLater(std::string_view key, nlohmann::json value);
 
+    // Whether the settings store has room for `value` under `key` (SettingsStore::hasRoomFor).
+    // Every pending write is handed over first, so that the answer counts them.
+    bool hasRoomFor(std::string_view key, const nlohmann::json& value);
+
     // Writes every pending value and synchronises the settings store now.
     void flush();
     bool hasPendingWrites() const { return !pending_.empty() || needsSynchronize_; }

@@ -4,12 +4,14 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QWindow>
 #include <filesystem>
 
 #include "Common/UIKit/AlertController.h"
+#include "Common/UIKit/Localization.h"
 #include "Features/DeviceDetail/Keyboard/KeyboardTestSupport.h"
 #include "Features/DeviceDetail/Keyboard/Pallix/Views/Mappings/MacroEditor/KPX_MacroEditorViewController.h"
 #include "Features/DeviceDetail/Keyboard/Pallix/Views/Mappings/MacroEditor/KPX_MacroRecorderView.h"
@@ -245,6 +247,63 @@ TEST_F(MacroEditor, ExitAsksOnlyWhenSomethingWouldBeLost) {
     topAlert(root)->trigger(1);
     settle();
     EXPECT_EQ(macros->macroList().front().name, "Burst");
+}
+
+// Save with a macro the list does not take: the user is told why, the editor stays with the macro
+// as it is, and nothing is stored.
+class MacroEditorRefusedSave : public MacroEditor {
+  protected:
+    void expectRefusal(const QString& text, const QString& snapshotName) {
+        QPointer<KPX_MacroEditorViewController> editor = presentEditor();
+        fillComplete(editor);
+        click(editor->saveBtn());
+        settle();
+        AlertController* alert = topAlert(editor);
+        ASSERT_NE(alert, nullptr);
+        EXPECT_EQ(alert->title(), text);
+        ASSERT_FALSE(editor.isNull());
+        EXPECT_TRUE(editor->isVisible());
+        EXPECT_EQ(macros->macroList().size(), storedBefore);
+        snapshotLightAndDark(root, snapshotName);
+        alert->dismiss(false);
+        settle();
+        EXPECT_EQ(editor->nameTextField()->text(), QStringLiteral("Burst"));
+        EXPECT_EQ(editor->macro().keys.size(), 2U);
+        // German texts are among the longest: the alert still shows them whole.
+        ASSERT_TRUE(installInterfaceLanguage(AppLanguage::German));
+        click(editor->saveBtn());
+        settle();
+        ASSERT_NE(topAlert(editor), nullptr);
+        EXPECT_NE(topAlert(editor)->title(), text);
+        snapshot(root, snapshotName + QStringLiteral("_de"));
+        topAlert(editor)->dismiss(false);
+        ASSERT_TRUE(installInterfaceLanguage(AppLanguage::English));
+        settle();
+    }
+
+    std::size_t storedBefore = 0;
+};
+
+TEST_F(MacroEditorRefusedSave, NoRoomInTheSettings) {
+    settings.setCapacity(settings.usedBytes());
+    expectRefusal(QStringLiteral("This macro cannot be saved because there is no room left in the "
+                                 "settings. Please shorten the macro or delete profiles you no "
+                                 "longer need."),
+                  QStringLiteral("kpx_macro_no_room_alert"));
+    EXPECT_EQ(settings.value(KPX_MacroStore::storageKey), std::nullopt);
+}
+
+TEST_F(MacroEditorRefusedSave, NoIdLeftForANewMacro) {
+    // Only damaged stored ids get there: the last id a macro may have is taken.
+    settings.setValue(KPX_MacroStore::storageKey,
+                      nlohmann::json::array({{{"id", KPX_MacroStore::lastMacroId},
+                                              {"name", "Last"},
+                                              {"keys", nlohmann::json::array()}}})
+                          .dump());
+    storedBefore = 1;
+    expectRefusal(
+        QStringLiteral("This macro cannot be saved because the list of saved macros is damaged."),
+        QStringLiteral("kpx_macro_no_id_alert"));
 }
 
 }  // namespace

@@ -133,7 +133,7 @@ TEST_F(KPX_MacroStoreTest, SavingReplacesInPlaceAppendsNewAndAnnounces) {
     // An id that is neither stored nor handed out is refused, and nothing changes.
     KPX_Macro stray(41);
     stray.name = "Stray";
-    EXPECT_FALSE(store->saveMacro(stray));
+    EXPECT_EQ(store->saveMacro(stray).error, KPX_MacroStore::SaveError::invalidId);
     EXPECT_EQ(store->macroList().size(), 2U);
     EXPECT_EQ(announcements, 3);
 }
@@ -283,7 +283,8 @@ TEST_F(KPX_MacroStoreAcrossRunsTest, IdsThatLeaveNoRoomAboveThemAreSetAsideAndNe
 
 TEST_F(KPX_MacroStoreAcrossRunsTest, MembersOfANewerVersionAreCarriedThroughEverySave) {
     const json one = json::parse(R"({"id": 16711680, "name": "One", "type": 0, "delay": 10,
-        "keys": [{"isKeyUp": 0, "keyCode": 3}], "folder": "Work", "sync": {"cloud": true}})");
+        "keys": [{"isKeyUp": 0, "keyCode": 3, "pressure": 0.5}, {"isKeyUp": 1, "keyCode": 3}],
+        "folder": "Work", "sync": {"cloud": true}})");
     const json two = json::parse(R"({"id": 16711681, "name": "Two", "keys": [], "color": 3})");
     storeText(json::array({one, two}).dump());
 
@@ -304,6 +305,50 @@ TEST_F(KPX_MacroStoreAcrossRunsTest, MembersOfANewerVersionAreCarriedThroughEver
     EXPECT_EQ(stored[0], one);
     EXPECT_EQ(stored[1], expectedTwo);
     EXPECT_EQ(stored[2], (json{{"id", 0xFF0002}, {"name", "Three"}, {"keys", json::array()}}));
+
+    // A macro edited itself keeps its steps' members while they are the same steps; a step
+    // recorded anew is a key press of its own and has none.
+    KPX_Macro edited = second.macroList()[0];
+    edited.name = "One renamed";
+    ASSERT_TRUE(second.saveMacro(edited));
+    EXPECT_EQ(storedList()[0]["keys"], one["keys"]);
+    edited.keys[0].keyCode = 4;
+    ASSERT_TRUE(second.saveMacro(edited));
+    EXPECT_EQ(storedList()[0]["keys"][0], (json{{"isKeyUp", 0}, {"keyCode", 4}}));
+    EXPECT_EQ(storedList()[0]["keys"][1], one["keys"][1]);
+    EXPECT_EQ(storedList()[0]["folder"], "Work");
+}
+
+TEST_F(KPX_MacroStoreTest, AMacroTheSettingsHaveNoRoomForIsRefusedAndNothingChanges) {
+    KPX_Macro first(*store->uniqueMacroID());
+    first.name = "First";
+    first.keys = {step(false, 3), step(true, 3)};
+    ASSERT_TRUE(store->saveMacro(first));
+    int announcements = 0;
+    const NotificationToken token =
+        center.addObserver(std::string(KPX_MacroStore::didChangeNotification),
+                           [&](const Notification&) { ++announcements; });
+    const json before = storedList();
+    settings.setCapacity(settings.usedBytes() + 20);
+
+    KPX_Macro added(*store->uniqueMacroID());
+    added.name = "Added";
+    added.keys = first.keys;
+    EXPECT_EQ(store->saveMacro(added).error, KPX_MacroStore::SaveError::noRoom);
+    KPX_Macro longer = store->macroList()[0];
+    longer.keys.insert(longer.keys.end(), {step(false, 4), step(true, 4)});
+    EXPECT_EQ(store->saveMacro(longer).error, KPX_MacroStore::SaveError::noRoom);
+    EXPECT_EQ(store->macroList().size(), 1U);
+    EXPECT_EQ(store->macroList()[0].keys.size(), 2U);
+    EXPECT_EQ(storedList(), before);
+    EXPECT_EQ(announcements, 0);
+
+    // A change that needs no more room than there is still saves.
+    KPX_Macro renamed = store->macroList()[0];
+    renamed.name = "1st";
+    EXPECT_TRUE(store->saveMacro(renamed));
+    EXPECT_EQ(storedList()[0]["name"], "1st");
+    EXPECT_EQ(announcements, 1);
 }
 
 TEST(KPX_MacroTest, ChangesAndCompletenessGoByNameTypeDelayAndSteps) {

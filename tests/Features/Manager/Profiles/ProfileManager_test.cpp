@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "Features/Manager/Profiles/Headset/HeadsetLineProfiles.h"
 #include "Features/Manager/Profiles/Keyboard/KPX_ProfileManager.h"
 #include "Features/Manager/Profiles/Mouse/MouseProfileManagers.h"
+#include "Features/Manager/Profiles/ProfileManagersManager.h"
 #include "Ports/SettingsStore.h"
 #include "Support/ManualRunLoop.h"
 #include "Support/RecordingHeadsetCommandSender.h"
@@ -383,6 +385,114 @@ TEST_F(ProfileManagerTest, ManagersAcceptOnlyTheirKindAndRecordClass) {
     EXPECT_EQ(mice.add(headsetProfile), ProfileError::wrongRecordClass);
     EXPECT_EQ(mice.upsert(headsetProfile), ProfileError::wrongRecordClass);
     EXPECT_EQ(mice.profiles().size(), 2U);
+}
+
+std::vector<DeviceType> everyDeviceType() {
+    std::vector<DeviceType> types;
+    for (const HeadsetSubtype line : allCases<HeadsetSubtype>()) {
+        types.push_back(DeviceType::headset(line));
+    }
+    for (const MouseSubtype line : allCases<MouseSubtype>()) {
+        types.push_back(DeviceType::mouse(line));
+    }
+    for (const KeyboardSubtype line : allCases<KeyboardSubtype>()) {
+        types.push_back(DeviceType::keyboard(line));
+    }
+    return types;
+}
+
+ProfilePtr profileNamed(const ProfileManagerBase& manager, const std::string& name) {
+    for (const ProfilePtr& profile : manager.profiles()) {
+        if (profile->nameVal == name) {
+            return profile;
+        }
+    }
+    return nullptr;
+}
+
+// A second stored record with the id of another is a damaged record: were it loaded as it is, any
+// look-up by id would find the first, so deleting or renaming the second would change the first.
+TEST(ProfileManagerRepeatedIdTest, OnlyTheFirstRecordKeepsARepeatedIdOnEveryLine) {
+    for (const DeviceType type : everyDeviceType()) {
+        const std::string typeText = type.description();
+        SCOPED_TRACE(typeText);
+        const std::string key = ProfileManagerBase::profilesKey(type);
+        json first = storedRecord("R", "First", typeText);
+        first["note"] = "first's";
+        json second = storedRecord("R", "Second", typeText);
+        second["note"] = "second's";
+        const std::string original =
+            json::array({first, second, storedRecord("S", "Third", typeText)}).dump();
+        InMemorySettingsStore settings;
+        settings.setValue(key, original);
+        settings.setValue(ProfileManagerBase::lastProfileIdKey(type), "R");
+        ProfileManagersManager registry(settings, nullptr, {});
+        ProfileManagerBase& manager = registry.manager(type);
+
+        const ProfilePtr firstLoaded = profileNamed(manager, "First");
+        const ProfilePtr secondLoaded = profileNamed(manager, "Second");
+        ASSERT_TRUE(firstLoaded && secondLoaded);
+        EXPECT_EQ(firstLoaded->id, "R");
+        EXPECT_NE(secondLoaded->id, "R");
+        EXPECT_EQ(manager.currentProfile(), firstLoaded);
+        const std::vector<std::string> ids = idsOf(manager.profiles());
+        EXPECT_EQ(std::set<std::string>(ids.begin(), ids.end()).size(), ids.size());
+        EXPECT_EQ(idsOf(storedProfiles(settings, key)), ids);
+        EXPECT_EQ(manager.loadReport().changedRecords, 1);
+        EXPECT_EQ(manager.loadReport().setAsideKey, key + "_corrupt");
+        EXPECT_EQ(settings.value(key + "_corrupt"), json(original));
+
+        EXPECT_FALSE(manager.rename(secondLoaded, "Renamed"));
+        EXPECT_TRUE(manager.deleteProfile(*secondLoaded));
+        const json stored = storedProfiles(settings, key);
+        const auto kept = std::find_if(stored.begin(), stored.end(),
+                                       [](const json& record) { return record["id"] == "R"; });
+        ASSERT_NE(kept, stored.end());
+        EXPECT_EQ(kept->at("nameVal"), "First");
+        EXPECT_EQ(kept->at("note"), "first's");
+        EXPECT_EQ(stored.size(), manager.profiles().size());
+        EXPECT_EQ(manager.profile("R"), firstLoaded);
+
+        // The list as stored now reads cleanly: nothing more is set aside at the next start.
+        ProfileManagersManager nextStart(settings, nullptr, {});
+        EXPECT_FALSE(nextStart.manager(type).loadReport().setAsideKey);
+    }
+}
+
+// A settings file that would pass its size limit could not be written, and then neither could
+// any later change: the one change that would pass it is refused instead.
+TEST_F(ProfileManagerTest, AProfileTheSettingsHaveNoRoomForIsRefusedAndEditsStillStore) {
+    const auto manager = makeCorvane();
+    const ProfilePtr mine = manager->duplicate(*manager->currentProfile(), "Mine").profile;
+    ASSERT_FALSE(manager->add(mine));
+    const json before = storedProfiles(settings, corvaneKey);
+    const std::size_t framesBefore = sender->frames.size();
+    const int updatesBefore = delegate->calls;
+    // Room for a few more bytes, not for another profile.
+    settings.setCapacity(settings.usedBytes() + 40);
+
+    const ProfilePtr night = manager->duplicate(*mine, "Night").profile;
+    EXPECT_FALSE(manager->hasRoomToAdd(*night));
+    EXPECT_EQ(manager->add(night), ProfileError::noRoom);
+    EXPECT_EQ(manager->profiles().size(), 4U);
+    EXPECT_EQ(manager->lastProfileId(), mine->id);
+    EXPECT_EQ(storedProfiles(settings, corvaneKey), before);
+    EXPECT_EQ(sender->frames.size(), framesBefore);
+    EXPECT_EQ(delegate->calls, updatesBefore);
+
+    // A name longer than the room left is refused and taken back off the shared profile; a
+    // shorter one is stored.
+    EXPECT_EQ(manager->rename(mine, std::string(60, 'n')), ProfileError::noRoom);
+    EXPECT_EQ(mine->nameVal, "Mine");
+    EXPECT_EQ(storedProfiles(settings, corvaneKey), before);
+    EXPECT_FALSE(manager->rename(mine, "Min"));
+    EXPECT_EQ(storedProfiles(settings, corvaneKey).back().at("nameVal"), "Min");
+
+    // Edits of the stored values are never refused.
+    auto edited = std::dynamic_pointer_cast<HCV_Profile>(mine);
+    edited->micVolume = 12;
+    EXPECT_FALSE(manager->upsert(edited));
+    EXPECT_EQ(storedProfiles(settings, corvaneKey).back().at("micVolume"), 12);
 }
 
 TEST(ProfileStoreTest, ABurstOfEditsBecomesOneWriteAndFlushLosesNothing) {

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "Features/Manager/Profiles/Headset/Corvane/HCV_ProfileManager.h"
+#include "Features/Manager/Profiles/Keyboard/KPX_MacroStore.h"
+#include "Features/Manager/Profiles/Keyboard/KPX_ProfileManager.h"
 #include "Platform/Linux/JsonFileSettingsStore.h"
 #include "Support/ManualRunLoop.h"
 #include "Support/ScratchFolder.h"
@@ -17,6 +20,7 @@ using std::chrono::milliseconds;
 
 const DeviceType corvaneHeadset = DeviceType::headset(HeadsetSubtype::corvane);
 const std::string corvaneKey = "profiles_type_headset_corvane_v0";
+const DeviceType pallixKeyboard = DeviceType::keyboard(KeyboardSubtype::pallix);
 
 using testing::storedProfiles;
 
@@ -50,6 +54,63 @@ TEST(ProfileStoreTest, ABurstOfSliderEditsCostsOneSettingsFileWrite) {
     const json stored = storedProfiles(reread, corvaneKey);
     EXPECT_EQ(stored[0].at("id"), id);
     EXPECT_EQ(stored[0].at("micVolume"), 123);
+}
+
+// Writes the settings file of a first start: a macro list with one macro, named "M", and the
+// presets of the Corvane headset and of the keyboard.
+void writeFirstStart(const std::string& path) {
+    JsonFileSettingsStore settings(path);
+    ProfileStore store(settings, nullptr);
+    const json macro{{"id", KPX_MacroStore::firstMacroId}, {"name", "M"}, {"keys", json::array()}};
+    settings.setValue(KPX_MacroStore::storageKey, json::array({macro}).dump());
+    const HCV_ProfileManager headset(corvaneHeadset, store, nullptr);
+    const KPX_ProfileManager keyboard(pallixKeyboard, store);
+    store.flush();
+}
+
+// A file that would pass its size limit cannot be written, and then no later change of any device
+// could be: the one profile that would pass it is refused, and the file stays writable.
+TEST(ProfileStoreTest, AProfileThatWouldPassTheFileLimitIsRefusedAndLaterEditsAreStored) {
+    const testing::ScratchFolder folder;
+    const std::string path = folder.file("settings.json");
+    writeFirstStart(path);
+    // The macro's name made as long as leaves the file a few bytes short of the limit.
+    constexpr std::uint64_t shortOfLimit = 100;
+    const std::uint64_t size = JsonFileSettingsStore::maxFileBytes - shortOfLimit;
+    std::string contents = testing::ScratchFolder::read(path);
+    const std::string name = R"(\"name\":\"M\")";
+    const std::size_t at = contents.find(name);
+    ASSERT_NE(at, std::string::npos) << contents;
+    contents.insert(at + name.size() - 2, size - contents.size(), 'm');
+    folder.write("settings.json", contents);
+    ASSERT_EQ(std::filesystem::file_size(path), size);
+
+    {
+        JsonFileSettingsStore settings(path);
+        ProfileStore store(settings, nullptr);
+        HCV_ProfileManager headset(corvaneHeadset, store, nullptr);
+        KPX_ProfileManager keyboard(pallixKeyboard, store);
+        const std::size_t keyboardProfiles = keyboard.profiles().size();
+
+        const ProfileResult night = keyboard.duplicate(*keyboard.currentProfile(), "Night");
+        ASSERT_TRUE(night);
+        ASSERT_GT(night.profile->toJson().dump().size(), shortOfLimit);
+        EXPECT_FALSE(keyboard.hasRoomToAdd(*night.profile));
+        EXPECT_EQ(keyboard.add(night.profile), ProfileError::noRoom);
+        EXPECT_EQ(keyboard.profiles().size(), keyboardProfiles);
+
+        auto edited = std::dynamic_pointer_cast<HCV_Profile>(headset.profiles()[0]);
+        edited->micVolume = 77;
+        EXPECT_FALSE(headset.upsert(edited));
+        store.flush();
+    }
+    const JsonFileSettingsStore reread(path);
+    EXPECT_EQ(storedProfiles(reread, corvaneKey)[0].at("micVolume"), 77);
+    const json keyboardList =
+        storedProfiles(reread, ProfileManagerBase::profilesKey(pallixKeyboard));
+    for (const json& record : keyboardList) {
+        EXPECT_NE(record.at("nameVal"), "Night");
+    }
 }
 
 }  // namespace

@@ -19,6 +19,8 @@ namespace {
 
 constexpr std::string_view kTag = "KPX";
 constexpr std::array<std::string_view, 5> kMacroMembers{"id", "name", "type", "delay", "keys"};
+constexpr std::array<std::string_view, 4> kStepMembers{"isKeyUp", "keyCode", "characters",
+                                                       "charactersIgnoringModifiers"};
 
 // A whole number stored as a JSON integer (or as a float without fraction, as some writers do).
 std::optional<std::int64_t> wholeNumber(const nlohmann::json& value) {
@@ -141,6 +143,21 @@ std::optional<std::int64_t> largestMacroId(const nlohmann::json& stored) {
     return largest;
 }
 
+// The stored step at `index` of a macro's stored steps while `step` is still that step (the same
+// key pressed or released), else nullptr.
+const nlohmann::json* storedStepAt(const nlohmann::json* storedSteps, std::size_t index,
+                                   const ZentrikAppKitKeyInfo& step) {
+    if (storedSteps == nullptr || !storedSteps->is_array() || index >= storedSteps->size()) {
+        return nullptr;
+    }
+    const nlohmann::json& stored = (*storedSteps)[index];
+    const std::optional<ZentrikAppKitKeyInfo> read = decodeStep(stored);
+    if (!read || read->isKeyUp != step.isKeyUp || read->keyCode != step.keyCode) {
+        return nullptr;
+    }
+    return &stored;
+}
+
 bool readOptionalNumber(const nlohmann::json& value, std::optional<std::int64_t>& out) {
     if (value.is_null()) {
         out.reset();
@@ -161,9 +178,14 @@ KPX_MacroStore& KPX_MacroStore::shared() {
 }
 
 nlohmann::json KPX_MacroStore::encode(const KPX_Macro& macro, const nlohmann::json* stored) {
+    const nlohmann::json* storedSteps = profile_json::memberOf(stored, "keys");
     nlohmann::json steps = nlohmann::json::array();
-    for (const ZentrikAppKitKeyInfo& step : macro.keys) {
-        nlohmann::json object{{"isKeyUp", step.isKeyUp ? 1 : 0}, {"keyCode", step.keyCode}};
+    for (std::size_t index = 0; index < macro.keys.size(); ++index) {
+        const ZentrikAppKitKeyInfo& step = macro.keys[index];
+        nlohmann::json object =
+            profile_json::unknownMembers(storedStepAt(storedSteps, index, step), kStepMembers);
+        object["isKeyUp"] = step.isKeyUp ? 1 : 0;
+        object["keyCode"] = step.keyCode;
         if (step.characters) {
             object["characters"] = *step.characters;
         }
@@ -172,8 +194,6 @@ nlohmann::json KPX_MacroStore::encode(const KPX_Macro& macro, const nlohmann::js
         }
         steps.push_back(std::move(object));
     }
-    // As for profiles, the steps of a list are written afresh: only the macro's own members that
-    // this version does not know are carried through.
     nlohmann::json object = profile_json::unknownMembers(stored, kMacroMembers);
     object["id"] = macro.id;
     object["name"] = macro.name;
@@ -339,32 +359,47 @@ std::optional<std::int64_t> KPX_MacroStore::uniqueMacroID() {
     return std::max(*largest + 1, firstMacroId);
 }
 
-bool KPX_MacroStore::saveMacro(KPX_Macro& macro) {
+KPX_MacroStore::SaveResult KPX_MacroStore::saveMacro(KPX_Macro& macro) {
     loadIfNeeded();
     StringUtils::trim(macro.name);
     const auto found = std::find_if(macros_.begin(), macros_.end(),
                                     [&](const KPX_Macro& stored) { return stored.id == macro.id; });
+    if (found == macros_.end() && (macro.id < firstMacroId || macro.id > lastMacroId)) {
+        logError("宏的ID必须从 uniqueMacroID() 方法获取！", kTag);
+        return {SaveError::invalidId};
+    }
+    const auto index = static_cast<std::size_t>(found - macros_.begin());
+    const std::string text = listTextWith(macro, index);
+    if (!settings_.hasRoomFor(storageKey, text)) {
+        logError("Macro " + std::to_string(macro.id) +
+                     " not saved: the settings file has no room for it",
+                 kTag);
+        return {SaveError::noRoom};
+    }
     if (found != macros_.end()) {
         *found = macro;
-    } else if (macro.id >= firstMacroId && macro.id <= lastMacroId) {
+    } else {
         macros_.push_back(macro);
         storedObjects_.emplace_back();
-    } else {
-        logError("宏的ID必须从 uniqueMacroID() 方法获取！", kTag);
-        return false;
     }
-    store();
+    store(text);
     center_.post(std::string(didChangeNotification));
-    return true;
+    return {};
 }
 
-void KPX_MacroStore::store() {
+std::string KPX_MacroStore::listTextWith(const KPX_Macro& macro, std::size_t index) const {
     nlohmann::json array = nlohmann::json::array();
-    for (std::size_t index = 0; index < macros_.size(); ++index) {
-        array.push_back(encode(macros_[index], &storedObjects_[index]));
+    for (std::size_t i = 0; i < macros_.size(); ++i) {
+        array.push_back(encode(i == index ? macro : macros_[i], &storedObjects_[i]));
     }
-    settings_.setValue(storageKey,
-                       array.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    if (index >= macros_.size()) {
+        array.push_back(encode(macro));
+    }
+    return array.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+void KPX_MacroStore::store(const std::string& text) {
+    settings_.setValue(storageKey, text);
     if (!settings_.synchronize()) {
         logError("The macro list could not be written", kTag);
     }

@@ -34,6 +34,19 @@ class KPX_MacroStore {
     // element with a larger id is no macro: it is left out and set aside like any other.
     static constexpr std::int64_t lastMacroId = std::numeric_limits<std::int64_t>::max() - 1;
 
+    enum class SaveError {
+        // The id is neither stored nor one uniqueMacroID() hands out.
+        invalidId,
+        // The settings have no room for the list with the macro: storing it would pass the
+        // settings file's size limit, after which no change at all could be stored.
+        noRoom,
+    };
+    // Whether a macro was saved, or why not.
+    struct SaveResult {
+        std::optional<SaveError> error;
+        explicit operator bool() const { return !error; }
+    };
+
     struct LoadReport {
         // The stored data was no JSON array at all.
         bool unreadable = false;
@@ -66,14 +79,16 @@ class KPX_MacroStore {
     std::optional<std::int64_t> uniqueMacroID();
 
     // Trims the name (in `macro` itself), puts the macro in the place of the stored one with its
-    // id or appends it, writes the list and announces the change. A macro with an id that is
-    // neither stored nor from uniqueMacroID() (below firstMacroId or above lastMacroId) is
-    // refused: false, nothing changes.
-    bool saveMacro(KPX_Macro& macro);
+    // id or appends it, writes the list and announces the change. Refused, with nothing changed:
+    // a macro with an id that is neither stored nor from uniqueMacroID() (below firstMacroId or
+    // above lastMacroId), and a macro the settings have no room for.
+    SaveResult saveMacro(KPX_Macro& macro);
 
     // The JSON object of a macro ("type" and "delay" only when set; steps with "isKeyUp" 0 or 1),
     // keeping the members of `stored`, the object it was read from, that this version does not
-    // know (a newer version's), as profiles do.
+    // know (a newer version's), as profiles do: those of the macro, and those of each stored step
+    // that is still at its place (the same key pressed or released; a step recorded anew has
+    // none).
     static nlohmann::json encode(const KPX_Macro& macro, const nlohmann::json* stored = nullptr);
     // A macro from its JSON object; none when it is not one. Missing members keep their defaults;
     // "isKeyUp" may be 0, 1, false or true.
@@ -83,7 +98,9 @@ class KPX_MacroStore {
     void loadIfNeeded();
     void readStoredList(const nlohmann::json& stored);
     void setAside(const nlohmann::json& stored);
-    void store();
+    // The stored text of the list with `macro` at `index` (appended at the list's size).
+    std::string listTextWith(const KPX_Macro& macro, std::size_t index) const;
+    void store(const std::string& text);
 
     SettingsStore& settings_;
     NotificationCenter& center_;

@@ -89,6 +89,20 @@ std::optional<std::size_t> presetIndex(const StackView* stack, QPushButton* send
     return index < presets ? std::optional<std::size_t>(index) : std::nullopt;
 }
 
+QString saveErrorText(KPX_MacroStore::SaveError error) {
+    switch (error) {
+        case KPX_MacroStore::SaveError::invalidId:
+            return kpxText({"kpx_macro_save_alert_no_id",
+                            "This macro cannot be saved because the list of saved macros is "
+                            "damaged."});
+        case KPX_MacroStore::SaveError::noRoom:
+            break;
+    }
+    return kpxText({"kpx_macro_save_alert_no_room",
+                    "This macro cannot be saved because there is no room left in the settings. "
+                    "Please shorten the macro or delete profiles you no longer need."});
+}
+
 }  // namespace
 
 KPX_MacroEditorViewController::KPX_MacroEditorViewController(QWidget* parent)
@@ -393,8 +407,14 @@ void KPX_MacroEditorViewController::onTapSaveBtn() {
             this);
         return;
     }
-    if (macroStore == nullptr || !macroStore->saveMacro(working)) {
+    if (macroStore == nullptr) {
+        logError("The macro could not be saved: the editor has no macro list", kTag);
+        return;
+    }
+    if (const KPX_MacroStore::SaveResult saved = macroStore->saveMacro(working); !saved) {
+        // The user keeps the editor and the macro as it is; Exit still asks before it is lost.
         logError("The macro could not be saved", kTag);
+        showOKAlert(saveErrorText(*saved.error), this);
         return;
     }
     if (completion) {
