@@ -11,6 +11,11 @@
 namespace quorvel {
 namespace {
 
+unsigned modeOf(const std::filesystem::path& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 ? info.st_mode & 07777U : 0xFFFFU;
+}
+
 TEST(BridgeLogFolder, FollowsTheXdgStateFolderRule) {
     struct Case {
         const char* title;
@@ -49,15 +54,13 @@ TEST(BridgeLogFolder, CreatesTheApplicationsFolderUnderTheStateHome) {
     EXPECT_FALSE(error) << error.message();
     EXPECT_EQ(folder, std::filesystem::path{stateHome} / "com.zentrik.QuorvelDesktopApp" / "logs");
     EXPECT_TRUE(std::filesystem::is_directory(folder));
+    // The bridge names the folder before the logging makes it: it makes it private itself.
+    EXPECT_EQ(modeOf(folder), 0700U);
+    EXPECT_EQ(modeOf(folder.parent_path()), 0700U);
 
     const std::filesystem::path byProcess = makeLogFolder(true, error);
     EXPECT_EQ(byProcess, std::filesystem::path{stateHome} / program_invocation_short_name / "logs");
     EXPECT_TRUE(std::filesystem::is_directory(byProcess));
-}
-
-unsigned modeOf(const std::filesystem::path& path) {
-    struct stat info {};
-    return ::stat(path.c_str(), &info) == 0 ? info.st_mode & 07777U : 0xFFFFU;
 }
 
 // Made first or found with wider modes, the log folder and the application's folder that holds it
