@@ -33,9 +33,9 @@ void makePrivateFolders(const std::filesystem::path& folder, int levels, std::er
 
 // The log folder of the running process. It and the folder that holds it (the application's state
 // folder) are made private to the user (makePrivateFolders): the logs hold profile names and the
-// values sent to the devices. `useProcessName` names it after
-// the process, else after the main application's bundle identifier. `error` tells why the
-// folder could not be created; the path is returned either way.
+// values sent to the devices. `useProcessName` names it after the process, else after the main
+// application's bundle identifier. `error` tells why the folder could not be made; the path is
+// returned either way.
 std::filesystem::path makeLogFolder(bool useProcessName, std::error_code& error);
 
 }  // namespace quorvel

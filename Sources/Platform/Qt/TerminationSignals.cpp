@@ -75,9 +75,8 @@ TerminationSignals::TerminationSignals(Handler handler) : handler_(std::move(han
 }
 
 TerminationSignals::~TerminationSignals() {
+    // The handlers go first, then the descriptor they write to, then the pipe.
     restore();
-    // A handler that was already running on another thread may still write: the pipe closes
-    // only after the handlers are gone.
     wakeUpFd.store(-1);
     notifier_.reset();
     watcherExists.store(false);
