@@ -1,6 +1,8 @@
 #include "Shared/Bridge/BridgeLogFolder.h"
 
 #include <errno.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 
@@ -26,7 +28,53 @@ bool isPlainComponent(std::string_view name) {
            name.find('/') == std::string_view::npos && name.find('\0') == std::string_view::npos;
 }
 
+std::error_code lastError() {
+    return {errno, std::generic_category()};
+}
+
+// The folder, links followed, is this user's and closed to others; a wider mode is narrowed.
+std::error_code makeOwnFolderPrivate(const std::filesystem::path& folder) {
+    struct stat info {};
+    if (::stat(folder.c_str(), &info) != 0) {
+        return lastError();
+    }
+    if (!S_ISDIR(info.st_mode)) {
+        return std::make_error_code(std::errc::not_a_directory);
+    }
+    // A folder of another user (say, planted in a shared temporary folder) is not written into.
+    if (info.st_uid != ::geteuid()) {
+        return std::make_error_code(std::errc::permission_denied);
+    }
+    if ((info.st_mode & 0777) != 0700 && ::chmod(folder.c_str(), 0700) != 0) {
+        return lastError();
+    }
+    return {};
+}
+
 }  // namespace
+
+void makePrivateFolders(const std::filesystem::path& folder, int levels, std::error_code& error) {
+    error.clear();
+    std::filesystem::path clean = folder.lexically_normal();
+    if (!clean.has_filename()) {
+        clean = clean.parent_path();
+    }
+    std::filesystem::path made;
+    for (const std::filesystem::path& part : clean) {
+        made /= part;
+        if (::mkdir(made.c_str(), 0700) != 0 && errno != EEXIST) {
+            error = lastError();
+            return;
+        }
+    }
+    std::filesystem::path own = clean;
+    for (int done = 0; done < levels && !own.empty(); ++done, own = own.parent_path()) {
+        error = makeOwnFolderPrivate(own);
+        if (error) {
+            return;
+        }
+    }
+}
 
 LogFolderEnvironment LogFolderEnvironment::current() {
     LogFolderEnvironment environment;
@@ -60,8 +108,7 @@ std::filesystem::path makeLogFolder(bool useProcessName, std::error_code& error)
         useProcessName ? std::string_view{program_invocation_short_name} : bundleIdentifier;
     std::filesystem::path folder =
         logFolderPath(LogFolderEnvironment::current(), processName, bundleIdentifier);
-    error.clear();
-    std::filesystem::create_directories(folder, error);
+    makePrivateFolders(folder, 2, error);
     return folder;
 }
 

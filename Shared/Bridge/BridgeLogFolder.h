@@ -26,9 +26,16 @@ struct LogFolderEnvironment {
 std::filesystem::path logFolderPath(const LogFolderEnvironment& environment,
                                     std::string_view folderName, std::string_view fallbackName);
 
-// The log folder of the running process, created when missing. `useProcessName` names it after
-// the process, else after the main application's bundle identifier. `error` tells why the
-// folder could not be created; the path is returned either way.
+// Creates `folder` and its missing parents, each new one open to this user alone, and makes sure
+// that the folder and the `levels - 1` folders above it are folders of this user closed to
+// everyone else: wider modes are narrowed to 0700. `error` tells what failed.
+void makePrivateFolders(const std::filesystem::path& folder, int levels, std::error_code& error);
+
+// The log folder of the running process. It and the folder that holds it (the application's state
+// folder) are made private to the user (makePrivateFolders): the logs hold profile names and the
+// values sent to the devices. `useProcessName` names it after the process, else after the main
+// application's bundle identifier. `error` tells why the folder could not be made; the path is
+// returned either way.
 std::filesystem::path makeLogFolder(bool useProcessName, std::error_code& error);
 
 }  // namespace quorvel

@@ -47,6 +47,7 @@
 #include "Platform/Qt/QtRunLoop.h"
 #include "Platform/Qt/QtWorkspace.h"
 #include "Platform/Qt/SingleInstance.h"
+#include "Platform/Qt/TerminationSignals.h"
 #include "Platform/QtBluetooth/QtBleCentral.h"
 #include "Ports/AppKitBridgeLoader.h"
 #include "Ports/AudioRecorder.h"
@@ -165,6 +166,13 @@ int main(int argc, char** argv) {
         withAppKitSupport(
             [&](ZentrikAppKitSupport& bridge) { folder = bridge.logDirUsingAppName(false); });
         return folder;
+    });
+
+    // A logout, a service stop or a closed terminal quits as the menu's Quit does, so that the
+    // pending profile edits and the log are written and the instance is given up.
+    const TerminationSignals quitOnSignal([](int signal) {
+        logInfo("Quitting on " + TerminationSignals::name(signal));
+        QCoreApplication::quit();
     });
 
     QtRunLoop runLoop;

@@ -11,8 +11,8 @@
 #include <ostream>
 #include <vector>
 
+#include "Shared/Bridge/BridgeLogFolder.h"
 #include "Utils/Console.h"
-#include "Utils/FileUtils.h"
 #include "Utils/LogFiles.h"
 #include "Utils/LogSinks.h"
 
@@ -138,11 +138,19 @@ void LogSetup::setUp() {
     }
 
     std::optional<std::string> folder = askProvider(options.directoryProvider);
+    // The provider answers for the folders above the one it names; the default folder lies in
+    // the application's state folder, which is kept as private as the logs.
+    int privateLevels = 1;
     if (!folder) {
         folder = LogFiles::defaultLogDirectory();
+        privateLevels = 2;
     }
     std::vector<spdlog::sink_ptr> sinks;
-    if (folder && FileUtils::createDirectory(*folder, 0700)) {
+    std::error_code folderError;
+    if (folder) {
+        makePrivateFolders(*folder, privateLevels, folderError);
+    }
+    if (folder && !folderError) {
         try {
             sinks.push_back(logging_detail::makeDailyFileSink(*folder));
             LogFiles::pruneOldLogFiles(*folder, LogFiles::maximumNumberOfLogFiles);
@@ -158,8 +166,9 @@ void LogSetup::setUp() {
         }
     } else {
         writeStandardErrorLine("No log files: the log folder " +
-                               (folder ? *folder : std::string("(no home folder)")) +
-                               " cannot be created");
+                               (folder ? *folder + " cannot be made private to this user (" +
+                                             folderError.message() + ")"
+                                       : std::string("is unknown (no home folder)")));
     }
     sinks.push_back(std::make_shared<logging_detail::UnifiedLogSink>(
         options.unifiedLog ? options.unifiedLog : logging_detail::systemUnifiedLogWriter()));

@@ -1,13 +1,16 @@
 #include "Utils/LogSinks.h"
 
 #include <spdlog/sinks/daily_file_sink.h>
+#include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
 #include "Utils/Console.h"
 #include "Utils/FileUtils.h"
 #include "Utils/LogFiles.h"
+#include "Utils/SystemError.h"
 
 #if defined(QUORVEL_HAVE_SYSTEMD)
 #include <syslog.h>
@@ -117,9 +120,17 @@ void FlushBarrierSink::waitFor(std::uint64_t flushCount) {
 }
 
 std::shared_ptr<spdlog::sinks::sink> makeDailyFileSink(const std::string& folder) {
+    spdlog::file_event_handlers events;
+    // Every file, a new day's or one a former run left wider open, is the user's alone.
+    events.after_open = [](const spdlog::filename_t& name, std::FILE* file) {
+        if (::fchmod(::fileno(file), 0600) != 0) {
+            writeStandardErrorLine("Log file " + name +
+                                   " cannot be closed to other users: " + systemErrorText(errno));
+        }
+    };
     auto sink = std::make_shared<spdlog::sinks::daily_file_sink_mt>(
         FileUtils::join(folder, LogFiles::baseFileName), 0, 0, false,
-        static_cast<std::uint16_t>(LogFiles::maximumNumberOfLogFiles));
+        static_cast<std::uint16_t>(LogFiles::maximumNumberOfLogFiles), events);
     sink->set_formatter(std::make_unique<LineFormatter>());
     // Debug lines go to the system's log only.
     sink->set_level(spdlog::level::info);

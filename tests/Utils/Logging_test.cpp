@@ -2,8 +2,10 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <latch>
 #include <mutex>
@@ -166,6 +168,38 @@ TEST(LogSetupTest, AProviderThatLogsDoesNotWaitForItself) {
     self = &setup;
     setup.log(record(LogFlag::error, "❌after set-up❌"));
     EXPECT_NE(logFilesText(folder.path()).find("after set-up"), std::string::npos);
+}
+
+// The logs hold profile names and what was sent to the devices: a folder and a day's file that an
+// earlier version left open to others are closed when logging starts.
+TEST(LogSetupTest, TheLogFolderAndItsFilesAreTheUsersAlone) {
+    const ScratchFolder folder;
+    const std::string logs = folder.file("logs");
+    std::filesystem::create_directory(logs);
+    std::filesystem::permissions(logs, std::filesystem::perms(0755));
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    std::array<char, 32> today{};
+    std::strftime(today.data(), today.size(), "quorvel_%Y-%m-%d.log", &local);
+    const std::string earlier = folder.write("logs/" + std::string(today.data()), "earlier\n");
+    std::filesystem::permissions(earlier, std::filesystem::perms(0644));
+
+    const mode_t umask = ::umask(022);
+    std::ostringstream announcements;
+    LogSetup setup({[&] { return std::optional(logs); }, [](auto&&...) {}, &announcements});
+    setup.log(record(LogFlag::info, "private-line"));
+    setup.flush();
+    ::umask(umask);
+
+    struct stat info {};
+    ASSERT_EQ(::stat(logs.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700U);
+    ASSERT_EQ(::stat(earlier.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600U);
+    const std::string text = logFilesText(logs);
+    EXPECT_TRUE(text.starts_with("earlier\n")) << text;
+    EXPECT_NE(text.find("private-line"), std::string::npos);
 }
 
 TEST(LoggingFrontEndTest, StatementsReachTheFilesOfTheSharedLogger) {

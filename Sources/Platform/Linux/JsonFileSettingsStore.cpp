@@ -85,6 +85,18 @@ std::string readProblem(const std::error_code& error) {
     return error.message();
 }
 
+// The parser takes a NUL outside a string as the end of the text. Zeros after it are the tail of
+// a file that was cut short and zero-filled; anything else there was never read, and a write would
+// lose it.
+std::size_t unreadBytes(std::string_view text) {
+    const std::size_t end = text.find('\0');
+    if (end == std::string_view::npos ||
+        text.find_first_not_of('\0', end) == std::string_view::npos) {
+        return 0;
+    }
+    return text.size() - end;
+}
+
 std::string folderOf(const std::string& path) {
     const auto slash = path.find_last_of('/');
     if (slash == std::string::npos) {
@@ -136,6 +148,9 @@ void JsonFileSettingsStore::load() {
         std::optional<nlohmann::json> parsed = parseBoundedJson(*text);
         if (parsed && parsed->is_object()) {
             values_ = std::move(*parsed);
+            if (const std::size_t unread = unreadBytes(*text); unread > 0) {
+                keepCopyAside(*text, std::to_string(unread) + " bytes after the end of its object");
+            }
             return;
         }
         problem =
@@ -144,10 +159,7 @@ void JsonFileSettingsStore::load() {
         problem = readProblem(text.error().system);
     }
     // Keep what could not be read beside the new file, for the user or support to recover.
-    std::string aside = filePath_ + ".corrupt-" + timeSuffix();
-    for (int n = 1; FileUtils::fileExists(aside); ++n) {
-        aside = filePath_ + ".corrupt-" + timeSuffix() + "-" + std::to_string(n);
-    }
+    const std::string aside = unusedAsidePath();
     if (FileUtils::moveItem(filePath_, aside)) {
         setAsidePath_ = aside;
         logError("❌Settings file " + filePath_ + " could not be read (" + problem + "); kept as " +
@@ -157,6 +169,28 @@ void JsonFileSettingsStore::load() {
         logError("❌Settings file " + filePath_ + " could not be read (" + problem +
                  ") nor set aside; settings will not be saved❌");
     }
+}
+
+std::string JsonFileSettingsStore::unusedAsidePath() const {
+    std::string aside = filePath_ + ".corrupt-" + timeSuffix();
+    for (int n = 1; FileUtils::fileExists(aside); ++n) {
+        aside = filePath_ + ".corrupt-" + timeSuffix() + "-" + std::to_string(n);
+    }
+    return aside;
+}
+
+void JsonFileSettingsStore::keepCopyAside(std::string_view contents, const std::string& problem) {
+    const std::string aside = unusedAsidePath();
+    if (const Result<void> written = FileUtils::writeAtomically(aside, contents); !written) {
+        persistent_ = false;
+        logError("❌Settings file " + filePath_ + " holds " + problem +
+                 ", which cannot be read; it cannot be copied aside (" + written.error().text() +
+                 "), so settings will not be saved❌");
+        return;
+    }
+    setAsidePath_ = aside;
+    logError("❌Settings file " + filePath_ + " holds " + problem +
+             ", which cannot be read; kept as " + aside + " before the file is written again❌");
 }
 
 std::optional<nlohmann::json> JsonFileSettingsStore::value(std::string_view key) const {

@@ -20,8 +20,10 @@ namespace quorvel {
 // in proportion to what it holds. Only a regular file of at most maxFileBytes is read; anything
 // else at the path (a FIFO, a device, a folder), a larger file, or a file that is not a JSON
 // object nested at most maxJsonNesting deep is moved aside to "<file>.corrupt-<yyyyMMdd-HHmmss>"
-// and reported; the store then starts empty. When it cannot be moved aside the store never
-// writes the file, so no unread data is overwritten.
+// and reported; the store then starts empty. A file whose object is followed by more than zeros
+// after a NUL (which ends what is read) is copied there instead, and the store keeps the values it
+// read. When the file cannot be set aside the store never writes it, so no unread data is
+// overwritten.
 class JsonFileSettingsStore final : public SettingsStore {
   public:
     // Far beyond what the settings hold; a file written larger could not be read back, so none is.
@@ -54,6 +56,9 @@ class JsonFileSettingsStore final : public SettingsStore {
 
   private:
     void load();
+    std::string unusedAsidePath() const;
+    // Copies a file that was read only in part aside; the store keeps what it read.
+    void keepCopyAside(std::string_view contents, const std::string& problem);
     void changed();
     bool writeIfNeeded();
     void runWriter();

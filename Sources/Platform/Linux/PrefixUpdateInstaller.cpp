@@ -74,6 +74,13 @@ std::optional<fs::path> cleanEntryPath(std::string_view name) {
     return clean;
 }
 
+// No set-user or set-group bits, and nobody but the owner writes; the owner may always read and
+// write what it owns and go through its folders, or a tree closed to its owner could never be
+// replaced or removed again.
+mode_t stagedMode(mode_t declared, bool folder) {
+    return (declared & 0755) | (folder ? 0700 : 0600);
+}
+
 // Besides its declared size, what one entry takes on disk at most: its last block and its inode.
 constexpr std::uint64_t kBytesPerEntry = 4096;
 
@@ -237,8 +244,7 @@ bool unpackArchive(std::string_view archiveBytes, const fs::path& tree,
             }
             links.add(*path, target);
         }
-        // No set-user or set-group bits, and nobody but the owner writes.
-        archive_entry_set_perm(entry, archive_entry_perm(entry) & 0755);
+        archive_entry_set_perm(entry, stagedMode(archive_entry_perm(entry), type == AE_IFDIR));
         const la_int64_t declaredSize = archive_entry_size(entry);
         const fs::path destination = tree / *path;
         archive_entry_set_pathname(entry, destination.c_str());
@@ -266,6 +272,27 @@ bool unpackArchive(std::string_view archiveBytes, const fs::path& tree,
         return fail(strayLinkText(stray->path, stray->destination));
     }
     return true;
+}
+
+// Gives the owner what removing needs, into every folder of the tree (links are not followed):
+// a tree staged by an older version may hold folders closed to their owner.
+void openFoldersToOwner(const fs::path& tree) {
+    std::error_code code;
+    const auto openToOwner = [](const fs::path& folder, const fs::file_status& status) {
+        if (fs::is_directory(status) &&
+            (status.permissions() & fs::perms::owner_all) != fs::perms::owner_all) {
+            std::error_code ignored;  // removing the tree tells what stays
+            fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add, ignored);
+        }
+    };
+    openToOwner(tree, fs::symlink_status(tree, code));
+    fs::recursive_directory_iterator entries(tree, fs::directory_options::skip_permission_denied,
+                                             code);
+    for (; !code && entries != fs::recursive_directory_iterator(); entries.increment(code)) {
+        // The folder is opened before the iterator goes into it.
+        std::error_code statusCode;
+        openToOwner(entries->path(), entries->symlink_status(statusCode));
+    }
 }
 
 bool isSystemPrefix(const fs::path& prefix) {
@@ -444,6 +471,7 @@ void PrefixUpdateInstaller::discard(const StagedUpdate& update) {
     if (update.folder.empty() || !update.folder.filename().string().starts_with(stagingPrefix())) {
         return;
     }
+    openFoldersToOwner(update.folder);
     std::error_code code;
     fs::remove_all(update.folder, code);
     if (code) {

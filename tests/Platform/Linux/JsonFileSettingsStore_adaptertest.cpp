@@ -69,20 +69,60 @@ TEST(JsonFileSettingsStoreTest, ACorruptFileIsKeptAsideAndNotOverwritten) {
     }
 }
 
-TEST(JsonFileSettingsStoreTest, AFileThatCannotBeSetAsideIsNeverWritten) {
-    const ScratchFolder folder;
-    // A name so long that no longer name fits beside it in the folder.
-    const std::string path = folder.write(std::string(250, 's'), "not json");
-    {
-        JsonFileSettingsStore store(path);
-        EXPECT_FALSE(store.isPersistent());
-        EXPECT_EQ(store.setAsidePath(), std::nullopt);
-        store.setValue("a", 1);
-        EXPECT_FALSE(store.synchronize());
-        EXPECT_EQ(store.value("a"), nlohmann::json(1));
+// A NUL ends what is read of the file. Zeros after it are a tail that was zero-filled; anything
+// else would be lost at the first write, so the file is copied aside first and the values before
+// the NUL stay in use.
+TEST(JsonFileSettingsStoreTest, WhatANulLeavesUnreadIsKeptAsideBeforeTheFileIsWritten) {
+    using namespace std::string_literals;
+    const struct {
+        std::string contents;
+        bool keptAside;
+    } cases[] = {
+        {"{\"a\": 1}\0{\"lost_key\": 2}"s, true},
+        {"{\"a\": 1}\0\n"s, true},
+        {"{\"a\": 1}\0\0\0\0"s, false},
+        {"{\"a\": 1}\n"s, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.contents));
+        const ScratchFolder folder;
+        const std::string path = folder.write("settings.json", c.contents);
+        {
+            JsonFileSettingsStore store(path);
+            EXPECT_EQ(store.value("a"), json(1));
+            EXPECT_TRUE(store.isPersistent());
+            ASSERT_EQ(store.setAsidePath().has_value(), c.keptAside);
+            store.setValue("b", 2);
+            EXPECT_TRUE(store.synchronize());
+            if (c.keptAside) {
+                EXPECT_TRUE(store.setAsidePath()->starts_with(path + ".corrupt-"));
+                EXPECT_EQ(ScratchFolder::read(*store.setAsidePath()), c.contents);
+            }
+        }
+        const JsonFileSettingsStore reloaded(path);
+        EXPECT_EQ(reloaded.value("a"), json(1));
+        EXPECT_EQ(reloaded.value("b"), json(2));
+        EXPECT_EQ(ScratchFolder::sortedNames(folder.path()).size(), c.keptAside ? 2U : 1U);
     }
-    EXPECT_EQ(ScratchFolder::read(path), "not json");
-    EXPECT_EQ(ScratchFolder::sortedNames(folder.path()).size(), 1U);
+}
+
+TEST(JsonFileSettingsStoreTest, AFileThatCannotBeSetAsideIsNeverWritten) {
+    // Unreadable, or read only up to a NUL.
+    for (const std::string& contents : {std::string("not json"), std::string("{}\0tail", 7)}) {
+        const ScratchFolder folder;
+        // A name so long that no longer name fits beside it in the folder.
+        const std::string path = folder.write(std::string(250, 's'), contents);
+        {
+            JsonFileSettingsStore store(path);
+            EXPECT_FALSE(store.isPersistent());
+            EXPECT_EQ(store.setAsidePath(), std::nullopt);
+            store.setValue("a", 1);
+            EXPECT_FALSE(store.synchronize());
+            EXPECT_EQ(store.value("a"), nlohmann::json(1));
+        }
+        EXPECT_EQ(ScratchFolder::read(path), contents);
+        EXPECT_EQ(ScratchFolder::sortedNames(folder.path()).size(), 1U);
+    }
 }
 
 std::string nestedArrays(int depth) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 
 #include "Platform/Linux/PrefixUpdateInstaller.h"
@@ -35,10 +36,55 @@ class PrefixUpdateInstallerTest : public ::testing::Test {
         fs::permissions(prefix, fs::perms(0755));
     }
 
+    // Lets another user reach the install: the scratch folders are the test user's own, and the
+    // build tree itself may sit in a private folder (a clone made with mktemp -d), so every
+    // folder of ours above the scratch lets others pass through, without reading it.
+    void letOthersReachThePrefix() const {
+        for (fs::path folder = prefix; folder != fs::path(scratch.path()).parent_path();
+             folder = folder.parent_path()) {
+            fs::permissions(folder, fs::perms(0755));
+        }
+        for (fs::path folder = fs::path(scratch.path()).parent_path();;
+             folder = folder.parent_path()) {
+            struct stat info {};
+            if (::stat(folder.c_str(), &info) != 0 || info.st_uid != ::geteuid()) {
+                break;
+            }
+            fs::permissions(folder, fs::perms::others_exec, fs::perm_options::add);
+            if (folder == folder.parent_path()) {
+                break;
+            }
+        }
+    }
+
     testing::ScratchFolder scratch;
     fs::path apps;
     fs::path prefix;
 };
+
+// Runs `step` as a user who is not root, for whom permissions count: in a forked child that takes
+// the identity of "nobody" (and is given the install's folder) when the tests run as root. The
+// step's result, or -1 when the child could not take that identity.
+int asAnotherUserIfRoot(const fs::path& apps, const std::function<int()>& step) {
+    if (::geteuid() != 0) {
+        return step();
+    }
+    constexpr uid_t nobody = 65534;
+    for (const auto& entry : fs::recursive_directory_iterator(apps)) {
+        ::lchown(entry.path().c_str(), nobody, nobody);
+    }
+    ::lchown(apps.c_str(), nobody, nobody);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::setgid(nobody) != 0 || ::setuid(nobody) != 0) {
+            ::_exit(255);
+        }
+        ::_exit(step());
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) != 255 ? WEXITSTATUS(status) : -1;
+}
 
 TEST_F(PrefixUpdateInstallerTest, AStagedTreeIsSwappedInWholeAndTheOldOneGoesAtTheNextStart) {
     PrefixUpdateInstaller installer(prefix);
@@ -225,23 +271,7 @@ InstallAccess accessAsAnotherUser(const fs::path& prefix) {
 }
 
 TEST_F(PrefixUpdateInstallerTest, OnlyAWritableInstallOfItsOwnUpdatesItself) {
-    // The scratch folders are the test user's own: "nobody" must be able to reach the prefix.
-    for (fs::path folder = prefix; folder != fs::path(scratch.path()).parent_path();
-         folder = folder.parent_path()) {
-        fs::permissions(folder, fs::perms(0755));
-    }
-    // The build tree itself may sit in a private folder (a clone made with mktemp -d): let others
-    // pass through every folder of ours above the scratch, without reading them.
-    for (fs::path folder = fs::path(scratch.path()).parent_path();; folder = folder.parent_path()) {
-        struct stat info {};
-        if (::stat(folder.c_str(), &info) != 0 || info.st_uid != ::geteuid()) {
-            break;
-        }
-        fs::permissions(folder, fs::perms::others_exec, fs::perm_options::add);
-        if (folder == folder.parent_path()) {
-            break;
-        }
-    }
+    letOthersReachThePrefix();
     fs::permissions(apps, fs::perms(0555));
     EXPECT_EQ(accessAsAnotherUser(prefix), InstallAccess::notWritable);
     fs::permissions(apps, fs::perms(0755));
@@ -254,6 +284,58 @@ TEST_F(PrefixUpdateInstallerTest, OnlyAWritableInstallOfItsOwnUpdatesItself) {
     std::string error;
     EXPECT_FALSE(PrefixUpdateInstaller(prefix).stage(
         testing::tarArchive(testing::applicationTree("new")), {}, error));
+    EXPECT_EQ(testing::ScratchFolder::sortedNames(apps), std::vector<std::string>{"quorvel"});
+}
+
+// What an archive closes to everyone, its owner included, is staged open to the owner, so that
+// the tree can be replaced and removed by the next update; nothing else gains a permission.
+TEST_F(PrefixUpdateInstallerTest, WhatTheArchiveClosesToItsOwnerIsStagedOpenToTheOwner) {
+    using Kind = ArchiveEntry::Kind;
+    auto entries = testing::applicationTree("new");
+    entries.push_back({"share/quorvel/locked", "", Kind::folder, 0});
+    entries.push_back({"share/quorvel/locked/data", "kept", Kind::file, 0});
+    entries.push_back({"share/quorvel/readable", "", Kind::folder, 0555});
+    entries.push_back({"share/quorvel/setuid", "x", Kind::file, 04777});
+    PrefixUpdateInstaller installer(prefix);
+    std::string error;
+    const auto staged = installer.stage(testing::tarArchive(entries), {}, error);
+    ASSERT_TRUE(staged) << error;
+    const auto modeOf = [&](const char* path) {
+        return fs::symlink_status(staged->tree / path).permissions();
+    };
+    EXPECT_EQ(modeOf("share/quorvel/locked"), fs::perms(0700));
+    EXPECT_EQ(modeOf("share/quorvel/locked/data"), fs::perms(0600));
+    EXPECT_EQ(modeOf("share/quorvel/readable"), fs::perms(0755));
+    EXPECT_EQ(modeOf("share/quorvel/setuid"), fs::perms(0755));
+    EXPECT_EQ(modeOf("bin/quorvel"), fs::perms(0755));
+    EXPECT_EQ(modeOf("lib/quorvel/plugins/libquorvel-kit-bridge.so"), fs::perms(0644));
+    EXPECT_EQ(readTextFile(staged->tree / "share/quorvel/locked/data"), "kept");
+    installer.discard(*staged);
+    EXPECT_EQ(testing::ScratchFolder::sortedNames(apps), std::vector<std::string>{"quorvel"});
+}
+
+// An install that an older version staged with a folder closed to its owner is replaced by the
+// next update, and its tree removed at the next start, by a user who is not root.
+TEST_F(PrefixUpdateInstallerTest, AnInstallHoldingAFolderClosedToItsOwnerIsReplacedAndRemoved) {
+    fs::create_directories(prefix / "share/quorvel/locked/deeper");
+    std::ofstream(prefix / "share/quorvel/locked/deeper/data") << "old";
+    fs::permissions(prefix / "share/quorvel/locked/deeper", fs::perms::none);
+    fs::permissions(prefix / "share/quorvel/locked", fs::perms(0500));
+    letOthersReachThePrefix();
+    const std::string archive = testing::tarArchive(testing::applicationTree("new"));
+
+    const int result = asAnotherUserIfRoot(apps, [&] {
+        PrefixUpdateInstaller installer(prefix);
+        std::string error;
+        const auto staged = installer.stage(archive, {}, error);
+        if (!staged || !installer.install(*staged, error)) {
+            return 1;
+        }
+        PrefixUpdateInstaller(prefix).cleanUpPreviousInstall();
+        return 0;
+    });
+    ASSERT_EQ(result, 0);
+    EXPECT_EQ(readTextFile(prefix / "bin/quorvel"), "new");
     EXPECT_EQ(testing::ScratchFolder::sortedNames(apps), std::vector<std::string>{"quorvel"});
 }
 

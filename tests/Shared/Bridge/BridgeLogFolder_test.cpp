@@ -1,11 +1,20 @@
 #include "Shared/Bridge/BridgeLogFolder.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 
+#include "Support/ScratchFolder.h"
+
 namespace quorvel {
 namespace {
+
+unsigned modeOf(const std::filesystem::path& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 ? info.st_mode & 07777U : 0xFFFFU;
+}
 
 TEST(BridgeLogFolder, FollowsTheXdgStateFolderRule) {
     struct Case {
@@ -45,10 +54,50 @@ TEST(BridgeLogFolder, CreatesTheApplicationsFolderUnderTheStateHome) {
     EXPECT_FALSE(error) << error.message();
     EXPECT_EQ(folder, std::filesystem::path{stateHome} / "com.zentrik.QuorvelDesktopApp" / "logs");
     EXPECT_TRUE(std::filesystem::is_directory(folder));
+    // The bridge names the folder before the logging makes it: it makes it private itself.
+    EXPECT_EQ(modeOf(folder), 0700U);
+    EXPECT_EQ(modeOf(folder.parent_path()), 0700U);
 
     const std::filesystem::path byProcess = makeLogFolder(true, error);
     EXPECT_EQ(byProcess, std::filesystem::path{stateHome} / program_invocation_short_name / "logs");
     EXPECT_TRUE(std::filesystem::is_directory(byProcess));
+}
+
+// Made first or found with wider modes, the log folder and the application's folder that holds it
+// are the user's alone; the folders above them keep the modes they have.
+TEST(BridgeLogFolder, TheLogFolderAndTheStateFolderAreTheUsersAlone) {
+    const testing::ScratchFolder scratch;
+    const std::filesystem::path stateHome = std::filesystem::path(scratch.path()) / "state";
+    const std::filesystem::path app = stateHome / "app";
+    const mode_t umask = ::umask(022);
+    std::error_code error;
+    makePrivateFolders(app / "logs", 2, error);
+    EXPECT_FALSE(error) << error.message();
+    EXPECT_EQ(modeOf(stateHome), 0700U);
+    EXPECT_EQ(modeOf(app), 0700U);
+    EXPECT_EQ(modeOf(app / "logs"), 0700U);
+
+    std::filesystem::permissions(stateHome, std::filesystem::perms(0755));
+    std::filesystem::permissions(app, std::filesystem::perms(0755));
+    std::filesystem::permissions(app / "logs", std::filesystem::perms(0777));
+    makePrivateFolders(app / "logs/", 2, error);
+    EXPECT_FALSE(error) << error.message();
+    EXPECT_EQ(modeOf(stateHome), 0755U);
+    EXPECT_EQ(modeOf(app), 0700U);
+    EXPECT_EQ(modeOf(app / "logs"), 0700U);
+    ::umask(umask);
+
+    // A file where a folder belongs is refused.
+    scratch.write("state/app/file", "");
+    makePrivateFolders(app / "file", 1, error);
+    EXPECT_EQ(error, std::errc::not_a_directory);
+    // So is a folder of another user, planted where the logs would go.
+    if (::geteuid() == 0) {
+        std::filesystem::create_directory(app / "planted");
+        ASSERT_EQ(::chown((app / "planted").c_str(), 65534, 65534), 0);
+        makePrivateFolders(app / "planted", 1, error);
+        EXPECT_EQ(error, std::errc::permission_denied);
+    }
 }
 
 }  // namespace

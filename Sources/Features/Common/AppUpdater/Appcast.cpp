@@ -107,8 +107,10 @@ std::optional<Appcast> parseAppcast(std::string_view xml, std::string& error) {
     const std::string prefix = updatePrefix(rss);
     Appcast appcast;
     appcast.title = trimmedText(channel.child("title"));
+    const std::string feedPage = trimmedText(channel.child("link"));
     for (const pugi::xml_node& itemNode : channel.children("item")) {
         appcast.items.push_back(readItem(itemNode, prefix));
+        appcast.items.back().feedPageURL = feedPage;
     }
     return appcast;
 }

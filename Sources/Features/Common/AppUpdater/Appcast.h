@@ -24,6 +24,7 @@ struct AppcastItem {
     std::string displayVersion;  // the short version shown to people; the version when absent
     std::string infoURL;         // the release's web page (<link>)
     std::string releaseNotesURL;
+    std::string feedPageURL;      // the feed's own web page (the channel's <link>)
     std::string itemDescription;  // inline release notes (HTML)
     std::string pubDate;
     std::vector<AppcastEnclosure> enclosures;

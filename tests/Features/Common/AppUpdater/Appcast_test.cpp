@@ -15,6 +15,7 @@ constexpr std::string_view kFeed = R"(<?xml version="1.0" encoding="utf-8"?>
 <rss version="2.0" xmlns:up="http://www.andymatuschak.org/xml-namespaces/sparkle">
  <channel>
   <title>Quorvel</title>
+  <link> https://h/releases </link>
   <item>
    <title>1.0.2</title>
    <up:version>1.0.2.0</up:version>
@@ -67,6 +68,9 @@ TEST(AppcastTest, TheNewestReleaseForThisPlatformIsChosen) {
     ASSERT_TRUE(arm);
     EXPECT_EQ(arm->item.version, "1.0.0.9");
     EXPECT_EQ(arm->item.displayVersion, "1.0.0.9");
+    // A release without a page of its own still has the feed's.
+    EXPECT_EQ(arm->item.infoURL, "");
+    EXPECT_EQ(arm->item.feedPageURL, "https://h/releases");
     EXPECT_FALSE(newestAppcastCandidate(*appcast, {"windows", ""}));
 }
 

@@ -12,6 +12,7 @@
 #include "Common/UIKit/Localization.h"
 #include "Features/Common/AppUpdater/AppUpdater.h"
 #include "Features/Common/AppUpdater/UI/CustomizedUpdaterDriver.h"
+#include "Features/Common/AppUpdater/UI/UpdateViewModels.h"
 #include "Features/Common/AppUpdater/UpdaterConfiguration.h"
 #include "Features/MainUI/Controllers/AppDelegate.h"
 #include "Features/MainUI/Controllers/MainViewController.h"
@@ -257,6 +258,42 @@ TEST_F(UpdaterDialogsTest, AutomaticUpdatesInstallWithoutShowingAnything) {
     settle();
     EXPECT_FALSE(anyAlertShown());
     EXPECT_EQ(installer->stagedArchives, std::vector<std::string>{kArchive});
+}
+
+// An update this copy cannot install is fetched by hand: "Learn More" always leads to a page, the
+// release's own first, then its notes, the feed's page, and at last the application's website.
+TEST(UpdateOfferViewModelTest, LearnMoreLeadsToTheBestPageThereIs) {
+    struct Case {
+        std::string info;
+        std::string notes;
+        std::string feed;
+        QString expected;
+    };
+    const std::vector<Case> cases{
+        {"https://r/page", "https://r/notes", "https://r/feed", "https://r/page"},
+        {"", "https://r/notes", "https://r/feed", "https://r/notes"},
+        {"", "", "https://r/feed", "https://r/feed"},
+        {"", "", "", "https://www.zentrik.com/quorvel"},
+    };
+    UpdateFoundState unverifiable;
+    unverifiable.installable = false;
+    unverifiable.unverifiable = true;
+    UpdateFoundState managed;
+    managed.installable = false;
+    for (const UpdateFoundState& state : {unverifiable, managed}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.expected.toStdString());
+            AppcastItem item;
+            item.version = item.displayVersion = "1.0.1.0";
+            item.infoURL = c.info;
+            item.releaseNotesURL = c.notes;
+            item.feedPageURL = c.feed;
+            const UpdateOfferViewModel offer(item, state, "1.0.0");
+            EXPECT_EQ(offer.learnMoreURL(), c.expected);
+            ASSERT_FALSE(offer.buttons().empty());
+            EXPECT_EQ(offer.buttons().front().action, UpdateOfferViewModel::Action::learnMore);
+        }
+    }
 }
 
 }  // namespace

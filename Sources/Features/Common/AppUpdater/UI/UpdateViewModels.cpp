@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "Common/UIKit/Localization.h"
+#include "Features/MainUI/Controllers/AppLinks.h"
 
 namespace quorvel {
 
@@ -50,7 +51,13 @@ std::vector<UpdateOfferViewModel::Button> UpdateOfferViewModel::buttons() const 
 }
 
 QString UpdateOfferViewModel::learnMoreURL() const {
-    return QString::fromStdString(!item_.infoURL.empty() ? item_.infoURL : item_.releaseNotesURL);
+    for (const std::string* page : {&item_.infoURL, &item_.releaseNotesURL, &item_.feedPageURL}) {
+        if (!page->empty()) {
+            return QString::fromStdString(*page);
+        }
+    }
+    // The offer tells the user to fetch the new version by hand: it always leads somewhere.
+    return QString::fromStdString(appLinkAddress(AppLinkKind::website).value_or(""));
 }
 
 void UpdateOfferViewModel::releaseNotesFailed() {

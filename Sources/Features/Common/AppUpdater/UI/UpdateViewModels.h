@@ -25,7 +25,8 @@ class UpdateOfferViewModel {
     QString message() const;
     // The buttons, the default one first.
     std::vector<Button> buttons() const;
-    // The page that "Learn More" opens: the release's page, else its release notes.
+    // The page that "Learn More" opens: the release's page, else its release notes, else the
+    // feed's page, else the application's website.
     QString learnMoreURL() const;
 
     // Release notes: the feed's own text first, replaced by the notes once they arrive.

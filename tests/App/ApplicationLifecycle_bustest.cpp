@@ -1,0 +1,123 @@
+// The application itself, on simulated headsets and a private session bus: its first start on a
+// user's empty folders and its end when the session or the terminal asks it to.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "Shared/SharedContents.h"
+#include "Support/DesktopTestFiles.h"
+
+namespace quorvel {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string bundle() {
+    return std::string(SharedContents::mainAppBundleIdentifier);
+}
+
+unsigned modeOf(const fs::path& path) {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0 ? info.st_mode & 07777U : 0xFFFFU;
+}
+
+class ApplicationLifecycleTest : public ::testing::Test {
+  protected:
+    ~ApplicationLifecycleTest() override {
+        if (app.state() != QProcess::NotRunning) {
+            app.kill();
+            app.waitForFinished();
+        }
+    }
+
+    // Starts the application as a user's session would, under umask 022, with configuration and
+    // state folders that do not exist yet, and waits until its device cards show (its event loop
+    // runs).
+    void start(const std::string& name) {
+        home = testing::makeTemporaryFolder(name);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_CONFIG_HOME", QString::fromStdString((home / "config").string()));
+        environment.insert("XDG_STATE_HOME", QString::fromStdString((home / "state").string()));
+        environment.insert("XDG_RUNTIME_DIR", QString::fromStdString((home / "runtime").string()));
+        environment.insert("QUORVEL_DEVICES", "simulated");
+        environment.insert("QUORVEL_REPORT_DEVICE_CARDS", "1");
+        app.setProcessEnvironment(environment);
+        app.setProcessChannelMode(QProcess::MergedChannels);
+        app.setChildProcessModifier([] {
+            ::umask(022);
+            // A test run started in the background inherits SIGINT ignored.
+            for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+                ::signal(signal, SIG_DFL);
+            }
+        });
+        app.start(QString::fromStdString((testing::buildDirectory() / "bin" / "quorvel").string()),
+                  {});
+        ASSERT_TRUE(app.waitForStarted(30000));
+        static const QRegularExpression cardsShown(QStringLiteral("quorvel: device cards: \\S"));
+        while (!output.contains(cardsShown)) {
+            ASSERT_TRUE(app.waitForReadyRead(60000)) << output.toStdString();
+            output += QString::fromUtf8(app.readAll());
+        }
+    }
+
+    fs::path stateFolder() const { return home / "state" / bundle(); }
+    fs::path logFolder() const { return stateFolder() / "logs"; }
+    std::vector<fs::path> logFiles() const {
+        std::vector<fs::path> files;
+        std::error_code error;
+        for (const auto& entry : fs::directory_iterator(logFolder(), error)) {
+            files.push_back(entry.path());
+        }
+        return files;
+    }
+
+    fs::path home;
+    QProcess app;
+    QString output;
+};
+
+TEST_F(ApplicationLifecycleTest, ASignalToEndQuitsAsTheMenuDoesWithTheSessionsLogWritten) {
+    for (const auto& [signal, name] : {std::pair{SIGTERM, "SIGTERM"}, std::pair{SIGINT, "SIGINT"},
+                                       std::pair{SIGHUP, "SIGHUP"}}) {
+        SCOPED_TRACE(name);
+        start(std::string("signal-") + name);
+        ASSERT_EQ(::kill(static_cast<pid_t>(app.processId()), signal), 0);
+        ASSERT_TRUE(app.waitForFinished(60000));
+        output += QString::fromUtf8(app.readAll());
+        EXPECT_EQ(app.exitStatus(), QProcess::NormalExit) << output.toStdString();
+        EXPECT_EQ(app.exitCode(), 0);
+
+        // The log file holds the session from its first lines (the profiles loaded) to its end.
+        const std::vector<fs::path> files = logFiles();
+        ASSERT_EQ(files.size(), 1U);
+        const std::string log = testing::readTextFile(files.front());
+        EXPECT_NE(log.find("保存Profiles"), std::string::npos) << log;
+        EXPECT_NE(log.find(std::string("Quitting on ") + name), std::string::npos) << log;
+        output.clear();
+    }
+}
+
+// The logs hold profile names and the values sent to the headsets: like the settings, they are
+// the user's alone, whichever part of the application makes their folders first.
+TEST_F(ApplicationLifecycleTest, AFirstStartKeepsTheLogsAndSettingsToTheUser) {
+    start("first-start");
+    const std::vector<fs::path> files = logFiles();
+    ASSERT_EQ(files.size(), 1U);
+    EXPECT_EQ(modeOf(home / "state"), 0700U);
+    EXPECT_EQ(modeOf(stateFolder()), 0700U);
+    EXPECT_EQ(modeOf(logFolder()), 0700U);
+    EXPECT_EQ(modeOf(files.front()), 0600U);
+    EXPECT_EQ(modeOf(home / "config" / bundle()), 0700U);
+    EXPECT_EQ(modeOf(home / "config" / bundle() / "settings.json"), 0600U);
+}
+
+}  // namespace
+}  // namespace quorvel

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <QEventLoop>
+#include <QTimer>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+#include "Features/Manager/Profiles/Headset/Corvane/HCV_Profile.h"
+#include "Features/Manager/Profiles/ProfileManagersManager.h"
+#include "Platform/Linux/JsonFileSettingsStore.h"
+#include "Platform/Qt/QtRunLoop.h"
+#include "Platform/Qt/TerminationSignals.h"
+#include "Support/ScratchFolder.h"
+
+namespace quorvel {
+namespace {
+
+int handledByTheTest = 0;
+extern "C" void countSignal(int /*signal*/) {
+    ++handledByTheTest;
+}
+
+void (*dispositionOf(int signal))(int) {
+    struct sigaction current {};
+    ::sigaction(signal, nullptr, &current);
+    return current.sa_handler;
+}
+
+// Runs the event loop until the watcher's handler has quit it; false when it never did.
+bool runUntilQuit(QEventLoop& loop) {
+    bool timedOut = false;
+    QTimer::singleShot(10000, &loop, [&] {
+        timedOut = true;
+        loop.quit();
+    });
+    loop.exec();
+    return !timedOut;
+}
+
+TEST(TerminationSignalsTest, EachSignalToEndReachesTheEventLoopAndTheDispositionsComeBack) {
+    for (const int signal : TerminationSignals::watchedSignals) {
+        SCOPED_TRACE(TerminationSignals::name(signal));
+        ::signal(signal, countSignal);
+        handledByTheTest = 0;
+        {
+            QEventLoop loop;
+            std::vector<int> delivered;
+            const TerminationSignals watcher([&](int caught) {
+                delivered.push_back(caught);
+                loop.quit();
+            });
+            ASSERT_TRUE(watcher.isWatching());
+            EXPECT_THROW(TerminationSignals([](int) {}), std::logic_error);
+
+            ASSERT_EQ(::raise(signal), 0);
+            // Nothing runs inside the signal handler: the handler is called by the event loop.
+            EXPECT_TRUE(delivered.empty());
+            ASSERT_TRUE(runUntilQuit(loop));
+            EXPECT_EQ(delivered, std::vector<int>{signal});
+            // Caught once: the same signal again would end the process at once.
+            EXPECT_EQ(dispositionOf(signal), SIG_DFL);
+        }
+        EXPECT_EQ(dispositionOf(signal), countSignal);
+        EXPECT_EQ(handledByTheTest, 0);
+        ::signal(signal, SIG_DFL);
+    }
+}
+
+TEST(TerminationSignalsTest, ASignalIgnoredAtStartStaysIgnored) {
+    ::signal(SIGHUP, SIG_IGN);
+    {
+        int delivered = 0;
+        const TerminationSignals watcher([&](int) { ++delivered; });
+        EXPECT_TRUE(watcher.isWatching());
+        EXPECT_EQ(dispositionOf(SIGHUP), SIG_IGN);
+        ASSERT_EQ(::raise(SIGHUP), 0);
+        QEventLoop loop;
+        QTimer::singleShot(50, &loop, &QEventLoop::quit);
+        loop.exec();
+        EXPECT_EQ(delivered, 0);
+    }
+    EXPECT_EQ(dispositionOf(SIGHUP), SIG_IGN);
+    ::signal(SIGHUP, SIG_DFL);
+}
+
+// What the application does with the signal: its event loop ends, and what it stores at its end
+// holds the edit that was still waiting for its coalesced write.
+TEST(TerminationSignalsTest, AProfileEditPendingAtTheSignalIsStoredAtTheEnd) {
+    const testing::ScratchFolder folder;
+    const std::string path = folder.file("settings.json");
+    QtRunLoop runLoop;
+    {
+        JsonFileSettingsStore settings(path);
+        ProfileManagersManager registry(settings, &runLoop, [](HeadsetSubtype) { return nullptr; });
+        AnyHeadsetProfileManager& manager = registry.headsetManager(HeadsetSubtype::corvane);
+        const auto edited = std::dynamic_pointer_cast<HCV_Profile>(manager.currentProfile());
+        ASSERT_NE(edited, nullptr);
+        edited->safeHearingLevel = 3;
+        ASSERT_FALSE(manager.upsert(edited));
+
+        QEventLoop loop;
+        const TerminationSignals watcher([&](int) { loop.quit(); });
+        ASSERT_EQ(::raise(SIGTERM), 0);
+        ASSERT_TRUE(runUntilQuit(loop));
+        registry.flushPendingWrites();
+        ASSERT_TRUE(settings.synchronize());
+    }
+    JsonFileSettingsStore reloaded(path);
+    ProfileManagersManager registry(reloaded, nullptr, [](HeadsetSubtype) { return nullptr; });
+    const auto stored = std::dynamic_pointer_cast<HCV_Profile>(
+        registry.headsetManager(HeadsetSubtype::corvane).currentProfile());
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->safeHearingLevel, 3);
+}
+
+}  // namespace
+}  // namespace quorvel
