@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QTimer>
 #include <QWidget>
+#include <string>
 #include <utility>
 
 #include "Features/Common/Core/NotificationCenter.h"
@@ -49,6 +50,15 @@ FunctionDragSource::DragRunner& dragRunner() {
 FunctionDragSession::FunctionDragSession(FunctionDragChannel channel, DraggedFunction function,
                                          NotificationCenter& center)
     : channel_(std::move(channel)), function_(std::move(function)), center_(center) {}
+
+std::string FunctionDragSession::description() const {
+    std::string text("drag of ");
+    text.append(function_.line).append(" function ").append(std::to_string(function_.code));
+    if (result_) {
+        text += *result_ == Qt::CopyAction ? ", dropped" : ", not dropped";
+    }
+    return text;
+}
 
 void FunctionDragSession::begin() {
     if (phase_ != Phase::ready) {

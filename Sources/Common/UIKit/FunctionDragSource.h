@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "Common/UIKit/FunctionDrag.h"
 
@@ -31,6 +32,8 @@ class FunctionDragSession {
     Phase phase() const { return phase_; }
     // How the drag ended: Qt::CopyAction when a target took the function, else Qt::IgnoreAction.
     std::optional<Qt::DropAction> result() const { return result_; }
+    // How the drag reads in a log line: its line, its function and how it ended.
+    std::string description() const;
 
     void begin();
     void move();

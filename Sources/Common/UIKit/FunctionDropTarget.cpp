@@ -5,9 +5,50 @@
 #include <algorithm>
 #include <string>
 
+#include "Common/UIKit/FunctionDragSource.h"
 #include "Utils/Log.h"
 
 namespace quorvel {
+
+DropLog DropLog::steps(std::string tag) {
+    return {.tag = std::move(tag),
+            .canHandle = {"Drop: canHandle"},
+            .entered = {"Drop: sessionDidEnter"},
+            .exited = {"Drop: sessionDidExit"},
+            .performed = {"Drop: performDrop"},
+            .concluded = {"Drop: concludeDrop"},
+            .willAnimate = {"Drop: willAnimateDropWith"},
+            .ended = {"Drop: sessionDidEnd"}};
+}
+
+DropLog DropLog::stepsAndViews(std::string tag) {
+    DropLog log = steps(std::move(tag));
+    log.entered.namesSubject = true;
+    log.exited.namesSubject = true;
+    return log;
+}
+
+DropLog DropLog::stepsViewsAndDrag(std::string tag) {
+    DropLog log = stepsAndViews(std::move(tag));
+    log.performed = {"Drop: performDrop At", true};
+    log.ended.namesSubject = true;
+    return log;
+}
+
+std::string describeDropView(const QWidget* view) {
+    if (view == nullptr) {
+        return "none";
+    }
+    const QString name = view->objectName();
+    if (!name.isEmpty()) {
+        return name.toStdString();
+    }
+    // The class without its namespace.
+    const std::string_view className = view->metaObject()->className();
+    const std::size_t separator = className.rfind("::");
+    return std::string(separator == std::string_view::npos ? className
+                                                           : className.substr(separator + 2));
+}
 
 bool FunctionDropDelegate::canHandleDrop(QWidget* view) {
     return view == nullptr || view->isEnabled();
@@ -26,9 +67,10 @@ FunctionDropTarget::FunctionDropTarget(FunctionDragChannel channel, FunctionLook
     : QObject(parent),
       channel_(std::move(channel)),
       isKnownFunction_(std::move(isKnownFunction)),
-      delegate_(delegate) {
-    didEndToken_ =
-        center.addObserver(channel_.didEndName, [this](const Notification&) { sessionDidEnd(); });
+      delegate_(delegate),
+      writeLine_([](std::string_view tag, std::string_view line) { logInfo(line, tag); }) {
+    didEndToken_ = center.addObserver(channel_.didEndName,
+                                      [this](const Notification& note) { sessionDidEnd(note); });
 }
 
 FunctionDropTarget::FunctionDropTarget(FunctionDragChannel channel, FunctionLookup isKnownFunction,
@@ -61,12 +103,33 @@ QWidget* FunctionDropTarget::attachedView(QObject* object) const {
     return found == views_.end() ? nullptr : found->data();
 }
 
-void FunctionDropTarget::sessionDidEnd() {
+void FunctionDropTarget::setLineWriter(LineWriter writer) {
+    writeLine_ = std::move(writer);
+}
+
+void FunctionDropTarget::writeLog(DropLogLine DropLog::*step, std::string_view subject) const {
+    const DropLog log = delegate_.dropLog();
+    const DropLogLine& line = log.*step;
+    if (line.text.empty()) {
+        return;
+    }
+    std::string text(line.text);
+    if (line.namesSubject) {
+        text.append(": ").append(subject);
+    }
+    if (writeLine_) {
+        writeLine_(log.tag.empty() ? std::string_view("Default") : std::string_view(log.tag), text);
+    }
+}
+
+void FunctionDropTarget::sessionDidEnd(const Notification& note) {
     hovered_ = nullptr;
     if (!sessionActive_) {
         return;
     }
     sessionActive_ = false;
+    const auto* session = note.object.pointer<FunctionDragSession>();
+    writeLog(&DropLog::ended, session != nullptr ? session->description() : std::string("none"));
     delegate_.dropSessionEnded();
 }
 
@@ -80,7 +143,12 @@ std::optional<DraggedFunction> FunctionDropTarget::acceptedFunction(const QMimeD
 }
 
 void FunctionDropTarget::dragEntered(QWidget* view, QDragEnterEvent& event) {
-    if (!acceptedFunction(event.mimeData(), "Drag") || !delegate_.canHandleDrop(view)) {
+    if (!acceptedFunction(event.mimeData(), "Drag")) {
+        event.ignore();
+        return;
+    }
+    writeLog(&DropLog::canHandle);
+    if (!delegate_.canHandleDrop(view)) {
         event.ignore();
         return;
     }
@@ -89,6 +157,7 @@ void FunctionDropTarget::dragEntered(QWidget* view, QDragEnterEvent& event) {
     sessionActive_ = true;
     lastEntered_ = view;
     hovered_ = view;
+    writeLog(&DropLog::entered, describeDropView(view));
     delegate_.dropEntered(view);
 }
 
@@ -105,6 +174,7 @@ void FunctionDropTarget::dragLeft(QWidget* view) {
     if (hovered_ == view) {
         hovered_ = nullptr;
     }
+    writeLog(&DropLog::exited, describeDropView(view));
     delegate_.dropExited(view);
 }
 
@@ -119,7 +189,10 @@ void FunctionDropTarget::dropped(QWidget* view, QDropEvent& event) {
     }
     event.setDropAction(Qt::CopyAction);
     event.accept();
+    writeLog(&DropLog::performed, describeDropView(view));
     delegate_.performDrop(view, *function);
+    writeLog(&DropLog::concluded);
+    writeLog(&DropLog::willAnimate);
 }
 
 bool FunctionDropTarget::eventFilter(QObject* watched, QEvent* event) {

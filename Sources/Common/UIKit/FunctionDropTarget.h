@@ -3,7 +3,9 @@
 #include <QObject>
 #include <QPointF>
 #include <QPointer>
+#include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -23,11 +25,52 @@ enum class DropProposal { copy, cancel };
 // The size of a function's title in a button's drop box, centred in it, alike on every line.
 constexpr int buttonFunctionTitlePixels = 14;
 
+// One line a drop target writes at a step of a drag over its views; nothing when the text is
+// empty. `namesSubject` adds ": " and what the step concerns: the view for the entry, the exit
+// and the drop, the drag for its end.
+struct DropLogLine {
+    constexpr DropLogLine(std::string_view lineText = {}, bool namesWhat = false)
+        : text(lineText), namesSubject(namesWhat) {}
+
+    std::string_view text;
+    bool namesSubject;
+};
+
+// The lines a screen writes, at info level under its tag, as a drag of its line passes over its
+// drop targets, in that screen's wording. `canHandle` comes each time the delegate is asked
+// whether a view takes the drag; `concluded` and `willAnimate` follow a drop at once, in this
+// order, as Qt has no later step for either.
+struct DropLog {
+    std::string tag;
+    DropLogLine canHandle;
+    DropLogLine entered;
+    DropLogLine exited;
+    DropLogLine performed;
+    DropLogLine concluded;
+    DropLogLine willAnimate;
+    DropLogLine ended;
+
+    // "Drop: canHandle", "Drop: sessionDidEnter", "Drop: sessionDidExit", "Drop: performDrop",
+    // "Drop: concludeDrop", "Drop: willAnimateDropWith", "Drop: sessionDidEnd".
+    static DropLog steps(std::string tag);
+    // The same, with the view after the entry and the exit.
+    static DropLog stepsAndViews(std::string tag);
+    // The same, with the view after the drop ("Drop: performDrop At: ...") and the drag after
+    // its end.
+    static DropLog stepsViewsAndDrag(std::string tag);
+};
+
+// How a drop target's view reads in its log lines: its object name, else its class.
+std::string describeDropView(const QWidget* view);
+
 // What a screen does as a dragged function passes over the views it made drop targets. Every
 // call names the view of the event.
 class FunctionDropDelegate {
   public:
     virtual ~FunctionDropDelegate() = default;
+
+    // The lines the drop target writes for this screen; none by default.
+    virtual DropLog dropLog() const { return {}; }
 
     // Whether the view takes drops at all; a view that takes no input takes none.
     virtual bool canHandleDrop(QWidget* view);
@@ -68,6 +111,10 @@ class FunctionDropTarget : public QObject {
     // Whether a drag of this line has entered one of the views and not ended yet.
     bool isSessionActive() const { return sessionActive_; }
 
+    // Where the delegate's drop lines go: the log at info level, unless a test listens.
+    using LineWriter = std::function<void(std::string_view tag, std::string_view line)>;
+    void setLineWriter(LineWriter writer);
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -80,7 +127,8 @@ class FunctionDropTarget : public QObject {
     void dragMoved(QWidget* view, QDragMoveEvent& event);
     void dragLeft(QWidget* view);
     void dropped(QWidget* view, QDropEvent& event);
-    void sessionDidEnd();
+    void sessionDidEnd(const Notification& note);
+    void writeLog(DropLogLine DropLog::*step, std::string_view subject = {}) const;
 
     FunctionDragChannel channel_;
     FunctionLookup isKnownFunction_;
@@ -90,6 +138,7 @@ class FunctionDropTarget : public QObject {
     QPointer<QWidget> hovered_;
     bool sessionActive_ = false;
     NotificationToken didEndToken_;
+    LineWriter writeLine_;
 };
 
 }  // namespace quorvel

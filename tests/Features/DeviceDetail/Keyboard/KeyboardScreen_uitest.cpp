@@ -8,8 +8,12 @@
 #include <QPushButton>
 #include <QTest>
 #include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "Common/UIKit/FunctionDragSource.h"
+#include "Common/UIKit/FunctionDropTarget.h"
 #include "Common/UIKit/Images.h"
 #include "Common/UIKit/NamedColors.h"
 #include "Common/UIKit/OutlinePaths.h"
@@ -369,11 +373,19 @@ TEST_F(KeyboardScreen, EditingKeystrokesSwapsTheFeatureListForTheFunctionPalette
     ASSERT_NE(copy, nullptr);
     KPX_SwitchDKSTargetView* fullPress = keystrokes->fullPressView();
     const int savesBefore = saves;
+    std::vector<std::string> dropLines;
+    ASSERT_NE(keystrokes->dropTarget(), nullptr);
+    keystrokes->dropTarget()->setLineWriter(
+        [&dropLines](std::string_view tag, std::string_view line) {
+            dropLines.push_back(std::string(tag) + " " + std::string(line));
+        });
     {
         const DropAt dropper(fullPress, QRectF(fullPress->rect()).center());
         EXPECT_EQ(copy->dragSource()->startDrag(), Qt::CopyAction);
     }
     settle();
+    EXPECT_EQ(dropLines, (std::vector<std::string>{"KPX Drop Enter", "KPX Drop perform",
+                                                   "KPX Drop conclude", "KPX Drop end"}));
     EXPECT_EQ(fullPress->content(), std::optional<QString>(QStringLiteral("Copy")));
     ASSERT_EQ(profile->dks.size(), 1U);
     EXPECT_EQ(profile->dks[0].keyId, key(KeyCode::kVK_ANSI_D).keyId());

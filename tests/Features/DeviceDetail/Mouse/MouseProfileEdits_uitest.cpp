@@ -227,13 +227,16 @@ TEST_F(MouseProfileEditsTest, AFunctionDroppedOnTheMouseIsStoredAndTheResetAsksF
     EXPECT_EQ(body->dropUpdated(picture, QPointF(1, 1)), DropProposal::cancel);
     body->dropSessionEnded();
 
-    // Straight onto a target.
+    // Straight onto a target: "Disable Button" (0) leaves the right button's box empty, as a
+    // button that does nothing shows no function.
     MouseBtnSettingsDropTargetView* right = body->dropTargetViews().at(1);
+    const MouseButtonFunc& disable = MouseButtonFunctions::disabled();
     body->dropEntered(right);
-    body->performDrop(right, {"mcv", 0, QString()});
+    body->performDrop(right, {"mcv", disable.value, disable.title(card->line())});
     body->dropSessionEnded();
     settle();
     EXPECT_EQ(profile->btns.at("default").right, 0);
+    EXPECT_TRUE(right->titleLabel()->text().isEmpty());
     snapshot(root, QStringLiteral("mouse_mcv_after_drops"));
 
     // The reset asks first; cancelling keeps the functions, confirming restores the defaults.

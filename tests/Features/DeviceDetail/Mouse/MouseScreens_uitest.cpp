@@ -3,11 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetricsF>
 #include <QTest>
 #include <functional>
+#include <set>
 
 #include "Common/UIKit/StackView.h"
+#include "Features/DeviceDetail/Mouse/Common/MouseDPISliderModel.h"
 #include "Features/DeviceDetail/Mouse/MouseScreenSupport.h"
+#include "Features/DeviceDetail/Mouse/Views/DPI/MouseDPITrackView.h"
+#include "Features/DeviceDetail/Mouse/Views/MouseDPISettingsView.h"
 
 namespace quorvel::testing {
 namespace {
@@ -90,6 +95,60 @@ TEST_F(MouseScreenTest, EveryPageOfBothMiceShowsInLightAndDark) {
             settle();
         }
     }
+}
+
+TEST_F(MouseScreenTest, TheDPIScaleLeavesOutOnlyLabelsThatWouldOverlapAShownOne) {
+    MouseDetailViewController* screen = openMouse(true);
+    auto* body = bodyOf<MouseDPISettingsView>(showPage(screen, 1), 0);
+    ASSERT_NE(body, nullptr);
+    MouseDPITrackView* track = body->dpisView();
+    ASSERT_EQ(track->trackWidth(), 760);
+    QFont labelFont = track->font();
+    labelFont.setPixelSize(MouseDPITrackView::scaleLabelPixels);
+    const QFontMetricsF metrics(labelFont);
+    // Where a label's text stands on the track, shown or not.
+    const auto textSpan = [&](const MouseDPISliderPoint& dot) {
+        const double width = metrics.horizontalAdvance(QString::number(dot.value));
+        const double centre = track->pointAt(dot.percent).x();
+        return std::pair{centre - width / 2, centre + width / 2};
+    };
+    const auto expectScale = [&] {
+        const std::vector<MouseDPITrackView::ScaleLabel> shown = track->scaleLabels();
+        const std::vector<MouseDPISliderPoint> dots = track->editor().track().primaryDots();
+        ASSERT_GE(shown.size(), 2U);
+        EXPECT_EQ(shown.front().text, QStringLiteral("400"));
+        EXPECT_EQ(shown.back().text, QStringLiteral("16000"));
+        for (std::size_t i = 1; i < shown.size(); ++i) {
+            EXPECT_LE(shown[i - 1].rect.right(), shown[i].rect.left())
+                << shown[i - 1].text.toStdString() << " overlaps " << shown[i].text.toStdString();
+        }
+        std::set<QString> shownTexts;
+        for (const MouseDPITrackView::ScaleLabel& label : shown) {
+            shownTexts.insert(label.text);
+        }
+        // A label left out overlaps a shown neighbour.
+        for (std::size_t i = 0; i < dots.size(); ++i) {
+            if (shownTexts.count(QString::number(dots[i].value)) != 0U) {
+                continue;
+            }
+            const auto [left, right] = textSpan(dots[i]);
+            bool overlapsShown = false;
+            for (const MouseDPISliderPoint& other : dots) {
+                if (other.value != dots[i].value &&
+                    shownTexts.count(QString::number(other.value)) != 0U) {
+                    const auto [otherLeft, otherRight] = textSpan(other);
+                    overlapsShown = overlapsShown || (otherLeft < right && left < otherRight);
+                }
+            }
+            EXPECT_TRUE(overlapsShown) << dots[i].value << " left out without need";
+        }
+    };
+    expectScale();
+    snapshot(root, QStringLiteral("mouse_mtb_dpi_scale_light"));
+    setDark(true);
+    snapshot(root, QStringLiteral("mouse_mtb_dpi_scale_dark"));
+    setDark(false);
+    expectScale();
 }
 
 }  // namespace

@@ -165,6 +165,8 @@ class HeadsetSoundEQLevelsViewModel final : public FeatureCardMultiSliderViewMod
     // Puts every band back to the line's default, stores and sends (custom mode, unlocked).
     void resetToDefault();
 
+    const HeadsetScreenTraits& traits() const { return *link_.traits; }
+
     FeatureCardContentViewClass contentViewClass() const override;
     std::optional<QString> cardTitle() const override;
 

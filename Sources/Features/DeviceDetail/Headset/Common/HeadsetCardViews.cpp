@@ -1,6 +1,7 @@
 #include "Features/DeviceDetail/Headset/Common/HeadsetCardViews.h"
 
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include "Features/Common/Core/SystemVolumeManager.h"
 #include "Features/DeviceDetail/Base/FeatureCardView.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetCardViewModels.h"
+#include "Features/DeviceDetail/Headset/Common/HeadsetScreenTraits.h"
 #include "Utils/AppLanguage.h"
 
 namespace quorvel {
@@ -39,6 +41,10 @@ int resetButtonWidth(AppLanguage language) {
 }
 
 constexpr int resetButtonHeight = 36;
+// Under the bands the button is taller, and the bands end above it.
+constexpr int resetUnderBandsHeight = 40;
+constexpr int resetUnderBandsBottom = 12;
+constexpr int bandsAboveReset = 76;
 
 }  // namespace
 
@@ -141,8 +147,12 @@ void HeadsetSoundEQLevelsView::refreshUI() {
     if (const auto model = modelOf<HeadsetSoundEQLevelsViewModel>(*this)) {
         model->updateDisableMode();
     }
-    // In the title row the button stays clear of every band, whatever its language's width.
-    if (FeatureCardView* frame = card()) {
+    if (resetUnderBands()) {
+        if (QLayout* bands = layout()) {
+            bands->setContentsMargins(0, 0, 0, bandsAboveReset);
+        }
+    } else if (FeatureCardView* frame = card()) {
+        // In the title row the button stays clear of every band, whatever its language's width.
         frame->setTitleAccessory(resetBtn_);
     }
     updateResetButton();
@@ -176,11 +186,16 @@ void HeadsetSoundEQLevelsView::updateResetButton() {
         return;
     }
     const auto model = modelOf<HeadsetSoundEQLevelsViewModel>(*this);
-    resetBtn_->setVisible(model && model->isEditable());
+    if (!model) {
+        resetBtn_->hide();
+        return;
+    }
+    resetBtn_->setVisible(model->isEditable());
     resetBtn_->setText(L("headset_eq_reset_btn_title", "Reset to Default"));
-    resetBtn_->setFixedSize(resetButtonWidth(currentLanguage()), resetButtonHeight);
+    resetBtn_->setFixedSize(resetButtonWidth(currentLanguage()),
+                            resetUnderBands() ? resetUnderBandsHeight : resetButtonHeight);
     QColor border = namedColor("c_vertical_slider_value");
-    border.setAlphaF(0.6F);
+    border.setAlphaF(model->traits().eqResetBorderAlpha);
     resetBtn_->setStyleSheet(
         QStringLiteral("QPushButton { font-size: 14px; color: %1; "
                        "background: transparent; border: 1px solid %2; "
@@ -188,6 +203,26 @@ void HeadsetSoundEQLevelsView::updateResetButton() {
                        "QPushButton[focusRing=\"true\"] { border: 2px solid %3; }")
             .arg(namedColorCss("c_feature_card_title"), border.name(QColor::HexArgb),
                  namedColorCss("c_focus_ring")));
+    placeResetButton();
+}
+
+bool HeadsetSoundEQLevelsView::resetUnderBands() const {
+    const auto model = modelOf<HeadsetSoundEQLevelsViewModel>(*this);
+    return model && model->traits().eqResetPlace == HeadsetEQResetPlace::underBands;
+}
+
+void HeadsetSoundEQLevelsView::placeResetButton() {
+    if (resetBtn_ == nullptr || !resetUnderBands() || resetBtn_->parentWidget() != this) {
+        return;
+    }
+    resetBtn_->move((width() - resetBtn_->width()) / 2,
+                    height() - resetUnderBandsBottom - resetBtn_->height());
+    resetBtn_->raise();
+}
+
+void HeadsetSoundEQLevelsView::resizeEvent(QResizeEvent* event) {
+    MultiSliderContentView::resizeEvent(event);
+    placeResetButton();
 }
 
 void HeadsetSoundEQLevelsView::onTapResetBtn() {

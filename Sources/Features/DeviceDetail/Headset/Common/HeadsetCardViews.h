@@ -70,12 +70,18 @@ class HeadsetSoundEQLevelsView final : public MultiSliderContentView {
     void reload() override;
     void syncValuesToDevice() override;
     void updateResetButton();
-    // At the end of the card's title row while the bands can be edited.
+    // At the end of the card's title row, or under the bands, as the line places it; shown while
+    // the bands can be edited.
     QPushButton* resetBtn() const;
 
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+
   private:
+    bool resetUnderBands() const;
+    void placeResetButton();
     void onTapResetBtn();
-    // Owned by the card's title row once the body is placed.
+    // Owned by the card's title row once the body is placed there, else by the body.
     QPointer<QPushButton> resetBtn_;
 };
 

@@ -227,8 +227,10 @@ FeatureCardViewModelPtr HeadsetFeaturesViewModel::makeCard(HeadsetCard which) {
             auto card = std::make_shared<HeadsetSoundEQLevelsViewModel>(
                 self, L("headset_feature_card_title_sound_eq_levels", "EQ Levels"), link);
             card->size = {960, 560};
-            // The band titles keep clear of the card's lower edge.
-            card->contentEdge = QMarginsF(20, 80, 20, 24);
+            // The band titles keep clear of the card's lower edge; a reset under the bands keeps
+            // them clear of it itself.
+            const bool resetUnderBands = traits_.eqResetPlace == HeadsetEQResetPlace::underBands;
+            card->contentEdge = QMarginsF(20, 80, 20, resetUnderBands ? 0 : 24);
             for (std::size_t band = 0; band < eqBandCount; ++band) {
                 auto slider =
                     makeSlider(traits_.eqBandLower, traits_.eqBandUpper, traits_.eqBandDefault);

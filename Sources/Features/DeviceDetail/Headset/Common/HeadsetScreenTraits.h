@@ -87,6 +87,15 @@ struct HeadsetSliderRange {
     std::int64_t start;
 };
 
+// Where the EQ levels card shows its reset button.
+enum class HeadsetEQResetPlace : std::uint8_t {
+    // At the end of the card's title row.
+    titleRow,
+    // Centred under the bands: 40 high, 12 above the card's lower edge, the bands ending 76 above
+    // it.
+    underBands,
+};
+
 // The line's sound-EQ modes as the Sound EQs card lists them, top to bottom (raw values of the
 // sound-EQ type: 0 gaming, 1 music, 2 custom).
 using HeadsetEQModeList = std::array<std::uint8_t, 3>;
@@ -118,6 +127,9 @@ struct HeadsetScreenTraits {
     std::int64_t eqBandLower = -20;
     std::int64_t eqBandUpper = 0;
     std::int64_t eqBandDefault = -7;
+    // The EQ levels card's reset button: its place and the opacity of its border's colour.
+    HeadsetEQResetPlace eqResetPlace = HeadsetEQResetPlace::titleRow;
+    float eqResetBorderAlpha = 0.6F;
     // First payload byte of the custom bands sent by the Custom button (band edits send 0).
     std::uint8_t customButtonFirstByte;
     HeadsetEQModeList eqModes;

@@ -5,21 +5,26 @@
 #include <gtest/gtest.h>
 
 #include <QPushButton>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "Common/UIKit/Localization.h"
 #include "Common/UIKit/ScreenFactory.h"
+#include "Common/UIKit/VerticalSliderView.h"
 #include "Features/DeviceDetail/Base/DeviceDetailContainerViewController.h"
 #include "Features/DeviceDetail/Base/FeatureCardContentView.h"
 #include "Features/DeviceDetail/Base/FeatureCardView.h"
 #include "Features/DeviceDetail/Firmware/FirmwareViewController.h"
+#include "Features/DeviceDetail/Headset/Common/HeadsetCardViews.h"
 #include "Features/DeviceDetail/Headset/HeadsetScreenTestSupport.h"
 #include "Features/DeviceDetail/Headset/Rondel3/Common/HRD_TouchActionsViewModel.h"
 #include "Features/DeviceDetail/Headset/Rondel3/Common/HRD_TouchControlsViewModel.h"
 #include "Features/DeviceDetail/Headset/Rondel3/Controllers/HRD_Screens.h"
+#include "Utils/AppLanguage.h"
 
 namespace quorvel::testing {
 namespace {
@@ -287,6 +292,51 @@ TEST_F(RondelDetailScreenTest, AnEQReportUpdatesTheModelBeforeTheEQPageWasShown)
               (std::vector<std::int64_t>{-8, -6, -5, -7, -6, -10, -8, -6, -9}));
     showPage(3);
     EXPECT_EQ(page(3)->cardViews().at(0)->titleBtn()->text(), QStringLiteral("Music"));
+}
+
+TEST_F(RondelDetailScreenTest, TheEQResetSitsUnderTheBandsClearOfEveryBandInEveryLanguage) {
+    // English's button is the narrowest, French's the widest.
+    for (const AppLanguage language :
+         {AppLanguage::English, AppLanguage::German, AppLanguage::Polish, AppLanguage::French}) {
+        const QString code = QString::fromUtf8(rawValue(language).data());
+        SCOPED_TRACE(code.toStdString());
+        setLanguage(settings, language);
+        ASSERT_TRUE(installInterfaceLanguage(language));
+        ASSERT_NE(open(), nullptr);
+        screen->viewModel()->soundEQs()->selectType(2);
+        showPage(3);
+        FeatureCardView* card = page(3)->cardViews().at(0);
+        auto* levels = qobject_cast<HeadsetSoundEQLevelsView*>(card->contentView());
+        ASSERT_NE(levels, nullptr);
+        const auto expectPlaced = [&] {
+            QPushButton* reset = levels->resetBtn();
+            ASSERT_NE(reset, nullptr);
+            ASSERT_TRUE(reset->isVisibleTo(card));
+            const QRect resetArea(reset->mapTo(card, QPoint()), reset->size());
+            EXPECT_EQ(resetArea.height(), 40);
+            EXPECT_EQ(card->height() - (resetArea.bottom() + 1), 12);
+            const QRect body(levels->mapTo(card, QPoint()), levels->size());
+            EXPECT_LE(std::abs(resetArea.center().x() - body.center().x()), 1);
+            const QWidget* bands = levels->sliderStackView();
+            EXPECT_EQ(card->height() - (bands->mapTo(card, QPoint(0, bands->height())).y()), 76);
+            for (VerticalSliderView* band : levels->sliders()) {
+                const QRect bandArea(band->mapTo(card, QPoint()), band->size());
+                EXPECT_FALSE(resetArea.intersects(bandArea))
+                    << band->content()->title->toStdString();
+            }
+        };
+        expectPlaced();
+        if (language != AppLanguage::English) {
+            snapshotLightAndDark(screen, QStringLiteral("hrd_eq_custom_%1").arg(code));
+        }
+        setDark(true);
+        setDark(false);
+        expectPlaced();
+        delete screen.data();
+        settle();
+    }
+    setLanguage(settings, AppLanguage::English);
+    ASSERT_TRUE(installInterfaceLanguage(AppLanguage::English));
 }
 
 TEST_F(RondelDetailScreenTest, SnapshotsOfEveryPageInLightAndDark) {

@@ -379,10 +379,13 @@ void TwoButtonActionsView::showTargetStates() {
     }
 }
 
+DropLog TwoButtonActionsView::dropLog() const {
+    return DropLog::stepsAndViews(std::string(traits_.logTag));
+}
+
 void TwoButtonActionsView::dropEntered(QWidget* view) {
     const auto model = actionsViewModel();
     const std::optional<DropPlace> place = placeOf(view);
-    logInfo("Drop: sessionDidEnter: " + view->objectName().toStdString(), traits_.logTag);
     if (!model || !place) {
         return;
     }
@@ -405,7 +408,6 @@ DropProposal TwoButtonActionsView::dropUpdated(QWidget* view, const QPointF& /*p
 }
 
 void TwoButtonActionsView::dropExited(QWidget* view) {
-    logInfo("Drop: sessionDidExit: " + view->objectName().toStdString(), traits_.logTag);
     const auto model = actionsViewModel();
     const std::optional<DropPlace> place = placeOf(view);
     if (!model || !place || model->lastDragEnterPlace() != place) {
@@ -417,7 +419,6 @@ void TwoButtonActionsView::dropExited(QWidget* view) {
 }
 
 void TwoButtonActionsView::performDrop(QWidget* view, const DraggedFunction& function) {
-    logInfo("Drop: performDrop", traits_.logTag);
     auto* target = qobject_cast<TwoButtonDropTargetView*>(view);
     // A disabled target takes no drop, even one that never entered it.
     if (target == nullptr || !canHandleDrop(target)) {
@@ -427,7 +428,6 @@ void TwoButtonActionsView::performDrop(QWidget* view, const DraggedFunction& fun
 }
 
 void TwoButtonActionsView::dropSessionEnded() {
-    logInfo("Drop: sessionDidEnd", traits_.logTag);
     const auto model = actionsViewModel();
     if (!model) {
         return;

@@ -63,6 +63,7 @@ class TwoButtonActionsView : public FeatureCardContentView, public FunctionDropD
     FunctionDropTarget* dropTarget() const { return dropTarget_; }
 
     // What a drag over the targets and the stacks does.
+    DropLog dropLog() const override;
     void dropEntered(QWidget* view) override;
     DropProposal dropUpdated(QWidget* view, const QPointF& position) override;
     void dropExited(QWidget* view) override;

@@ -369,8 +369,11 @@ void HCV_TouchActionsViewCorvane::hideEvent(QHideEvent* event) {
     }
 }
 
+DropLog HCV_TouchActionsViewCorvane::dropLog() const {
+    return DropLog::steps("HCV");
+}
+
 void HCV_TouchActionsViewCorvane::dropEntered(QWidget* view) {
-    logInfo("Drop: sessionDidEnter", "HCV");
     for (HCV_TouchActionDropTargetView* target : targetViews()) {
         target->setState(target == view ? HCV_TouchActionDropTargetView::State::selected
                                         : HCV_TouchActionDropTargetView::State::highlight);
@@ -378,14 +381,12 @@ void HCV_TouchActionsViewCorvane::dropEntered(QWidget* view) {
 }
 
 void HCV_TouchActionsViewCorvane::dropExited(QWidget* view) {
-    logInfo("Drop: sessionDidExit", "HCV");
     if (auto* target = qobject_cast<HCV_TouchActionDropTargetView*>(view)) {
         target->setState(HCV_TouchActionDropTargetView::State::highlight);
     }
 }
 
 void HCV_TouchActionsViewCorvane::performDrop(QWidget* view, const DraggedFunction& function) {
-    logInfo("Drop: performDrop", "HCV");
     auto* target = qobject_cast<HCV_TouchActionDropTargetView*>(view);
     const auto cardModel = model();
     if (target == nullptr || !cardModel || !isTouchControlCode(function.code)) {
@@ -399,7 +400,6 @@ void HCV_TouchActionsViewCorvane::performDrop(QWidget* view, const DraggedFuncti
 }
 
 void HCV_TouchActionsViewCorvane::dropSessionEnded() {
-    logInfo("Drop: sessionDidEnd", "HCV");
     for (HCV_TouchActionDropTargetView* target : targetViews()) {
         target->setState(HCV_TouchActionDropTargetView::State::normal);
     }

@@ -122,6 +122,9 @@ class HCV_TouchActionsViewCorvane final : public FeatureCardContentView,
     void setActionsHidden(bool hidden, double seconds);
     bool actionsHidden() const { return actionsHidden_; }
 
+    // The helper that makes the views drop targets; none before the body is placed.
+    FunctionDropTarget* dropTarget() const { return dropTarget_; }
+    DropLog dropLog() const override;
     void dropEntered(QWidget* view) override;
     void dropExited(QWidget* view) override;
     void performDrop(QWidget* view, const DraggedFunction& function) override;

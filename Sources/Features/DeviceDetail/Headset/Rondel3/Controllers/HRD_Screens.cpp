@@ -85,6 +85,9 @@ constexpr HeadsetScreenTraits rondel3Traits{
     .notificationPrefix = "hrd_",
     .storyboard = "HRD",
     .containerIdentifier = "HRD_ViewController",
+    // The reset sits under the bands, its border fainter than the other lines'.
+    .eqResetPlace = HeadsetEQResetPlace::underBands,
+    .eqResetBorderAlpha = 0.3F,
     // The Custom button sends its curve as a mode choice.
     .customButtonFirstByte = 1,
     // Music, Voice, Custom from the top.

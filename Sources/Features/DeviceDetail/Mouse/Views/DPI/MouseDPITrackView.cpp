@@ -17,7 +17,6 @@ constexpr double kValueLabelHeight = 20;
 constexpr double kValueLabelRise = 40;
 constexpr double kTickWidth = 6;
 constexpr double kTickHeight = 8;
-constexpr double kScaleLabelGap = 6;
 constexpr double kScaleLabelDrop = 20;
 
 QFont pixelFont(const QFont& base, int pixels, QFont::Weight weight) {
@@ -157,42 +156,17 @@ void MouseDPITrackView::paintScale(QPainter& painter) const {
     painter.setPen(Qt::NoPen);
     painter.setBrush(line);
     painter.drawRoundedRect(QRectF(trackLeft(), trackY() - 1, trackWidth(), 2), 1, 1);
-    painter.setFont(pixelFont(font(), 12, QFont::Normal));
-    const QFontMetricsF metrics(painter.font());
-    // Where the scale crowds (the upper part of the track is compressed), a label that would
-    // touch the one before it is left out; both ends always keep theirs.
-    struct Label {
-        QRectF rect;
-        QString text;
-    };
-    std::vector<Label> labels;
-    const std::vector<MouseDPISliderPoint> dots = track.primaryDots();
-    for (std::size_t i = 0; i < dots.size(); ++i) {
-        const QPointF at = pointAt(dots[i].percent);
+    for (const MouseDPISliderPoint& dot : track.primaryDots()) {
+        const QPointF at = pointAt(dot.percent);
         painter.setPen(Qt::NoPen);
         painter.setBrush(line);
         painter.drawRoundedRect(
             QRectF(at.x() - kTickWidth / 2, at.y() - kTickHeight / 2, kTickWidth, kTickHeight), 2,
             2);
-        const QString text = QString::number(dots[i].value);
-        const double width = metrics.horizontalAdvance(text);
-        const Label label{
-            QRectF(at.x() - width / 2, at.y() - kTickHeight / 2 + kScaleLabelDrop, width, 20),
-            text};
-        const auto touches = [&label](const Label& before) {
-            return before.rect.right() + kScaleLabelGap > label.rect.left();
-        };
-        if (i + 1 == dots.size()) {
-            while (labels.size() > 1 && touches(labels.back())) {
-                labels.pop_back();
-            }
-        } else if (!labels.empty() && touches(labels.back())) {
-            continue;
-        }
-        labels.push_back(label);
     }
+    painter.setFont(pixelFont(font(), scaleLabelPixels, QFont::Normal));
     painter.setPen(color("dpi_slider_scale_label"));
-    for (const Label& label : labels) {
+    for (const ScaleLabel& label : scaleLabels()) {
         painter.drawText(label.rect, Qt::AlignHCenter | Qt::AlignTop, label.text);
     }
     if (track.enableSecondaryDots()) {
@@ -203,6 +177,32 @@ void MouseDPITrackView::paintScale(QPainter& painter) const {
             painter.drawRect(QRectF(at.x() - 1, at.y() - kTickHeight / 2, 2, kTickHeight));
         }
     }
+}
+
+std::vector<MouseDPITrackView::ScaleLabel> MouseDPITrackView::scaleLabels() const {
+    const QFontMetricsF metrics(pixelFont(font(), scaleLabelPixels, QFont::Normal));
+    std::vector<ScaleLabel> labels;
+    const std::vector<MouseDPISliderPoint> dots = editor_.track().primaryDots();
+    for (std::size_t i = 0; i < dots.size(); ++i) {
+        const QPointF at = pointAt(dots[i].percent);
+        const QString text = QString::number(dots[i].value);
+        const double width = metrics.horizontalAdvance(text);
+        const ScaleLabel label{
+            text, QRectF(at.x() - width / 2, at.y() - kTickHeight / 2 + kScaleLabelDrop, width,
+                         metrics.height())};
+        const auto overlaps = [&label](const ScaleLabel& before) {
+            return before.rect.right() > label.rect.left();
+        };
+        if (i + 1 == dots.size()) {
+            while (labels.size() > 1 && overlaps(labels.back())) {
+                labels.pop_back();
+            }
+        } else if (!labels.empty() && overlaps(labels.back())) {
+            continue;
+        }
+        labels.push_back(label);
+    }
+    return labels;
 }
 
 void MouseDPITrackView::paintStages(QPainter& painter) const {

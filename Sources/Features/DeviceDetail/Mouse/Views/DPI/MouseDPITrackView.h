@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QRectF>
+#include <QString>
 #include <QWidget>
 #include <cstddef>
 #include <optional>
+#include <vector>
 
 #include "Features/DeviceDetail/Mouse/Common/DPIStageEditor.h"
 
@@ -45,6 +48,18 @@ class MouseDPITrackView final : public QWidget {
     std::optional<std::size_t> thumbAt(const QPointF& point) const;
     // The track position under a horizontal coordinate, within 0 to 100.
     float percentAt(double x) const;
+
+    // One label of the scale: its DPI and where its text stands.
+    struct ScaleLabel {
+        QString text;
+        QRectF rect;
+    };
+    // The size of the scale's labels.
+    static constexpr int scaleLabelPixels = 13;
+    // The labels the scale shows, from the left. Where the scale crowds (its upper part is
+    // compressed) a label whose text would overlap the one before it is left out; both ends
+    // always keep theirs.
+    std::vector<ScaleLabel> scaleLabels() const;
 
     QSize sizeHint() const override { return {820, 112}; }
     QSize minimumSizeHint() const override { return {300, 112}; }

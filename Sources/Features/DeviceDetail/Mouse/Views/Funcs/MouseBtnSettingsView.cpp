@@ -332,6 +332,10 @@ void MouseBtnSettingsView::selectTarget(std::optional<MouseButtonPos> button) co
     }
 }
 
+DropLog MouseBtnSettingsView::dropLog() const {
+    return DropLog::stepsViewsAndDrag(tagOf());
+}
+
 void MouseBtnSettingsView::dropEntered(QWidget* view) {
     MouseBtnSettingsDropTargetView* target = targetOf(view);
     if (target == nullptr || !target->btnPos()) {

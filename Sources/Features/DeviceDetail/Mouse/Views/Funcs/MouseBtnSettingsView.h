@@ -87,7 +87,10 @@ class MouseBtnSettingsView final : public FeatureCardContentView, public Functio
     void onTapResetBtn();
     void resetBtnFuncs();
 
+    // The helper that makes the views drop targets; none before the body is placed.
+    FunctionDropTarget* dropTarget() const { return dropTarget_.get(); }
     // FunctionDropDelegate: the picture and the targets.
+    DropLog dropLog() const override;
     void dropEntered(QWidget* view) override;
     DropProposal dropUpdated(QWidget* view, const QPointF& position) override;
     void dropExited(QWidget* view) override;

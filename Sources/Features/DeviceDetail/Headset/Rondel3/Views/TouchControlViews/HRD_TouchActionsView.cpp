@@ -90,13 +90,20 @@ StackView* HRD_TouchActionsView::makeTargetStack(const std::vector<HRD_ButtonPos
     auto* stack = new StackView(StackView::Axis::vertical, actionsView_);
     stack->setObjectName(QString::fromLatin1(name));
     stack->setSpacing(0);
+    // The targets are named after their stack ("topButtonTarget0"), so log lines can tell them
+    // apart.
+    QString targetName = QString::fromLatin1(name);
+    targetName.replace(QStringLiteral("StackView"), QString());
+    int index = 0;
     for (const HRD_ButtonPos button : buttons) {
         for (const HRD_TouchAction action : actionsOf(button)) {
             auto* label = new QLabel(title(action), stack);
             label->setContentsMargins(kTargetInset + 4, 4, 0, 0);
             actionLabels_.push_back(label);
             stack->addArrangedSubview(label);
-            stack->addArrangedSubview(new HRD_TouchActionDropTargetView(targetLook(), stack));
+            auto* target = new HRD_TouchActionDropTargetView(targetLook(), stack);
+            target->setObjectName(targetName + QString::number(index++));
+            stack->addArrangedSubview(target);
         }
     }
     return stack;
@@ -406,13 +413,11 @@ void HRD_TouchActionsView::resetEnabledTargets(HRD_TouchActionDropTargetView* se
     }
 }
 
-bool HRD_TouchActionsView::canHandleDrop(QWidget* view) {
-    logInfo("Drop: canHandle", "HRD");
-    return FunctionDropDelegate::canHandleDrop(view);
+DropLog HRD_TouchActionsView::dropLog() const {
+    return DropLog::stepsAndViews("HRD");
 }
 
 void HRD_TouchActionsView::dropEntered(QWidget* view) {
-    logInfo("Drop: sessionDidEnter: " + view->objectName().toStdString(), "HRD");
     lastDragEnterView_ = view;
     if (auto* target = qobject_cast<HRD_TouchActionDropTargetView*>(view)) {
         setAppearance(true, {buttonPos(target)}, true);
@@ -426,7 +431,6 @@ DropProposal HRD_TouchActionsView::dropUpdated(QWidget* view, const QPointF& /*p
 }
 
 void HRD_TouchActionsView::dropExited(QWidget* view) {
-    logInfo("Drop: sessionDidExit: " + view->objectName().toStdString(), "HRD");
     if (view != lastDragEnterView_) {
         return;
     }
@@ -435,7 +439,6 @@ void HRD_TouchActionsView::dropExited(QWidget* view) {
 }
 
 void HRD_TouchActionsView::performDrop(QWidget* view, const DraggedFunction& function) {
-    logInfo("Drop: performDrop", "HRD");
     auto* target = qobject_cast<HRD_TouchActionDropTargetView*>(view);
     const auto key = enumFromRawValue<HRD_CMDTouchControlKeyEnum>(function.code);
     // A drop that reaches a target which takes none (the power button's hold) changes nothing.
@@ -446,7 +449,6 @@ void HRD_TouchActionsView::performDrop(QWidget* view, const DraggedFunction& fun
 }
 
 void HRD_TouchActionsView::dropSessionEnded() {
-    logInfo("Drop: sessionDidEnd", "HRD");
     const auto& appearance = HRD_TouchActionsViewModel::defaultAppearance();
     setAppearance(appearance.highlighting, appearance.btns, true);
     resetEnabledTargets(nullptr);

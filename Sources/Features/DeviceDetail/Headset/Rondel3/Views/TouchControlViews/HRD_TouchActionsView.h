@@ -66,9 +66,10 @@ class HRD_TouchActionsView final : public FeatureCardContentView, public Functio
     void applyTouchControl(const HRD_TouchActionsViewModel::Unit& unit);
     void setupPowerHoldTarget() const;
 
-    // FunctionDropDelegate. Qt's drop has no later step to conclude it and draws no drop
-    // animation, so there is nothing to log for those two moments.
-    bool canHandleDrop(QWidget* view) override;
+    // The helper that makes the views drop targets; none before the body is placed.
+    FunctionDropTarget* dropTarget() const { return dropTarget_.get(); }
+    // FunctionDropDelegate.
+    DropLog dropLog() const override;
     void dropEntered(QWidget* view) override;
     DropProposal dropUpdated(QWidget* view, const QPointF& position) override;
     void dropExited(QWidget* view) override;

@@ -21,10 +21,6 @@ constexpr qreal kDimmedOpacity = 0.7;
 // Room around the picture inside the card.
 constexpr int kPictureMargin = 20;
 
-std::string viewText(const QWidget* view) {
-    return view != nullptr ? view->objectName().toStdString() : std::string("none");
-}
-
 }  // namespace
 
 KPX_MappingPreviewView::KPX_MappingPreviewView() = default;
@@ -141,8 +137,8 @@ void KPX_MappingPreviewView::setupBtnFunc(const KPX_KeyFuncPtr& func, const KPX_
     tellPageCardValueDidChange();
 }
 
-void KPX_MappingPreviewView::dropEntered(QWidget* view) {
-    logInfo("Drop: sessionDidEnter: " + viewText(view), kTag);
+DropLog KPX_MappingPreviewView::dropLog() const {
+    return DropLog::stepsViewsAndDrag(std::string(kTag));
 }
 
 DropProposal KPX_MappingPreviewView::dropUpdated(QWidget* view, const QPointF& position) {
@@ -172,12 +168,7 @@ DropProposal KPX_MappingPreviewView::dropUpdated(QWidget* view, const QPointF& p
     return DropProposal::cancel;
 }
 
-void KPX_MappingPreviewView::dropExited(QWidget* view) {
-    logInfo("Drop: sessionDidExit: " + viewText(view), kTag);
-}
-
 void KPX_MappingPreviewView::performDrop(QWidget* view, const DraggedFunction& function) {
-    logInfo("Drop: performDrop At: " + viewText(view), kTag);
     const auto model = viewModel();
     if (!model || view != highlightedView_) {
         return;
@@ -191,7 +182,6 @@ void KPX_MappingPreviewView::performDrop(QWidget* view, const DraggedFunction& f
 }
 
 void KPX_MappingPreviewView::dropSessionEnded() {
-    logInfo("Drop: sessionDidEnd", kTag);
     setAppearance(false, {}, true);
 }
 

@@ -36,10 +36,11 @@ class KPX_MappingPreviewView final : public FeatureCardContentView, public Funct
     void setAppearance(bool highlighting, const std::vector<KPX_KeyPos>& btns, bool animated);
     void setupBtnFunc(const KPX_KeyFuncPtr& func, const KPX_KeyPos& pos);
 
+    // The helper that makes the views drop targets; none before the body is placed.
+    FunctionDropTarget* dropTarget() const { return dropTarget_.get(); }
     // FunctionDropDelegate
-    void dropEntered(QWidget* view) override;
+    DropLog dropLog() const override;
     DropProposal dropUpdated(QWidget* view, const QPointF& position) override;
-    void dropExited(QWidget* view) override;
     void performDrop(QWidget* view, const DraggedFunction& function) override;
     void dropSessionEnded() override;
 

@@ -198,12 +198,22 @@ void KPX_SwitchDynamicKeystrokeView::setAllNormal() {
     }
 }
 
+DropLog KPX_SwitchDynamicKeystrokeView::dropLog() const {
+    DropLog log;
+    log.tag = kTag;
+    log.entered = {"Drop Enter"};
+    log.exited = {"Drop Exit"};
+    log.performed = {"Drop perform"};
+    log.concluded = {"Drop conclude"};
+    log.ended = {"Drop end"};
+    return log;
+}
+
 bool KPX_SwitchDynamicKeystrokeView::canHandleDrop(QWidget* view) {
     return tile(view) != nullptr && FunctionDropDelegate::canHandleDrop(view);
 }
 
 void KPX_SwitchDynamicKeystrokeView::dropEntered(QWidget* view) {
-    logInfo("Drop Enter", kTag);
     for (KPX_SwitchDKSTargetView* target : targetViews_) {
         target->setState(target == view ? KPX_DropTargetTile::State::selected
                                         : KPX_DropTargetTile::State::normal);
@@ -216,12 +226,10 @@ DropProposal KPX_SwitchDynamicKeystrokeView::dropUpdated(QWidget* /*view*/,
 }
 
 void KPX_SwitchDynamicKeystrokeView::dropExited(QWidget* /*view*/) {
-    logInfo("Drop Exit", kTag);
     setAllNormal();
 }
 
 void KPX_SwitchDynamicKeystrokeView::performDrop(QWidget* view, const DraggedFunction& function) {
-    logInfo("Drop perform", kTag);
     KPX_SwitchDKSTargetView* target = tile(view);
     const auto preview = previewVM();
     if (target == nullptr || !preview) {
@@ -239,7 +247,6 @@ void KPX_SwitchDynamicKeystrokeView::performDrop(QWidget* view, const DraggedFun
 }
 
 void KPX_SwitchDynamicKeystrokeView::dropSessionEnded() {
-    logInfo("Drop end", kTag);
     setAllNormal();
 }
 

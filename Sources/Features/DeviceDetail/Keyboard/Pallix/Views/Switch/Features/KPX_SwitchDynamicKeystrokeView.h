@@ -38,7 +38,10 @@ class KPX_SwitchDynamicKeystrokeView final : public KPX_SwitchFeatureView,
     void reloadDistances();
     void onMacroListDidChanged();
 
+    // The helper that makes the views drop targets; none before the body is placed.
+    FunctionDropTarget* dropTarget() const { return dropTarget_.get(); }
     // FunctionDropDelegate
+    DropLog dropLog() const override;
     bool canHandleDrop(QWidget* view) override;
     void dropEntered(QWidget* view) override;
     DropProposal dropUpdated(QWidget* view, const QPointF& position) override;
