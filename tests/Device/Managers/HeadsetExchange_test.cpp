@@ -25,12 +25,12 @@ using test::PacedCorvane;
 using test::waitForThreads;
 using Status = SendCMDResponseStatus;
 using Updated = HeadsetCorvaneDeviceDataTypeEnum;
-using Model = CorvaneFixture::Manager::DeviceDataModel;
+using CorvaneModel = CorvaneFixture::Manager::DeviceDataModel;
 
 // Notes, on the thread that hands a report to the handler, each watched data-updated code with
 // what the data model holds for it at that moment.
 struct HandledRecords : HeadsetDeviceDataDelegateOf<HeadsetSubtype::corvane> {
-    using Read = std::function<std::string(Updated, const Model&)>;
+    using Read = std::function<std::string(Updated, const CorvaneModel&)>;
 
     HandledRecords(const CorvaneFixture& fixture, std::vector<Updated> watchedCodes, Read readModel)
         : f(fixture), watched(std::move(watchedCodes)), read(std::move(readModel)) {}
@@ -60,7 +60,7 @@ std::string hex(ByteView bytes) {
     return StringUtils::hexString(bytes);
 }
 
-std::string text(std::optional<std::uint8_t> value) {
+std::string recordText(std::optional<std::uint8_t> value) {
     return value ? std::to_string(*value) : "none";
 }
 
@@ -81,7 +81,7 @@ TEST(HeadsetExchangeTest, LateAnswersReachTheModelInOrderButNeverCompleteTheNext
         Updated stored;
         // Where the value set comes back in the answer's payload.
         std::size_t answerValueAt;
-        std::function<Bytes(const Model&)> modelValue;
+        std::function<Bytes(const CorvaneModel&)> modelValue;
         // All but the last are answered late; the last is sent as the screens send.
         std::vector<Bytes> values;
     };
@@ -90,7 +90,7 @@ TEST(HeadsetExchangeTest, LateAnswersReachTheModelInOrderButNeverCompleteTheNext
          0x62,
          Updated::headsetTouchControlSet,
          1,
-         [](const Model& model) {
+         [](const CorvaneModel& model) {
              const auto keys = model.touchControlData();
              return keys ? Bytes{keys->clickKey.value_or(0xFF), keys->doubleClickKey.value_or(0xFF),
                                  keys->tripleClickKey.value_or(0xFF)}
@@ -101,7 +101,7 @@ TEST(HeadsetExchangeTest, LateAnswersReachTheModelInOrderButNeverCompleteTheNext
          0x12,
          Updated::headsetPlayVolumeSet,
          2,
-         [](const Model& model) {
+         [](const CorvaneModel& model) {
              const auto volume = model.playVolumeData();
              return volume && volume->currentVolume ? Bytes{*volume->currentVolume} : Bytes{};
          },
@@ -110,7 +110,7 @@ TEST(HeadsetExchangeTest, LateAnswersReachTheModelInOrderButNeverCompleteTheNext
          0x52,
          Updated::headsetHearYourselfVolumeSet,
          1,
-         [](const Model& model) {
+         [](const CorvaneModel& model) {
              const auto volume = model.hearYourselfVolumeData();
              return volume && volume->volume ? Bytes{*volume->volume} : Bytes{};
          },
@@ -122,7 +122,7 @@ TEST(HeadsetExchangeTest, LateAnswersReachTheModelInOrderButNeverCompleteTheNext
         CorvaneFixture& f = paced.f;
         const auto records = std::make_shared<HandledRecords>(
             f, std::vector{c.stored},
-            [&c](Updated, const Model& model) { return hex(c.modelValue(model)); });
+            [&c](Updated, const CorvaneModel& model) { return hex(c.modelValue(model)); });
         f.manager->addDeviceDataUpdatedDelegate("handled-records", records);
 
         f.headset->setAnswerDelay(std::chrono::milliseconds(300));
@@ -187,14 +187,14 @@ TEST(HeadsetExchangeTest, ReportsBeforeAndDuringACommandReachTheHandlerInOrder) 
         f,
         std::vector{Updated::headsetSoundEQReport, Updated::headsetMicStatusReport,
                     Updated::headsetMicVolumeSet},
-        [](Updated code, const Model& model) {
+        [](Updated code, const CorvaneModel& model) {
             switch (code) {
                 case Updated::headsetSoundEQReport:
-                    return "EQ " + text(model.soundEQData()->soundEQType);
+                    return "EQ " + recordText(model.soundEQData()->soundEQType);
                 case Updated::headsetMicStatusReport:
-                    return "mic open " + text(model.micStatusData()->status);
+                    return "mic open " + recordText(model.micStatusData()->status);
                 default:
-                    return "mic volume " + text(model.micVolumeData()->volume);
+                    return "mic volume " + recordText(model.micVolumeData()->volume);
             }
         });
     f.manager->addDeviceDataUpdatedDelegate("handled-records", records);
