@@ -274,7 +274,7 @@ std::optional<Bytes> SimulatedHeadset::respond(std::uint8_t type, ByteView paylo
             if (payload.empty() || payload[0] < profile.micMin || payload[0] > profile.micMax) {
                 return refuse();
             }
-            state.micVolume = payload[0];
+            state.micVolume = std::min(payload[0], state.micVolumeLimit.value_or(payload[0]));
             [[fallthrough]];
         case T::micVolumeGetCMDSend:
             return Bytes{state.micVolume};

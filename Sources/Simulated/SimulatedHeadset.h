@@ -32,6 +32,9 @@ struct SimulatedHeadsetState {
     std::uint8_t currentVolume = 50;
     std::uint8_t safeHearingLevel = 0;
     std::uint8_t micVolume = 0;
+    // A headset whose firmware keeps the microphone volume at or below this takes a higher one as
+    // this, and answers what it kept.
+    std::optional<std::uint8_t> micVolumeLimit;
     // Voice EQ as sent: screen values times 100.
     std::int16_t voiceBass = 0;
     std::int16_t voiceMids = 0;

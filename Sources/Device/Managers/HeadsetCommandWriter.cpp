@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "Device/Headset/Common/HeadsetAnswerEchoCheck.h"
 #include "Device/Headset/Common/HeadsetCommandTable.h"
 #include "Device/Headset/Common/HeadsetFrameCodec.h"
 #include "Utils/Log.h"
@@ -17,60 +18,6 @@ using Status = SendCMDResponseStatus;
 
 DeviceResponseCMDItem response(Status status, std::optional<Bytes> bytes = std::nullopt) {
     return DeviceResponseCMDItem{std::move(bytes), status};
-}
-
-// What a report read in an exchange is to the command of that exchange.
-enum class ReportKind {
-    // Its answer (broken bytes and unframed answers included; see checkedAnswer).
-    answer,
-    // The headset's own report, or a late answer to a command of another kind.
-    otherReport,
-    // A late answer to an earlier command of the same kind: what it reports, the command just
-    // written has changed since.
-    supersededAnswer,
-};
-
-ByteView framePayload(const Bytes& frame) {
-    return ByteView(frame).subspan(4, frame.size() - HeadsetFrameCodec::FRAME_OVERHEAD);
-}
-
-// Whether a successful answer repeats what the command set, where its row says it does. An answer
-// that failed, or that is too short to tell, is taken at its word.
-bool echoesCommand(const Bytes& cmdFrame, const Bytes& answerFrame) {
-    const HeadsetCommandRow* row = headsetCommandByAnswer(answerFrame[3]);
-    if (row == nullptr || row->echo.length == 0) {
-        return true;
-    }
-    const HeadsetAnswerEcho echo = row->echo;
-    const ByteView request = framePayload(cmdFrame);
-    const ByteView answer = framePayload(answerFrame);
-    if (answer.empty() || answer[0] != enumRawValue(HeadsetCMDStatusEnum::success) ||
-        request.size() < std::size_t{echo.requestOffset} + echo.length ||
-        answer.size() < std::size_t{echo.answerOffset} + echo.length) {
-        return true;
-    }
-    const ByteView sent = request.subspan(echo.requestOffset, echo.length);
-    const ByteView repeated = answer.subspan(echo.answerOffset, echo.length);
-    return std::equal(sent.begin(), sent.end(), repeated.begin());
-}
-
-// A frame is answered by the frame of the answer code the command table gives its request; a
-// firmware-update item by unframed bytes. A valid frame of any other code is the headset's own
-// report (or a late answer) and belongs to the reader's road. Bytes that are no frame at all are
-// the command's answer, broken or unframed (see checkedAnswer).
-ReportKind kindOf(ByteView cmd, ByteView report) {
-    const std::optional<Bytes> reportFrame = HeadsetFrameCodec::checkFrame(report);
-    if (!reportFrame) {
-        return ReportKind::answer;
-    }
-    const std::optional<Bytes> cmdFrame = HeadsetFrameCodec::checkFrame(cmd);
-    if (!cmdFrame || cmdFrame->size() < HeadsetFrameCodec::FRAME_OVERHEAD ||
-        reportFrame->size() < HeadsetFrameCodec::FRAME_OVERHEAD ||
-        (*reportFrame)[3] != headsetAnswerCode((*cmdFrame)[3])) {
-        return ReportKind::otherReport;
-    }
-    return echoesCommand(*cmdFrame, *reportFrame) ? ReportKind::answer
-                                                  : ReportKind::supersededAnswer;
 }
 
 // A frame is answered by a frame: bytes that fail the frame check (a flipped byte, a wrong check
@@ -90,11 +37,13 @@ DeviceResponseCMDItem checkedAnswer(ByteView cmd, DeviceResponseCMDItem answer,
 
 HeadsetCommandWriter::HeadsetCommandWriter(std::string_view tag, bool exchangesReports,
                                            HeadsetReportChannel& channel, HeadsetPacing& pacing,
+                                           HeadsetLateAnswers& lateAnswers,
                                            ReportHandler otherReport)
     : tag_(tag),
       exchangesReports_(exchangesReports),
       channel_(channel),
       pacing_(pacing),
+      lateAnswers_(lateAnswers),
       otherReport_(std::move(otherReport)) {}
 
 HeadsetCommandWriter::~HeadsetCommandWriter() {
@@ -238,6 +187,7 @@ std::vector<Bytes> HeadsetCommandWriter::takeWaitingReports(HidDevice& device) {
         }
         channel_.clearFeatureReport(device);
         if (HeadsetFrameCodec::checkFrame(read.bytes)) {
+            lateAnswers_.reportRead(read.bytes, pacing_.now());
             waiting.push_back(std::move(read.bytes));
         }
     }
@@ -246,11 +196,15 @@ std::vector<Bytes> HeadsetCommandWriter::takeWaitingReports(HidDevice& device) {
 
 DeviceResponseCMDItem HeadsetCommandWriter::exchange(HidDevice& device, ByteView cmd,
                                                      std::vector<Bytes>& other) {
-    const int written = HeadsetReportChannel::writeFeatureReport(device, cmd);
-    if (written < 0) {
-        return response(written == HidResult::noDevice ? Status::disconnected
-                                                       : Status::writeTimeout);
+    const Clock::TimePoint written = pacing_.now();
+    const int result = HeadsetReportChannel::writeFeatureReport(device, cmd);
+    if (result < 0) {
+        return response(result == HidResult::noDevice ? Status::disconnected
+                                                      : Status::writeTimeout);
     }
+    // Whether the headset may still answer after this exchange gave up: it gave nothing yet, and
+    // nothing of its answer was read and lost.
+    bool answerMayFollow = true;
     for (int reads = 0; reads < MAX_READS_PER_EXCHANGE; ++reads) {
         // Also before a read that follows a report of another command: the answer may still be on
         // its way, and a read too early gives blank bytes, the end of the exchange.
@@ -260,21 +214,58 @@ DeviceResponseCMDItem HeadsetCommandWriter::exchange(HidDevice& device, ByteView
             return response(Status::disconnected);
         }
         channel_.clearFeatureReport(device);
-        if (read.result < 0 || HeadsetReportChannel::isBlank(read.bytes)) {
-            return response(Status::readTimeout);
+        if (read.result <= 0 || HeadsetReportChannel::isBlank(read.bytes)) {
+            // A read that failed may have taken the answer with it.
+            answerMayFollow = read.result > 0;
+            break;
         }
-        switch (kindOf(cmd, read.bytes)) {
-            case ReportKind::answer:
-                return response(Status::success, std::move(read.bytes));
-            case ReportKind::otherReport:
-                other.push_back(std::move(read.bytes));
-                break;
-            case ReportKind::supersededAnswer:
-                logDebug("Late answer dropped: " + StringUtils::hexString(read.bytes), tag_);
-                break;
+        if (isAnswerTo(cmd, read.bytes)) {
+            return response(Status::success, std::move(read.bytes));
         }
+        other.push_back(std::move(read.bytes));
+    }
+    const std::optional<Bytes> cmdFrame = HeadsetFrameCodec::checkFrame(cmd);
+    if (answerMayFollow && cmdFrame && cmdFrame->size() >= HeadsetFrameCodec::FRAME_OVERHEAD) {
+        lateAnswers_.await(headsetAnswerCode((*cmdFrame)[HeadsetFrameCodec::TYPE_OFFSET]),
+                           written + LATE_ANSWER_WINDOW);
     }
     return response(Status::readTimeout);
+}
+
+bool HeadsetCommandWriter::isAnswerTo(ByteView cmd, ByteView report) {
+    const std::optional<Bytes> reportFrame = HeadsetFrameCodec::checkFrame(report);
+    if (!reportFrame) {
+        // Broken or unframed: the command's answer, which checkedAnswer judges.
+        return true;
+    }
+    if (reportFrame->size() < HeadsetFrameCodec::FRAME_OVERHEAD) {
+        return false;
+    }
+    const std::uint8_t code = (*reportFrame)[HeadsetFrameCodec::TYPE_OFFSET];
+    const bool awaited = lateAnswers_.arrived(code, pacing_.now());
+    // A firmware-update item is answered unframed: every frame is another report.
+    const std::optional<Bytes> cmdFrame = HeadsetFrameCodec::checkFrame(cmd);
+    if (!cmdFrame || cmdFrame->size() < HeadsetFrameCodec::FRAME_OVERHEAD ||
+        code != headsetAnswerCode((*cmdFrame)[HeadsetFrameCodec::TYPE_OFFSET])) {
+        return false;
+    }
+    switch (headsetAnswerEchoVerdict(*cmdFrame, *reportFrame)) {
+        case HeadsetAnswerEchoVerdict::repeats:
+            return true;
+        case HeadsetAnswerEchoVerdict::differs:
+            logDebug("Answer with another value handed on as a report: " +
+                         StringUtils::hexString(report),
+                     tag_);
+            return false;
+        case HeadsetAnswerEchoVerdict::cannotTell:
+            break;
+    }
+    if (awaited) {
+        logDebug("Late answer of an earlier command handed on as a report: " +
+                     StringUtils::hexString(report),
+                 tag_);
+    }
+    return !awaited;
 }
 
 }  // namespace quorvel

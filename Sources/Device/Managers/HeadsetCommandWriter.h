@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "Device/Common/DeviceCMDRecords.h"
+#include "Device/Managers/HeadsetLateAnswers.h"
 #include "Device/Managers/HeadsetPacing.h"
 #include "Device/Managers/HeadsetReportChannel.h"
 #include "Utils/ByteUtils.h"
@@ -19,11 +21,19 @@ namespace quorvel {
 
 // The command queue and its writer thread. The thread takes commands first in, first out, and
 // sleeps while the queue is empty. One exchange (write, settle, read, clear, then the handing on
-// of other reports and the command's callback) holds the channel. Every queued command gets its
-// callback exactly once, on the writer thread (or at once on the caller's thread when no writer
-// runs), never with the answer to another command: `success` with the answer, `disconnected` when
-// no device is there, `invalid` when it cannot be sent, `writeTimeout` when the write fails,
-// `readTimeout` when no answer comes or the answer to a frame fails its frame check.
+// of other reports and the command's callback) holds the channel. Every valid frame read reaches
+// the line's handler by its own code, in the order read: the headset's own reports, late answers
+// and answers that carry another value than the one set go on as reports; only the command's
+// completion is matched. Every queued command gets its callback exactly once, on the writer
+// thread (or at once on the caller's thread when no writer runs), never with the answer to another
+// command: `success` with the answer, `disconnected` when no device is there, `invalid` when it
+// cannot be sent, `writeTimeout` when the write fails, `readTimeout` when no answer of its own
+// comes or the answer to a frame fails its frame check.
+//
+// Which answer is the command's own: a frame of the command's answer code. Where the command
+// table says the answer repeats the value set, it must repeat the command's; where it cannot tell
+// (a query, an answer that failed or says the headset is offline), an answer of that code still
+// awaited by an earlier command that gave up waiting is that command's (see HeadsetLateAnswers).
 class HeadsetCommandWriter {
   public:
     using ReportHandler = std::function<void(ByteView)>;
@@ -34,11 +44,15 @@ class HeadsetCommandWriter {
     // command (the headset's own, or a late answer) is handled and cleared, and the read repeats
     // after the settle wait.
     static constexpr int MAX_READS_PER_EXCHANGE = 16;
+    // How long after its command was written an answer that did not come in time is still
+    // expected, the time-out every headset command is queued with.
+    static constexpr std::chrono::milliseconds LATE_ANSWER_WINDOW{1000};
 
     // `exchangesReports` false: every command is answered `invalid` while a device is matched.
     // `otherReport` gets the reports read in an exchange that are not its answer.
     HeadsetCommandWriter(std::string_view tag, bool exchangesReports, HeadsetReportChannel& channel,
-                         HeadsetPacing& pacing, ReportHandler otherReport);
+                         HeadsetPacing& pacing, HeadsetLateAnswers& lateAnswers,
+                         ReportHandler otherReport);
     HeadsetCommandWriter(const HeadsetCommandWriter&) = delete;
     HeadsetCommandWriter& operator=(const HeadsetCommandWriter&) = delete;
     ~HeadsetCommandWriter();
@@ -64,11 +78,14 @@ class HeadsetCommandWriter {
     // answers): read and cleared, so that nothing older can pass for the command's answer.
     std::vector<Bytes> takeWaitingReports(HidDevice& device);
     DeviceResponseCMDItem exchange(HidDevice& device, ByteView cmd, std::vector<Bytes>& other);
+    // Whether a report read in the exchange of `cmd` is its answer.
+    bool isAnswerTo(ByteView cmd, ByteView report);
 
     const std::string_view tag_;
     const bool exchangesReports_;
     HeadsetReportChannel& channel_;
     HeadsetPacing& pacing_;
+    HeadsetLateAnswers& lateAnswers_;
     const ReportHandler otherReport_;
 
     mutable std::mutex mutex_;

@@ -23,9 +23,9 @@ HeadsetDeviceManagerBase::HeadsetDeviceManagerBase(HeadsetDeviceManagerIdentity 
       injectedLoop_(environment.runLoop),
       pacing_(environment.timing, environment.clock),
       channel_(identity_.tag),
-      writer_(identity_.tag, identity_.exchangesReports, channel_, pacing_,
+      writer_(identity_.tag, identity_.exchangesReports, channel_, pacing_, lateAnswers_,
               [this](ByteView report) { handleReport(report); }),
-      poller_(identity_.tag, identity_.exchangesReports, channel_, pacing_,
+      poller_(identity_.tag, identity_.exchangesReports, channel_, pacing_, lateAnswers_,
               [this](ByteView report) { handleReport(report); }),
       monitor_(std::make_shared<HeadsetConnectionMonitor>(
           static_cast<HeadsetConnectionOwner&>(*this), identity_.tag, identity_.vid,
@@ -301,6 +301,7 @@ void HeadsetDeviceManagerBase::setTiming(const HeadsetDeviceManagerTiming& timin
 // MARK: USB delegate
 
 void HeadsetDeviceManagerBase::usbDidMatched(USBConnection&, const HidDevicePtr& device) {
+    lateAnswers_.clear();
     channel_.attach(device);
     poller_.setDeviceMatched(true);
     monitor_->deviceMatched();

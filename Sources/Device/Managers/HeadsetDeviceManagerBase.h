@@ -16,6 +16,7 @@
 #include "Device/Managers/FirmwareDeviceManagerHooks.h"
 #include "Device/Managers/HeadsetCommandWriter.h"
 #include "Device/Managers/HeadsetConnectionMonitor.h"
+#include "Device/Managers/HeadsetLateAnswers.h"
 #include "Device/Managers/HeadsetPacing.h"
 #include "Device/Managers/HeadsetReportChannel.h"
 #include "Device/Managers/HeadsetReportPoller.h"
@@ -219,6 +220,7 @@ class HeadsetDeviceManagerBase : public USBDelegate,
 
     HeadsetPacing pacing_;
     HeadsetReportChannel channel_;
+    HeadsetLateAnswers lateAnswers_;
     HeadsetCommandWriter writer_;
     HeadsetReportPoller poller_;
     const std::shared_ptr<HeadsetConnectionMonitor> monitor_;

@@ -43,6 +43,10 @@ bool HeadsetPacing::isStopped() const {
     return stopped_;
 }
 
+std::chrono::steady_clock::time_point HeadsetPacing::now() const {
+    return clock().now();
+}
+
 HeadsetDeviceManagerTiming HeadsetPacing::timing() const {
     const std::lock_guard lock{mutex_};
     return timing_;

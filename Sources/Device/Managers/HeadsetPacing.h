@@ -39,6 +39,8 @@ class HeadsetPacing {
     // Ends every wait at once, and every later one before it starts.
     void stop();
     bool isStopped() const;
+    // The time the waits run on.
+    std::chrono::steady_clock::time_point now() const;
 
     HeadsetDeviceManagerTiming timing() const;
     void setTiming(const HeadsetDeviceManagerTiming& timing);

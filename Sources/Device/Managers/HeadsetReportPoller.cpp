@@ -6,11 +6,12 @@ namespace quorvel {
 
 HeadsetReportPoller::HeadsetReportPoller(std::string_view tag, bool exchangesReports,
                                          HeadsetReportChannel& channel, HeadsetPacing& pacing,
-                                         ReportHandler report)
+                                         HeadsetLateAnswers& lateAnswers, ReportHandler report)
     : tag_(tag),
       exchangesReports_(exchangesReports),
       channel_(channel),
       pacing_(pacing),
+      lateAnswers_(lateAnswers),
       report_(std::move(report)) {}
 
 HeadsetReportPoller::~HeadsetReportPoller() {
@@ -76,6 +77,7 @@ void HeadsetReportPoller::pollOnce() {
     }
     channel_.clearFeatureReport(*device);
     if (read.result > 0 && !HeadsetReportChannel::isBlank(read.bytes)) {
+        lateAnswers_.reportRead(read.bytes, pacing_.now());
         report_(read.bytes);
     }
 }

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <thread>
 
+#include "Device/Managers/HeadsetLateAnswers.h"
 #include "Device/Managers/HeadsetPacing.h"
 #include "Device/Managers/HeadsetReportChannel.h"
 #include "Utils/ByteUtils.h"
@@ -22,9 +23,11 @@ class HeadsetReportPoller {
   public:
     using ReportHandler = std::function<void(ByteView)>;
 
-    // `exchangesReports` false: the thread never reads. `report` gets each report read.
+    // `exchangesReports` false: the thread never reads. `report` gets each report read; an answer
+    // read is no longer awaited in `lateAnswers`.
     HeadsetReportPoller(std::string_view tag, bool exchangesReports, HeadsetReportChannel& channel,
-                        HeadsetPacing& pacing, ReportHandler report);
+                        HeadsetPacing& pacing, HeadsetLateAnswers& lateAnswers,
+                        ReportHandler report);
     HeadsetReportPoller(const HeadsetReportPoller&) = delete;
     HeadsetReportPoller& operator=(const HeadsetReportPoller&) = delete;
     ~HeadsetReportPoller();
@@ -54,6 +57,7 @@ class HeadsetReportPoller {
     const bool exchangesReports_;
     HeadsetReportChannel& channel_;
     HeadsetPacing& pacing_;
+    HeadsetLateAnswers& lateAnswers_;
     const ReportHandler report_;
 
     std::atomic<bool> readingOpen_{true};

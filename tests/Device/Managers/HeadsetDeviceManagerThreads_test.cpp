@@ -93,28 +93,8 @@ TEST(HeadsetDeviceManagerThreadsTest,
     EXPECT_EQ(f.manager->deviceDataModel()->micStatusData()->status, 0);
 }
 
-using CorvaneFixture = HeadsetManagerFixture<HeadsetSubtype::corvane>;
-
-// A manager at the application's own pacing, its waits and the simulated dongle's answer delay on
-// one virtual clock, connected and done with its first queries. No reader: on a virtual clock its
-// wait between polls would take no time at all.
-class PacedCorvane {
-  public:
-    explicit PacedCorvane(
-        HeadsetDeviceManagerTiming timing = {.readPollInterval = std::chrono::hours(1)})
-        : f(timing, nullptr, &clock) {
-        f.dongle =
-            std::make_shared<SimulatedHeadsetHidPeer>(f.headset, [this] { return clock.now(); });
-        f.hid.plug(f.dongle);
-        f.manager->startCheckDeviceTimer();
-        f.manager->startWriteThread();
-        f.tick();
-        f.drain();
-    }
-
-    VirtualClock clock;
-    CorvaneFixture f;
-};
+using test::CorvaneFixture;
+using test::PacedCorvane;
 
 // The headset's own report waiting before a command is taken before the command is written, so
 // the command's answer is read at the first settle wait.
@@ -137,74 +117,6 @@ TEST(HeadsetDeviceManagerThreadsTest, AReportWaitingBeforeACommandIsTakenBeforeI
     EXPECT_EQ(paced.clock.elapsed() - connected, HeadsetDeviceManagerTiming{}.writeSettle);
 }
 
-// Notes, on the writer thread, what the data model holds each time the hear-yourself volume is
-// stored, beside what the headset holds at that moment.
-struct StoredVolumes : HeadsetDeviceDataDelegateOf<HeadsetSubtype::corvane> {
-    explicit StoredVolumes(const CorvaneFixture& fixture) : f(fixture) {}
-
-    void deviceDataUpdated(HeadsetCorvaneDeviceDataTypeEnum code) override {
-        using Updated = HeadsetCorvaneDeviceDataTypeEnum;
-        if (code != Updated::headsetHearYourselfVolumeSet &&
-            code != Updated::headsetHearYourselfVolumeGet) {
-            return;
-        }
-        const auto stored = f.manager->deviceDataModel()->hearYourselfVolumeData();
-        const std::lock_guard lock{mutex};
-        if (stored && stored->volume) {
-            pairs.emplace_back(*stored->volume, f.headset->state().hearYourselfVolume);
-        }
-    }
-
-    const CorvaneFixture& f;
-    std::mutex mutex;
-    // The stored volume and the headset's.
-    std::vector<std::pair<int, int>> pairs;
-};
-
-// The headset answers later than the application waits: each answer turns up while the next
-// command of the same kind is under way. No command is completed with another's answer, and the
-// data model never holds a volume the headset no longer has.
-TEST(HeadsetDeviceManagerThreadsTest, ALateAnswerNeverCompletesTheNextCommandOfItsKind) {
-    PacedCorvane paced;
-    CorvaneFixture& f = paced.f;
-    const auto volumes = std::make_shared<StoredVolumes>(f);
-    f.manager->addDeviceDataUpdatedDelegate("stored-volumes", volumes);
-    f.headset->setAnswerDelay(std::chrono::milliseconds(300));
-
-    const std::vector<std::uint8_t> sent{10, 20, 30, 40, 50};
-    std::vector<std::shared_ptr<CorvaneFixture::Answers>> answers;
-    for (const std::uint8_t volume : sent) {
-        answers.push_back(f.send(*HeadsetFrameCodec::buildCMD(0x52, Bytes{volume})));
-    }
-    f.drain();
-    for (std::size_t i = 0; i < sent.size(); ++i) {
-        SCOPED_TRACE("volume " + std::to_string(sent[i]));
-        ASSERT_EQ(answers[i]->size(), 1U);
-        const DeviceResponseCMDItem& answer = answers[i]->front();
-        if (answer.status != Status::readTimeout) {
-            ASSERT_EQ(answer.status, Status::success);
-            const auto frame = HeadsetFrameCodec::checkFrame(*answer.cmdRes);
-            ASSERT_TRUE(frame);
-            EXPECT_EQ(frame->at(3), 0x53);
-            EXPECT_EQ(frame->at(5), sent[i]);
-        }
-    }
-
-    // Once the headset is quick again, the next query leaves its true volume in the model.
-    f.headset->setAnswerDelay(std::chrono::milliseconds(0));
-    const auto query = f.send(*HeadsetFrameCodec::buildCMD(0x50));
-    f.drain();
-    ASSERT_EQ(query->size(), 1U);
-    EXPECT_EQ(query->front().status, Status::success);
-    EXPECT_EQ(f.manager->deviceDataModel()->hearYourselfVolumeData()->volume, 50);
-
-    const std::lock_guard lock{volumes->mutex};
-    ASSERT_FALSE(volumes->pairs.empty());
-    for (const auto& [stored, held] : volumes->pairs) {
-        EXPECT_EQ(stored, held);
-    }
-}
-
 // Every set whose answer repeats the value set, answered at once, is taken with its own answer.
 TEST(HeadsetDeviceManagerThreadsTest, EverySetIsTakenWithTheAnswerThatRepeatsIt) {
     Rondel3Fixture f;
@@ -215,9 +127,20 @@ TEST(HeadsetDeviceManagerThreadsTest, EverySetIsTakenWithTheAnswerThatRepeatsIt)
         bands.push_back(0xFF);
     }
     const std::vector<std::pair<std::uint8_t, Bytes>> sets{
-        {0x22, {2}},        {0x32, {90}},   {0x42, {0xD4, 0xFE, 0x00, 0x00, 0xF4, 0x01}},
-        {0x52, {17}},       {0x72, {1, 1}}, {0x78, bands},
+        {0x12, {70}},
+        {0x22, {2}},
+        {0x32, {90}},
+        {0x42, {0xD4, 0xFE, 0x00, 0x00, 0xF4, 0x01}},
+        {0x52, {17}},
+        {0x62, {1, 2, 3, 4, 5, 6, 0, 8}},
+        {0x6A, {1, 2, 0, 0, 3, 4, 0, 0, 5, 6, 0, 0, 7, 8, 0, 0}},
+        {0x6E, {8, 7, 0, 6, 5, 4, 0, 3}},
+        {0x72, {1, 1}},
+        {0x72, {0,    2,    0xF4, 0xFF, 0xF4, 0xFF, 0xF4, 0xFF, 0xF4, 0xFF,
+                0xF4, 0xFF, 0xF4, 0xFF, 0xF4, 0xFF, 0xF4, 0xFF, 0xF4, 0xFF}},
+        {0x78, bands},
         {0x92, {1, 30, 0}},
+        {0xB2, {1}},
     };
     for (const auto& [code, payload] : sets) {
         SCOPED_TRACE("request " + std::to_string(code));

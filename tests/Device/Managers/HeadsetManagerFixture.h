@@ -6,6 +6,8 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <span>
 #include <thread>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "Simulated/SimulatedHeadsetHidPeer.h"
 #include "Simulated/SimulatedHidManager.h"
 #include "Support/ManualRunLoop.h"
+#include "Support/VirtualClock.h"
 
 namespace quorvel::test {
 
@@ -178,6 +181,68 @@ class HeadsetManagerFixture {
     std::shared_ptr<ConnectRecorder<Line>> connectListener;
     std::shared_ptr<DataRecorder<Line>> dataListener;
     std::shared_ptr<Manager> manager;
+};
+
+// A simulated dongle through which a test acts at the moment a command report reaches the
+// headset, before the headset takes it: what the headset sends then crosses the command.
+class ScriptedDongle final : public SimulatedHidPeer {
+  public:
+    using Hook = std::function<void(ByteView commandReport)>;
+
+    explicit ScriptedDongle(std::shared_ptr<SimulatedHeadsetHidPeer> dongle)
+        : dongle_(std::move(dongle)) {}
+
+    // Runs on the writer thread, for every command report (not for clear reports).
+    void setBeforeCommand(Hook hook) {
+        const std::lock_guard lock{mutex_};
+        beforeCommand_ = std::move(hook);
+    }
+
+    HidDeviceInfo info() const override { return dongle_->info(); }
+    int onSetReport(HidReportType type, std::uint8_t reportId, ByteView data) override {
+        Hook hook;
+        {
+            const std::lock_guard lock{mutex_};
+            hook = beforeCommand_;
+        }
+        if (hook && data.size() > 2 && data[2] != 0) {
+            hook(data);
+        }
+        return dongle_->onSetReport(type, reportId, data);
+    }
+    int onGetFeatureReport(std::uint8_t reportId, std::span<std::uint8_t> buffer) override {
+        return dongle_->onGetFeatureReport(reportId, buffer);
+    }
+
+  private:
+    const std::shared_ptr<SimulatedHeadsetHidPeer> dongle_;
+    std::mutex mutex_;
+    Hook beforeCommand_;
+};
+
+using CorvaneFixture = HeadsetManagerFixture<HeadsetSubtype::corvane>;
+
+// A manager at the application's own pacing, its waits and the simulated dongle's answer delay on
+// one virtual clock, connected and done with its first queries. No reader: on a virtual clock its
+// wait between polls would take no time at all.
+class PacedCorvane {
+  public:
+    explicit PacedCorvane(
+        HeadsetDeviceManagerTiming timing = {.readPollInterval = std::chrono::hours(1)})
+        : f(timing, nullptr, &clock) {
+        f.dongle =
+            std::make_shared<SimulatedHeadsetHidPeer>(f.headset, [this] { return clock.now(); });
+        dongle = std::make_shared<ScriptedDongle>(f.dongle);
+        f.hid.plug(dongle);
+        f.manager->startCheckDeviceTimer();
+        f.manager->startWriteThread();
+        f.tick();
+        f.drain();
+    }
+
+    VirtualClock clock;
+    CorvaneFixture f;
+    std::shared_ptr<ScriptedDongle> dongle;
 };
 
 }  // namespace quorvel::test

@@ -64,8 +64,13 @@ using HeadsetDataUpdatedCode = HeadsetDeviceDataType<HeadsetSubtype::corvane>::E
 
 // What a successful answer repeats of its request: `length` bytes of the request's payload from
 // `requestOffset` come back in the answer's payload (status byte first) from `answerOffset`. An
-// answer of the same code that carries other bytes there is a late answer to an earlier request.
+// answer of the same code that carries other bytes there answers an earlier request, or tells a
+// value the headset kept instead of the one asked for.
 struct HeadsetAnswerEcho {
+    // As `length`: the rest of the request's payload, however long the request is (the key lists
+    // differ in length between the lines).
+    static constexpr std::uint8_t REST_OF_REQUEST = 0xFF;
+
     std::uint8_t requestOffset = 0;
     std::uint8_t answerOffset = 0;
     // Zero: the answer repeats nothing that tells requests of its code apart.
@@ -153,6 +158,8 @@ inline constexpr auto headsetCommandTable = [] {
     const HeadsetLineSet touchLines{H::corvane, H::pallix, H::tamber};
     const HeadsetLineSet knobLines{H::pallix, H::tamber};
     const HeadsetLineSet hearYourselfStatusLines{H::corvane};
+    // A key list comes back as it was set.
+    const HeadsetAnswerEcho keys{0, 1, HeadsetAnswerEcho::REST_OF_REQUEST};
     return std::array{
         row(T::deviceProductGetCMDSend, T::deviceProductGetCMDResponse, L::productInfo,
             S::deviceProduct, R::onlineRule, D::headsetDeviceProductInfoGet),
@@ -166,8 +173,10 @@ inline constexpr auto headsetCommandTable = [] {
             R::onlineRule, D::headsetBatteryInfoGet),
         row(T::playVolumeGetCMDSend, T::playVolumeGetCMDResponse, L::playVolume, S::playVolume,
             R::onlineRule, D::headsetPlayVolumeGet),
-        row(T::playVolumeSetCMDSend, T::playVolumeSetCMDResponse, L::playVolume, S::playVolume,
-            R::onlineRule, D::headsetPlayVolumeSet),
+        // The current volume, after the largest one.
+        echoing(row(T::playVolumeSetCMDSend, T::playVolumeSetCMDResponse, L::playVolume,
+                    S::playVolume, R::onlineRule, D::headsetPlayVolumeSet),
+                {0, 2, 1}),
         row(T::safeHearingGetCMDSend, T::safeHearingGetCMDResponse, L::safeHearing, S::safeHearing,
             R::onlineRule, D::headsetSafeHearingGet),
         echoing(row(T::safeHearingSetCMDSend, T::safeHearingSetCMDResponse, L::safeHearing,
@@ -193,27 +202,33 @@ inline constexpr auto headsetCommandTable = [] {
         row(T::touchControlButtonMultiFunctionGetCMDSend,
             T::touchControlButtonMultiFunctionGetCMDResponse, L::multiFunctionKeys,
             S::multiFunctionTouch, R::onlineRule, D::headsetTouchControlGet, touchLines),
-        row(T::touchControlButtonMultiFunctionSetCMDSend,
-            T::touchControlButtonMultiFunctionSetCMDResponse, L::multiFunctionKeys,
-            S::multiFunctionTouch, R::onlineRule, D::headsetTouchControlSet, touchLines),
+        echoing(row(T::touchControlButtonMultiFunctionSetCMDSend,
+                    T::touchControlButtonMultiFunctionSetCMDResponse, L::multiFunctionKeys,
+                    S::multiFunctionTouch, R::onlineRule, D::headsetTouchControlSet, touchLines),
+                keys),
         row(T::touchControlButtonVolumeKnobGetCMDSend,
             T::touchControlButtonVolumeKnobGetCMDResponse, L::volumeKnobKeys, S::volumeKnobTouch,
             R::onlineRule, D::headsetTouchControlGet, knobLines),
-        row(T::touchControlButtonVolumeKnobSetCMDSend,
-            T::touchControlButtonVolumeKnobSetCMDResponse, L::volumeKnobKeys, S::volumeKnobTouch,
-            R::onlineRule, D::headsetTouchControlSet, knobLines),
+        echoing(row(T::touchControlButtonVolumeKnobSetCMDSend,
+                    T::touchControlButtonVolumeKnobSetCMDResponse, L::volumeKnobKeys,
+                    S::volumeKnobTouch, R::onlineRule, D::headsetTouchControlSet, knobLines),
+                keys),
         sendOnly(T::touchControlButtonVolumeAddMinusGetCMDSend,
                  T::touchControlButtonVolumeAddMinusGetCMDResponse),
-        sendOnly(T::touchControlButtonVolumeAddMinusSetCMDSend,
-                 T::touchControlButtonVolumeAddMinusSetCMDResponse),
+        echoing(sendOnly(T::touchControlButtonVolumeAddMinusSetCMDSend,
+                         T::touchControlButtonVolumeAddMinusSetCMDResponse),
+                keys),
         sendOnly(T::touchControlButtonTopGetCMDSend, T::touchControlButtonTopGetCMDResponse),
-        sendOnly(T::touchControlButtonTopSetCMDSend, T::touchControlButtonTopSetCMDResponse),
+        echoing(
+            sendOnly(T::touchControlButtonTopSetCMDSend, T::touchControlButtonTopSetCMDResponse),
+            keys),
         row(T::soundEQGetCMDSend, T::soundEQGetCMDResponse, L::soundEQ, S::soundEQ, R::onlineRule,
             D::headsetSoundEQGet),
-        // The EQ type; the switch sound that leads the request is not repeated.
+        // The EQ type and the custom bands sent with it; the switch sound that leads the request
+        // is not repeated.
         echoing(row(T::soundEQSetCMDSend, T::soundEQSetCMDResponse, L::soundEQ, S::soundEQ,
                     R::onlineRule, D::headsetSoundEQSet),
-                {1, 1, 1}),
+                {1, 1, HeadsetAnswerEcho::REST_OF_REQUEST}),
         report(T::soundEQCMDReceive, L::soundEQ, S::soundEQ, D::headsetSoundEQReport),
         row(T::soundEQCustomGetCMDSend, T::soundEQCustomGetCMDResponse, L::soundEQCustom,
             S::soundEQCustom, R::onlineRule, D::headsetSoundEQCustomGet),
@@ -232,9 +247,10 @@ inline constexpr auto headsetCommandTable = [] {
                     hearYourselfStatusLines),
                 {0, 1, 1}),
         sendOnly(T::spatialAudioStatusGetCMDSend, T::spatialAudioStatusGetCMDResponse),
-        sendOnly(T::spatialAudioStatusSetCMDSend, T::spatialAudioStatusSetCMDResponse),
+        echoing(sendOnly(T::spatialAudioStatusSetCMDSend, T::spatialAudioStatusSetCMDResponse),
+                {0, 1, 1}),
         sendOnly(T::encLevelGetCMDSend, T::encLevelGetCMDResponse),
-        sendOnly(T::encLevelSetCMDSend, T::encLevelSetCMDResponse),
+        echoing(sendOnly(T::encLevelSetCMDSend, T::encLevelSetCMDResponse), {0, 1, 1}),
     };
 }();
 

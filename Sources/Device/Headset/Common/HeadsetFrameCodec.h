@@ -22,6 +22,8 @@ class HeadsetFrameCodec {
     static constexpr std::size_t MAX_PAYLOAD_LENGTH = 252;
     // Sync bytes, LEN, TYPE and the two CRC bytes.
     static constexpr std::size_t FRAME_OVERHEAD = 6;
+    static constexpr std::size_t TYPE_OFFSET = 3;
+    static constexpr std::size_t PAYLOAD_OFFSET = 4;
 
     // The frame of one command; none when the payload is too long to be framed.
     static std::optional<Bytes> buildCMD(std::uint8_t type, ByteView data = {});
