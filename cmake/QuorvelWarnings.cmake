@@ -10,6 +10,13 @@ target_compile_options(quorvel_options INTERFACE
 if(QUORVEL_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     target_compile_options(quorvel_options INTERFACE -Wno-subobject-linkage)
 endif()
+# GCC 12 at -O2 and above takes libstdc++'s own copy in `"text" + std::string` for an overlapping
+# memcpy, a known false positive of that compiler; its -Wrestrict reports would fill every release
+# build's output. Only GCC 12 goes without the warning.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
+   AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(quorvel_options INTERFACE -Wno-restrict)
+endif()
 if(QUORVEL_WERROR)
     target_compile_options(quorvel_options INTERFACE -Werror)
 endif()

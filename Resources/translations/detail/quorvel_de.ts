@@ -17,7 +17,7 @@
     </message>
     <message id="feature_comments_content">
         <source>Each card changes one setting of your device. A change is saved in the current profile and sent to the device at once, so you hear it right away. Choose another profile on the device list to switch all settings together.</source>
-        <translation>Jede Karte ändert eine Einstellung deines Geräts. Eine Änderung wird im aktuellen Profil gespeichert und sofort an das Gerät gesendet, sodass du sie gleich hörst. Wähle in der Geräteliste ein anderes Profil, um alle Einstellungen auf einmal zu wechseln.</translation>
+        <translation>Jede Karte ändert eine Einstellung Ihres Geräts. Eine Änderung wird im aktuellen Profil gespeichert und sofort an das Gerät gesendet, sodass Sie sie gleich hören. Wählen Sie in der Geräteliste ein anderes Profil, um alle Einstellungen auf einmal zu wechseln.</translation>
     </message>
     <message id="feature_comments_title">
         <source>About these settings</source>

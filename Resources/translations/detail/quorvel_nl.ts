@@ -17,7 +17,7 @@
     </message>
     <message id="feature_comments_content">
         <source>Each card changes one setting of your device. A change is saved in the current profile and sent to the device at once, so you hear it right away. Choose another profile on the device list to switch all settings together.</source>
-        <translation>Elke kaart wijzigt één instelling van je apparaat. Een wijziging wordt in het huidige profiel bewaard en meteen naar het apparaat gestuurd, zodat je het direct hoort. Kies een ander profiel in de apparatenlijst om alle instellingen tegelijk te wisselen.</translation>
+        <translation>Elke kaart wijzigt één instelling van uw apparaat. Een wijziging wordt in het huidige profiel opgeslagen en meteen naar het apparaat gestuurd, zodat u die direct hoort. Kies een ander profiel in de apparatenlijst om alle instellingen tegelijk te wisselen.</translation>
     </message>
     <message id="feature_comments_title">
         <source>About these settings</source>

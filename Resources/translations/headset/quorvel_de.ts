@@ -109,15 +109,15 @@
     </message>
     <message id="headset_feature_hear_yourself_suffix_off">
         <source>Off</source>
-        <translation>Aus</translation>
+        <translation>aus</translation>
     </message>
     <message id="headset_feature_safe_hearing_title_suffix_off">
         <source>Off</source>
-        <translation>Aus</translation>
+        <translation>aus</translation>
     </message>
     <message id="headset_feature_spatial_audio_title_suffix_off">
         <source>Off</source>
-        <translation>Aus</translation>
+        <translation>aus</translation>
     </message>
     <message id="headset_hear_yourself_loudest_level">
         <source>Loudest</source>
@@ -245,15 +245,15 @@
     </message>
     <message id="headset_touchs_1x_tap">
         <source>1x Tap</source>
-        <translation>1x tippen</translation>
+        <translation>1x Tippen</translation>
     </message>
     <message id="headset_touchs_2x_tap">
         <source>2x Tap</source>
-        <translation>2x tippen</translation>
+        <translation>2x Tippen</translation>
     </message>
     <message id="headset_touchs_3x_tap">
         <source>3x Tap</source>
-        <translation>3x tippen</translation>
+        <translation>3x Tippen</translation>
     </message>
     <message id="headset_voice_eq_kind_bass">
         <source>Bass</source>

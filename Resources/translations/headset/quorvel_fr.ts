@@ -109,15 +109,15 @@
     </message>
     <message id="headset_feature_hear_yourself_suffix_off">
         <source>Off</source>
-        <translation>Désactivé</translation>
+        <translation>désactivé</translation>
     </message>
     <message id="headset_feature_safe_hearing_title_suffix_off">
         <source>Off</source>
-        <translation>Désactivé</translation>
+        <translation>désactivée</translation>
     </message>
     <message id="headset_feature_spatial_audio_title_suffix_off">
         <source>Off</source>
-        <translation>Désactivé</translation>
+        <translation>désactivé</translation>
     </message>
     <message id="headset_hear_yourself_loudest_level">
         <source>Loudest</source>
@@ -177,7 +177,7 @@
     </message>
     <message id="headset_spatial_audio_off_subtitle">
         <source>Plain stereo, as the source plays it.</source>
-        <translation>Stéréo simple, tel que la source le diffuse.</translation>
+        <translation>Stéréo simple, telle que la source la diffuse.</translation>
     </message>
     <message id="headset_spatial_audio_static">
         <source>Static</source>
@@ -197,7 +197,7 @@
     </message>
     <message id="headset_touch_controls_drag_tips">
         <source>Drag a control onto a tap to assign it.</source>
-        <translation>Faites glisser une fonction sur un appui pour l'attribuer.</translation>
+        <translation>Faites glisser une fonction sur un appui pour l’attribuer.</translation>
     </message>
     <message id="headset_touch_controls_last_track">
         <source>Last Track</source>
@@ -233,7 +233,7 @@
     </message>
     <message id="headset_touch_controls_switch_EQ">
         <source>Switch EQ</source>
-        <translation>Changer d'EQ</translation>
+        <translation>Changer d’EQ</translation>
     </message>
     <message id="headset_touch_controls_volume_down">
         <source>Volume Down</source>
@@ -293,7 +293,7 @@
     </message>
     <message id="headset_voice_record_new">
         <source>Record New</source>
-        <translation>Nouvel enreg.</translation>
+        <translation>Nouvel enregistrement</translation>
     </message>
     <message id="headset_voice_recording">
         <source>Recording</source>

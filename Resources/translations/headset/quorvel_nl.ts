@@ -17,7 +17,7 @@
     </message>
     <message id="headset_button_controls_last_track">
         <source>Previous Track</source>
-        <translation>Vorige track</translation>
+        <translation>Vorig nummer</translation>
     </message>
     <message id="headset_button_controls_none">
         <source>Disable Button</source>
@@ -73,7 +73,7 @@
     </message>
     <message id="headset_feature_card_title_hear_yourself">
         <source>Hear Yourself</source>
-        <translation>Jezelf horen</translation>
+        <translation>Uzelf horen</translation>
     </message>
     <message id="headset_feature_card_title_mic_level">
         <source>Mic Level</source>
@@ -85,7 +85,7 @@
     </message>
     <message id="headset_feature_card_title_sound_EQs">
         <source>Sound EQs</source>
-        <translation>Geluids-EQ's</translation>
+        <translation>Geluids-EQ’s</translation>
     </message>
     <message id="headset_feature_card_title_sound_eq_levels">
         <source>EQ Levels</source>
@@ -101,7 +101,7 @@
     </message>
     <message id="headset_feature_card_title_voice_eq">
         <source>Your Voice EQ</source>
-        <translation>EQ van je stem</translation>
+        <translation>EQ van uw stem</translation>
     </message>
     <message id="headset_feature_card_title_volume">
         <source>Volume</source>
@@ -109,15 +109,15 @@
     </message>
     <message id="headset_feature_hear_yourself_suffix_off">
         <source>Off</source>
-        <translation>Uit</translation>
+        <translation>uit</translation>
     </message>
     <message id="headset_feature_safe_hearing_title_suffix_off">
         <source>Off</source>
-        <translation>Uit</translation>
+        <translation>uit</translation>
     </message>
     <message id="headset_feature_spatial_audio_title_suffix_off">
         <source>Off</source>
-        <translation>Uit</translation>
+        <translation>uit</translation>
     </message>
     <message id="headset_hear_yourself_loudest_level">
         <source>Loudest</source>
@@ -125,7 +125,7 @@
     </message>
     <message id="headset_hear_yourself_off_level">
         <source>Hear Yourself Off</source>
-        <translation>Jezelf horen uit</translation>
+        <translation>Uzelf horen uit</translation>
     </message>
     <message id="headset_mic_loudest_level">
         <source>Loudest</source>
@@ -193,7 +193,7 @@
     </message>
     <message id="headset_touch_controls_Hear_Yourself">
         <source>Hear Yourself</source>
-        <translation>Jezelf horen</translation>
+        <translation>Uzelf horen</translation>
     </message>
     <message id="headset_touch_controls_drag_tips">
         <source>Drag a control onto a tap to assign it.</source>
@@ -201,11 +201,11 @@
     </message>
     <message id="headset_touch_controls_last_track">
         <source>Last Track</source>
-        <translation>Vorige track</translation>
+        <translation>Vorig nummer</translation>
     </message>
     <message id="headset_touch_controls_next_track">
         <source>Next Track</source>
-        <translation>Volgende track</translation>
+        <translation>Volgend nummer</translation>
     </message>
     <message id="headset_touch_controls_none">
         <source>None</source>

@@ -109,15 +109,15 @@
     </message>
     <message id="headset_feature_hear_yourself_suffix_off">
         <source>Off</source>
-        <translation>Wył.</translation>
+        <translation>wył.</translation>
     </message>
     <message id="headset_feature_safe_hearing_title_suffix_off">
         <source>Off</source>
-        <translation>Wył.</translation>
+        <translation>wył.</translation>
     </message>
     <message id="headset_feature_spatial_audio_title_suffix_off">
         <source>Off</source>
-        <translation>Wył.</translation>
+        <translation>wył.</translation>
     </message>
     <message id="headset_hear_yourself_loudest_level">
         <source>Loudest</source>

@@ -85,7 +85,7 @@ Malá vzdálenost dává bleskovou odezvu, velká brání náhodnému stisku.</t
     </message>
     <message id="kpx_key_func_cast_menu">
         <source>Cast Menu</source>
-        <translation>Nabídka odesílání</translation>
+        <translation>Nabídka přenosu</translation>
     </message>
     <message id="kpx_key_func_close_window">
         <source>Close Window</source>
@@ -261,7 +261,7 @@ Malá vzdálenost dává bleskovou odezvu, velká brání náhodnému stisku.</t
     </message>
     <message id="kpx_key_func_start_links">
         <source>Start Links</source>
-        <translation>Odkazy Start</translation>
+        <translation>Úvodní odkazy</translation>
     </message>
     <message id="kpx_key_func_start_menu">
         <source>Start Menu</source>

@@ -85,7 +85,7 @@ Eine kleine Distanz sorgt für sehr schnelle Eingaben, eine große dafür, dass 
     </message>
     <message id="kpx_key_func_cast_menu">
         <source>Cast Menu</source>
-        <translation>Streaming-Menü</translation>
+        <translation>Übertragungsmenü</translation>
     </message>
     <message id="kpx_key_func_close_window">
         <source>Close Window</source>
@@ -113,7 +113,7 @@ Eine kleine Distanz sorgt für sehr schnelle Eingaben, eine große dafür, dass 
     </message>
     <message id="kpx_key_func_game_bar">
         <source>Game Bar</source>
-        <translation>Spielleiste</translation>
+        <translation>Spieleleiste</translation>
     </message>
     <message id="kpx_key_func_group_browser">
         <source>Browser</source>
@@ -157,7 +157,7 @@ Eine kleine Distanz sorgt für sehr schnelle Eingaben, eine große dafür, dass 
     </message>
     <message id="kpx_key_func_magnifier">
         <source>Magnifier</source>
-        <translation>Lupe</translation>
+        <translation>Bildschirmlupe</translation>
     </message>
     <message id="kpx_key_func_media_mute">
         <source>Mute</source>
@@ -193,7 +193,7 @@ Eine kleine Distanz sorgt für sehr schnelle Eingaben, eine große dafür, dass 
     </message>
     <message id="kpx_key_func_paste">
         <source>Paste</source>
-        <translation>Einsetzen</translation>
+        <translation>Einfügen</translation>
     </message>
     <message id="kpx_key_func_pc">
         <source>PC</source>
@@ -225,7 +225,7 @@ Eine kleine Distanz sorgt für sehr schnelle Eingaben, eine große dafür, dass 
     </message>
     <message id="kpx_key_func_save">
         <source>Save</source>
-        <translation>Sichern</translation>
+        <translation>Speichern</translation>
     </message>
     <message id="kpx_key_func_screen_record">
         <source>Screen Record</source>
@@ -245,11 +245,11 @@ Eine kleine Distanz sorgt für sehr schnelle Eingaben, eine große dafür, dass 
     </message>
     <message id="kpx_key_func_show_desktop">
         <source>Show Desktop</source>
-        <translation>Schreibtisch zeigen</translation>
+        <translation>Desktop anzeigen</translation>
     </message>
     <message id="kpx_key_func_snip_tool">
         <source>Snip Tool</source>
-        <translation>Ausschneidewerkzeug</translation>
+        <translation>Ausschneidetool</translation>
     </message>
     <message id="kpx_key_func_speed_down">
         <source>Speed Down</source>
@@ -281,7 +281,7 @@ Eine kleine Distanz sorgt für sehr schnelle Eingaben, eine große dafür, dass 
     </message>
     <message id="kpx_key_func_undo">
         <source>Undo</source>
-        <translation>Widerrufen</translation>
+        <translation>Rückgängig</translation>
     </message>
     <message id="kpx_key_func_win_lock">
         <source>Win Lock</source>
@@ -329,11 +329,11 @@ Eine kleine Distanz sorgt für sehr schnelle Eingaben, eine große dafür, dass 
     </message>
     <message id="kpx_macro_editor_record_hint">
         <source>Press Record, type the keys of the macro, then press Stop or Save.</source>
-        <translation>Drücken Sie „Aufnehmen“, tippen Sie die Tasten des Makros und dann „Stopp“ oder „Sichern“.</translation>
+        <translation>Drücken Sie „Aufnehmen“, tippen Sie die Tasten des Makros und dann „Stopp“ oder „Speichern“.</translation>
     </message>
     <message id="kpx_macro_editor_save">
         <source>Save</source>
-        <translation>Sichern</translation>
+        <translation>Speichern</translation>
     </message>
     <message id="kpx_macro_editor_steps">
         <source>Steps</source>
@@ -353,11 +353,11 @@ Eine kleine Distanz sorgt für sehr schnelle Eingaben, eine große dafür, dass 
     </message>
     <message id="kpx_macro_exit_editor_alert_1">
         <source>This macro has been modified but not saved. Exiting will discard all the modified contents.</source>
-        <translation>Dieses Makro wurde geändert, aber nicht gesichert. Beim Beenden gehen alle Änderungen verloren.</translation>
+        <translation>Dieses Makro wurde geändert, aber nicht gespeichert. Beim Beenden gehen alle Änderungen verloren.</translation>
     </message>
     <message id="kpx_macro_exit_editor_alert_2">
         <source>This macro has not been saved. Exiting the editor will discard this macro.</source>
-        <translation>Dieses Makro wurde nicht gesichert. Beim Beenden des Editors wird es verworfen.</translation>
+        <translation>Dieses Makro wurde nicht gespeichert. Beim Beenden des Editors wird es verworfen.</translation>
     </message>
     <message id="kpx_macro_recorder_unit_key_down">
         <source>Key Down</source>

@@ -85,7 +85,7 @@ Une petite distance donne des entrées ultra-rapides, une grande évite d’appu
     </message>
     <message id="kpx_key_func_cast_menu">
         <source>Cast Menu</source>
-        <translation>Menu Caster</translation>
+        <translation>Menu de diffusion</translation>
     </message>
     <message id="kpx_key_func_close_window">
         <source>Close Window</source>
@@ -185,7 +185,7 @@ Une petite distance donne des entrées ultra-rapides, une grande évite d’appu
     </message>
     <message id="kpx_key_func_middle_click">
         <source>Middle Click</source>
-        <translation>Clic milieu</translation>
+        <translation>Clic central</translation>
     </message>
     <message id="kpx_key_func_nextLighting_mode">
         <source>Next Lighting Mode</source>
@@ -241,7 +241,7 @@ Une petite distance donne des entrées ultra-rapides, une grande évite d’appu
     </message>
     <message id="kpx_key_func_settings">
         <source>Settings</source>
-        <translation>Réglages</translation>
+        <translation>Paramètres</translation>
     </message>
     <message id="kpx_key_func_show_desktop">
         <source>Show Desktop</source>
@@ -277,7 +277,7 @@ Une petite distance donne des entrées ultra-rapides, une grande évite d’appu
     </message>
     <message id="kpx_key_func_task_view">
         <source>Task View</source>
-        <translation>Vue des tâches</translation>
+        <translation>Affichage des tâches</translation>
     </message>
     <message id="kpx_key_func_undo">
         <source>Undo</source>

@@ -225,7 +225,7 @@ Kies een kleine afstand voor supersnelle invoer, of een grote zodat een toets ni
     </message>
     <message id="kpx_key_func_save">
         <source>Save</source>
-        <translation>Bewaren</translation>
+        <translation>Opslaan</translation>
     </message>
     <message id="kpx_key_func_screen_record">
         <source>Screen Record</source>
@@ -245,7 +245,7 @@ Kies een kleine afstand voor supersnelle invoer, of een grote zodat een toets ni
     </message>
     <message id="kpx_key_func_show_desktop">
         <source>Show Desktop</source>
-        <translation>Bureaublad tonen</translation>
+        <translation>Bureaublad weergeven</translation>
     </message>
     <message id="kpx_key_func_snip_tool">
         <source>Snip Tool</source>
@@ -269,7 +269,7 @@ Kies een kleine afstand voor supersnelle invoer, of een grote zodat een toets ni
     </message>
     <message id="kpx_key_func_switch_windows">
         <source>Switch Windows</source>
-        <translation>Vensters wisselen</translation>
+        <translation>Van venster wisselen</translation>
     </message>
     <message id="kpx_key_func_task_manager">
         <source>Task Manager</source>
@@ -329,11 +329,11 @@ Kies een kleine afstand voor supersnelle invoer, of een grote zodat een toets ni
     </message>
     <message id="kpx_macro_editor_record_hint">
         <source>Press Record, type the keys of the macro, then press Stop or Save.</source>
-        <translation>Druk op Opnemen, typ de toetsen van de macro en druk dan op Stop of Bewaren.</translation>
+        <translation>Druk op Opnemen, typ de toetsen van de macro en druk dan op Stop of Opslaan.</translation>
     </message>
     <message id="kpx_macro_editor_save">
         <source>Save</source>
-        <translation>Bewaren</translation>
+        <translation>Opslaan</translation>
     </message>
     <message id="kpx_macro_editor_steps">
         <source>Steps</source>
@@ -353,11 +353,11 @@ Kies een kleine afstand voor supersnelle invoer, of een grote zodat een toets ni
     </message>
     <message id="kpx_macro_exit_editor_alert_1">
         <source>This macro has been modified but not saved. Exiting will discard all the modified contents.</source>
-        <translation>Deze macro is gewijzigd maar niet bewaard. Bij sluiten gaan alle wijzigingen verloren.</translation>
+        <translation>Deze macro is gewijzigd maar niet opgeslagen. Bij sluiten gaan alle wijzigingen verloren.</translation>
     </message>
     <message id="kpx_macro_exit_editor_alert_2">
         <source>This macro has not been saved. Exiting the editor will discard this macro.</source>
-        <translation>Deze macro is niet bewaard. Bij sluiten van de editor wordt hij verwijderd.</translation>
+        <translation>Deze macro is niet opgeslagen. Bij sluiten van de editor wordt hij verwijderd.</translation>
     </message>
     <message id="kpx_macro_recorder_unit_key_down">
         <source>Key Down</source>

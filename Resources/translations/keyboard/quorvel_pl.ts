@@ -149,7 +149,7 @@ Mała odległość daje błyskawiczną reakcję, duża chroni przed przypadkowym
     </message>
     <message id="kpx_key_func_left_click">
         <source>Left Click</source>
-        <translation>Lewy klik</translation>
+        <translation>Kliknięcie lewym</translation>
     </message>
     <message id="kpx_key_func_lock_pc">
         <source>Lock PC</source>
@@ -185,7 +185,7 @@ Mała odległość daje błyskawiczną reakcję, duża chroni przed przypadkowym
     </message>
     <message id="kpx_key_func_middle_click">
         <source>Middle Click</source>
-        <translation>Środkowy klik</translation>
+        <translation>Kliknięcie środkowym</translation>
     </message>
     <message id="kpx_key_func_nextLighting_mode">
         <source>Next Lighting Mode</source>
@@ -213,11 +213,11 @@ Mała odległość daje błyskawiczną reakcję, duża chroni przed przypadkowym
     </message>
     <message id="kpx_key_func_repid_click">
         <source>Repid Click</source>
-        <translation>Szybki klik</translation>
+        <translation>Szybkie klikanie</translation>
     </message>
     <message id="kpx_key_func_right_click">
         <source>Right Click</source>
-        <translation>Prawy klik</translation>
+        <translation>Kliknięcie prawym</translation>
     </message>
     <message id="kpx_key_func_run_command">
         <source>Run Command</source>
@@ -249,7 +249,7 @@ Mała odległość daje błyskawiczną reakcję, duża chroni przed przypadkowym
     </message>
     <message id="kpx_key_func_snip_tool">
         <source>Snip Tool</source>
-        <translation>Narzędzie wycinania</translation>
+        <translation>Narzędzie Wycinanie</translation>
     </message>
     <message id="kpx_key_func_speed_down">
         <source>Speed Down</source>

@@ -5,7 +5,7 @@
     <name></name>
     <message id="mouse_btn_settings_hint">
         <source>Drag a function from the list onto a button of the mouse or onto its box.</source>
-        <translation>Ziehe eine Funktion aus der Liste auf eine Taste der Maus oder auf ihr Feld.</translation>
+        <translation>Ziehen Sie eine Funktion aus der Liste auf eine Taste der Maus oder auf ihr Feld.</translation>
     </message>
     <message id="mouse_btn_settings_title">
         <source>Button Functions</source>
@@ -53,7 +53,7 @@
     </message>
     <message id="mouse_dpi_settings_hint">
         <source>Click the track to add a stage, up to eight. Drag a stage along the track to change it, or down off the track to delete it.</source>
-        <translation>Klicke auf die Leiste, um eine Stufe hinzuzufügen, bis zu acht. Ziehe eine Stufe entlang der Leiste, um sie zu ändern, oder nach unten von der Leiste, um sie zu löschen.</translation>
+        <translation>Klicken Sie auf die Leiste, um eine Stufe hinzuzufügen, bis zu acht. Ziehen Sie eine Stufe entlang der Leiste, um sie zu ändern, oder nach unten von der Leiste, um sie zu löschen.</translation>
     </message>
     <message id="mouse_dpi_settings_title">
         <source>DPI Stages</source>

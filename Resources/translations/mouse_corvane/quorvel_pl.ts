@@ -105,7 +105,7 @@
     </message>
     <message id="mcv_func_media_playpause">
         <source>Play / Pause</source>
-        <translation>Odtwórz / wstrzymaj</translation>
+        <translation>Odtwórz / Pauza</translation>
     </message>
     <message id="mcv_func_media_previoustrack">
         <source>Previous Track</source>
@@ -213,11 +213,11 @@
     </message>
     <message id="mcv_reset_btn_alert">
         <source>The functions of all the buttons will be reset.</source>
-        <translation>Funkcje wszystkich przycisków zostaną przywrócone.</translation>
+        <translation>Funkcje wszystkich przycisków zostaną zresetowane.</translation>
     </message>
     <message id="mcv_reset_btn_confirm">
         <source>Reset</source>
-        <translation>Przywróć</translation>
+        <translation>Resetuj</translation>
     </message>
 </context>
 </TS>

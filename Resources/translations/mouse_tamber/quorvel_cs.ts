@@ -105,7 +105,7 @@
     </message>
     <message id="mtb_func_media_playpause">
         <source>Play / Pause</source>
-        <translation>Přehrát / pozastavit</translation>
+        <translation>Přehrát / Pauza</translation>
     </message>
     <message id="mtb_func_media_previoustrack">
         <source>Previous Track</source>

@@ -105,7 +105,7 @@
     </message>
     <message id="mtb_func_media_playpause">
         <source>Play / Pause</source>
-        <translation>Afspelen / pauzeren</translation>
+        <translation>Afspelen / Pauze</translation>
     </message>
     <message id="mtb_func_media_previoustrack">
         <source>Previous Track</source>
@@ -265,7 +265,7 @@
     </message>
     <message id="mtb_light_reset">
         <source>Reset light settings</source>
-        <translation>Verlichting terugzetten</translation>
+        <translation>Verlichting herstellen</translation>
     </message>
     <message id="mtb_light_speed_title">
         <source>Speed</source>
@@ -273,11 +273,11 @@
     </message>
     <message id="mtb_reset_btn_alert">
         <source>The functions of all the buttons will be reset.</source>
-        <translation>De functies van alle knoppen worden teruggezet.</translation>
+        <translation>De functies van alle knoppen worden hersteld.</translation>
     </message>
     <message id="mtb_reset_btn_confirm">
         <source>Reset</source>
-        <translation>Terugzetten</translation>
+        <translation>Herstellen</translation>
     </message>
 </context>
 </TS>

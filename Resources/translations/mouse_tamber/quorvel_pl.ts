@@ -105,7 +105,7 @@
     </message>
     <message id="mtb_func_media_playpause">
         <source>Play / Pause</source>
-        <translation>Odtwórz / wstrzymaj</translation>
+        <translation>Odtwórz / Pauza</translation>
     </message>
     <message id="mtb_func_media_previoustrack">
         <source>Previous Track</source>
@@ -265,7 +265,7 @@
     </message>
     <message id="mtb_light_reset">
         <source>Reset light settings</source>
-        <translation>Przywróć ustawienia podświetlenia</translation>
+        <translation>Resetuj ustawienia podświetlenia</translation>
     </message>
     <message id="mtb_light_speed_title">
         <source>Speed</source>
@@ -273,11 +273,11 @@
     </message>
     <message id="mtb_reset_btn_alert">
         <source>The functions of all the buttons will be reset.</source>
-        <translation>Funkcje wszystkich przycisków zostaną przywrócone.</translation>
+        <translation>Funkcje wszystkich przycisków zostaną zresetowane.</translation>
     </message>
     <message id="mtb_reset_btn_confirm">
         <source>Reset</source>
-        <translation>Przywróć</translation>
+        <translation>Resetuj</translation>
     </message>
 </context>
 </TS>

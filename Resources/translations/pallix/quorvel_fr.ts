@@ -53,15 +53,15 @@
     </message>
     <message id="hpx_power_btn_action_1x_tap">
         <source>1x Tap</source>
-        <translation>1x appui</translation>
+        <translation>1 appui</translation>
     </message>
     <message id="hpx_power_btn_action_2x_tap">
         <source>2x Tap</source>
-        <translation>2x appui</translation>
+        <translation>2 appuis</translation>
     </message>
     <message id="hpx_power_btn_action_3x_tap">
         <source>3x Tap</source>
-        <translation>3x appui</translation>
+        <translation>3 appuis</translation>
     </message>
     <message id="hpx_preset_eq_gaming">
         <source>Voice</source>
@@ -69,15 +69,15 @@
     </message>
     <message id="hpx_top_btn_action_1x_tap">
         <source>1x Tap</source>
-        <translation>1x appui</translation>
+        <translation>1 appui</translation>
     </message>
     <message id="hpx_top_btn_action_2x_tap">
         <source>2x Tap</source>
-        <translation>2x appui</translation>
+        <translation>2 appuis</translation>
     </message>
     <message id="hpx_top_btn_action_3x_tap">
         <source>3x Tap</source>
-        <translation>3x appui</translation>
+        <translation>3 appuis</translation>
     </message>
     <message id="hpx_touch_actions_multifunction_button">
         <source>Multifunction Button</source>

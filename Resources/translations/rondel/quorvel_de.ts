@@ -21,11 +21,11 @@
     </message>
     <message id="hrd_power_btn_action_1x_tap">
         <source>1x Tap</source>
-        <translation>1x tippen</translation>
+        <translation>1x Tippen</translation>
     </message>
     <message id="hrd_power_btn_action_2x_tap">
         <source>2x Tap</source>
-        <translation>2x tippen</translation>
+        <translation>2x Tippen</translation>
     </message>
     <message id="hrd_power_btn_action_hold">
         <source>Hold</source>
@@ -41,11 +41,11 @@
     </message>
     <message id="hrd_top_btn_action_1x_tap">
         <source>1x Tap</source>
-        <translation>1x tippen</translation>
+        <translation>1x Tippen</translation>
     </message>
     <message id="hrd_top_btn_action_2x_tap">
         <source>2x Tap</source>
-        <translation>2x tippen</translation>
+        <translation>2x Tippen</translation>
     </message>
     <message id="hrd_top_btn_action_hold">
         <source>Hold</source>
@@ -69,7 +69,7 @@
     </message>
     <message id="hrd_touch_controls_drag_tips">
         <source>Choose a scene, then drag a function onto a button action.</source>
-        <translation>Wähle eine Szene und ziehe dann eine Funktion auf eine Tastenaktion.</translation>
+        <translation>Wählen Sie eine Szene und ziehen Sie dann eine Funktion auf eine Tastenaktion.</translation>
     </message>
     <message id="hrd_touch_controls_reject_call">
         <source>Reject Call</source>
@@ -101,19 +101,19 @@
     </message>
     <message id="hrd_vol_minus_btn_action_1x_tap">
         <source>Vol - 1x Tap</source>
-        <translation>Lautst. - 1x tippen</translation>
+        <translation>Lautst. - 1x Tippen</translation>
     </message>
     <message id="hrd_vol_minus_btn_action_hold">
         <source>Vol - Hold</source>
-        <translation>Lautst. - halten</translation>
+        <translation>Lautst. - Halten</translation>
     </message>
     <message id="hrd_vol_plus_btn_action_1x_tap">
         <source>Vol + 1x Tap</source>
-        <translation>Lautst. + 1x tippen</translation>
+        <translation>Lautst. + 1x Tippen</translation>
     </message>
     <message id="hrd_vol_plus_btn_action_hold">
         <source>Vol + Hold</source>
-        <translation>Lautst. + halten</translation>
+        <translation>Lautst. + Halten</translation>
     </message>
 </context>
 </TS>

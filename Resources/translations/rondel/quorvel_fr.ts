@@ -69,11 +69,11 @@
     </message>
     <message id="hrd_touch_controls_drag_tips">
         <source>Choose a scene, then drag a function onto a button action.</source>
-        <translation>Choisissez une scène, puis glissez une fonction sur une action de bouton.</translation>
+        <translation>Choisissez une scène, puis faites glisser une fonction sur une action de bouton.</translation>
     </message>
     <message id="hrd_touch_controls_reject_call">
         <source>Reject Call</source>
-        <translation>Refuser l'appel</translation>
+        <translation>Refuser l’appel</translation>
     </message>
     <message id="hrd_touch_controls_reset">
         <source>Reset</source>

@@ -145,7 +145,7 @@
     </message>
     <message id="blank_page_message">
         <source>Plug your headset's USB dongle into this computer and turn the headset on. It appears here as soon as it is found.</source>
-        <translation>Připojte USB dongle náhlavní soupravy k tomuto počítači a zapněte ji. Zobrazí se zde, jakmile bude nalezena.</translation>
+        <translation>Připojte USB přijímač náhlavní soupravy k tomuto počítači a soupravu zapněte. Zobrazí se zde, jakmile bude nalezena.</translation>
     </message>
     <message id="blank_page_more_help_button">
         <source>More help</source>
@@ -161,7 +161,7 @@
 • Unplug the dongle, wait a few seconds and plug it in again.</source>
         <translation>• Použijte port USB přímo na počítači, ne rozbočovač.
 • Ujistěte se, že je souprava nabitá a zapnutá.
-• Odpojte dongle, počkejte několik sekund a znovu jej připojte.</translation>
+• Odpojte přijímač, počkejte několik sekund a znovu jej připojte.</translation>
     </message>
     <message id="blank_page_tip_title">
         <source>If your device does not appear</source>

@@ -9,7 +9,7 @@
     </message>
     <message id="alert_before_change_language">
         <source>The language will be updated after application restarts! Do you want to restart immediately?</source>
-        <translation>Die Sprache wird nach einem Neustart der Anwendung geändert. Möchtest du jetzt neu starten?</translation>
+        <translation>Die Sprache wird nach einem Neustart der Anwendung geändert. Möchten Sie jetzt neu starten?</translation>
     </message>
     <message id="alert_button_cancel">
         <source>Cancel</source>
@@ -37,7 +37,7 @@
     </message>
     <message id="alert_link_not_opened_message">
         <source>No browser opened it. Copy the address into your browser:</source>
-        <translation>Kein Browser hat ihn geöffnet. Kopiere die Adresse in deinen Browser:</translation>
+        <translation>Kein Browser hat ihn geöffnet. Kopieren Sie die Adresse in Ihren Browser:</translation>
     </message>
     <message id="alert_link_not_opened_title">
         <source>The link could not be opened</source>
@@ -49,7 +49,7 @@
     </message>
     <message id="alert_profile_delete_message">
         <source>Are you sure you want to delete this Profile? It cannot be restored after being deleted.</source>
-        <translation>Möchtest du dieses Profil wirklich löschen? Gelöschte Profile können nicht wiederhergestellt werden.</translation>
+        <translation>Möchten Sie dieses Profil wirklich löschen? Gelöschte Profile können nicht wiederhergestellt werden.</translation>
     </message>
     <message id="alert_profile_delete_title">
         <source>Delete Profile</source>
@@ -57,7 +57,7 @@
     </message>
     <message id="alert_profile_edit">
         <source>Please specify a new name for the Profile.</source>
-        <translation>Bitte gib einen neuen Namen für das Profil ein.</translation>
+        <translation>Bitte geben Sie einen neuen Namen für das Profil ein.</translation>
     </message>
     <message id="alert_profile_edit_placeholder">
         <source>Enter the new name here.</source>
@@ -65,7 +65,7 @@
     </message>
     <message id="alert_profile_name_empty">
         <source>Please enter a name for the Profile.</source>
-        <translation>Bitte gib einen Namen für das Profil ein.</translation>
+        <translation>Bitte geben Sie einen Namen für das Profil ein.</translation>
     </message>
     <message id="alert_profile_name_exists">
         <source>This profile name already exists.</source>
@@ -73,7 +73,7 @@
     </message>
     <message id="alert_profile_name_reserved">
         <source>This name belongs to a preset profile. Please choose another name.</source>
-        <translation>Dieser Name gehört zu einem voreingestellten Profil. Bitte wähle einen anderen Namen.</translation>
+        <translation>Dieser Name gehört zu einem voreingestellten Profil. Bitte wählen Sie einen anderen Namen.</translation>
     </message>
     <message id="alert_profile_no_room">
         <source>This profile cannot be saved because there is no room left in the settings. Please delete profiles you no longer need.</source>
@@ -81,7 +81,7 @@
     </message>
     <message id="alert_relaunch_failed">
         <source>Quorvel could not restart itself. Please quit and open it again to see the new language.</source>
-        <translation>Quorvel konnte sich nicht neu starten. Bitte beende Quorvel und öffne es erneut, um die neue Sprache zu sehen.</translation>
+        <translation>Quorvel konnte sich nicht neu starten. Bitte beenden Sie Quorvel und öffnen Sie es erneut, um die neue Sprache zu sehen.</translation>
     </message>
     <message id="alert_set_open_app_on_restart_failed">
         <source>Operation failed</source>
@@ -97,7 +97,7 @@
     </message>
     <message id="app_settings_appearance_detail">
         <source>Choose how Quorvel looks.</source>
-        <translation>Wähle das Aussehen von Quorvel.</translation>
+        <translation>Wählen Sie das Aussehen von Quorvel.</translation>
     </message>
     <message id="app_settings_appearance_light">
         <source>Light</source>
@@ -145,7 +145,7 @@
     </message>
     <message id="blank_page_message">
         <source>Plug your headset's USB dongle into this computer and turn the headset on. It appears here as soon as it is found.</source>
-        <translation>Stecke den USB-Dongle deines Headsets in diesen Computer und schalte das Headset ein. Es erscheint hier, sobald es gefunden wird.</translation>
+        <translation>Stecken Sie den USB-Dongle Ihres Headsets in diesen Computer und schalten Sie das Headset ein. Es erscheint hier, sobald es gefunden wird.</translation>
     </message>
     <message id="blank_page_more_help_button">
         <source>More help</source>
@@ -159,13 +159,13 @@
         <source>• Use a USB port on the computer itself rather than a hub.
 • Make sure the headset is charged and switched on.
 • Unplug the dongle, wait a few seconds and plug it in again.</source>
-        <translation>• Verwende einen USB-Anschluss direkt am Computer statt eines Hubs.
-• Achte darauf, dass das Headset geladen und eingeschaltet ist.
-• Ziehe den Dongle ab, warte einige Sekunden und stecke ihn wieder ein.</translation>
+        <translation>• Verwenden Sie einen USB-Anschluss direkt am Computer statt eines Hubs.
+• Achten Sie darauf, dass das Headset geladen und eingeschaltet ist.
+• Ziehen Sie den Dongle ab, warten Sie einige Sekunden und stecken Sie ihn wieder ein.</translation>
     </message>
     <message id="blank_page_tip_title">
         <source>If your device does not appear</source>
-        <translation>Wenn dein Gerät nicht erscheint</translation>
+        <translation>Wenn Ihr Gerät nicht erscheint</translation>
     </message>
     <message id="blank_page_title">
         <source>No device connected</source>
@@ -209,7 +209,7 @@
     </message>
     <message id="device_card_alert_open_headset">
         <source>Please turn on the headset</source>
-        <translation>Bitte schalte das Headset ein</translation>
+        <translation>Bitte schalten Sie das Headset ein</translation>
     </message>
     <message id="device_card_create_new_profile_btn_title">
         <source>Create New</source>
@@ -233,7 +233,7 @@
     </message>
     <message id="device_list_tips">
         <source>Click a device to open its settings.</source>
-        <translation>Klicke auf ein Gerät, um seine Einstellungen zu öffnen.</translation>
+        <translation>Klicken Sie auf ein Gerät, um seine Einstellungen zu öffnen.</translation>
     </message>
     <message id="dialog_confirm_text">
         <source>Confirm</source>
@@ -261,7 +261,7 @@
     </message>
     <message id="headset_eq_not_support_tips">
         <source>The current version does not support EQ parameter adjustment. Please upgrade to the latest version.</source>
-        <translation>Die aktuelle Version unterstützt keine EQ-Einstellungen. Bitte aktualisiere auf die neueste Version.</translation>
+        <translation>Die aktuelle Version unterstützt keine EQ-Einstellungen. Bitte aktualisieren Sie auf die neueste Version.</translation>
     </message>
     <message id="headset_fw_version_invalid">
         <source>This firmware file does not fit this device.</source>
@@ -269,11 +269,11 @@
     </message>
     <message id="headset_mic_open_tips">
         <source>Flip mic down to unmute.</source>
-        <translation>Klappe das Mikrofon herunter, um die Stummschaltung aufzuheben.</translation>
+        <translation>Klappen Sie das Mikrofon herunter, um die Stummschaltung aufzuheben.</translation>
     </message>
     <message id="headset_offline_tips">
         <source>Please turn on the headset</source>
-        <translation>Bitte schalte das Headset ein</translation>
+        <translation>Bitte schalten Sie das Headset ein</translation>
     </message>
     <message id="headset_profile_name_default">
         <source>Default</source>
@@ -329,7 +329,7 @@
     </message>
     <message id="menu_file">
         <source>File</source>
-        <translation>Ablage</translation>
+        <translation>Datei</translation>
     </message>
     <message id="menu_format">
         <source>Format</source>
@@ -345,7 +345,7 @@
     </message>
     <message id="menu_minimize">
         <source>Minimize</source>
-        <translation>Im Dock ablegen</translation>
+        <translation>Minimieren</translation>
     </message>
     <message id="menu_quit">
         <source>Quit Quorvel</source>
@@ -369,11 +369,11 @@
     </message>
     <message id="menu_undo">
         <source>Undo</source>
-        <translation>Widerrufen</translation>
+        <translation>Rückgängig</translation>
     </message>
     <message id="menu_view">
         <source>View</source>
-        <translation>Darstellung</translation>
+        <translation>Ansicht</translation>
     </message>
     <message id="menu_window">
         <source>Window</source>

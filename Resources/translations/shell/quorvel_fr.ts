@@ -265,7 +265,7 @@
     </message>
     <message id="headset_fw_version_invalid">
         <source>This firmware file does not fit this device.</source>
-        <translation>Ce fichier de micrologiciel ne correspond pas à cet appareil.</translation>
+        <translation>Ce fichier de firmware ne correspond pas à cet appareil.</translation>
     </message>
     <message id="headset_mic_open_tips">
         <source>Flip mic down to unmute.</source>
@@ -373,7 +373,7 @@
     </message>
     <message id="menu_view">
         <source>View</source>
-        <translation>Présentation</translation>
+        <translation>Affichage</translation>
     </message>
     <message id="menu_window">
         <source>Window</source>

@@ -9,7 +9,7 @@
     </message>
     <message id="alert_before_change_language">
         <source>The language will be updated after application restarts! Do you want to restart immediately?</source>
-        <translation>De taal wordt bijgewerkt nadat de app opnieuw is gestart. Wil je nu opnieuw starten?</translation>
+        <translation>De taal wordt bijgewerkt nadat de app opnieuw is gestart. Wilt u nu opnieuw starten?</translation>
     </message>
     <message id="alert_button_cancel">
         <source>Cancel</source>
@@ -37,7 +37,7 @@
     </message>
     <message id="alert_link_not_opened_message">
         <source>No browser opened it. Copy the address into your browser:</source>
-        <translation>Geen browser heeft hem geopend. Kopieer het adres naar je browser:</translation>
+        <translation>Geen browser heeft hem geopend. Kopieer het adres naar uw browser:</translation>
     </message>
     <message id="alert_link_not_opened_title">
         <source>The link could not be opened</source>
@@ -49,7 +49,7 @@
     </message>
     <message id="alert_profile_delete_message">
         <source>Are you sure you want to delete this Profile? It cannot be restored after being deleted.</source>
-        <translation>Weet je zeker dat je dit profiel wilt verwijderen? Een verwijderd profiel kan niet worden hersteld.</translation>
+        <translation>Weet u zeker dat u dit profiel wilt verwijderen? Een verwijderd profiel kan niet worden hersteld.</translation>
     </message>
     <message id="alert_profile_delete_title">
         <source>Delete Profile</source>
@@ -129,7 +129,7 @@
     </message>
     <message id="app_settings_launch_at_login_detail">
         <source>Start Quorvel when you log in to your desktop.</source>
-        <translation>Start Quorvel wanneer je inlogt op je bureaublad.</translation>
+        <translation>Quorvel starten wanneer u inlogt op uw bureaublad.</translation>
     </message>
     <message id="app_settings_off">
         <source>Off</source>
@@ -145,7 +145,7 @@
     </message>
     <message id="blank_page_message">
         <source>Plug your headset's USB dongle into this computer and turn the headset on. It appears here as soon as it is found.</source>
-        <translation>Steek de USB-dongle van je headset in deze computer en zet de headset aan. Hij verschijnt hier zodra hij is gevonden.</translation>
+        <translation>Steek de USB-dongle van uw headset in deze computer en zet de headset aan. Hij verschijnt hier zodra hij is gevonden.</translation>
     </message>
     <message id="blank_page_more_help_button">
         <source>More help</source>
@@ -165,7 +165,7 @@
     </message>
     <message id="blank_page_tip_title">
         <source>If your device does not appear</source>
-        <translation>Als je apparaat niet verschijnt</translation>
+        <translation>Als uw apparaat niet verschijnt</translation>
     </message>
     <message id="blank_page_title">
         <source>No device connected</source>
@@ -309,27 +309,27 @@
     </message>
     <message id="menu_bring_all_to_front">
         <source>Bring All to Front</source>
-        <translation>Alles op voorgrond</translation>
+        <translation>Alles op voorgrond plaatsen</translation>
     </message>
     <message id="menu_close_window">
         <source>Close Window</source>
-        <translation>Sluit venster</translation>
+        <translation>Venster sluiten</translation>
     </message>
     <message id="menu_copy">
         <source>Copy</source>
-        <translation>Kopieer</translation>
+        <translation>Kopiëren</translation>
     </message>
     <message id="menu_edit">
         <source>Edit</source>
-        <translation>Wijzig</translation>
+        <translation>Bewerken</translation>
     </message>
     <message id="menu_enter_full_screen">
         <source>Enter Full Screen</source>
-        <translation>Activeer schermvullende weergave</translation>
+        <translation>Schermvullende weergave activeren</translation>
     </message>
     <message id="menu_file">
         <source>File</source>
-        <translation>Archief</translation>
+        <translation>Bestand</translation>
     </message>
     <message id="menu_format">
         <source>Format</source>
@@ -341,15 +341,15 @@
     </message>
     <message id="menu_hide">
         <source>Hide Quorvel</source>
-        <translation>Verberg Quorvel</translation>
+        <translation>Quorvel verbergen</translation>
     </message>
     <message id="menu_minimize">
         <source>Minimize</source>
-        <translation>Minimaliseer</translation>
+        <translation>Minimaliseren</translation>
     </message>
     <message id="menu_quit">
         <source>Quit Quorvel</source>
-        <translation>Stop Quorvel</translation>
+        <translation>Quorvel afsluiten</translation>
     </message>
     <message id="menu_quorvel_help">
         <source>Quorvel Help</source>
@@ -357,23 +357,23 @@
     </message>
     <message id="menu_show_fonts">
         <source>Show Fonts</source>
-        <translation>Toon lettertypen</translation>
+        <translation>Lettertypen tonen</translation>
     </message>
     <message id="menu_show_sidebar">
         <source>Show Sidebar</source>
-        <translation>Toon navigatiekolom</translation>
+        <translation>Navigatiekolom tonen</translation>
     </message>
     <message id="menu_show_toolbar">
         <source>Show Toolbar</source>
-        <translation>Toon knoppenbalk</translation>
+        <translation>Knoppenbalk tonen</translation>
     </message>
     <message id="menu_undo">
         <source>Undo</source>
-        <translation>Herstel</translation>
+        <translation>Ongedaan maken</translation>
     </message>
     <message id="menu_view">
         <source>View</source>
-        <translation>Weergave</translation>
+        <translation>Beeld</translation>
     </message>
     <message id="menu_window">
         <source>Window</source>

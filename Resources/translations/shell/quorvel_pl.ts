@@ -145,7 +145,7 @@
     </message>
     <message id="blank_page_message">
         <source>Plug your headset's USB dongle into this computer and turn the headset on. It appears here as soon as it is found.</source>
-        <translation>Podłącz dongle USB zestawu słuchawkowego do tego komputera i włącz słuchawki. Pojawią się tutaj, gdy tylko zostaną wykryte.</translation>
+        <translation>Podłącz odbiornik USB zestawu słuchawkowego do tego komputera i włącz słuchawki. Pojawią się tutaj, gdy tylko zostaną wykryte.</translation>
     </message>
     <message id="blank_page_more_help_button">
         <source>More help</source>
@@ -161,7 +161,7 @@
 • Unplug the dongle, wait a few seconds and plug it in again.</source>
         <translation>• Użyj portu USB komputera zamiast koncentratora.
 • Upewnij się, że zestaw słuchawkowy jest naładowany i włączony.
-• Odłącz dongle, odczekaj kilka sekund i podłącz go ponownie.</translation>
+• Odłącz odbiornik, odczekaj kilka sekund i podłącz go ponownie.</translation>
     </message>
     <message id="blank_page_tip_title">
         <source>If your device does not appear</source>

@@ -5,15 +5,15 @@
     <name></name>
     <message id="htb_power_btn_action_1x_tap">
         <source>1x Tap</source>
-        <translation>1x appui</translation>
+        <translation>1 appui</translation>
     </message>
     <message id="htb_power_btn_action_2x_tap">
         <source>2x Tap</source>
-        <translation>2x appui</translation>
+        <translation>2 appuis</translation>
     </message>
     <message id="htb_power_btn_action_3x_tap">
         <source>3x Tap</source>
-        <translation>3x appui</translation>
+        <translation>3 appuis</translation>
     </message>
     <message id="htb_preset_eq_gaming">
         <source>Voice</source>
@@ -21,15 +21,15 @@
     </message>
     <message id="htb_top_btn_action_1x_tap">
         <source>1x Tap</source>
-        <translation>1x appui</translation>
+        <translation>1 appui</translation>
     </message>
     <message id="htb_top_btn_action_2x_tap">
         <source>2x Tap</source>
-        <translation>2x appui</translation>
+        <translation>2 appuis</translation>
     </message>
     <message id="htb_top_btn_action_3x_tap">
         <source>3x Tap</source>
-        <translation>3x appui</translation>
+        <translation>3 appuis</translation>
     </message>
     <message id="htb_touch_actions_multifunction_button">
         <source>Multifunction Button</source>

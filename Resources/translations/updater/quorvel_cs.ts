@@ -85,7 +85,7 @@
     </message>
     <message id="updater_unverified_offer_message">
         <source>Quorvel %1 is now available (you have %2). This copy of Quorvel cannot verify updates itself: get the new version from its release page.</source>
-        <translation>Quorvel %1 je nyní k dispozici (máte %2). Tato kopie Quorvelu nemůže sama ověřovat aktualizace: stáhněte si novou verzi z její stránky vydání.</translation>
+        <translation>Quorvel %1 je nyní k dispozici (máte %2). Tato kopie aplikace Quorvel nemůže sama ověřovat aktualizace: stáhněte si novou verzi z její stránky vydání.</translation>
     </message>
 </context>
 </TS>

@@ -21,7 +21,7 @@
     </message>
     <message id="updater_button_learn_more">
         <source>Learn More…</source>
-        <translation>Mehr erfahren …</translation>
+        <translation>Mehr erfahren…</translation>
     </message>
     <message id="updater_button_skip">
         <source>Skip This Version</source>
@@ -33,7 +33,7 @@
     </message>
     <message id="updater_downloading">
         <source>Downloading update…</source>
-        <translation>Update wird geladen …</translation>
+        <translation>Update wird geladen…</translation>
     </message>
     <message id="updater_error_download">
         <source>The update could not be downloaded.</source>
@@ -53,15 +53,15 @@
     </message>
     <message id="updater_extracting">
         <source>Preparing update…</source>
-        <translation>Update wird vorbereitet …</translation>
+        <translation>Update wird vorbereitet…</translation>
     </message>
     <message id="updater_installing">
         <source>Installing update…</source>
-        <translation>Update wird installiert …</translation>
+        <translation>Update wird installiert…</translation>
     </message>
     <message id="updater_new_version_message">
         <source>Quorvel %1 is now available (you have %2). Would you like to install it now?</source>
-        <translation>Quorvel %1 ist jetzt verfügbar (du hast %2). Möchtest du es jetzt installieren?</translation>
+        <translation>Quorvel %1 ist jetzt verfügbar (Sie haben %2). Möchten Sie es jetzt installieren?</translation>
     </message>
     <message id="updater_new_version_title">
         <source>A new version of Quorvel is available!</source>
@@ -69,7 +69,7 @@
     </message>
     <message id="updater_offer_only_message">
         <source>Quorvel %1 is now available (you have %2). This installation is managed by your system: update it with your system's package tools.</source>
-        <translation>Quorvel %1 ist jetzt verfügbar (du hast %2). Diese Installation wird vom System verwaltet: Aktualisiere sie mit der Paketverwaltung deines Systems.</translation>
+        <translation>Quorvel %1 ist jetzt verfügbar (Sie haben %2). Diese Installation wird vom System verwaltet: Aktualisieren Sie sie mit der Paketverwaltung Ihres Systems.</translation>
     </message>
     <message id="updater_ready_message">
         <source>Quorvel will quit, install the update and open again.</source>
@@ -85,7 +85,7 @@
     </message>
     <message id="updater_unverified_offer_message">
         <source>Quorvel %1 is now available (you have %2). This copy of Quorvel cannot verify updates itself: get the new version from its release page.</source>
-        <translation>Quorvel %1 ist jetzt verfügbar (du hast %2). Diese Kopie von Quorvel kann Updates nicht selbst prüfen: Lade die neue Version von ihrer Release-Seite herunter.</translation>
+        <translation>Quorvel %1 ist jetzt verfügbar (Sie haben %2). Diese Kopie von Quorvel kann Updates nicht selbst prüfen: Laden Sie die neue Version von ihrer Release-Seite herunter.</translation>
     </message>
 </context>
 </TS>

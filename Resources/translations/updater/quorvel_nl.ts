@@ -61,7 +61,7 @@
     </message>
     <message id="updater_new_version_message">
         <source>Quorvel %1 is now available (you have %2). Would you like to install it now?</source>
-        <translation>Quorvel %1 is nu beschikbaar (je hebt %2). Wil je het nu installeren?</translation>
+        <translation>Quorvel %1 is nu beschikbaar (u hebt %2). Wilt u het nu installeren?</translation>
     </message>
     <message id="updater_new_version_title">
         <source>A new version of Quorvel is available!</source>
@@ -69,7 +69,7 @@
     </message>
     <message id="updater_offer_only_message">
         <source>Quorvel %1 is now available (you have %2). This installation is managed by your system: update it with your system's package tools.</source>
-        <translation>Quorvel %1 is nu beschikbaar (je hebt %2). Deze installatie wordt door je systeem beheerd: werk haar bij met het pakketbeheer van je systeem.</translation>
+        <translation>Quorvel %1 is nu beschikbaar (u hebt %2). Deze installatie wordt door uw systeem beheerd: werk deze bij met het pakketbeheer van uw systeem.</translation>
     </message>
     <message id="updater_ready_message">
         <source>Quorvel will quit, install the update and open again.</source>
@@ -85,7 +85,7 @@
     </message>
     <message id="updater_unverified_offer_message">
         <source>Quorvel %1 is now available (you have %2). This copy of Quorvel cannot verify updates itself: get the new version from its release page.</source>
-        <translation>Quorvel %1 is nu beschikbaar (je hebt %2). Deze kopie van Quorvel kan updates niet zelf controleren: haal de nieuwe versie op van de releasepagina.</translation>
+        <translation>Quorvel %1 is nu beschikbaar (u hebt %2). Deze kopie van Quorvel kan updates niet zelf controleren: haal de nieuwe versie op van de releasepagina.</translation>
     </message>
 </context>
 </TS>

@@ -16,12 +16,15 @@
 
 #include "Common/UIKit/AlertController.h"
 #include "Common/UIKit/ElidedLabel.h"
+#include "Common/UIKit/Localization.h"
 #include "Common/UIKit/TapShieldView.h"
 #include "Features/MainUI/Controllers/AppSettingsViewController.h"
 #include "Features/MainUI/Controllers/BlankViewController.h"
 #include "Features/MainUI/Controllers/HamburgerMenuButton.h"
 #include "Features/MainUI/Controllers/HamburgerMenuViewController.h"
 #include "Features/MainUI/MainWindowFixture.h"
+#include "UiSupport/TextFit.h"
+#include "Utils/AppLanguage.h"
 
 namespace quorvel::testing {
 namespace {
@@ -389,6 +392,33 @@ TEST_F(FirstScreenTest, NothingMovesWhenTheAppearanceChangesOrTheTipOpens) {
     setDark(true);
     settle();
     EXPECT_EQ(placesOfButtons(list()), listPlaces);
+}
+
+// The tip is sized while closed; a language whose lines wrap needs more lines than the text has.
+TEST_F(FirstScreenTest, TheEmptyPagesTipShowsAllItsLinesInEveryLanguageAndAppearance) {
+    for (const AppLanguage language : allAppLanguages) {
+        const QString code = QString::fromUtf8(rawValue(language).data());
+        SCOPED_TRACE(code.toStdString());
+        ASSERT_TRUE(installInterfaceLanguage(language));
+        delete window.data();
+        window = scene->connectScene(appDelegate);
+        settle();
+        BlankViewController* blank = root()->blankVC();
+        click(blank->tipBtn());
+        settle();
+        for (const bool dark : {false, true, false}) {
+            setDark(dark);
+            settle();
+            const auto problems = textFitProblems(blank->tipView());
+            EXPECT_TRUE(problems.empty())
+                << (dark ? "dark" : "light") << describe(problems).toStdString();
+        }
+        if (language == AppLanguage::German || language == AppLanguage::Polish ||
+            language == AppLanguage::French) {
+            snapshotLightAndDark(window, QStringLiteral("empty_page_tip_%1").arg(code));
+        }
+    }
+    ASSERT_TRUE(installInterfaceLanguage(AppLanguage::English));
 }
 
 TEST_F(FirstScreenTest, FocusIsDrawnInTheControlsOwnShapeAndOnlyForTheKeyboard) {

@@ -13,6 +13,13 @@
 #include "Features/MainUI/Controllers/AppLinks.h"
 
 namespace quorvel {
+namespace {
+
+constexpr int tipWidth = 560;
+constexpr int tipLeftMargin = 24;
+constexpr int tipRightMargin = 16;
+
+}  // namespace
 
 BlankViewController::BlankViewController(QWidget* parent) : BaseViewController(parent) {
     setObjectName(QStringLiteral("BlankViewController"));
@@ -69,14 +76,14 @@ BlankViewController::BlankViewController(QWidget* parent) : BaseViewController(p
     tipView_ = new QWidget(this);
     tipView_->setObjectName(QStringLiteral("tipView"));
     tipView_->setAttribute(Qt::WA_StyledBackground, true);
-    tipView_->setFixedWidth(560);
+    tipView_->setFixedWidth(tipWidth);
     auto* tipShadow = new QGraphicsDropShadowEffect(tipView_);
     tipShadow->setBlurRadius(24);
     tipShadow->setOffset(0, 6);
     tipShadow->setColor(QColor(0, 0, 0, 28));
     tipView_->setGraphicsEffect(tipShadow);
     auto* tipLayout = new QVBoxLayout(tipView_);
-    tipLayout->setContentsMargins(24, 18, 16, 20);
+    tipLayout->setContentsMargins(tipLeftMargin, 18, tipRightMargin, 20);
     tipLayout->setSpacing(8);
     auto* tipHeader = new QHBoxLayout;
     auto* tipTitle =
@@ -90,14 +97,14 @@ BlankViewController::BlankViewController(QWidget* parent) : BaseViewController(p
     tipCloseBtn_->setCursor(Qt::PointingHandCursor);
     tipHeader->addWidget(tipCloseBtn_, 0, Qt::AlignTop);
     tipLayout->addLayout(tipHeader);
-    auto* tipText = new QLabel(L("blank_page_tip_text",
-                                 "• Use a USB port on the computer itself rather than a hub.\n"
-                                 "• Make sure the headset is charged and switched on.\n"
-                                 "• Unplug the dongle, wait a few seconds and plug it in again."),
-                               tipView_);
-    tipText->setObjectName(QStringLiteral("tipTextLabel"));
-    tipText->setWordWrap(true);
-    tipLayout->addWidget(tipText);
+    tipText_ = new QLabel(L("blank_page_tip_text",
+                            "• Use a USB port on the computer itself rather than a hub.\n"
+                            "• Make sure the headset is charged and switched on.\n"
+                            "• Unplug the dongle, wait a few seconds and plug it in again."),
+                          tipView_);
+    tipText_->setObjectName(QStringLiteral("tipTextLabel"));
+    tipText_->setWordWrap(true);
+    tipLayout->addWidget(tipText_);
     layout->addWidget(tipView_, 0, Qt::AlignHCenter);
     // Its place is kept while it is closed: opening it moves nothing under the pointer.
     QSizePolicy tipPolicy = tipView_->sizePolicy();
@@ -145,6 +152,11 @@ void BlankViewController::applyTheme() {
                                          illustration_->size(), devicePixelRatioF()));
     tipCloseBtn_->setIcon(
         tintedIconNamed("icon_close", namedColor("c_text_secondary"), QSize(14, 14)));
+    // The page's layout sizes the closed tip once, by the text's unwrapped lines, and keeps that
+    // height when the tip opens; the height of the text wrapped at its one width keeps every
+    // line of a language whose lines wrap in view.
+    tipText_->ensurePolished();
+    tipText_->setMinimumHeight(tipText_->heightForWidth(tipWidth - tipLeftMargin - tipRightMargin));
 }
 
 }  // namespace quorvel

@@ -31,6 +31,7 @@ class BlankViewController final : public BaseViewController {
 
     QLabel* illustration_ = nullptr;
     QWidget* tipView_ = nullptr;
+    QLabel* tipText_ = nullptr;
     QPushButton* tipBtn_ = nullptr;
     QPushButton* moreHelpBtn_ = nullptr;
     QPushButton* tipCloseBtn_ = nullptr;

@@ -353,13 +353,16 @@ void HRD_TouchControlsView::buildCells() {
 
 void HRD_TouchControlsView::updateCellsVisibility() const {
     const auto model = viewModel();
-    const std::optional<HRD_UsageScene> scene = model ? model->curScene : std::nullopt;
+    // Plain values, not a copied optional: GCC 12 at -O2 takes the copy's scene for
+    // uninitialized and says so in every release build.
+    const bool open = model && model->curScene.has_value();
+    const HRD_UsageScene scene = open ? *model->curScene : HRD_UsageScene::media;
     for (HRD_TouchControlsSceneCell* cell : sceneCells()) {
-        cell->setVisible(!scene || *scene == cell->scene());
-        cell->setOpen(scene.has_value());
+        cell->setVisible(!open || scene == cell->scene());
+        cell->setOpen(open);
     }
     for (HRD_TouchControlsCell* cell : controlCells()) {
-        cell->setVisible(scene && *scene == cell->scene());
+        cell->setVisible(open && scene == cell->scene());
     }
 }
 

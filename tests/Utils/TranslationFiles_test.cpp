@@ -1,0 +1,163 @@
+// The shipped translation files speak to the user in one voice: German and Dutch address the
+// user formally ("Sie", "u") in every area, so an entry written in the familiar form is caught
+// before it ships beside formal ones.
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace quorvel {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Translation {
+    std::string file;
+    std::string id;
+    std::string text;
+};
+
+fs::path translationsFolder() {
+    const char* source = std::getenv("QUORVEL_SOURCE_DIR");
+    if (source == nullptr || source[0] == '\0') {
+        throw std::runtime_error("QUORVEL_SOURCE_DIR is not set; run the tests through ctest");
+    }
+    return fs::path(source) / "Resources" / "translations";
+}
+
+std::string unescapeXml(std::string text) {
+    static const std::vector<std::pair<std::string_view, std::string_view>> entities = {
+        {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&apos;", "'"}, {"&amp;", "&"}};
+    for (const auto& [entity, character] : entities) {
+        for (std::size_t at = text.find(entity); at != std::string::npos;
+             at = text.find(entity, at + character.size())) {
+            text.replace(at, entity.size(), character);
+        }
+    }
+    return text;
+}
+
+// The text between `open` and `close` that starts at or after `from`, with `from` moved past it.
+std::string between(const std::string& content, std::string_view open, std::string_view close,
+                    std::size_t& from) {
+    const std::size_t start = content.find(open, from);
+    if (start == std::string::npos) {
+        from = std::string::npos;
+        return {};
+    }
+    const std::size_t end = content.find(close, start + open.size());
+    if (end == std::string::npos) {
+        throw std::runtime_error("unterminated " + std::string(open));
+    }
+    from = end + close.size();
+    return content.substr(start + open.size(), end - start - open.size());
+}
+
+// Every translation of one language in every area's file.
+std::vector<Translation> translationsOf(std::string_view language) {
+    std::vector<Translation> all;
+    const std::string name = "quorvel_" + std::string(language) + ".ts";
+    for (const auto& area : fs::directory_iterator(translationsFolder())) {
+        const fs::path file = area.path() / name;
+        if (!area.is_directory() || !fs::exists(file)) {
+            continue;
+        }
+        std::ifstream in(file);
+        std::stringstream content;
+        content << in.rdbuf();
+        const std::string text = content.str();
+        std::size_t at = 0;
+        while (true) {
+            std::string id = between(text, "<message id=\"", "\">", at);
+            if (at == std::string::npos) {
+                break;
+            }
+            std::string translation = between(text, "<translation>", "</translation>", at);
+            if (at == std::string::npos) {
+                throw std::runtime_error(file.string() + ": " + id + " has no translation");
+            }
+            all.push_back({area.path().filename().string(), std::move(id),
+                           unescapeXml(std::move(translation))});
+        }
+    }
+    return all;
+}
+
+// The words of `text` in lower case: runs of letters, where any byte of a multi-byte UTF-8
+// character counts as a letter; the capital umlauts are lowered too.
+std::vector<std::string> wordsOf(std::string_view text) {
+    std::string lowered(text);
+    for (const auto& [upper, lower] : {std::pair{"\u00c4", "\u00e4"}, std::pair{"\u00d6", "\u00f6"},
+                                       std::pair{"\u00dc", "\u00fc"}}) {
+        for (std::size_t at = lowered.find(upper); at != std::string::npos;
+             at = lowered.find(upper, at)) {
+            lowered.replace(at, std::string_view(upper).size(), lower);
+        }
+    }
+    std::vector<std::string> words;
+    std::string word;
+    for (const char c : lowered) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x80 || std::isalpha(byte) != 0) {
+            word += static_cast<char>(std::tolower(byte));
+        } else if (!word.empty()) {
+            words.push_back(std::move(word));
+            word.clear();
+        }
+    }
+    if (!word.empty()) {
+        words.push_back(std::move(word));
+    }
+    return words;
+}
+
+struct FamiliarForms {
+    std::string_view language;
+    std::set<std::string> words;
+};
+
+TEST(TranslationFilesTest, GermanAndDutchAddressTheUserFormallyInEveryArea) {
+    const std::vector<FamiliarForms> languages = {
+        {"de",
+         {"du", "dich", "dir", "dein", "deine", "deinem", "deinen", "deiner", "deines", "euch",
+          "euer", "eure", "euren", "eurem", "eurer", "eures",
+          // The familiar imperatives these texts would use; the formal ones read "… Sie".
+          "wähle", "ziehe", "klicke", "tippe", "drücke", "stecke", "verwende", "achte", "gib",
+          "beende", "öffne", "kopiere", "lade", "aktualisiere", "schalte", "klappe", "prüfe",
+          "warte"}},
+        {"nl", {"je", "jij", "jou", "jouw", "jouwe", "jezelf", "jullie"}},
+    };
+    for (const auto& [language, familiar] : languages) {
+        SCOPED_TRACE(std::string(language));
+        const std::vector<Translation> translations = translationsOf(language);
+        // Every area's file is read, not only the first one found.
+        std::set<std::string> areas;
+        for (const Translation& translation : translations) {
+            areas.insert(translation.file);
+        }
+        EXPECT_GE(areas.size(), 10U);
+        for (const Translation& translation : translations) {
+            std::string said;
+            for (const std::string& word : wordsOf(translation.text)) {
+                if (familiar.count(word) != 0 && said.find(" " + word + " ") == std::string::npos) {
+                    said += " " + word + " ";
+                }
+            }
+            EXPECT_TRUE(said.empty()) << translation.file << "/" << translation.id << " says"
+                                      << said << "in: " << translation.text;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace quorvel
