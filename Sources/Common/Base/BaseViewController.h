@@ -89,7 +89,8 @@ class BaseViewController : public QWidget {
     virtual void viewDidDisappear() {}
 
     // Closes what the screen shows over its own content (an open list, a tip); false when nothing
-    // is open. The base asks the screens embedded in it, last first.
+    // is open. The base asks the screens embedded in it, last first, then answers a question
+    // asked inside the screen (an InlineQuestion) with its safe answer.
     virtual bool closeOverlay();
     // How a presented screen leaves on Escape; the base has its presenter dismiss it.
     virtual void dismissOnEscape();

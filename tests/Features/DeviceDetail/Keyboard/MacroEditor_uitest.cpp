@@ -17,6 +17,7 @@
 #include "Shared/Bridge/MacKeyCodes.h"
 #include "Shared/SharedContents.h"
 #include "Support/DesktopTestFiles.h"
+#include "UiSupport/QuestionKeys.h"
 #include "Utils/LogSetup.h"
 
 namespace quorvel::testing {
@@ -245,6 +246,22 @@ TEST_F(MacroEditor, ExitAsksOnlyWhenSomethingWouldBeLost) {
     topAlert(root)->trigger(1);
     settle();
     EXPECT_EQ(macros->macroList().front().name, "Burst");
+}
+
+TEST_F(MacroEditor, TheExitQuestionStartsOnCancelAndEscapeKeepsTheEditor) {
+    activate(root);
+    QPointer<KPX_MacroEditorViewController> editor = presentEditor();
+    fillComplete(editor);
+    click(editor->exitBtn());
+    settle();
+    AlertController* question = topAlert(editor);
+    ASSERT_NE(question, nullptr);
+    expectTabWalksTheAnswers(question->buttonAt(0), question->buttonAt(1));
+    typeKey(root, Qt::Key_Escape);
+    EXPECT_EQ(topAlert(editor), nullptr);
+    ASSERT_FALSE(editor.isNull());
+    EXPECT_EQ(root->presentedViewController(), editor.data());
+    EXPECT_EQ(editor->nameTextField()->text(), QStringLiteral("Burst"));
 }
 
 }  // namespace
