@@ -90,8 +90,7 @@ bool moveFocusWithin(QWidget* container, bool next) {
          widget = widget->nextInFocusChain()) {
         // isAncestorOf counts the container itself, which is no control inside it.
         if (widget != container && container->isAncestorOf(widget) && widget->isVisible() &&
-            widget->isEnabled() &&
-            (widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus) {
+            widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus) {
             controls.push_back(widget);
         }
     }

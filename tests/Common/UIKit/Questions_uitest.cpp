@@ -186,9 +186,8 @@ TEST_F(QuestionsTest, EveryQuestionsAnswersReadAtTextContrastInBothAppearances) 
 
     // An alert with a button of each style.
     auto* alert = new AlertController(QStringLiteral("Question"), QString());
-    for (const auto style :
-         {AlertAction::Style::cancel, AlertAction::Style::defaultStyle,
-          AlertAction::Style::destructive}) {
+    for (const auto style : {AlertAction::Style::cancel, AlertAction::Style::defaultStyle,
+                             AlertAction::Style::destructive}) {
         alert->addAction({QStringLiteral("Answer"), style, {}});
     }
     ASSERT_TRUE(presentAlert(alert, root));

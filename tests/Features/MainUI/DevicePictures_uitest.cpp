@@ -151,9 +151,9 @@ TEST_F(DevicePicturesTest, ADimmedPictureKeepsItsKeylineAndAHiddenOneDrawsNothin
         for (const qreal opacity : {0.4, 0.7}) {
             const QImage dimmed = drawn(opacity);
             for (const bool dark : {false, true}) {
-                EXPECT_GE(visibleOutlineShareOver(dimmed, namedColor("c_card_background", dark),
-                                                  whole),
-                          0.9)
+                EXPECT_GE(
+                    visibleOutlineShareOver(dimmed, namedColor("c_card_background", dark), whole),
+                    0.9)
                     << name << " at " << opacity << (dark ? " on the dark card" : " on light");
             }
         }

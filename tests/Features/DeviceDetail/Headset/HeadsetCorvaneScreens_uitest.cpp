@@ -12,12 +12,12 @@
 
 #include "Common/UIKit/AlertController.h"
 #include "Common/UIKit/CustomSlider.h"
-#include "Features/Common/Core/SystemVolumeManager.h"
 #include "Common/UIKit/FunctionDragSource.h"
 #include "Common/UIKit/Images.h"
 #include "Common/UIKit/Localization.h"
 #include "Common/UIKit/NamedColors.h"
 #include "Common/UIKit/VerticalSliderView.h"
+#include "Features/Common/Core/SystemVolumeManager.h"
 #include "Features/DeviceDetail/Base/DeviceDetailContainerViewController.h"
 #include "Features/DeviceDetail/Base/FeatureCardView.h"
 #include "Features/DeviceDetail/Firmware/FirmwareViewController.h"
@@ -664,7 +664,8 @@ class CorvaneResetQuestionTest : public CorvaneDetailScreenTest {
         root->resize(1440, 900);
         root->show();
         activate(root);
-        auto* created = new HeadsetDetailViewController(corvaneScreenTraits(), &HCV_makePageConfigs);
+        auto* created =
+            new HeadsetDetailViewController(corvaneScreenTraits(), &HCV_makePageConfigs);
         created->device = devices.connect(lineType);
         created->profile = profile;
         created->services = services();

@@ -406,8 +406,7 @@ void HeadsetTouchControlsView::hideResetAlert() {
     }
     // Hidden once faded out, unless it was opened again meanwhile (which replaces this fade).
     fadeOpacity(this, QStringLiteral("resetAlert"), resetAlertView_->opacity(), 0,
-                resetAlertFadeSeconds,
-                [alert = QPointer(resetAlertView_)] {
+                resetAlertFadeSeconds, [alert = QPointer(resetAlertView_)] {
                     if (alert) {
                         alert->hide();
                     }

@@ -49,8 +49,7 @@ HeadsetTouchControlsResetAlertView::HeadsetTouchControlsResetAlertView(
     const int answerWidth = (width - 2 * kQuestionMargin - kAnswerSpacing) / 2;
     const int yesWidth = look.yesWidth.value_or(answerWidth);
     noBtn_->setGeometry(kQuestionMargin, kAnswerTop, answerWidth, kAnswerHeight);
-    yesBtn_->setGeometry(width - kQuestionMargin - yesWidth, kAnswerTop, yesWidth,
-                         kAnswerHeight);
+    yesBtn_->setGeometry(width - kQuestionMargin - yesWidth, kAnswerTop, yesWidth, kAnswerHeight);
     setFixedSize(width, panelHeight);
 
     opacity_ = new QGraphicsOpacityEffect(this);
