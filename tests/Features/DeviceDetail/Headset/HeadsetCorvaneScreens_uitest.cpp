@@ -330,6 +330,9 @@ TEST_F(CorvaneDetailScreenTest, AScreenOpenedWithoutASoundServerShowsNoVolumeItD
     EXPECT_TRUE(content()->disableMode);
     EXPECT_FALSE(body->slider()->slider()->isValueShown());
     snapshotLightAndDark(screen, QStringLiteral("hcv_audio_volume_unknown"));
+    setDark(true);
+    setDark(false);
+    EXPECT_FALSE(body->slider()->slider()->isValueShown());
     systemVolume.serverChanges(0.3);
     settle();
     EXPECT_TRUE(body->slider()->slider()->isValueShown());
@@ -707,14 +710,20 @@ TEST_F(CorvaneResetQuestionTest, TheQuestionHoldsTheKeyboardAndEscapeAnswersNoNo
     EXPECT_EQ(root->focusWidget(), no);
     EXPECT_LT(ringPixels(no), visibleRingPixels / 4);
     EXPECT_LT(ringPixels(close), visibleRingPixels / 4);
+    // The other appearance changes neither the question nor where the focus waits.
+    setDark(true);
+    setDark(false);
+    EXPECT_TRUE(asked());
+    EXPECT_EQ(root->focusWidget(), no);
     expectTabWalksTheAnswers(no, yes);
 
     // Escape answers No: the screen stays, nothing is sent, the reset button has the focus.
     typeKey(root, Qt::Key_Escape);
     fade();
+    ASSERT_FALSE(screen.isNull()) << "Escape closed the screen";
+    ASSERT_EQ(root->presentedViewController(), screen.data());
     EXPECT_FALSE(asked());
     EXPECT_FALSE(palette->resetAlertView()->isVisible());
-    EXPECT_EQ(root->presentedViewController(), screen.data());
     EXPECT_EQ(root->focusWidget(), reset);
     EXPECT_TRUE(sentCommands().empty());
 
@@ -733,8 +742,9 @@ TEST_F(CorvaneResetQuestionTest, TheQuestionHoldsTheKeyboardAndEscapeAnswersNoNo
     fade();
     screen->container()->featureButtons().at(0)->setFocus(Qt::TabFocusReason);
     typeKey(root, Qt::Key_Escape);
+    ASSERT_FALSE(screen.isNull()) << "Escape closed the screen";
+    ASSERT_EQ(root->presentedViewController(), screen.data());
     EXPECT_FALSE(asked());
-    EXPECT_EQ(root->presentedViewController(), screen.data());
     EXPECT_TRUE(sentCommands().empty());
     fade();
 

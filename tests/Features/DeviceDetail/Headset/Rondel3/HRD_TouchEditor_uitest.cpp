@@ -414,14 +414,15 @@ TEST_F(HRD_TouchEditorTest, TheResetQuestionHoldsTheKeyboardAndEscapeAnswersCanc
 
     click(palette()->resetBtn());
     advance(600);
-    HRD_TouchControlsResetAlertView* question = palette()->resetAlertView();
+    const QPointer<HRD_TouchControlsResetAlertView> question = palette()->resetAlertView();
     ASSERT_TRUE(question->isAsking());
     EXPECT_EQ(root->focusWidget(), question->noBtn());
     expectTabWalksTheAnswers(question->noBtn(), question->yesBtn());
     typeKey(root, Qt::Key_Escape);
     advance(600);
+    ASSERT_EQ(root->presentedViewController(), detail) << "Escape closed the screen";
+    ASSERT_FALSE(question.isNull());
     EXPECT_FALSE(question->isVisibleTo(palette()));
-    EXPECT_EQ(root->presentedViewController(), detail);
     EXPECT_EQ(root->focusWidget(), palette()->resetBtn());
     EXPECT_EQ(features->saved.size(), saves);
     EXPECT_EQ(features->pushes(), pushes);
