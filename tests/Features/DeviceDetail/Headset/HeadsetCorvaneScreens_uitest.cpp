@@ -732,6 +732,7 @@ TEST_F(CorvaneResetQuestionTest, TheQuestionHoldsTheKeyboardAndEscapeAnswersNoNo
     fade();
     ASSERT_TRUE(asked());
     EXPECT_GE(ringPixels(no), visibleRingPixels);
+    snapshotLightAndDark(root, QStringLiteral("hcv_touches_reset_question_keyboard"));
     typeKey(root, Qt::Key_Return);
     fade();
     EXPECT_FALSE(asked());

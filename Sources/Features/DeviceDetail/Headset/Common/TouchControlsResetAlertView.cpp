@@ -53,6 +53,8 @@ HeadsetTouchControlsResetAlertView::HeadsetTouchControlsResetAlertView(
     setFixedSize(width, panelHeight);
 
     opacity_ = new QGraphicsOpacityEffect(this);
+    // Qt's effect starts at 0.7; the palette fades from 0 each time it asks.
+    opacity_->setOpacity(1);
     setGraphicsEffect(opacity_);
     // The colours are fixed into the style sheet: set them again for the other appearance.
     connect(&Appearance::shared(), &Appearance::changed, this, [this] { applyStyle(); });
