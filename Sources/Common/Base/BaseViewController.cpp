@@ -62,7 +62,7 @@ void BaseViewController::hideEvent(QHideEvent* event) {
 }
 
 void BaseViewController::present(BaseViewController* controller, bool /*animated*/,
-                                 std::function<void()> completion) {
+                                 const std::function<void()>& completion) {
     if (controller == nullptr) {
         return;
     }

@@ -35,7 +35,7 @@ class BaseViewController : public QWidget {
     // one screen at a time: a second request while one is shown is refused (and the refused
     // screen deleted). `completion` runs once the screen is shown.
     void present(BaseViewController* controller, bool animated,
-                 std::function<void()> completion = {});
+                 const std::function<void()>& completion = {});
     // On a presenting screen: dismisses the screen it presents and everything above that. On a
     // presented screen that presents nothing: asks its presenter to dismiss it.
     void dismiss(bool animated, std::function<void()> completion = {});
