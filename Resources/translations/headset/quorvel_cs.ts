@@ -8,8 +8,8 @@
         <translation>Otevřít</translation>
     </message>
     <message id="alert_microphone_permission_denied_content">
-        <source>App does not have permission to access the microphone, please go to the system Settings to open.</source>
-        <translation>Aplikace nemá přístup k mikrofonu. Povolte jej v nastavení systému.</translation>
+        <source>Quorvel may not record from the microphone. Check that a microphone is connected and not muted, and that the sound server uses it as its input (see your desktop’s sound settings).</source>
+        <translation>Quorvel nemůže nahrávat z mikrofonu. Zkontrolujte, zda je mikrofon připojen a není ztlumen a zda jej zvukový server používá jako vstup (viz nastavení zvuku vašeho prostředí).</translation>
     </message>
     <message id="alert_microphone_permission_denied_title">
         <source>Permission denied</source>

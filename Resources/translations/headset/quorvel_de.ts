@@ -8,8 +8,8 @@
         <translation>Öffnen</translation>
     </message>
     <message id="alert_microphone_permission_denied_content">
-        <source>App does not have permission to access the microphone, please go to the system Settings to open.</source>
-        <translation>Die App darf nicht auf das Mikrofon zugreifen. Bitte erlauben Sie es in den Systemeinstellungen.</translation>
+        <source>Quorvel may not record from the microphone. Check that a microphone is connected and not muted, and that the sound server uses it as its input (see your desktop’s sound settings).</source>
+        <translation>Quorvel darf nicht vom Mikrofon aufnehmen. Prüfen Sie, ob ein Mikrofon angeschlossen und nicht stummgeschaltet ist und ob der Soundserver es als Eingang verwendet (siehe die Toneinstellungen Ihres Desktops).</translation>
     </message>
     <message id="alert_microphone_permission_denied_title">
         <source>Permission denied</source>

@@ -8,8 +8,8 @@
         <translation>Open</translation>
     </message>
     <message id="alert_microphone_permission_denied_content">
-        <source>App does not have permission to access the microphone, please go to the system Settings to open.</source>
-        <translation>App does not have permission to access the microphone, please go to the system Settings to open.</translation>
+        <source>Quorvel may not record from the microphone. Check that a microphone is connected and not muted, and that the sound server uses it as its input (see your desktop’s sound settings).</source>
+        <translation>Quorvel may not record from the microphone. Check that a microphone is connected and not muted, and that the sound server uses it as its input (see your desktop’s sound settings).</translation>
     </message>
     <message id="alert_microphone_permission_denied_title">
         <source>Permission denied</source>

@@ -8,8 +8,8 @@
         <translation>Ouvrir</translation>
     </message>
     <message id="alert_microphone_permission_denied_content">
-        <source>App does not have permission to access the microphone, please go to the system Settings to open.</source>
-        <translation>L'application n'a pas accès au micro. Autorisez-le dans les réglages du système.</translation>
+        <source>Quorvel may not record from the microphone. Check that a microphone is connected and not muted, and that the sound server uses it as its input (see your desktop’s sound settings).</source>
+        <translation>Quorvel ne peut pas enregistrer depuis le micro. Vérifiez qu’un micro est branché et non coupé, et que le serveur de son l’utilise comme entrée (voir les réglages du son de votre bureau).</translation>
     </message>
     <message id="alert_microphone_permission_denied_title">
         <source>Permission denied</source>

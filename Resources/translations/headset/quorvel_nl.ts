@@ -8,8 +8,8 @@
         <translation>Openen</translation>
     </message>
     <message id="alert_microphone_permission_denied_content">
-        <source>App does not have permission to access the microphone, please go to the system Settings to open.</source>
-        <translation>De app heeft geen toegang tot de microfoon. Sta dit toe in de systeeminstellingen.</translation>
+        <source>Quorvel may not record from the microphone. Check that a microphone is connected and not muted, and that the sound server uses it as its input (see your desktop’s sound settings).</source>
+        <translation>Quorvel mag niet opnemen via de microfoon. Controleer of er een microfoon is aangesloten die niet gedempt is, en of de geluidsserver deze als invoer gebruikt (zie de geluidsinstellingen van uw bureaublad).</translation>
     </message>
     <message id="alert_microphone_permission_denied_title">
         <source>Permission denied</source>

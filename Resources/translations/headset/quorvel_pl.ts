@@ -8,8 +8,8 @@
         <translation>Otwórz</translation>
     </message>
     <message id="alert_microphone_permission_denied_content">
-        <source>App does not have permission to access the microphone, please go to the system Settings to open.</source>
-        <translation>Aplikacja nie ma dostępu do mikrofonu. Zezwól na dostęp w ustawieniach systemu.</translation>
+        <source>Quorvel may not record from the microphone. Check that a microphone is connected and not muted, and that the sound server uses it as its input (see your desktop’s sound settings).</source>
+        <translation>Quorvel nie może nagrywać z mikrofonu. Sprawdź, czy mikrofon jest podłączony i nie jest wyciszony oraz czy serwer dźwięku używa go jako wejścia (zobacz ustawienia dźwięku pulpitu).</translation>
     </message>
     <message id="alert_microphone_permission_denied_title">
         <source>Permission denied</source>

@@ -8,6 +8,7 @@
 #include <QResizeEvent>
 #include <algorithm>
 
+#include "Common/UIKit/InlineQuestion.h"
 #include "Common/UIKit/ViewHierarchy.h"
 #include "Utils/Console.h"
 #include "Utils/Log.h"
@@ -61,7 +62,7 @@ void BaseViewController::hideEvent(QHideEvent* event) {
 }
 
 void BaseViewController::present(BaseViewController* controller, bool /*animated*/,
-                                 std::function<void()> completion) {
+                                 const std::function<void()>& completion) {
     if (controller == nullptr) {
         return;
     }
@@ -118,12 +119,14 @@ void BaseViewController::removeFromPresentation() {
     if (QWidget* host = parentWidget()) {
         host->removeEventFilter(this);
     }
-    hide();
-    // The control that had the focus before takes it back: typing goes on where it stopped.
+    // The control that had the focus before takes it back: typing goes on where it stopped. It
+    // takes it before the screen hides, which would otherwise pass the focus on as Tab does (and
+    // with Tab's ring) to whatever comes next.
     QWidget* previous = focusBeforePresenting_.data();
     if (previous != nullptr && previous->isVisible() && previous->isEnabled()) {
         previous->setFocus(Qt::OtherFocusReason);
     }
+    hide();
     emit didDismiss();
     deleteLater();
 }
@@ -195,6 +198,13 @@ bool BaseViewController::closeOverlay() {
     const std::vector<BaseViewController*> children = childViewControllers();
     for (auto child = children.rbegin(); child != children.rend(); ++child) {
         if ((*child)->isVisible() && (*child)->closeOverlay()) {
+            return true;
+        }
+    }
+    // A question asked inside the screen is answered with its safe answer before the screen
+    // itself would go, wherever the focus is.
+    for (InlineQuestion* question : findChildren<InlineQuestion*>()) {
+        if (question->isVisible() && question->answerSafely()) {
             return true;
         }
     }

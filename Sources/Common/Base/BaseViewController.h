@@ -35,7 +35,7 @@ class BaseViewController : public QWidget {
     // one screen at a time: a second request while one is shown is refused (and the refused
     // screen deleted). `completion` runs once the screen is shown.
     void present(BaseViewController* controller, bool animated,
-                 std::function<void()> completion = {});
+                 const std::function<void()>& completion = {});
     // On a presenting screen: dismisses the screen it presents and everything above that. On a
     // presented screen that presents nothing: asks its presenter to dismiss it.
     void dismiss(bool animated, std::function<void()> completion = {});
@@ -89,7 +89,8 @@ class BaseViewController : public QWidget {
     virtual void viewDidDisappear() {}
 
     // Closes what the screen shows over its own content (an open list, a tip); false when nothing
-    // is open. The base asks the screens embedded in it, last first.
+    // is open. The base asks the screens embedded in it, last first, then answers a question
+    // asked inside the screen (an InlineQuestion) with its safe answer.
     virtual bool closeOverlay();
     // How a presented screen leaves on Escape; the base has its presenter dismiss it.
     virtual void dismissOnEscape();

@@ -206,9 +206,23 @@ void AlertController::viewDidAppear() {
     if (!textFields_.empty()) {
         textFields_.front()->setFocus();
         textFields_.front()->selectAll();
+    } else if (QPushButton* safe = buttonAt(safeAnswerIndex())) {
+        // The answer that changes nothing takes the focus, so that Return or Space pressed
+        // without a look at the question keeps everything as it was.
+        safe->setFocus(Qt::OtherFocusReason);
     } else {
         setFocus();
     }
+}
+
+std::size_t AlertController::safeAnswerIndex() const {
+    for (std::size_t index = 0; index < actions_.size(); ++index) {
+        if (actions_[index].style == AlertAction::Style::cancel) {
+            return index;
+        }
+    }
+    // Without a cancel button every button acts; the first is the alert's default.
+    return 0;
 }
 
 AlertController* showOKAlert(const QString& title, BaseViewController* presenter,

@@ -23,9 +23,10 @@ struct AlertAction {
 };
 
 // A window-modal alert: a card with a title, a message, optional text fields and its buttons,
-// over a dimmed window. A button dismisses the alert, then runs its handler. Return presses the
-// focused button, else the first one that is not a cancel button; Escape presses the cancel
-// button, or the only button.
+// over a dimmed window. A button dismisses the alert, then runs its handler. The first text field
+// has the focus as the alert shows, else its safe answer (the cancel button, else the first); Tab
+// goes round its buttons and fields. Return presses the focused button, else the first one that
+// is not a cancel button; Escape presses the cancel button, or the only button.
 class AlertController final : public BaseViewController {
     Q_OBJECT
   public:
@@ -59,6 +60,8 @@ class AlertController final : public BaseViewController {
 
   private:
     void rebuildButtons();
+    // The button that the focus starts on.
+    std::size_t safeAnswerIndex() const;
 
     QString title_;
     QString message_;

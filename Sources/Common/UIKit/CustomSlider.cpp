@@ -111,6 +111,10 @@ void CustomSlider::paintEvent(QPaintEvent* /*event*/) {
     const double split = thumb.center().y();
     QPainterPath trackPath;
     trackPath.addRoundedRect(track, trackWidth / 2.0, trackWidth / 2.0);
+    if (!valueShown_) {
+        painter.fillPath(trackPath, maximumTrack_);
+        return;
+    }
     painter.save();
     painter.setClipPath(trackPath);
     painter.fillRect(QRectF(track.left(), track.top(), track.width(), split), maximumTrack_);
@@ -134,6 +138,13 @@ void CustomSlider::paintEvent(QPaintEvent* /*event*/) {
         painter.setPen(QPen(namedColor("c_accent_fill"), kFocusRingWidth));
         painter.setBrush(Qt::NoBrush);
         painter.drawEllipse(thumb.center(), kFocusRingRadius, kFocusRingRadius);
+    }
+}
+
+void CustomSlider::setValueShown(bool shown) {
+    if (valueShown_ != shown) {
+        valueShown_ = shown;
+        update();
     }
 }
 

@@ -30,6 +30,10 @@ class CustomSlider final : public QWidget {
     // An inert slider draws its thumb's dot in `dot` (none: the thumb's own accent), so that a
     // thumb that takes no input does not look as if it did.
     void setThumbDotColor(const QColor& dot);
+    // A slider without a value to show (one it does not know) draws its track empty and no
+    // thumb; shown by default.
+    void setValueShown(bool shown);
+    bool isValueShown() const { return valueShown_; }
     QColor minimumTrackColor() const { return minimumTrack_; }
     QColor maximumTrackColor() const { return maximumTrack_; }
 
@@ -68,6 +72,7 @@ class CustomSlider final : public QWidget {
     QColor minimumTrack_;
     QColor maximumTrack_;
     QColor thumbDot_;
+    bool valueShown_ = true;
 };
 
 }  // namespace quorvel

@@ -36,7 +36,44 @@ void boxPass(uchar* first, std::size_t count, std::size_t stride, std::size_t ra
     }
 }
 
+// One pass of the least value over a window of half-width `radius` along a line of `count`
+// values `stride` bytes apart; values beyond the ends count as 0.
+void minimumPass(uchar* first, std::size_t count, std::size_t stride, std::size_t radius,
+                 std::vector<int>& line) {
+    line.resize(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        line[i] = first[i * stride];
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        int least = i < radius || i + radius >= count ? 0 : 255;
+        const std::size_t from = i < radius ? 0 : i - radius;
+        const std::size_t to = std::min(count - 1, i + radius);
+        for (std::size_t j = from; j <= to && least > 0; ++j) {
+            least = std::min(least, line[j]);
+        }
+        first[i * stride] = uchar(least);
+    }
+}
+
 }  // namespace
+
+void erodeAlpha(QImage& alphaImage, int radius) {
+    if (alphaImage.format() != QImage::Format_Alpha8 || alphaImage.isNull() || radius <= 0) {
+        return;
+    }
+    const auto width = std::size_t(alphaImage.width());
+    const auto height = std::size_t(alphaImage.height());
+    const auto stride = std::size_t(alphaImage.bytesPerLine());
+    const auto reach = std::size_t(radius);
+    uchar* bits = alphaImage.bits();
+    std::vector<int> line;
+    for (std::size_t y = 0; y < height; ++y) {
+        minimumPass(bits + y * stride, width, 1, reach, line);
+    }
+    for (std::size_t x = 0; x < width; ++x) {
+        minimumPass(bits + x, height, stride, reach, line);
+    }
+}
 
 void blurAlpha(QImage& alphaImage, qreal radius) {
     if (alphaImage.format() != QImage::Format_Alpha8 || alphaImage.isNull() || !(radius > 0)) {
@@ -70,6 +107,7 @@ void DevicePicturePainter::setPicture(const QString& svgPath) {
         renderer_.reset();
     }
     picture_ = {};
+    keyline_ = {};
 }
 
 bool DevicePicturePainter::hasPicture() const {
@@ -87,6 +125,36 @@ const QImage& DevicePicturePainter::renderedPicture(QSize pixels, qreal devicePi
         renderer_->render(&painter, QRectF(QPointF(0, 0), QSizeF(pixels) / devicePixelRatio));
     }
     return picture_;
+}
+
+const QImage& DevicePicturePainter::keyline(QSize pixels, qreal devicePixelRatio) {
+    const QImage& picture = renderedPicture(pixels, devicePixelRatio);
+    if (keyline_.size() == picture.size() &&
+        keyline_.devicePixelRatio() == picture.devicePixelRatio()) {
+        return keyline_;
+    }
+    // The rim: what the picture covers less what it still covers a keyline's width further in.
+    const QImage covered = picture.convertToFormat(QImage::Format_Alpha8);
+    QImage inner = covered;
+    erodeAlpha(inner, std::max(1, int(std::lround(keylineWidth * devicePixelRatio))));
+    QImage rim(covered.size(), QImage::Format_Alpha8);
+    for (int y = 0; y < rim.height(); ++y) {
+        const uchar* outer = covered.constScanLine(y);
+        const uchar* within = inner.constScanLine(y);
+        uchar* out = rim.scanLine(y);
+        for (int x = 0; x < rim.width(); ++x) {
+            out[x] = uchar(std::max(0, int(outer[x]) - int(within[x])));
+        }
+    }
+    keyline_ = picture.copy();
+    keyline_.setDevicePixelRatio(1);
+    {
+        QPainter painter(&keyline_);
+        painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+        painter.drawImage(0, 0, rim);
+    }
+    keyline_.setDevicePixelRatio(devicePixelRatio);
+    return keyline_;
 }
 
 const QImage& DevicePicturePainter::glow(const LitOutlines& lit, QSize pixels,
@@ -142,6 +210,10 @@ void DevicePicturePainter::paint(QPainter& painter, const QRectF& target, qreal 
     painter.translate(target.topLeft());
     painter.setOpacity(pictureOpacity);
     painter.drawImage(QPointF(0, 0), picture);
+    if (pictureOpacity < 1 && pictureOpacity > 0) {
+        painter.setOpacity(std::min<qreal>(1, pictureOpacity / keylineHeldFromOpacity));
+        painter.drawImage(QPointF(0, 0), keyline(pixels, ratio));
+    }
     if (lit != nullptr && !lit->path.isEmpty()) {
         painter.setOpacity(1);
         if (lit->glowColor.isValid() && lit->glowColor.alpha() > 0) {

@@ -64,7 +64,8 @@ constexpr std::array kNamedColors{
     NamedColorEntry{"c_vertical_slider_value",       rgb(0x5F646D),        rgb(0xA3A8B1)},
     NamedColorEntry{"c_vertical_slider_minimum_track", rgb(0x2D6BE4),      rgb(0x5C8FF6)},
     NamedColorEntry{"c_vertical_slider_maximum_track", rgb(0xE3E6EB),      rgb(0x363A42)},
-    NamedColorEntry{"c_vertical_slider_disable_track", rgb(0xB4B9C1),      rgb(0x555A63)},
+    // An inert slider still shows its value (a preset's EQ curve, the last volume known).
+    NamedColorEntry{"c_vertical_slider_disable_track", rgb(0x7B8390),      rgb(0x80868F)},
     NamedColorEntry{"c_system_background",           rgb(0xFFFFFF),        rgb(0x000000)},
     NamedColorEntry{"c_pop_background_dim",          rgba(0x000000, 0x80), rgba(0x000000, 0x80)},
     NamedColorEntry{"c_navigation_title",            rgb(0x000000),        rgb(0xFFFFFF)},
@@ -128,6 +129,10 @@ constexpr std::array kPairings{
     NamedColorPairing{"c_firmware_up_to_date",   "c_firmware_up_to_date_background", kGraphic},
     NamedColorPairing{"c_firmware_check_failed", "c_firmware_notes_background",   kGraphic},
     NamedColorPairing{"c_text_secondary",        "c_firmware_notes_background",   kGraphic},
+    // The part of an inert slider's track below its value, beside the card and the rest of the
+    // track: the value stays readable.
+    NamedColorPairing{"c_vertical_slider_disable_track", "c_card_background",     kGraphic},
+    NamedColorPairing{"c_vertical_slider_disable_track", "c_vertical_slider_maximum_track", kGraphic},
 };
 // clang-format on
 

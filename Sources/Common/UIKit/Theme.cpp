@@ -243,6 +243,17 @@ class KeyboardFocusRings final : public QObject {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::KeyPress:
+                lastInputWasKeyboard_ = true;
+                return false;
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonDblClick:
+                lastInputWasKeyboard_ = false;
+                return false;
+            default:
+                break;
+        }
         auto* widget = qobject_cast<QWidget*>(watched);
         if (widget == nullptr) {
             return false;
@@ -251,8 +262,7 @@ class KeyboardFocusRings final : public QObject {
             const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
             // A window coming back keeps the ring as it was.
             if (reason != Qt::ActiveWindowFocusReason) {
-                setStyleProperty(widget, "focusRing",
-                                 reason != Qt::MouseFocusReason && reason != Qt::PopupFocusReason);
+                setStyleProperty(widget, "focusRing", showsRing(reason));
             }
         } else if (event->type() == QEvent::FocusOut &&
                    static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason) {
@@ -260,6 +270,25 @@ class KeyboardFocusRings final : public QObject {
         }
         return false;
     }
+
+  private:
+    bool showsRing(Qt::FocusReason reason) const {
+        switch (reason) {
+            case Qt::MouseFocusReason:
+            case Qt::PopupFocusReason:
+                return false;
+            case Qt::OtherFocusReason:
+            case Qt::NoFocusReason:
+                // Focus the application moves itself (a question that opens, a control handed
+                // the focus back) shows where it went to a keyboard user, not after a click.
+                return lastInputWasKeyboard_;
+            default:
+                return true;
+        }
+    }
+
+    // Until the user touches anything the ring shows: nothing tells yet that it is not needed.
+    bool lastInputWasKeyboard_ = true;
 };
 
 }  // namespace

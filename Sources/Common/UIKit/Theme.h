@@ -15,8 +15,10 @@ QString applicationStyleSheet();
 QString fillNamedColors(const QString& sheetTemplate);
 
 // Marks the focused control with the style property focusRing=true while its focus came from the
-// keyboard (Tab, a shortcut, or handed back after an alert), not from a click: the style sheet
-// draws the ring then only. Installed once for the application.
+// keyboard (Tab, a shortcut), not from a click: the style sheet draws the ring then only. Focus
+// that the application moves itself (a question opening on its safe answer, a control given the
+// focus back after an alert) shows the ring when the user's last input was a key, not a click.
+// Installed once for the application.
 void installKeyboardFocusRings();
 
 // Whether `widget` is to draw its focus ring now: it has the focus and the focus came from the

@@ -88,8 +88,9 @@ bool moveFocusWithin(QWidget* container, bool next) {
     QWidget* window = container->window();
     for (QWidget* widget = window->nextInFocusChain(); widget != nullptr && widget != window;
          widget = widget->nextInFocusChain()) {
-        if (container->isAncestorOf(widget) && widget->isVisible() && widget->isEnabled() &&
-            (widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus) {
+        // isAncestorOf counts the container itself, which is no control inside it.
+        if (widget != container && container->isAncestorOf(widget) && widget->isVisible() &&
+            widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus) {
             controls.push_back(widget);
         }
     }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "Common/UIKit/DevicePicturePainter.h"
 #include "Common/UIKit/ImageRendering.h"
 #include "Common/UIKit/Images.h"
 #include "Common/UIKit/NamedColors.h"
@@ -62,22 +63,23 @@ double visibleOutlineShare(const QImage& picture, QColor background) {
     return outline == 0 ? 0.0 : static_cast<double>(visible) / outline;
 }
 
-// The share of the outline of `picture` laid over `background` that reaches 3:1 against it: the
-// edge of what the picture covers with nearly its strongest alpha (a faded picture is measured as
-// it is drawn, the antialiased rim that fades into the card is not).
-double visibleOutlineShareOver(const QImage& picture, QColor background) {
+// The share of the outline of `shape` that reaches 3:1 against `background` where `picture`
+// (drawn over the same area) is laid over it: the edge of what `shape` covers with nearly its
+// strongest alpha (a faded picture is measured as it is drawn, the antialiased rim that fades into
+// the card is not).
+double visibleOutlineShareOver(const QImage& picture, QColor background, const QImage& shape) {
     int strongest = 0;
-    for (int y = 0; y < picture.height(); ++y) {
-        for (int x = 0; x < picture.width(); ++x) {
-            strongest = std::max(strongest, qAlpha(picture.pixel(x, y)));
+    for (int y = 0; y < shape.height(); ++y) {
+        for (int x = 0; x < shape.width(); ++x) {
+            strongest = std::max(strongest, qAlpha(shape.pixel(x, y)));
         }
     }
     const int covered = std::max(1, strongest * 9 / 10);
-    const auto covers = [&](int x, int y) { return qAlpha(picture.pixel(x, y)) >= covered; };
+    const auto covers = [&](int x, int y) { return qAlpha(shape.pixel(x, y)) >= covered; };
     int outline = 0;
     int visible = 0;
-    for (int y = 1; y < picture.height() - 1; ++y) {
-        for (int x = 1; x < picture.width() - 1; ++x) {
+    for (int y = 1; y < shape.height() - 1; ++y) {
+        for (int x = 1; x < shape.width() - 1; ++x) {
             if (!covers(x, y) ||
                 (covers(x - 1, y) && covers(x + 1, y) && covers(x, y - 1) && covers(x, y + 1))) {
                 continue;
@@ -95,6 +97,10 @@ double visibleOutlineShareOver(const QImage& picture, QColor background) {
         }
     }
     return outline == 0 ? 0.0 : static_cast<double>(visible) / outline;
+}
+
+double visibleOutlineShareOver(const QImage& picture, QColor background) {
+    return visibleOutlineShareOver(picture, background, picture);
 }
 
 using DevicePicturesTest = testing::UiFixture;
@@ -121,6 +127,45 @@ TEST_F(DevicePicturesTest, EveryDetailPictureKeepsItsKeylineOnTheCardInBothAppea
             EXPECT_GE(visibleOutlineShareOver(argb, namedColor("c_card_background", dark)), 0.9)
                 << picture.name << (dark ? " on the dark card" : " on the light card");
         }
+    }
+}
+
+// While a function is dragged the screens dim their device picture; its outline stays.
+TEST_F(DevicePicturesTest, ADimmedPictureKeepsItsKeylineAndAHiddenOneDrawsNothing) {
+    const QSize size(450, 300);
+    for (const char* name : {"img_hpx", "img_htb", "img_hrd", "img_mtb", "img_mcv", "img_kpx"}) {
+        DevicePicturePainter picture;
+        picture.setPicture(imageResourcePath(name));
+        ASSERT_TRUE(picture.hasPicture()) << name;
+        const auto drawn = [&](qreal opacity) {
+            QImage image(size, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            picture.paint(painter, QRectF(QPointF(0, 0), QSizeF(size)), opacity, nullptr);
+            painter.end();
+            return image.convertToFormat(QImage::Format_ARGB32);
+        };
+        // The two-button headsets and Rondel 3 dim to 0.4, the mice and the keyboard to 0.7;
+        // the outline is the undimmed picture's.
+        const QImage whole = drawn(1);
+        for (const qreal opacity : {0.4, 0.7}) {
+            const QImage dimmed = drawn(opacity);
+            for (const bool dark : {false, true}) {
+                EXPECT_GE(
+                    visibleOutlineShareOver(dimmed, namedColor("c_card_background", dark), whole),
+                    0.9)
+                    << name << " at " << opacity << (dark ? " on the dark card" : " on light");
+            }
+        }
+        // A picture faded out (the keyboard's highlight layer) leaves no keyline behind.
+        const QImage hidden = drawn(0);
+        bool empty = true;
+        for (int y = 0; y < hidden.height() && empty; ++y) {
+            for (int x = 0; x < hidden.width() && empty; ++x) {
+                empty = qAlpha(hidden.pixel(x, y)) == 0;
+            }
+        }
+        EXPECT_TRUE(empty) << name;
     }
 }
 

@@ -23,6 +23,7 @@
 #include "Features/MainUI/Controllers/HamburgerMenuButton.h"
 #include "Features/MainUI/Controllers/HamburgerMenuViewController.h"
 #include "Features/MainUI/MainWindowFixture.h"
+#include "UiSupport/QuestionKeys.h"
 #include "UiSupport/TextFit.h"
 #include "Utils/AppLanguage.h"
 
@@ -201,6 +202,34 @@ TEST_F(FirstScreenTest, TypingGoesOnInTheNameFieldAfterAnAlertAndTheRenameFieldH
     AlertController* rename = topAlert(list());
     ASSERT_NE(rename, nullptr);
     EXPECT_EQ(focused(), rename->textFields().front());
+}
+
+TEST_F(FirstScreenTest, TheDeleteQuestionStartsOnCancelAndEscapeKeepsTheProfile) {
+    activate(window);
+    DeviceCardView* corvane = openCorvaneWithMovieAndMusic();
+    click(row(corvane, QStringLiteral("Movie"))->delBtn());
+    AlertController* question = topAlert(list());
+    ASSERT_NE(question, nullptr);
+    expectTabWalksTheAnswers(question->buttonAt(0), question->buttonAt(1));
+    pressKey(Qt::Key_Escape);
+    EXPECT_EQ(topAlert(list()), nullptr);
+    EXPECT_NE(row(corvane, QStringLiteral("Movie")), nullptr);
+    EXPECT_TRUE(profiles.log.empty());
+}
+
+TEST_F(FirstScreenTest, AProfileCreatedWithTheKeyboardLeavesTheFocusOnTheCurrentProfile) {
+    connectBoth();
+    activate(window);
+    DeviceCardView* corvane = card(0);
+    click(corvane->currentProfileBtn());
+    click(row(corvane, QStringLiteral("Create New"))->profileBtn());
+    ASSERT_EQ(focused(), corvane->createProfileTextField());
+    QTest::keyClicks(focused(), QStringLiteral("Raid"));
+    pressKey(Qt::Key_Return);
+    EXPECT_FALSE(corvane->model()->isCreateNewProfileMode);
+    EXPECT_EQ(corvane->currentProfileNameLabel()->fullText(), QStringLiteral("Raid"));
+    EXPECT_EQ(focused(), corvane->currentProfileBtn());
+    EXPECT_GE(ringPixels(corvane->currentProfileBtn()), visibleRingPixels);
 }
 
 TEST_F(FirstScreenTest, TheDevicePictureIsReachedWithTabAndOpenedLikeAClick) {

@@ -34,8 +34,11 @@ void SystemVolumeManager::attach(SystemVolumeControl* control) {
         control_->setChangeHandler(nullptr);
     }
     control_ = control;
+    // What was known of another output says nothing of this one.
+    lastKnownVolume_.reset();
     if (control_ != nullptr) {
         control_->setChangeHandler([this] { onSystemVolumeChanged(); });
+        systemVolume();
     }
 }
 
@@ -48,14 +51,28 @@ int SystemVolumeManager::systemVolume() const {
         return 0;
     }
     const std::optional<double> fraction = control_->volume();
-    return fraction ? volumePercent(*fraction) : 0;
+    if (!fraction) {
+        return 0;
+    }
+    lastKnownVolume_ = volumePercent(*fraction);
+    return *lastKnownVolume_;
+}
+
+std::optional<int> SystemVolumeManager::knownVolume() const {
+    if (isAvailable()) {
+        return systemVolume();
+    }
+    return lastKnownVolume_;
 }
 
 void SystemVolumeManager::setSystemVolume(int volume) {
     if (control_ == nullptr) {
         return;
     }
-    control_->setVolume(static_cast<double>(std::clamp(volume, 0, 100)) / 100.0);
+    const int kept = std::clamp(volume, 0, 100);
+    if (control_->setVolume(static_cast<double>(kept) / 100.0)) {
+        lastKnownVolume_ = kept;
+    }
 }
 
 void SystemVolumeManager::setVolumeDidChange(VolumeDidChange handler) {
@@ -73,7 +90,11 @@ void SystemVolumeManager::attachPostingChanges(SystemVolumeControl* control,
 
 void SystemVolumeManager::onSystemVolumeChanged() {
     const int volume = systemVolume();
-    logDebug("System volume changed: " + std::to_string(volume));
+    if (isAvailable()) {
+        logDebug("System volume changed: " + std::to_string(volume));
+    } else {
+        logDebug("System volume unknown: no sound output");
+    }
     if (volumeDidChange_) {
         volumeDidChange_(volume);
     }

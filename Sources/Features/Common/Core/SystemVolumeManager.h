@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string_view>
 
 namespace quorvel {
@@ -29,7 +30,8 @@ class SystemVolumeManager {
     // to 100.
     static int volumePercent(double fraction);
 
-    // Reads and sets through `control` and reports its changes; none detaches.
+    // Reads and sets through `control` and reports its changes; none detaches. The volume known
+    // of the control attached before is forgotten.
     void attach(SystemVolumeControl* control);
 
     // Whether there is a sound output to read and set: a control is attached and knows the
@@ -37,6 +39,9 @@ class SystemVolumeManager {
     bool isAvailable() const;
     // The output volume, 0 to 100; 0 without a sound output.
     int systemVolume() const;
+    // The output volume, or without a sound output the last one read or set; none when there
+    // was never one. What a screen shows rather than a volume of 0 it does not know.
+    std::optional<int> knownVolume() const;
     // Sets the output volume (kept within 0 to 100); nothing without a sound output.
     void setSystemVolume(int volume);
 
@@ -53,6 +58,7 @@ class SystemVolumeManager {
 
     SystemVolumeControl* control_ = nullptr;
     VolumeDidChange volumeDidChange_;
+    mutable std::optional<int> lastKnownVolume_;
 };
 
 }  // namespace quorvel

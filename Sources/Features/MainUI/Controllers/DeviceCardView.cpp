@@ -153,8 +153,6 @@ DeviceCardView::DeviceCardView(QWidget* parent) : QWidget(parent) {
     pill->addWidget(chevron_);
     layout->addWidget(currentProfileBtn_);
     connect(currentProfileBtn_, &QPushButton::clicked, this, [this] { toggleProfiles(); });
-    connect(createProfileTextField_, &QLineEdit::returnPressed, this,
-            [this] { finishNameEntry(); });
 
     layout->addStretch(1);
     deviceView_ = new QWidget(contentView_);
@@ -444,6 +442,16 @@ void DeviceCardView::finishNameEntry() {
     }
 }
 
+void DeviceCardView::finishNameEntryFromKeyboard() {
+    finishNameEntry();
+    // The keyboard goes on from the current-profile button, which names the new profile now (the
+    // list has closed), as after Escape. A refused name keeps the field, and the alert that says
+    // why has the focus.
+    if (model_ && !model_->isCreateNewProfileMode) {
+        currentProfileBtn_->setFocus(Qt::OtherFocusReason);
+    }
+}
+
 void DeviceCardView::createNewProfile(const QString& typed) {
     if (!model_) {
         return;
@@ -630,7 +638,15 @@ bool DeviceCardView::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     if (watched == createProfileTextField_) {
-        if (event->type() == QEvent::FocusIn && model_ && model_->isCreateNewProfileMode) {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                finishNameEntryFromKeyboard();
+                // Taken here: going on to the window, Return would press the button that has
+                // the focus now.
+                return true;
+            }
+        } else if (event->type() == QEvent::FocusIn && model_ && model_->isCreateNewProfileMode) {
             if (DeviceCardViewDelegate* listener = delegate()) {
                 listener->cardViewIsEditing(this, true);
             }

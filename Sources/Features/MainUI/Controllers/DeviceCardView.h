@@ -90,6 +90,8 @@ class DeviceCardView final : public QWidget {
     void handleRowAction(const DeviceCardProfileCell::Action& action);
     void selectProfile(const DeviceProfileEntry& entry);
     void beginNameEntry();
+    // Return in the name field.
+    void finishNameEntryFromKeyboard();
     // The rename dialog, with the entry's name or with what was typed before a refusal.
     void showRenameAlert(const DeviceProfileEntry& entry,
                          const std::optional<QString>& typed = std::nullopt);

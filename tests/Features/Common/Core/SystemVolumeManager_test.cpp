@@ -92,6 +92,28 @@ TEST(SystemVolumeManager, WithoutASoundOutputReadsZeroAndReportsNothing) {
     EXPECT_TRUE(manager.isAvailable());
 }
 
+TEST(SystemVolumeManager, KeepsTheLastVolumeKnownWhileTheOutputIsGone) {
+    FakeSink sink;
+    FakeSink other;
+    SystemVolumeManager manager;
+    manager.attach(&sink);
+    // Never an output: no volume is known, not even 0.
+    EXPECT_EQ(manager.knownVolume(), std::nullopt);
+    sink.serverChanges(0.65);
+    EXPECT_EQ(manager.knownVolume(), 65);
+    sink.serverChanges(std::nullopt);
+    EXPECT_EQ(manager.systemVolume(), 0);
+    EXPECT_EQ(manager.knownVolume(), 65);
+    // What the application set last is what it knows.
+    sink.serverChanges(0.5);
+    manager.setSystemVolume(30);
+    sink.serverChanges(std::nullopt);
+    EXPECT_EQ(manager.knownVolume(), 30);
+    // Another output: nothing of the first one's volume holds for it.
+    manager.attach(&other);
+    EXPECT_EQ(manager.knownVolume(), std::nullopt);
+}
+
 TEST(SystemVolumeManager, DetachingStopsTheReports) {
     FakeSink sink;
     std::vector<int> reported;

@@ -17,6 +17,7 @@
 #include "Common/UIKit/Localization.h"
 #include "Common/UIKit/NamedColors.h"
 #include "Common/UIKit/VerticalSliderView.h"
+#include "Features/Common/Core/SystemVolumeManager.h"
 #include "Features/DeviceDetail/Base/DeviceDetailContainerViewController.h"
 #include "Features/DeviceDetail/Base/FeatureCardView.h"
 #include "Features/DeviceDetail/Firmware/FirmwareViewController.h"
@@ -28,6 +29,7 @@
 #include "Simulated/SimulatedAudioRecorder.h"
 #include "Support/ScratchFolder.h"
 #include "UiSupport/DropAt.h"
+#include "UiSupport/QuestionKeys.h"
 #include "UiSupport/TextFit.h"
 #include "Utils/AppLanguage.h"
 
@@ -303,6 +305,40 @@ TEST_F(CorvaneDetailScreenTest, TheVolumeCardWaitsForASoundServerAndFollowsItWhe
     EXPECT_TRUE(note->isVisible());
 }
 
+TEST_F(CorvaneDetailScreenTest, AScreenOpenedWithoutASoundServerShowsNoVolumeItDoesNotKnow) {
+    const auto openVolumeCard = [this] {
+        delete screen.data();
+        settle();
+        open();
+        showPage(0);
+        return qobject_cast<HeadsetVolumeView*>(page(0)->cardViews().at(1)->contentView());
+    };
+    // The server goes while no screen is open: a screen opened since shows the last volume.
+    systemVolume.serverChanges(0.65);
+    systemVolume.serverChanges(std::nullopt);
+    HeadsetVolumeView* body = openVolumeCard();
+    ASSERT_NE(body, nullptr);
+    const auto content = [this] { return screen->viewModel()->volume()->content; };
+    EXPECT_TRUE(content()->disableMode);
+    EXPECT_EQ(content()->value, 65);
+    EXPECT_TRUE(body->slider()->slider()->isValueShown());
+
+    // No volume was ever known of this output: the greyed card draws no value at all.
+    SystemVolumeManager::shared().attach(&systemVolume);
+    body = openVolumeCard();
+    ASSERT_NE(body, nullptr);
+    EXPECT_TRUE(content()->disableMode);
+    EXPECT_FALSE(body->slider()->slider()->isValueShown());
+    snapshotLightAndDark(screen, QStringLiteral("hcv_audio_volume_unknown"));
+    setDark(true);
+    setDark(false);
+    EXPECT_FALSE(body->slider()->slider()->isValueShown());
+    systemVolume.serverChanges(0.3);
+    settle();
+    EXPECT_TRUE(body->slider()->slider()->isValueShown());
+    EXPECT_EQ(content()->value, 30);
+}
+
 TEST_F(CorvaneDetailScreenTest, TheVolumeCardsReasonFitsUnderItsTitleInEveryLanguage) {
     systemVolume.serverChanges(std::nullopt);
     for (const AppLanguage language : allAppLanguages) {
@@ -416,9 +452,19 @@ TEST_F(CorvaneDetailScreenTest, ARefusedMicrophoneSaysWhyAndOffersNoSettingsPage
     ASSERT_NE(alert, nullptr);
     snapshot(screen, QStringLiteral("hcv_microphone_permission_denied"));
     EXPECT_EQ(alert->title(), QStringLiteral("Permission denied"));
+    // Linux has no microphone privacy setting: the message names what the user can check.
     EXPECT_EQ(alert->message(),
-              QStringLiteral("App does not have permission to access the microphone, please go to "
-                             "the system Settings to open."));
+              QStringLiteral("Quorvel may not record from the microphone. Check that a microphone "
+                             "is connected and not muted, and that the sound server uses it as its "
+                             "input (see your desktop\u2019s sound settings)."));
+    for (const AppLanguage language : allAppLanguages) {
+        if (language != AppLanguage::English) {
+            EXPECT_NE(translatedText(language, "alert_microphone_permission_denied_content",
+                                     "untranslated"),
+                      QStringLiteral("untranslated"))
+                << rawValue(language);
+        }
+    }
     // This desktop has no microphone privacy page to open: only Cancel is offered.
     ASSERT_EQ(alert->actions().size(), 1U);
     EXPECT_EQ(alert->actions()[0].title, QStringLiteral("Cancel"));
@@ -609,6 +655,110 @@ TEST_F(CorvaneTouchesPageTest, TheResetDialogFadesInAndOutAndAReopeningKeepsItOp
     EXPECT_EQ(sentCommands(), (std::vector<std::string>{"62 [01 02 03]"}));
     loop.advance(milliseconds(260));
     EXPECT_FALSE(alert()->isVisibleTo(palette));
+}
+
+// The touches page of a screen presented over the main window's stand-in, as the device card
+// presents it: Escape that nothing inside the screen takes closes the screen.
+class CorvaneResetQuestionTest : public CorvaneDetailScreenTest {
+  protected:
+    void SetUp() override {
+        CorvaneDetailScreenTest::SetUp();
+        root = new BaseViewController;
+        root->resize(1440, 900);
+        root->show();
+        activate(root);
+        auto* created =
+            new HeadsetDetailViewController(corvaneScreenTraits(), &HCV_makePageConfigs);
+        created->device = devices.connect(lineType);
+        created->profile = profile;
+        created->services = services();
+        screen = created;
+        root->present(created, false);
+        settle();
+        showPage(touchesPage);
+        palette = qobject_cast<HCV_TouchControlsView*>(
+            page(touchesPage)->cardViews().at(1)->contentView());
+        ASSERT_NE(palette, nullptr);
+    }
+    void TearDown() override {
+        delete root.data();
+        CorvaneDetailScreenTest::TearDown();
+    }
+    // Lets the question fade in or out.
+    void fade() {
+        loop.advance(milliseconds(300));
+        settle();
+    }
+    bool asked() const { return palette->resetAlertView()->isAsking(); }
+
+    static constexpr std::size_t touchesPage = 2;
+    QPointer<BaseViewController> root;
+    HCV_TouchControlsView* palette = nullptr;
+};
+
+TEST_F(CorvaneResetQuestionTest, TheQuestionHoldsTheKeyboardAndEscapeAnswersNoNotTheScreen) {
+    QPushButton* reset = palette->resetBtn();
+    QPushButton* close = screen->container()->closeBtn();
+
+    // Asked with a click: the focus waits on No, without a ring, and nowhere else.
+    markSent();
+    click(reset);
+    fade();
+    ASSERT_TRUE(asked());
+    QPushButton* no = palette->resetAlertView()->noBtn();
+    QPushButton* yes = palette->resetAlertView()->yesBtn();
+    EXPECT_EQ(root->focusWidget(), no);
+    EXPECT_LT(ringPixels(no), visibleRingPixels / 4);
+    EXPECT_LT(ringPixels(close), visibleRingPixels / 4);
+    // The other appearance changes neither the question nor where the focus waits.
+    setDark(true);
+    setDark(false);
+    EXPECT_TRUE(asked());
+    EXPECT_EQ(root->focusWidget(), no);
+    expectTabWalksTheAnswers(no, yes);
+
+    // Escape answers No: the screen stays, nothing is sent, the reset button has the focus.
+    typeKey(root, Qt::Key_Escape);
+    fade();
+    ASSERT_FALSE(screen.isNull()) << "Escape closed the screen";
+    ASSERT_EQ(root->presentedViewController(), screen.data());
+    EXPECT_FALSE(asked());
+    EXPECT_FALSE(palette->resetAlertView()->isVisible());
+    EXPECT_EQ(root->focusWidget(), reset);
+    EXPECT_TRUE(sentCommands().empty());
+
+    // Asked from the keyboard: No shows its ring, and Return answers with it.
+    typeKey(root, Qt::Key_Space);
+    fade();
+    ASSERT_TRUE(asked());
+    EXPECT_GE(ringPixels(no), visibleRingPixels);
+    snapshotLightAndDark(root, QStringLiteral("hcv_touches_reset_question_keyboard"));
+    typeKey(root, Qt::Key_Return);
+    fade();
+    EXPECT_FALSE(asked());
+    EXPECT_TRUE(sentCommands().empty());
+
+    // With the focus elsewhere on the screen, Escape still answers the question first.
+    typeKey(root, Qt::Key_Space);
+    fade();
+    screen->container()->featureButtons().at(0)->setFocus(Qt::TabFocusReason);
+    typeKey(root, Qt::Key_Escape);
+    ASSERT_FALSE(screen.isNull()) << "Escape closed the screen";
+    ASSERT_EQ(root->presentedViewController(), screen.data());
+    EXPECT_FALSE(asked());
+    EXPECT_TRUE(sentCommands().empty());
+    fade();
+
+    // Yes, chosen with Tab and Return, resets and sends the default gestures.
+    reset->setFocus(Qt::TabFocusReason);
+    typeKey(root, Qt::Key_Space);
+    fade();
+    typeKey(root, Qt::Key_Tab);
+    EXPECT_EQ(root->focusWidget(), yes);
+    typeKey(root, Qt::Key_Return);
+    EXPECT_EQ(sentCommands(), (std::vector<std::string>{"62 [01 02 03]"}));
+    fade();
+    EXPECT_EQ(root->focusWidget(), reset);
 }
 
 TEST_F(CorvaneTouchesPageTest, VolumeUpDroppedOnTheDoubleTapIsStoredAndSent) {

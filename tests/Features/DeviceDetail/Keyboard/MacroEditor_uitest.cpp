@@ -19,6 +19,7 @@
 #include "Shared/Bridge/MacKeyCodes.h"
 #include "Shared/SharedContents.h"
 #include "Support/DesktopTestFiles.h"
+#include "UiSupport/QuestionKeys.h"
 #include "Utils/LogSetup.h"
 
 namespace quorvel::testing {
@@ -304,6 +305,22 @@ TEST_F(MacroEditorRefusedSave, NoIdLeftForANewMacro) {
     expectRefusal(
         QStringLiteral("This macro cannot be saved because the list of saved macros is damaged."),
         QStringLiteral("kpx_macro_no_id_alert"));
+}
+
+TEST_F(MacroEditor, TheExitQuestionStartsOnCancelAndEscapeKeepsTheEditor) {
+    activate(root);
+    QPointer<KPX_MacroEditorViewController> editor = presentEditor();
+    fillComplete(editor);
+    click(editor->exitBtn());
+    settle();
+    AlertController* question = topAlert(editor);
+    ASSERT_NE(question, nullptr);
+    expectTabWalksTheAnswers(question->buttonAt(0), question->buttonAt(1));
+    typeKey(root, Qt::Key_Escape);
+    EXPECT_EQ(topAlert(editor), nullptr);
+    ASSERT_FALSE(editor.isNull());
+    EXPECT_EQ(root->presentedViewController(), editor.data());
+    EXPECT_EQ(editor->nameTextField()->text(), QStringLiteral("Burst"));
 }
 
 }  // namespace

@@ -149,21 +149,28 @@ HeadsetVolumeViewModel::HeadsetVolumeViewModel(const std::shared_ptr<FeaturesVie
 
 HeadsetVolumeViewModel::Volume HeadsetVolumeViewModel::value() {
     if (!value_) {
-        value_ = Volume{Volume::Kind::value, SystemVolumeManager::shared().systemVolume()};
+        if (const std::optional<int> known = SystemVolumeManager::shared().knownVolume()) {
+            value_ = Volume{Volume::Kind::value, *known};
+        }
     }
-    return *value_;
+    return value_.value_or(Volume{});
 }
 
 void HeadsetVolumeViewModel::updateFromSystemVolume() {
     const SystemVolumeManager& manager = SystemVolumeManager::shared();
     content->disableMode = !manager.isAvailable();
-    if (content->disableMode) {
-        // The last volume known stays on the scale; an unknown one is not drawn as silence.
+    // Without a sound output the card keeps the volume it showed. One opened since takes the last
+    // volume the application knew, and with none known it shows no volume: never a silence that
+    // nobody set.
+    if (content->disableMode && value_) {
         return;
     }
-    const int volume = manager.systemVolume();
-    value_ = Volume{Volume::Kind::value, volume};
-    content->value = volume;
+    const std::optional<int> volume = manager.knownVolume();
+    if (!volume) {
+        return;
+    }
+    value_ = Volume{Volume::Kind::value, *volume};
+    content->value = *volume;
 }
 
 void HeadsetVolumeViewModel::applySliderValue() {

@@ -71,8 +71,10 @@ class HeadsetVolumeViewModel final : public FeatureCardSingleSliderViewModel {
     HeadsetVolumeViewModel(const std::shared_ptr<FeaturesViewModel>& features,
                            std::optional<QString> cardTitleText);
 
-    // Read from the system volume on first use.
+    // Read from the system volume on first use; 0 while no volume was ever known.
     Volume value();
+    // Whether the card has a volume to show: false while no volume was ever known.
+    bool isValueKnown() const { return value_.has_value(); }
     // The system volume changed, or its output came or went: the card follows.
     void updateFromSystemVolume();
     // The user moved the slider: the system volume follows.

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "Common/UIKit/AlertController.h"
+#include "Common/UIKit/CustomSlider.h"
 #include "Common/UIKit/Localization.h"
 #include "Common/UIKit/NamedColors.h"
 #include "Common/UIKit/StackView.h"
@@ -82,6 +83,9 @@ void HeadsetVolumeView::updateFromSystemVolume() {
         const bool wasDimmed = model->isTitleDimmed();
         model->updateFromSystemVolume();
         reloadSlider();
+        if (VerticalSliderView* view = slider()) {
+            view->slider()->setValueShown(model->isValueKnown());
+        }
         updateUnavailableNote();
         if (FeatureCardView* owner = card();
             owner != nullptr && wasDimmed != model->isTitleDimmed()) {

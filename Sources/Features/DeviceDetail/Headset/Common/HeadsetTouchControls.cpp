@@ -114,6 +114,16 @@ std::string touchControlsShowResetDialogName(const HeadsetScreenTraits& traits) 
     return std::string(traits.notificationPrefix) + "touchControlsShowResetDialog";
 }
 
+TouchResetQuestion touchControlsResetQuestion(const HeadsetScreenTraits& traits) {
+    return {"headset_touch_controls_reset_question",
+            "Restore the default touch controls?",
+            "headset_touch_controls_reset_yes",
+            "Yes",
+            "headset_touch_controls_reset_no",
+            "No",
+            traits.notificationPrefix};
+}
+
 HeadsetTouchControlsViewModel::HeadsetTouchControlsViewModel(
     const std::shared_ptr<FeaturesViewModel>& features, const HeadsetScreenTraits& traits)
     : FeatureCardViewModel(features,
@@ -224,66 +234,6 @@ int HeadsetTouchControlsCell::neededWidth() const {
     return titleLeft + titleLabel_->sizeHint().width() + titleLeft / 2;
 }
 
-// MARK: Dialog
-
-HeadsetTouchControlsResetAlertView::HeadsetTouchControlsResetAlertView(
-    const HeadsetScreenTraits& traits, QWidget* parent)
-    : QWidget(parent), prefix_(traits.notificationPrefix) {
-    setObjectName(QStringLiteral("resetAlertView"));
-    alertView_ = new QWidget(this);
-    alertView_->setObjectName(QStringLiteral("alertView"));
-    alertView_->setAttribute(Qt::WA_StyledBackground, true);
-    questionLabel_ = new QLabel(
-        L("headset_touch_controls_reset_question", "Restore the default touch controls?"),
-        alertView_);
-    questionLabel_->setWordWrap(true);
-    questionLabel_->setAlignment(Qt::AlignCenter);
-    yesBtn_ = new QPushButton(L("headset_touch_controls_reset_yes", "Yes"), alertView_);
-    yesBtn_->setObjectName(QStringLiteral("yesBtn"));
-    noBtn_ = new QPushButton(L("headset_touch_controls_reset_no", "No"), alertView_);
-    noBtn_->setObjectName(QStringLiteral("noBtn"));
-    for (QPushButton* button : {yesBtn_, noBtn_}) {
-        button->setCursor(Qt::PointingHandCursor);
-        button->setFixedHeight(30);
-    }
-    connect(yesBtn_, &QPushButton::clicked, this, [this] {
-        if (didDetermined) {
-            didDetermined(true);
-        }
-    });
-    connect(noBtn_, &QPushButton::clicked, this, [this] {
-        if (didDetermined) {
-            didDetermined(false);
-        }
-    });
-    const TouchPaletteLanguageLook look = touchPaletteLanguageLook(currentLanguage());
-    buttonFontPixels_ = look.dialogButtonFontPixels;
-    alertView_->setGeometry(0, 0, 240, 150);
-    questionLabel_->setGeometry(16, 16, 208, 60);
-    noBtn_->setGeometry(16, 100, 96, 30);
-    const int yesWidth = look.yesWidth.value_or(96);
-    yesBtn_->setGeometry(240 - 16 - yesWidth, 100, yesWidth, 30);
-    setFixedSize(240, 150);
-    connect(&Appearance::shared(), &Appearance::changed, this, [this] { applyStyle(); });
-    applyStyle();
-}
-
-void HeadsetTouchControlsResetAlertView::applyStyle() {
-    setStyleSheet(QStringLiteral("QWidget#alertView { background: %1; border: 1px solid %2; "
-                                 "border-radius: 13px; }"
-                                 "QLabel { color: %3; font-size: 14px; background: transparent; }"
-                                 "QPushButton { font-size: %7px; }"
-                                 "QPushButton#yesBtn { background: %4; color: %5; border: none; "
-                                 "border-radius: 4px; }"
-                                 "QPushButton#noBtn { background: transparent; color: %3; "
-                                 "border: 1px solid %6; border-radius: 4px; }")
-                      .arg(namedColorCss("c_card_background"),
-                           namedColorCss("c_device_card_border"), namedColorCss("c_text_primary"),
-                           namedColorCss("c_accent"), namedColorCss("c_on_accent"),
-                           lineColorCss(prefix_, "touch_controls_alert_btn_border"))
-                      .arg(buttonFontPixels_));
-}
-
 // MARK: Palette
 
 void HeadsetTouchControlsView::setupUI() {
@@ -325,9 +275,8 @@ void HeadsetTouchControlsView::refreshUI() {
     }
     applyLanguageLook();
     if (resetAlertView_ == nullptr) {
-        resetAlertView_ = new HeadsetTouchControlsResetAlertView(model->traits(), this);
-        resetAlertOpacity_ = new QGraphicsOpacityEffect(resetAlertView_);
-        resetAlertView_->setGraphicsEffect(resetAlertOpacity_);
+        resetAlertView_ = new HeadsetTouchControlsResetAlertView(
+            touchControlsResetQuestion(model->traits()), this);
         resetAlertView_->hide();
     }
     // Placed again, the palette shows its tiles once, not twice.
@@ -425,7 +374,6 @@ void HeadsetTouchControlsView::showResetAlert() {
     if (resetAlertView_ == nullptr) {
         return;
     }
-    resetBtn_->setEnabled(false);
     resetAlertView_->didDetermined = [palette = QPointer(this)](bool yes) {
         if (!palette) {
             return;
@@ -440,10 +388,15 @@ void HeadsetTouchControlsView::showResetAlert() {
         }
     };
     layoutViews();
-    resetAlertOpacity_->setOpacity(0);
+    resetAlertView_->opacity()->setOpacity(0);
     resetAlertView_->show();
     resetAlertView_->raise();
-    fadeOpacity(this, QStringLiteral("resetAlert"), resetAlertOpacity_, 1, resetAlertFadeSeconds);
+    // The question takes the focus before the reset button lets it go, which would otherwise
+    // hand it to whatever control comes next on the screen.
+    resetAlertView_->ask();
+    resetBtn_->setEnabled(false);
+    fadeOpacity(this, QStringLiteral("resetAlert"), resetAlertView_->opacity(), 1,
+                resetAlertFadeSeconds);
 }
 
 void HeadsetTouchControlsView::hideResetAlert() {
@@ -452,8 +405,8 @@ void HeadsetTouchControlsView::hideResetAlert() {
         return;
     }
     // Hidden once faded out, unless it was opened again meanwhile (which replaces this fade).
-    fadeOpacity(this, QStringLiteral("resetAlert"), resetAlertOpacity_, 0, resetAlertFadeSeconds,
-                [alert = QPointer(resetAlertView_)] {
+    fadeOpacity(this, QStringLiteral("resetAlert"), resetAlertView_->opacity(), 0,
+                resetAlertFadeSeconds, [alert = QPointer(resetAlertView_)] {
                     if (alert) {
                         alert->hide();
                     }

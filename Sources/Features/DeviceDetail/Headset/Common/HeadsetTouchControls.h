@@ -13,9 +13,9 @@
 #include "Common/UIKit/FunctionDrag.h"
 #include "Features/DeviceDetail/Base/FeatureCardContentView.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetScreenTraits.h"
+#include "Features/DeviceDetail/Headset/Common/TouchControlsResetAlertView.h"
 #include "Utils/AppLanguage.h"
 
-class QGraphicsOpacityEffect;
 class QPushButton;
 
 namespace quorvel {
@@ -31,6 +31,8 @@ bool isTouchControlCode(std::int64_t code);
 FunctionDragChannel touchControlsChannel(const HeadsetScreenTraits& traits);
 // "hcv_touchControlsShowResetDialog" and the like.
 std::string touchControlsShowResetDialogName(const HeadsetScreenTraits& traits);
+// The reset question of a line whose palette is this one.
+TouchResetQuestion touchControlsResetQuestion(const HeadsetScreenTraits& traits);
 
 // What the touch-control palettes of every line give the longer translations: the reset
 // button's width (a floor: the button grows to its title) and title font, the hint's font, and
@@ -118,27 +120,6 @@ class HeadsetTouchControlsSceneCell final : public QLabel {
     explicit HeadsetTouchControlsSceneCell(QWidget* parent = nullptr);
 };
 
-// The confirmation inside the palette card.
-class HeadsetTouchControlsResetAlertView final : public QWidget {
-    Q_OBJECT
-  public:
-    explicit HeadsetTouchControlsResetAlertView(const HeadsetScreenTraits& traits,
-                                                QWidget* parent = nullptr);
-    QPushButton* yesBtn() const { return yesBtn_; }
-    QPushButton* noBtn() const { return noBtn_; }
-    // Set by the palette each time it opens the dialog; true for yes.
-    std::function<void(bool)> didDetermined;
-
-  private:
-    void applyStyle();
-    std::string prefix_;
-    int buttonFontPixels_ = 13;
-    QWidget* alertView_ = nullptr;
-    QLabel* questionLabel_ = nullptr;
-    QPushButton* yesBtn_ = nullptr;
-    QPushButton* noBtn_ = nullptr;
-};
-
 class HeadsetTouchControlsView final : public FeatureCardContentView {
     Q_OBJECT
   public:
@@ -175,7 +156,6 @@ class HeadsetTouchControlsView final : public FeatureCardContentView {
     QPushButton* resetBtn_ = nullptr;
     QLabel* labelDragTips_ = nullptr;
     HeadsetTouchControlsResetAlertView* resetAlertView_ = nullptr;
-    QGraphicsOpacityEffect* resetAlertOpacity_ = nullptr;
 };
 
 }  // namespace quorvel

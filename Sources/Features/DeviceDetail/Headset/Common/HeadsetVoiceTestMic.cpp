@@ -23,13 +23,15 @@ constexpr int rowHeight = 150;
 constexpr int buttonSide = 72;
 
 // The record permission was refused. "Open" leads to the desktop's microphone privacy settings
-// and is offered only where the desktop has such a page to open.
+// and is offered only where the desktop has such a page to open; the message names what a Linux
+// desktop lets the user check instead.
 void showPermissionDeniedAlert(BaseViewController* presenter) {
-    auto* alert =
-        new AlertController(L("alert_microphone_permission_denied_title", "Permission denied"),
-                            L("alert_microphone_permission_denied_content",
-                              "App does not have permission to access the microphone, please go "
-                              "to the system Settings to open."));
+    auto* alert = new AlertController(
+        L("alert_microphone_permission_denied_title", "Permission denied"),
+        L("alert_microphone_permission_denied_content",
+          "Quorvel may not record from the microphone. Check that a microphone is connected and "
+          "not muted, and that the sound server uses it as its input (see your desktop’s "
+          "sound settings)."));
     if (appLinkAddress(AppLinkKind::microphonePrivacy)) {
         alert->addAction({L("alert_button_open_system_settings", "Open"),
                           AlertAction::Style::destructive,

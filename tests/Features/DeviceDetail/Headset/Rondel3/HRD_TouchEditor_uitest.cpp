@@ -34,6 +34,7 @@
 #include "Features/DeviceDetail/Headset/Rondel3/Views/TouchControlViews/HRD_TouchControlsView.h"
 #include "Features/Manager/Profiles/Headset/HeadsetDeviceManagerSenders.h"
 #include "Features/Manager/Profiles/Headset/Rondel3/HRD_ProfileManager.h"
+#include "UiSupport/QuestionKeys.h"
 #include "Utils/AppLanguage.h"
 
 namespace quorvel::testing {
@@ -395,6 +396,46 @@ TEST_F(HRD_TouchEditorTest, AResetIsAskedFirstAndNoBringsTheTargetsBack) {
                                   {"call", HRD_ButtonControlsProfile::defaultControls(S::call)}}));
     EXPECT_EQ(picture()->topTargetViews()[0]->titleLabel()->text(), QString());
     EXPECT_EQ(picture()->actionsAlpha(), 1.0);
+}
+
+TEST_F(HRD_TouchEditorTest, TheResetQuestionHoldsTheKeyboardAndEscapeAnswersCancel) {
+    // The page on a screen presented over the root, as a detail screen is: Escape that nothing
+    // inside takes would close it.
+    auto* detail = new BaseViewController;
+    root->present(detail, false);
+    page->setParent(detail);
+    page->show();
+    activate(root);
+    settle();
+    tapScene(S::media);
+    ASSERT_TRUE(FunctionDragOver(K::mute).drop(picture()->topTargetViews()[0]));
+    const std::size_t saves = features->saved.size();
+    const std::size_t pushes = features->pushes();
+
+    click(palette()->resetBtn());
+    advance(600);
+    const QPointer<HRD_TouchControlsResetAlertView> question = palette()->resetAlertView();
+    ASSERT_TRUE(question->isAsking());
+    EXPECT_EQ(root->focusWidget(), question->noBtn());
+    expectTabWalksTheAnswers(question->noBtn(), question->yesBtn());
+    typeKey(root, Qt::Key_Escape);
+    advance(600);
+    ASSERT_EQ(root->presentedViewController(), detail) << "Escape closed the screen";
+    ASSERT_FALSE(question.isNull());
+    EXPECT_FALSE(question->isVisibleTo(palette()));
+    EXPECT_EQ(root->focusWidget(), palette()->resetBtn());
+    EXPECT_EQ(features->saved.size(), saves);
+    EXPECT_EQ(features->pushes(), pushes);
+    EXPECT_EQ(picture()->actionsAlpha(), 1.0);
+
+    // Space on the focused reset asks again; Tab and Return give the acting answer.
+    typeKey(root, Qt::Key_Space);
+    advance(600);
+    typeKey(root, Qt::Key_Tab);
+    typeKey(root, Qt::Key_Return);
+    advance(600);
+    EXPECT_EQ(features->saved.size(), saves + 1);
+    EXPECT_EQ(features->pushes(), pushes + 1);
 }
 
 TEST_F(HRD_TouchEditorTest, TouchControlReportsShowThePictureAgain) {

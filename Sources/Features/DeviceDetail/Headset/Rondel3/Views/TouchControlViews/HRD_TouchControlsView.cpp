@@ -175,78 +175,18 @@ void HRD_TouchControlsCell::changeEvent(QEvent* event) {
     }
 }
 
-// MARK: - Reset question
-
-HRD_TouchControlsResetAlertView::HRD_TouchControlsResetAlertView(QWidget* parent)
-    : QWidget(parent) {
-    registerHRDColors();
-    alertView_ = new QWidget(this);
-    alertView_->setObjectName(QStringLiteral("alertView"));
-    alertView_->setAttribute(Qt::WA_StyledBackground);
-    messageLabel_ = new QLabel(L("hrd_touch_controls_reset_question",
-                                 "Give every button of both scenes its default function again?"),
-                               alertView_);
-    messageLabel_->setWordWrap(true);
-    messageLabel_->setAlignment(Qt::AlignCenter);
-    messageLabel_->setFont(pixelFont(messageLabel_->font(), 14));
-    yesBtn_ = new QPushButton(L("hrd_touch_controls_reset_yes", "Reset"), alertView_);
-    yesBtn_->setObjectName(QStringLiteral("yesBtn"));
-    yesBtn_->setProperty("role", QStringLiteral("primary"));
-    noBtn_ = new QPushButton(L("hrd_touch_controls_reset_no", "Cancel"), alertView_);
-    noBtn_->setObjectName(QStringLiteral("noBtn"));
-    noBtn_->setProperty("role", QStringLiteral("secondary"));
-    connect(yesBtn_, &QPushButton::clicked, this, &HRD_TouchControlsResetAlertView::onYesBtn);
-    connect(noBtn_, &QPushButton::clicked, this, &HRD_TouchControlsResetAlertView::onNoBtn);
-    opacity_ = new QGraphicsOpacityEffect(this);
-    setGraphicsEffect(opacity_);
-    applyLooks();
-}
-
-void HRD_TouchControlsResetAlertView::onYesBtn() const {
-    if (didDetermined) {
-        didDetermined(true);
-    }
-}
-
-void HRD_TouchControlsResetAlertView::onNoBtn() const {
-    if (didDetermined) {
-        didDetermined(false);
-    }
-}
-
-void HRD_TouchControlsResetAlertView::applyLooks() {
-    alertView_->setStyleSheet(
-        QStringLiteral("QWidget#alertView { background: %1; border: 1px "
-                       "solid %2; border-radius: 13px; }")
-            .arg(namedColorCss("c_card_background"), namedColorCss("c_device_card_border")));
-    const TouchPaletteLanguageLook look = touchPaletteLanguageLook(currentLanguage());
-    const int buttonFont = look.dialogButtonFontPixels;
-    // The buttons' style sets their font size, so the language's size goes through the style too.
-    noBtn_->setStyleSheet(
-        QStringLiteral(
-            "border: 0.5px solid %1; border-radius: 4px; padding: 0 6px; font-size: %2px;")
-            .arg(namedColorCss("c_hrd_touch_controls_alert_btn_border"))
-            .arg(buttonFont));
-    yesBtn_->setStyleSheet(
-        QStringLiteral("border-radius: 4px; padding: 0 6px; font-size: %1px;").arg(buttonFont));
-    const int w = 252;
-    alertView_->setGeometry(0, 0, w, 150);
-    messageLabel_->setGeometry(16, 14, w - 32, 70);
-    const int buttonWidth = (w - 16 * 2 - 12) / 2;
-    const int yesWidth = look.yesWidth.value_or(buttonWidth);
-    noBtn_->setGeometry(16, 98, buttonWidth, 34);
-    yesBtn_->setGeometry(w - 16 - yesWidth, 98, yesWidth, 34);
-    resize(w, 150);
-}
-
-void HRD_TouchControlsResetAlertView::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange) {
-        applyLooks();
-    }
-}
-
 // MARK: - Palette card body
+
+TouchResetQuestion hrdTouchControlsResetQuestion() {
+    return {"hrd_touch_controls_reset_question",
+            "Give every button of both scenes its default function again?",
+            "hrd_touch_controls_reset_yes",
+            "Reset",
+            "hrd_touch_controls_reset_no",
+            "Cancel",
+            "hrd_",
+            252};
+}
 
 HRD_TouchControlsView::HRD_TouchControlsView() {
     registerHRDColors();
@@ -270,8 +210,7 @@ void HRD_TouchControlsView::setupUI() {
     resetBtn_->setObjectName(QStringLiteral("resetBtn"));
     resetBtn_->setProperty("role", QStringLiteral("secondary"));
     connect(resetBtn_, &QPushButton::clicked, this, &HRD_TouchControlsView::onTapResetBtn);
-    resetAlertView_ = new HRD_TouchControlsResetAlertView(this);
-    resetAlertView_->setObjectName(QStringLiteral("resetAlertView"));
+    resetAlertView_ = new HRD_TouchControlsResetAlertView(hrdTouchControlsResetQuestion(), this);
     resetAlertView_->hide();
     applyColors();
 }
@@ -400,10 +339,12 @@ void HRD_TouchControlsView::onTapResetBtn() {
 }
 
 void HRD_TouchControlsView::showResetAlert() {
-    resetBtn_->setEnabled(false);
     resetAlertView_->opacity()->setOpacity(0);
     resetAlertView_->show();
     resetAlertView_->raise();
+    // The question takes the focus before the reset button lets it go.
+    resetAlertView_->ask();
+    resetBtn_->setEnabled(false);
     QPointer<HRD_TouchControlsView> self(this);
     resetAlertView_->didDetermined = [self](bool yes) {
         if (!self) {

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "Features/DeviceDetail/Base/FeatureCardContentView.h"
+#include "Features/DeviceDetail/Headset/Common/TouchControlsResetAlertView.h"
 #include "Features/DeviceDetail/Headset/Rondel3/Common/HRD_TouchControlsViewModel.h"
 
-class QGraphicsOpacityEffect;
 class QLabel;
 class QPushButton;
 
@@ -78,35 +78,10 @@ class HRD_TouchControlsCell final : public QWidget {
     const char* titleColor_ = "c_hrd_touch_controls_title";
 };
 
-// The question whether to reset both scenes, inside the palette card.
-class HRD_TouchControlsResetAlertView final : public QWidget {
-    Q_OBJECT
-  public:
-    explicit HRD_TouchControlsResetAlertView(QWidget* parent = nullptr);
-
-    QWidget* alertView() const { return alertView_; }
-    QPushButton* yesBtn() const { return yesBtn_; }
-    QPushButton* noBtn() const { return noBtn_; }
-    QGraphicsOpacityEffect* opacity() const { return opacity_; }
-
-    // Told the answer, true for yes.
-    std::function<void(bool)> didDetermined;
-
-    void onYesBtn() const;
-    void onNoBtn() const;
-
-  protected:
-    void changeEvent(QEvent* event) override;
-
-  private:
-    void applyLooks();
-
-    QWidget* alertView_ = nullptr;
-    QLabel* messageLabel_ = nullptr;
-    QPushButton* yesBtn_ = nullptr;
-    QPushButton* noBtn_ = nullptr;
-    QGraphicsOpacityEffect* opacity_ = nullptr;
-};
+// The question whether to reset both scenes, inside the palette card: the headsets' one, with
+// the Rondel 3 texts.
+using HRD_TouchControlsResetAlertView = HeadsetTouchControlsResetAlertView;
+TouchResetQuestion hrdTouchControlsResetQuestion();
 
 // The body of the function palette card: first the two usage scenes; a chosen scene lists its
 // functions to drag onto the picture and has the picture show the same scene. A reset, asked

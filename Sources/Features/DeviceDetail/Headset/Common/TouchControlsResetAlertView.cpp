@@ -1,0 +1,92 @@
+#include "Features/DeviceDetail/Headset/Common/TouchControlsResetAlertView.h"
+
+#include <QGraphicsOpacityEffect>
+#include <QLabel>
+#include <QPushButton>
+#include <string>
+
+#include "Common/UIKit/Localization.h"
+#include "Common/UIKit/NamedColors.h"
+#include "Common/UIKit/Theme.h"
+#include "Features/DeviceDetail/Headset/Common/HeadsetTouchControls.h"
+#include "Utils/AppLanguage.h"
+
+namespace quorvel {
+namespace {
+
+constexpr int kQuestionMargin = 16;
+constexpr int kAnswerTop = 98;
+constexpr int kAnswerHeight = 34;
+constexpr int kAnswerSpacing = 12;
+
+}  // namespace
+
+HeadsetTouchControlsResetAlertView::HeadsetTouchControlsResetAlertView(
+    const TouchResetQuestion& question, QWidget* parent)
+    : InlineQuestion(parent), line_(question.line) {
+    setObjectName(QStringLiteral("resetAlertView"));
+    alertView_ = new QWidget(this);
+    alertView_->setObjectName(QStringLiteral("alertView"));
+    alertView_->setAttribute(Qt::WA_StyledBackground, true);
+    questionLabel_ = new QLabel(L(question.questionKey, question.question), alertView_);
+    questionLabel_->setObjectName(QStringLiteral("questionLabel"));
+    questionLabel_->setWordWrap(true);
+    questionLabel_->setAlignment(Qt::AlignCenter);
+    noBtn_ = new QPushButton(L(question.noKey, question.no), alertView_);
+    noBtn_->setObjectName(QStringLiteral("noBtn"));
+    yesBtn_ = new QPushButton(L(question.yesKey, question.yes), alertView_);
+    yesBtn_->setObjectName(QStringLiteral("yesBtn"));
+    for (QPushButton* button : {noBtn_, yesBtn_}) {
+        button->setCursor(Qt::PointingHandCursor);
+    }
+    setAnswers(noBtn_, yesBtn_);
+
+    const TouchPaletteLanguageLook look = touchPaletteLanguageLook(currentLanguage());
+    buttonFontPixels_ = look.dialogButtonFontPixels;
+    const int width = question.width;
+    alertView_->setGeometry(0, 0, width, panelHeight);
+    questionLabel_->setGeometry(kQuestionMargin, 14, width - 2 * kQuestionMargin, 70);
+    const int answerWidth = (width - 2 * kQuestionMargin - kAnswerSpacing) / 2;
+    const int yesWidth = look.yesWidth.value_or(answerWidth);
+    noBtn_->setGeometry(kQuestionMargin, kAnswerTop, answerWidth, kAnswerHeight);
+    yesBtn_->setGeometry(width - kQuestionMargin - yesWidth, kAnswerTop, yesWidth, kAnswerHeight);
+    setFixedSize(width, panelHeight);
+
+    opacity_ = new QGraphicsOpacityEffect(this);
+    // Qt's effect starts at 0.7; the palette fades from 0 each time it asks.
+    opacity_->setOpacity(1);
+    setGraphicsEffect(opacity_);
+    // The colours are fixed into the style sheet: set them again for the other appearance.
+    connect(&Appearance::shared(), &Appearance::changed, this, [this] { applyStyle(); });
+    applyStyle();
+}
+
+void HeadsetTouchControlsResetAlertView::answered(bool acting) {
+    if (didDetermined) {
+        didDetermined(acting);
+    }
+}
+
+void HeadsetTouchControlsResetAlertView::applyStyle() {
+    // Yes is filled like every primary button, so its title keeps the contrast of one; the rings
+    // take the place of each answer's own border, in its shape.
+    const QString sheet =
+        QStringLiteral(
+            "QWidget#alertView { background: {c_card_background}; "
+            "border: 1px solid {c_device_card_border}; border-radius: 13px; }"
+            "QLabel#questionLabel { color: {c_text_primary}; font-size: 14px; "
+            "background: transparent; }"
+            "QPushButton { font-size: %1px; border-radius: 4px; padding: 0 6px; }"
+            "QPushButton#yesBtn { background: {c_accent_fill}; color: {c_on_accent}; "
+            "border: 2px solid transparent; }"
+            "QPushButton#yesBtn:pressed { background: {c_accent_pressed}; }"
+            "QPushButton#yesBtn[focusRing=\"true\"] { border-color: {c_on_accent}; }"
+            "QPushButton#noBtn { background: transparent; color: {c_text_primary}; "
+            "border: 1px solid %2; }"
+            "QPushButton#noBtn[focusRing=\"true\"] { border: 2px solid {c_focus_ring}; }")
+            .arg(buttonFontPixels_)
+            .arg(namedColorCss("c_" + std::string(line_) + "touch_controls_alert_btn_border"));
+    setStyleSheet(fillNamedColors(sheet));
+}
+
+}  // namespace quorvel

@@ -1,0 +1,266 @@
+// The questions the screens ask, as a keyboard user and a user who needs contrast meet them: the
+// focus starts on the answer that changes nothing, Tab goes round the answers with a ring, Escape
+// answers with the safe answer and leaves the screen that asked open, and every answer's title
+// reads at 4.5:1 in both appearances.
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPointer>
+#include <QPushButton>
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Common/UIKit/AlertController.h"
+#include "Common/UIKit/Localization.h"
+#include "Common/UIKit/NamedColors.h"
+#include "Features/DeviceDetail/Headset/Common/HeadsetTouchControls.h"
+#include "Features/DeviceDetail/Headset/Corvane/Controllers/HCV_Screens.h"
+#include "Features/DeviceDetail/Headset/Pallix/Controllers/HPX_Screens.h"
+#include "Features/DeviceDetail/Headset/Rondel3/Common/HRD_TouchEditorLine.h"
+#include "Features/DeviceDetail/Headset/Rondel3/Views/TouchControlViews/HRD_TouchControlsView.h"
+#include "Features/DeviceDetail/Headset/Tamber/Controllers/HTB_Screens.h"
+#include "Features/DeviceDetail/Mouse/MouseScreenSupport.h"
+#include "Features/DeviceDetail/Mouse/Views/Funcs/MouseBtnSettingsView.h"
+#include "UiSupport/QuestionKeys.h"
+#include "UiSupport/TextFit.h"
+#include "Utils/AppLanguage.h"
+
+namespace quorvel::testing {
+namespace {
+
+double drawnLuminance(QRgb pixel) {
+    const auto channel = [](int value) {
+        const double v = value / 255.0;
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(pixel)) + 0.7152 * channel(qGreen(pixel)) +
+           0.0722 * channel(qBlue(pixel));
+}
+
+double drawnContrast(QRgb a, QRgb b) {
+    const double la = drawnLuminance(a);
+    const double lb = drawnLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The contrast of a button's title against its fill as the window draws it: the fill is the
+// commonest colour inside the button's border, the title the pixel that stands out most from it.
+double titleContrast(QAbstractButton* button) {
+    QWidget* window = button->window();
+    const QRect inner(button->mapTo(window, QPoint(4, 4)), button->size() - QSize(8, 8));
+    const QImage drawn = window->grab(inner).toImage().convertToFormat(QImage::Format_RGB32);
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
+            ++counts[drawn.pixel(x, y)];
+        }
+    }
+    const QRgb fill = std::max_element(counts.begin(), counts.end(), [](auto a, auto b) {
+                          return a.second < b.second;
+                      })->first;
+    double strongest = 1;
+    for (const auto& [color, count] : counts) {
+        strongest = std::max(strongest, drawnContrast(color, fill));
+    }
+    return strongest;
+}
+
+class QuestionsTest : public RootScreenTest {
+  protected:
+    void SetUp() override {
+        RootScreenTest::SetUp();
+        activate(root);
+    }
+    void TearDown() override {
+        setDark(false);
+        RootScreenTest::TearDown();
+    }
+    // A screen presented over the root, as a detail screen is, with the button a question is
+    // asked from; the button has the focus, from the keyboard.
+    QPushButton* presentScreenAskingFrom() {
+        screen = new BaseViewController;
+        root->present(screen, false);
+        auto* ask = new QPushButton(QStringLiteral("Ask"), screen);
+        ask->setProperty("role", QStringLiteral("secondary"));
+        ask->setGeometry(40, 40, 120, 40);
+        ask->show();
+        settle();
+        ask->setFocus(Qt::TabFocusReason);
+        return ask;
+    }
+
+    QPointer<BaseViewController> screen;
+};
+
+TEST_F(QuestionsTest, AnAlertStartsOnItsSafeAnswerAndEscapeAnswersItLeavingTheScreenOpen) {
+    using Style = AlertAction::Style;
+    struct Case {
+        const char* what;
+        std::vector<Style> styles;
+        std::size_t safe;
+    };
+    // As the delete and exit questions, the language question, and a message.
+    const Case cases[] = {
+        {"cancel and destructive", {Style::cancel, Style::destructive}, 0},
+        {"default and cancel", {Style::defaultStyle, Style::cancel}, 1},
+        {"one button", {Style::defaultStyle}, 0},
+    };
+    for (const Case& example : cases) {
+        SCOPED_TRACE(example.what);
+        QPushButton* ask = presentScreenAskingFrom();
+        std::vector<int> presses(example.styles.size(), 0);
+        AlertController* alert = nullptr;
+        const auto askQuestion = [&] {
+            alert = new AlertController(QStringLiteral("Question"), QString());
+            for (std::size_t index = 0; index < example.styles.size(); ++index) {
+                alert->addAction({QStringLiteral("Answer %1").arg(index), example.styles[index],
+                                  [&presses, index] { ++presses[index]; }});
+            }
+            ASSERT_TRUE(presentAlert(alert, screen));
+            settle();
+        };
+        askQuestion();
+        QPushButton* safe = alert->buttonAt(example.safe);
+        EXPECT_EQ(root->focusWidget(), safe);
+        const std::size_t acting = example.safe == 0 ? 1 : 0;
+        if (example.styles.size() == 2) {
+            expectTabWalksTheAnswers(safe, alert->buttonAt(acting));
+        }
+
+        typeKey(root, Qt::Key_Escape);
+        std::vector<int> onlySafe(example.styles.size(), 0);
+        onlySafe[example.safe] = 1;
+        EXPECT_EQ(presses, onlySafe);
+        EXPECT_EQ(root->presentedViewController(), screen.data());
+        EXPECT_EQ(topAlert(screen), nullptr);
+        // The focus is back where the question was asked, with its ring: the user is on keys.
+        EXPECT_EQ(root->focusWidget(), ask);
+        EXPECT_GE(ringPixels(ask), visibleRingPixels);
+
+        if (example.styles.size() == 2) {
+            // Return presses the focused answer, here the acting one after a Tab.
+            askQuestion();
+            typeKey(root, Qt::Key_Tab);
+            typeKey(root, Qt::Key_Return);
+            EXPECT_EQ(presses[acting], 1);
+        }
+        // An answer given with a click hands the focus back without a ring.
+        askQuestion();
+        click(alert->buttonAt(example.safe));
+        settle();
+        EXPECT_EQ(root->focusWidget(), ask);
+        EXPECT_LT(ringPixels(ask), visibleRingPixels / 4);
+        root->dismiss(false);
+        settle();
+    }
+}
+
+TEST_F(QuestionsTest, EveryQuestionsAnswersReadAtTextContrastInBothAppearances) {
+    registerHRDColors();
+    struct Question {
+        std::string what;
+        std::vector<QAbstractButton*> answers;
+    };
+    std::vector<Question> questions;
+    std::vector<std::unique_ptr<QWidget>> panels;
+    const auto addTouchQuestion = [&](const std::string& what, const TouchResetQuestion& texts) {
+        auto panel = std::make_unique<HeadsetTouchControlsResetAlertView>(texts);
+        panel->show();
+        questions.push_back({what, {panel->noBtn(), panel->yesBtn()}});
+        panels.push_back(std::move(panel));
+    };
+    for (const HeadsetScreenTraits* traits :
+         {&corvaneScreenTraits(), &pallixScreenTraits(), &tamberScreenTraits()}) {
+        if (traits->registerColors != nullptr) {
+            traits->registerColors();
+        }
+        addTouchQuestion(std::string(traits->notificationPrefix) + "touch reset",
+                         touchControlsResetQuestion(*traits));
+    }
+    addTouchQuestion("hrd touch reset", hrdTouchControlsResetQuestion());
+
+    // An alert with a button of each style.
+    auto* alert = new AlertController(QStringLiteral("Question"), QString());
+    for (const auto style : {AlertAction::Style::cancel, AlertAction::Style::defaultStyle,
+                             AlertAction::Style::destructive}) {
+        alert->addAction({QStringLiteral("Answer"), style, {}});
+    }
+    ASSERT_TRUE(presentAlert(alert, root));
+    settle();
+    questions.push_back({"alert", {alert->buttonAt(0), alert->buttonAt(1), alert->buttonAt(2)}});
+
+    for (const bool dark : {false, true}) {
+        setDark(dark);
+        settle();
+        for (const Question& question : questions) {
+            for (QAbstractButton* answer : question.answers) {
+                answer->clearFocus();
+                EXPECT_GE(titleContrast(answer), textContrast)
+                    << question.what << " " << answer->objectName().toStdString()
+                    << (dark ? " dark" : " light");
+            }
+        }
+    }
+}
+
+TEST_F(QuestionsTest, TheTouchResetQuestionsFitInTheLongerLanguages) {
+    registerHRDColors();
+    if (corvaneScreenTraits().registerColors != nullptr) {
+        corvaneScreenTraits().registerColors();
+    }
+    for (const AppLanguage language :
+         {AppLanguage::German, AppLanguage::Polish, AppLanguage::French}) {
+        const QString code = QString::fromLatin1(rawValue(language).data());
+        SCOPED_TRACE(code.toStdString());
+        ASSERT_TRUE(installInterfaceLanguage(language));
+        const std::pair<QString, TouchResetQuestion> questions[] = {
+            {QStringLiteral("hcv"), touchControlsResetQuestion(corvaneScreenTraits())},
+            {QStringLiteral("hrd"), hrdTouchControlsResetQuestion()},
+        };
+        for (const auto& [line, texts] : questions) {
+            HeadsetTouchControlsResetAlertView panel(texts);
+            panel.show();
+            settle();
+            const auto problems = textFitProblems(&panel);
+            EXPECT_TRUE(problems.empty()) << describe(problems).toStdString();
+            snapshotLightAndDark(&panel, QStringLiteral("%1_reset_question_%2").arg(line, code));
+        }
+    }
+}
+
+// The mouse's reset asks with an alert over the mouse's screen.
+class MouseResetQuestionTest : public MouseScreenTest {};
+
+TEST_F(MouseResetQuestionTest, StartsOnCancelAndEscapeKeepsTheFunctionsAndTheScreen) {
+    activate(root);
+    auto profile = corvaneProfile();
+    MCV_ViewController* screen = openCorvane(profile);
+    FeaturesBaseViewController* page = showPage(screen, 0);
+    auto* body = bodyOf<MouseBtnSettingsView>(page, 0);
+    ASSERT_NE(body, nullptr);
+    QWidget* sideButton = body->dropTargetViews().at(4);
+    body->dropEntered(sideButton);
+    body->performDrop(sideButton, {"mcv", 102, QStringLiteral("DPI Down")});
+    body->dropSessionEnded();
+    settle();
+    ASSERT_EQ(profile->btns.at("default").lf, 102);
+
+    click(body->resetBtn());
+    settle();
+    AlertController* alert = topAlert(page);
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->actions()[0].style, AlertAction::Style::cancel);
+    expectTabWalksTheAnswers(alert->buttonAt(0), alert->buttonAt(1));
+    typeKey(root, Qt::Key_Escape);
+    EXPECT_EQ(topAlert(page), nullptr);
+    EXPECT_EQ(root->presentedViewController(), screen);
+    EXPECT_EQ(profile->btns.at("default").lf, 102);
+}
+
+}  // namespace
+}  // namespace quorvel::testing
