@@ -373,11 +373,11 @@ Kies een kleine afstand voor supersnelle invoer, of een grote zodat een toets ni
     </message>
     <message id="kpx_macro_save_alert_no_id">
         <source>This macro cannot be saved because the list of saved macros is damaged.</source>
-        <translation>Deze macro kan niet worden bewaard, omdat de lijst met bewaarde macro’s beschadigd is.</translation>
+        <translation>Deze macro kan niet worden opgeslagen, omdat de lijst met opgeslagen macro’s beschadigd is.</translation>
     </message>
     <message id="kpx_macro_save_alert_no_room">
         <source>This macro cannot be saved because there is no room left in the settings. Please shorten the macro or delete profiles you no longer need.</source>
-        <translation>Deze macro kan niet worden bewaard, omdat er in de instellingen geen ruimte meer is. Maak de macro korter of verwijder profielen die u niet meer nodig hebt.</translation>
+        <translation>Deze macro kan niet worden opgeslagen, omdat er in de instellingen geen ruimte meer is. Maak de macro korter of verwijder profielen die u niet meer nodig hebt.</translation>
     </message>
     <message id="kpx_macro_type_no_repeat">
         <source>No Repeat</source>

@@ -77,7 +77,7 @@
     </message>
     <message id="alert_profile_no_room">
         <source>This profile cannot be saved because there is no room left in the settings. Please delete profiles you no longer need.</source>
-        <translation>Dieses Profil kann nicht gespeichert werden, weil in den Einstellungen kein Platz mehr frei ist. Bitte lösche Profile, die du nicht mehr brauchst.</translation>
+        <translation>Dieses Profil kann nicht gespeichert werden, weil in den Einstellungen kein Platz mehr frei ist. Bitte löschen Sie Profile, die Sie nicht mehr benötigen.</translation>
     </message>
     <message id="alert_relaunch_failed">
         <source>Quorvel could not restart itself. Please quit and open it again to see the new language.</source>

@@ -77,7 +77,7 @@
     </message>
     <message id="alert_profile_no_room">
         <source>This profile cannot be saved because there is no room left in the settings. Please delete profiles you no longer need.</source>
-        <translation>Dit profiel kan niet worden opgeslagen, omdat er in de instellingen geen ruimte meer is. Verwijder profielen die je niet meer nodig hebt.</translation>
+        <translation>Dit profiel kan niet worden opgeslagen, omdat er in de instellingen geen ruimte meer is. Verwijder profielen die u niet meer nodig hebt.</translation>
     </message>
     <message id="alert_relaunch_failed">
         <source>Quorvel could not restart itself. Please quit and open it again to see the new language.</source>
