@@ -21,8 +21,7 @@ namespace {
 
 // Messages waiting for the writer thread; a caller waits when it is full, so none is lost. The
 // queue is allocated whole when logging starts, about 400 bytes a slot, and stays for the whole
-// run: a few hundred slots hold any burst the application logs without keeping most of a
-// megabyte idle.
+// run: a few hundred slots hold the application's bursts without keeping 400 KB idle.
 constexpr std::size_t kQueueCapacity = 256;
 
 // The set-up running on this thread, so that a message logged from inside it (by the folder
