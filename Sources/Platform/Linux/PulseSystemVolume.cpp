@@ -36,7 +36,6 @@ struct PulseSystemVolume::Connection : std::enable_shared_from_this<Connection> 
     // The members below are used under the main loop's lock (or with its thread stopped).
     pa_context* context = nullptr;
     bool warnedNoServer = false;
-    pa_defer_event* firstConnect = nullptr;
     std::unique_ptr<SocketAppearanceWatch> serverWatch;
     pa_io_event* serverWatchEvent = nullptr;
 
@@ -180,13 +179,6 @@ struct PulseSystemVolume::Connection : std::enable_shared_from_this<Connection> 
         });
     }
 
-    static void onFirstConnect(pa_mainloop_api* api, pa_defer_event* event, void* userdata) {
-        auto* self = static_cast<Connection*>(userdata);
-        api->defer_free(event);
-        self->firstConnect = nullptr;
-        self->connect();
-    }
-
     // The server's socket (or its folder) appeared: a connection that waits for its next try is
     // tried at once.
     static void onServerWatch(pa_mainloop_api*, pa_io_event*, int, pa_io_event_flags_t,
@@ -272,9 +264,7 @@ PulseSystemVolume::PulseSystemVolume(RunLoop& runLoop, std::optional<std::string
                             &Connection::onServerWatch, &connection);
         }
     }
-    // Reading the client configuration and reaching the server are left to libpulse's thread, so
-    // the caller does not wait for either.
-    connection.firstConnect = api->defer_new(api, &Connection::onFirstConnect, &connection);
+    connection.connect();
     if (pa_threaded_mainloop_start(connection.mainloop) < 0) {
         logError("Cannot start the sound server connection's thread", "Volume");
         connection.lose();
@@ -288,9 +278,6 @@ PulseSystemVolume::~PulseSystemVolume() {
         // Stopping the thread first means no callback runs while the context goes.
         pa_threaded_mainloop_stop(connection.mainloop);
         pa_mainloop_api* api = pa_threaded_mainloop_get_api(connection.mainloop);
-        if (connection.firstConnect != nullptr) {
-            api->defer_free(connection.firstConnect);
-        }
         if (connection.serverWatchEvent != nullptr) {
             api->io_free(connection.serverWatchEvent);
         }

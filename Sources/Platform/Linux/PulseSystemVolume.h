@@ -11,8 +11,8 @@
 namespace quorvel {
 
 // The volume of the default output sink through libpulse, which PipeWire serves as well. The
-// connection is made and runs on libpulse's own thread and never starts a sound server; without
-// one the volume is unknown, and the connection is tried again after pauses growing from
+// connection runs on libpulse's own thread and never starts a sound server; without one the
+// volume is unknown, and the connection is tried again after pauses growing from
 // `firstRetry` to `longestRetry`, and at once when the server's socket appears, so that a server
 // that starts or comes back later is followed without waking the application often meanwhile.
 class PulseSystemVolume final : public SystemVolumeControl {
