@@ -58,6 +58,12 @@ QUORVEL_CURL_ENTRY(CURLUcode, curl_url_set,
 // pointer or a function pointer, each passed in one 64-bit register on the platforms built for,
 // so it is passed on as one.
 static_assert(sizeof(long) == sizeof(void*) && sizeof(curl_off_t) == sizeof(void*));
+// libcurl's declarations end their named parameters with an enum, which is passed as an int: the
+// va_start below reads after it as libcurl itself does.
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wvarargs"
+#endif
 extern "C" CURLcode curl_easy_setopt(CURL* handle, CURLoption option, ...) {
     static auto* const real = libcurl().resolve<decltype(curl_easy_setopt)>("curl_easy_setopt");
     if (real == nullptr) {
@@ -81,3 +87,7 @@ extern "C" CURLcode curl_easy_getinfo(CURL* handle, CURLINFO info, ...) {
     va_end(arguments);
     return real(handle, info, destination);
 }
+
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif
