@@ -53,10 +53,10 @@ class RunLoop {
     using Duration = Clock::duration;
     using TimePoint = Clock::time_point;
 
-    RunLoop() = default;
+    RunLoop();
     RunLoop(const RunLoop&) = delete;
     RunLoop& operator=(const RunLoop&) = delete;
-    virtual ~RunLoop() = default;
+    virtual ~RunLoop();
 
     // Thread-safe: queues a task for the loop's thread.
     virtual void post(Task task) = 0;
@@ -64,6 +64,16 @@ class RunLoop {
     [[nodiscard]] virtual TimerHandle startTimer(Duration interval, bool repeats, Task task) = 0;
     virtual TimePoint now() const = 0;
     virtual bool isLoopThread() const = 0;
+
+    // Thread-safe: runs `task` every `interval` on one timer shared by every task of the same
+    // interval, so that they wake the loop's thread once a tick rather than once each. A task
+    // joins the ticks already running: its first may come sooner than `interval`. The shared
+    // timer stops at the first tick that finds all of its tasks' handles gone.
+    [[nodiscard]] TimerHandle startSharedTimer(Duration interval, Task task);
+
+  private:
+    class SharedTicks;
+    std::unique_ptr<SharedTicks> sharedTicks_;
 };
 
 // The process's main run loop, installed once by main (or by a test fixture).

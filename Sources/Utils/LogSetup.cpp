@@ -20,8 +20,9 @@ namespace quorvel {
 namespace {
 
 // Messages waiting for the writer thread; a caller waits when it is full, so none is lost. The
-// queue is allocated whole when logging starts, about 400 bytes a slot.
-constexpr std::size_t kQueueCapacity = 1024;
+// queue is allocated whole when logging starts, about 400 bytes a slot, and stays for the whole
+// run: a few hundred slots hold the application's bursts without keeping 400 KB idle.
+constexpr std::size_t kQueueCapacity = 256;
 
 // The set-up running on this thread, so that a message logged from inside it (by the folder
 // provider) goes straight to standard error instead of waiting for itself.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -101,6 +102,52 @@ class Debounce {
     Handler handler_;
     std::optional<T> pending_;
     TimerHandle quiet_;
+};
+
+// Tries an action again after pauses that double from `first` up to `longest`: a peer that stays
+// away is asked often at first, then about once per `longest`. `reset` (after a success, or when
+// the peer is known to have come back) starts again from `first`. Lives on the run loop's thread;
+// destroying it drops a scheduled try.
+class RetryBackoff {
+  public:
+    using Action = std::function<void()>;
+
+    RetryBackoff(RunLoop& loop, RunLoop::Duration first, RunLoop::Duration longest, Action action)
+        : loop_(loop),
+          first_(first),
+          longest_(std::max(first, longest)),
+          pause_(first),
+          action_(std::move(action)) {}
+    RetryBackoff(const RetryBackoff&) = delete;
+    RetryBackoff& operator=(const RetryBackoff&) = delete;
+
+    // Schedules the next try after the current pause, which then doubles; a try already
+    // scheduled stays as it is.
+    void schedule() {
+        if (timer_.isValid()) {
+            return;
+        }
+        timer_ = loop_.startTimer(pause_, false, [this] { action_(); });
+        pause_ = std::min(pause_ * 2, longest_);
+    }
+
+    // Drops a scheduled try; the next pause is `first` again.
+    void reset() {
+        timer_.cancel();
+        pause_ = first_;
+    }
+
+    bool isScheduled() const { return timer_.isValid(); }
+    // The pause the next `schedule` waits.
+    RunLoop::Duration nextPause() const { return pause_; }
+
+  private:
+    RunLoop& loop_;
+    RunLoop::Duration first_;
+    RunLoop::Duration longest_;
+    RunLoop::Duration pause_;
+    Action action_;
+    TimerHandle timer_;
 };
 
 }  // namespace quorvel

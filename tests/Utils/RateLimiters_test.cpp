@@ -93,5 +93,35 @@ TEST(DebounceTest, CancelAndDestructionDropThePendingValue) {
     EXPECT_TRUE(out.empty());
 }
 
+TEST(RetryBackoffTest, PausesDoubleUpToTheLongestAndStartFromTheFirstAfterAReset) {
+    ManualRunLoop loop;
+    const RunLoop::TimePoint start = loop.now();
+    std::vector<long> tries;
+    RetryBackoff* retry = nullptr;
+    // Each try fails and asks for the next.
+    RetryBackoff backoff(loop, 5s, 1min, [&] {
+        tries.push_back(
+            std::chrono::duration_cast<std::chrono::seconds>(loop.now() - start).count());
+        retry->schedule();
+    });
+    retry = &backoff;
+
+    backoff.schedule();
+    backoff.schedule();  // one try at a time
+    loop.advance(400s);
+    EXPECT_EQ(tries, (std::vector<long>{5, 15, 35, 75, 135, 195, 255, 315, 375}));
+
+    // A success (or a peer known to be back) drops the next try and starts over.
+    tries.clear();
+    backoff.reset();
+    EXPECT_FALSE(backoff.isScheduled());
+    loop.advance(10min);
+    EXPECT_TRUE(tries.empty());
+    backoff.schedule();
+    loop.advance(20s);
+    EXPECT_EQ(tries, (std::vector<long>{1005, 1015}));
+    EXPECT_EQ(backoff.nextPause(), 40s);
+}
+
 }  // namespace
 }  // namespace quorvel

@@ -25,21 +25,48 @@ std::function<void()> HeadsetConnectionMonitor::onLoop(Step step) {
 }
 
 void HeadsetConnectionMonitor::startCheckDeviceTimer() {
-    const std::lock_guard lock{mutex_};
-    if (checkTimer_.isValid()) {
-        return;
+    {
+        const std::lock_guard lock{mutex_};
+        if (checkStarted_) {
+            return;
+        }
+        checkStarted_ = true;
     }
-    checkTimer_ = owner_.loop().startTimer(
-        CHECK_DEVICE_INTERVAL, true, onLoop(&HeadsetConnectionMonitor::checkDeviceTimerHandle));
+    followCheckTicks();
     // The first check runs at once: a dongle that is already plugged in is found at start, not
     // a whole tick later.
     owner_.loop().post(onLoop(&HeadsetConnectionMonitor::checkDeviceTimerHandle));
+}
+
+void HeadsetConnectionMonitor::followCheckTicks() {
+    const bool device = owner_.hasDevice();
+    const std::lock_guard lock{mutex_};
+    const bool settled = connection_ != nullptr && !device &&
+                         connectStatus_ == DeviceConnectStatusEnum::disconnected &&
+                         connectCount_ == 0;
+    if (!checkStarted_ || pause_ || settled) {
+        checkTimer_.cancel();
+    } else if (!checkTimer_.isValid()) {
+        checkTimer_ = owner_.loop().startSharedTimer(
+            CHECK_DEVICE_INTERVAL, onLoop(&HeadsetConnectionMonitor::checkDeviceTimerHandle));
+    }
+}
+
+void HeadsetConnectionMonitor::setPaused(bool pause) {
+    pause_ = pause;
+    followCheckTicks();
+}
+
+bool HeadsetConnectionMonitor::isChecking() const {
+    const std::lock_guard lock{mutex_};
+    return checkTimer_.isValid();
 }
 
 void HeadsetConnectionMonitor::stop() {
     std::shared_ptr<USBConnection> connection;
     {
         const std::lock_guard lock{mutex_};
+        checkStarted_ = false;
         checkTimer_.cancel();
         deviceInfoSyncTimer_.cancel();
         connection = std::move(connection_);
@@ -70,9 +97,12 @@ void HeadsetConnectionMonitor::checkDeviceTimerHandle() {
             return;
         }
         connection->setDelegate(owner_.connectionDelegate());
-        const std::lock_guard lock{mutex_};
-        connectionFailureLogged_ = false;
-        connection_ = std::move(connection);
+        {
+            const std::lock_guard lock{mutex_};
+            connectionFailureLogged_ = false;
+            connection_ = std::move(connection);
+        }
+        followCheckTicks();
         return;
     }
     if (owner_.hasDevice()) {
@@ -102,6 +132,7 @@ void HeadsetConnectionMonitor::deviceConnectedHandle() {
     if (count == 2) {
         owner_.notifyConnectStatus(status);
     }
+    followCheckTicks();
 }
 
 void HeadsetConnectionMonitor::deviceDisconnectedHandle() {
@@ -124,6 +155,7 @@ void HeadsetConnectionMonitor::deviceDisconnectedHandle() {
         owner_.resetDeviceDataModel();
         owner_.notifyConnectStatus(DeviceConnectStatusEnum::disconnected);
     }
+    followCheckTicks();
 }
 
 void HeadsetConnectionMonitor::startDeviceInfoSyncTimer() {
@@ -180,6 +212,7 @@ void HeadsetConnectionMonitor::deviceMatched() {
     for (int step = 0; step < 3 && deviceConnectCount() < 3; ++step) {
         deviceConnectedHandle();
     }
+    followCheckTicks();
 }
 
 void HeadsetConnectionMonitor::deviceRemoved() {
@@ -196,6 +229,7 @@ void HeadsetConnectionMonitor::deviceRemoved() {
     if (!pause_) {
         deviceDisconnectedHandle();
     }
+    followCheckTicks();
 }
 
 DeviceConnectStatusEnum HeadsetConnectionMonitor::deviceConnectStatus() const {

@@ -55,6 +55,11 @@ class HeadsetConnectionOwner {
 // six device queries and announced at once; the 0.8 s check ticks catch what happened while a
 // firmware update paused the manager), the one-second device-info sync and the list of devices
 // shown. Timers and USB callbacks run on the run loop's thread; the state is readable from any.
+//
+// The check ticks of every line run on the loop's one shared 0.8 s timer, and a monitor leaves it
+// while a tick could change nothing: while paused, and once its connection is open with no device
+// matched and the disconnection told. A match, a removal, a disconnection and the end of a pause
+// bring the ticks back; so an idle application with no device is not woken at all.
 class HeadsetConnectionMonitor : public std::enable_shared_from_this<HeadsetConnectionMonitor> {
   public:
     static constexpr std::chrono::milliseconds CHECK_DEVICE_INTERVAL{800};
@@ -83,8 +88,10 @@ class HeadsetConnectionMonitor : public std::enable_shared_from_this<HeadsetConn
 
     // While paused the check ticks neither open the connection nor notice a connection or a
     // disconnection, and a match or removal is left to the ticks after the pause.
-    void setPaused(bool pause) { pause_ = pause; }
+    void setPaused(bool pause);
     bool isPaused() const { return pause_; }
+    // Whether the check ticks run now (they rest while they could change nothing).
+    bool isChecking() const;
 
     DeviceConnectStatusEnum deviceConnectStatus() const;
     std::int64_t deviceConnectCount() const;
@@ -95,6 +102,8 @@ class HeadsetConnectionMonitor : public std::enable_shared_from_this<HeadsetConn
   private:
     template <typename Step>
     std::function<void()> onLoop(Step step);
+    // Joins or leaves the shared check ticks as the state needs them.
+    void followCheckTicks();
 
     HeadsetConnectionOwner& owner_;
     const std::string_view tag_;
@@ -105,6 +114,7 @@ class HeadsetConnectionMonitor : public std::enable_shared_from_this<HeadsetConn
 
     mutable std::mutex mutex_;
     std::shared_ptr<USBConnection> connection_;
+    bool checkStarted_ = false;
     TimerHandle checkTimer_;
     TimerHandle deviceInfoSyncTimer_;
     DeviceConnectStatusEnum connectStatus_ = DeviceConnectStatusEnum::disconnected;

@@ -141,6 +141,8 @@ class HeadsetDeviceManagerBase : public USBDelegate,
     // reader while it runs, and clears both on every way out.
     void setDeviceManagerPause(bool pause) override;
     bool isDeviceManagerPaused() const { return monitor_->isPaused(); }
+    // Whether the check ticks run now; they rest while a tick could change nothing.
+    bool isCheckingDevice() const { return monitor_->isChecking(); }
     // A poll already under way finishes; none starts after it.
     void stopDeviceManagerReading() override;
     void resumeDeviceManagerReading() override;

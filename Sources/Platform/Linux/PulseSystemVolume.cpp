@@ -8,8 +8,10 @@
 #include <mutex>
 #include <utility>
 
+#include "Platform/Linux/SocketAppearanceWatch.h"
 #include "Ports/RunLoop.h"
 #include "Utils/Log.h"
+#include "Utils/RateLimiters.h"
 
 namespace quorvel {
 namespace {
@@ -21,16 +23,21 @@ constexpr double kResolution = 10'000.0;
 // Everything libpulse's thread and the main thread share. libpulse's callbacks run on its own
 // thread with the main loop locked; the cached values are guarded by `mutex`.
 struct PulseSystemVolume::Connection : std::enable_shared_from_this<Connection> {
-    Connection(RunLoop& loop, std::optional<std::string> address, RunLoop::Duration retry)
-        : runLoop(loop), server(std::move(address)), retryInterval(retry) {}
+    Connection(RunLoop& loop, std::optional<std::string> address, RunLoop::Duration firstRetry,
+               RunLoop::Duration longestRetry)
+        : runLoop(loop),
+          server(std::move(address)),
+          retry(loop, firstRetry, longestRetry, [this] { reconnect(); }) {}
 
     RunLoop& runLoop;
     const std::optional<std::string> server;
-    const RunLoop::Duration retryInterval;
+    RetryBackoff retry;  // main thread only
     pa_threaded_mainloop* mainloop = nullptr;
-    pa_context* context = nullptr;  // replaced by the main thread only, under the main loop's lock
-    TimerHandle retryTimer;         // main thread only
-    bool warnedNoServer = false;    // main thread only
+    // The members below are used under the main loop's lock (or with its thread stopped).
+    pa_context* context = nullptr;
+    bool warnedNoServer = false;
+    std::unique_ptr<SocketAppearanceWatch> serverWatch;
+    pa_io_event* serverWatchEvent = nullptr;
 
     mutable std::mutex mutex;
     std::condition_variable settledChanged;
@@ -51,6 +58,12 @@ struct PulseSystemVolume::Connection : std::enable_shared_from_this<Connection> 
                     const std::lock_guard lock{self->mutex};
                     self->ready = true;
                 }
+                // A server that goes away later is looked for often again at first.
+                self->runLoop.post([weak = self->weak_from_this()] {
+                    if (const auto again = weak.lock()) {
+                        again->retry.reset();
+                    }
+                });
                 pa_context_set_subscribe_callback(context, &Connection::onServerEvent, self);
                 const auto mask = static_cast<pa_subscription_mask_t>(PA_SUBSCRIPTION_MASK_SINK |
                                                                       PA_SUBSCRIPTION_MASK_SERVER);
@@ -161,19 +174,29 @@ struct PulseSystemVolume::Connection : std::enable_shared_from_this<Connection> 
     void scheduleRetry() {
         runLoop.post([weak = weak_from_this()] {
             if (const auto self = weak.lock()) {
-                self->retryTimer = self->runLoop.startTimer(self->retryInterval, false, [weak] {
-                    if (const auto again = weak.lock()) {
-                        again->reconnect();
-                    }
-                });
+                self->retry.schedule();
             }
         });
     }
 
-    // --- main thread ---
+    // The server's socket (or its folder) appeared: a connection that waits for its next try is
+    // tried at once.
+    static void onServerWatch(pa_mainloop_api*, pa_io_event*, int, pa_io_event_flags_t,
+                              void* userdata) {
+        auto* self = static_cast<Connection*>(userdata);
+        if (!self->serverWatch->takeEvents()) {
+            return;
+        }
+        self->runLoop.post([weak = self->weak_from_this()] {
+            if (const auto again = weak.lock(); again && again->retry.isScheduled()) {
+                again->retry.reset();
+                again->reconnect();
+            }
+        });
+    }
 
     // Makes a context and starts connecting it; when it cannot, the volume is lost and a retry
-    // follows.
+    // follows. With the main loop locked.
     void connect() {
         context = pa_context_new(pa_threaded_mainloop_get_api(mainloop), "Quorvel");
         if (context == nullptr) {
@@ -199,6 +222,8 @@ struct PulseSystemVolume::Connection : std::enable_shared_from_this<Connection> 
         }
     }
 
+    // --- main thread ---
+
     void reconnect() {
         pa_threaded_mainloop_lock(mainloop);
         dropContext();
@@ -220,8 +245,9 @@ struct PulseSystemVolume::Connection : std::enable_shared_from_this<Connection> 
 };
 
 PulseSystemVolume::PulseSystemVolume(RunLoop& runLoop, std::optional<std::string> server,
-                                     RunLoop::Duration retryInterval)
-    : connection_(std::make_shared<Connection>(runLoop, std::move(server), retryInterval)) {
+                                     RunLoop::Duration firstRetry, RunLoop::Duration longestRetry)
+    : connection_(
+          std::make_shared<Connection>(runLoop, std::move(server), firstRetry, longestRetry)) {
     Connection& connection = *connection_;
     connection.mainloop = pa_threaded_mainloop_new();
     if (connection.mainloop == nullptr) {
@@ -229,20 +255,32 @@ PulseSystemVolume::PulseSystemVolume(RunLoop& runLoop, std::optional<std::string
         connection.lose();
         return;
     }
+    pa_mainloop_api* api = pa_threaded_mainloop_get_api(connection.mainloop);
+    if (const auto socket = soundServerSocketPath(connection.server)) {
+        connection.serverWatch = std::make_unique<SocketAppearanceWatch>(*socket);
+        if (connection.serverWatch->fd() >= 0) {
+            connection.serverWatchEvent =
+                api->io_new(api, connection.serverWatch->fd(), PA_IO_EVENT_INPUT,
+                            &Connection::onServerWatch, &connection);
+        }
+    }
     connection.connect();
     if (pa_threaded_mainloop_start(connection.mainloop) < 0) {
         logError("Cannot start the sound server connection's thread", "Volume");
-        connection.retryTimer.cancel();
         connection.lose();
     }
 }
 
 PulseSystemVolume::~PulseSystemVolume() {
     Connection& connection = *connection_;
-    connection.retryTimer.cancel();
+    connection.retry.reset();
     if (connection.mainloop != nullptr) {
         // Stopping the thread first means no callback runs while the context goes.
         pa_threaded_mainloop_stop(connection.mainloop);
+        pa_mainloop_api* api = pa_threaded_mainloop_get_api(connection.mainloop);
+        if (connection.serverWatchEvent != nullptr) {
+            api->io_free(connection.serverWatchEvent);
+        }
     }
     connection.dropContext();
     if (connection.mainloop != nullptr) {
@@ -258,8 +296,7 @@ std::optional<double> PulseSystemVolume::volume() const {
 
 bool PulseSystemVolume::setVolume(double fraction) {
     Connection& connection = *connection_;
-    if (connection.mainloop == nullptr || connection.context == nullptr ||
-        !std::isfinite(fraction)) {
+    if (connection.mainloop == nullptr || !std::isfinite(fraction)) {
         return false;
     }
     pa_cvolume channels{};
@@ -280,8 +317,10 @@ bool PulseSystemVolume::setVolume(double fraction) {
         return false;
     }
     pa_threaded_mainloop_lock(connection.mainloop);
-    pa_operation* operation = pa_context_set_sink_volume_by_name(connection.context, sink.c_str(),
-                                                                 &channels, nullptr, nullptr);
+    pa_operation* operation = connection.context == nullptr ? nullptr
+                                                            : pa_context_set_sink_volume_by_name(
+                                                                  connection.context, sink.c_str(),
+                                                                  &channels, nullptr, nullptr);
     const bool sent = operation != nullptr;
     Connection::release(operation);
     pa_threaded_mainloop_unlock(connection.mainloop);

@@ -12,16 +12,19 @@ namespace quorvel {
 
 // The volume of the default output sink through libpulse, which PipeWire serves as well. The
 // connection runs on libpulse's own thread and never starts a sound server; without one the
-// volume is unknown, and the connection is tried again every `retryInterval` until a server
-// answers, so that a server that starts or comes back later is followed.
+// volume is unknown, and the connection is tried again after pauses growing from
+// `firstRetry` to `longestRetry`, and at once when the server's socket appears, so that a server
+// that starts or comes back later is followed without waking the application often meanwhile.
 class PulseSystemVolume final : public SystemVolumeControl {
   public:
-    static constexpr RunLoop::Duration defaultRetryInterval = std::chrono::seconds(5);
+    static constexpr RunLoop::Duration defaultFirstRetry = std::chrono::seconds(5);
+    static constexpr RunLoop::Duration defaultLongestRetry = std::chrono::minutes(1);
 
     // `server`: the sound server to use, none for the session's default one. Changes are
     // reported on `runLoop`, whose timers pace the retries.
     explicit PulseSystemVolume(RunLoop& runLoop, std::optional<std::string> server = std::nullopt,
-                               RunLoop::Duration retryInterval = defaultRetryInterval);
+                               RunLoop::Duration firstRetry = defaultFirstRetry,
+                               RunLoop::Duration longestRetry = defaultLongestRetry);
     ~PulseSystemVolume() override;
 
     std::optional<double> volume() const override;

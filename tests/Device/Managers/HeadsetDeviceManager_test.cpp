@@ -335,5 +335,56 @@ TEST(HeadsetDeviceManagerTest, AConnectionThatCannotBeOpenedIsTriedAgainOnTheNex
     EXPECT_EQ(f.manager->deviceModelList().size(), 1U);
 }
 
+TEST(HeadsetDeviceManagerTest, ChecksOfBothLinesShareOneTickAndRestWhileThereIsNothingToNotice) {
+    ManualRunLoop loop;
+    test::HeadsetManagerFixture<HeadsetSubtype::corvane> corvane(test::immediatePacing(), nullptr,
+                                                                 nullptr, &loop);
+    Rondel3Fixture rondel(test::immediatePacing(), nullptr, nullptr, &loop);
+    // Connections that cannot be opened yet: both lines try again every tick, on one timer.
+    corvane.hid.setFailToOpen(true);
+    rondel.hid.setFailToOpen(true);
+    corvane.manager->startOnce();
+    loop.advance(std::chrono::milliseconds(300));
+    rondel.manager->startOnce();
+    loop.runPending();
+    EXPECT_TRUE(corvane.manager->isCheckingDevice());
+    EXPECT_TRUE(rondel.manager->isCheckingDevice());
+    EXPECT_EQ(loop.activeTimerCount(), 1U);
+
+    corvane.hid.setFailToOpen(false);
+    rondel.hid.setFailToOpen(false);
+    loop.advance(std::chrono::milliseconds(500));
+    EXPECT_NE(corvane.manager->headsetConnection(), nullptr);
+    EXPECT_NE(rondel.manager->headsetConnection(), nullptr);
+
+    // Open and with no device, a tick could notice nothing: nothing wakes the loop any more.
+    EXPECT_FALSE(corvane.manager->isCheckingDevice());
+    EXPECT_FALSE(rondel.manager->isCheckingDevice());
+    loop.advance(HeadsetDeviceManagerBase::CHECK_DEVICE_INTERVAL);
+    EXPECT_EQ(loop.activeTimerCount(), 0U);
+
+    // A device brings the ticks back; its removal is told at once, and they rest again.
+    rondel.hid.plug(rondel.dongle);
+    loop.runPending();
+    EXPECT_EQ(rondel.manager->deviceConnectStatus(), Connect::connected);
+    EXPECT_TRUE(rondel.manager->isCheckingDevice());
+    EXPECT_FALSE(corvane.manager->isCheckingDevice());
+    rondel.hid.unplug(rondel.dongle);
+    loop.runPending();
+    EXPECT_EQ(rondel.connectListener->statuses,
+              (std::vector<Connect>{Connect::connected, Connect::disconnected}));
+    EXPECT_FALSE(rondel.manager->isCheckingDevice());
+
+    // A pause rests them too; the ticks after it notice what happened meanwhile.
+    rondel.manager->setDeviceManagerPause(true);
+    rondel.hid.plug(rondel.dongle);
+    loop.runPending();
+    EXPECT_FALSE(rondel.manager->isCheckingDevice());
+    rondel.manager->setDeviceManagerPause(false);
+    EXPECT_TRUE(rondel.manager->isCheckingDevice());
+    rondel.tick(3);
+    EXPECT_EQ(rondel.connectListener->statuses.back(), Connect::connected);
+}
+
 }  // namespace
 }  // namespace quorvel

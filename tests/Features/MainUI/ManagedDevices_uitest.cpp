@@ -156,6 +156,22 @@ TEST_F(ManagedDevicesTest, PluggedHeadsetsBecomeCardsWithoutWaitingForATimer) {
     EXPECT_EQ(loop.now(), start);  // no virtual time went by
 }
 
+TEST_F(ManagedDevicesTest, AHeadsetFoundBeforeTheWindowsFirstFrameBecomesACardRightAfterIt) {
+    delete window.data();
+    settle();
+    window = scene->connectScene(appDelegate);
+    hid.plug(std::make_shared<SimulatedHeadsetHidPeer>(
+        std::make_shared<SimulatedHeadset>(HeadsetSubtype::rondel3)));
+    loop.runPending();
+    // The window is drawn first, with the empty page; the list is built after that frame.
+    EXPECT_TRUE(list()->cardViews().empty());
+    for (int round = 0; round < 5 && list()->cardViews().empty(); ++round) {
+        settle();
+    }
+    EXPECT_EQ(cardNames(), QStringList{QStringLiteral("Rondel 3")});
+    EXPECT_TRUE(window->rootViewController()->devicesContainerView()->isVisible());
+}
+
 TEST_F(ManagedDevicesTest, ListsTheSimulatedCorvaneThenRondelHeadsetAndDropsTheUnplugged) {
     EXPECT_TRUE(corvane->initStatus());
     EXPECT_TRUE(rondel3->initStatus());

@@ -1,8 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "Features/Common/Core/NotificationCenter.h"
 #include "Features/Common/Core/SystemVolumeManager.h"
 #include "Platform/Linux/PulseSystemVolume.h"
+#include "Platform/Linux/SocketAppearanceWatch.h"
 #include "Support/DesktopTestFiles.h"
 #include "Support/ManualRunLoop.h"
 #include "Support/PrivateSoundServer.h"
@@ -130,24 +138,55 @@ TEST_F(PulseSystemVolumeServerTest, AServerThatGoesAwayLeavesTheVolumeUnknownUnt
     EXPECT_TRUE(control.setVolume(0.5));
 }
 
-TEST(PulseSystemVolume, AServerThatStartsLaterIsFoundAtTheNextRetry) {
-    constexpr auto retry = std::chrono::seconds(5);
+TEST(PulseSystemVolume, AServerThatStartsLaterIsFoundAtOnceWithoutWaitingForARetry) {
     ManualRunLoop runLoop;
     testing::PrivateSoundServer server(testing::PrivateSoundServer::Start::later);
-    PulseSystemVolume control(runLoop, server.address(), retry);
+    PulseSystemVolume control(runLoop, server.address());
     int changes = 0;
     control.setChangeHandler([&changes] { ++changes; });
     EXPECT_FALSE(control.waitUntilSettled(std::chrono::seconds(10)));
+    runLoop.runPending();
 
+    // Its socket appearing is enough: no virtual time passes, so no retry falls due.
     server.start();
     ASSERT_TRUE(server.isRunning()) << server.error();
-    runLoop.runPending();
-    // Before the retry is due nothing asks the server.
-    runLoop.advance(retry - std::chrono::seconds(1));
-    EXPECT_EQ(control.volume(), std::nullopt);
-    runLoop.advance(std::chrono::seconds(1));
+    const RunLoop::TimePoint started = runLoop.now();
     ASSERT_TRUE(runLoop.runUntil([&] { return changes > 0; }, std::chrono::seconds(10)));
     EXPECT_TRUE(control.volume().has_value());
+    EXPECT_EQ(runLoop.now(), started);
+}
+
+TEST(SocketAppearanceWatch, TellsWhenTheSocketOrItsFolderAppearsAndNothingElse) {
+    const auto root = testing::makeTemporaryFolder("socket-watch");
+    const auto folder = root / "pulse";
+    SocketAppearanceWatch watch(folder / "native");
+    ASSERT_GE(watch.fd(), 0);
+    EXPECT_FALSE(watch.takeEvents());
+
+    std::ofstream(root / "other").put('x');
+    EXPECT_FALSE(watch.takeEvents());
+    std::filesystem::create_directory(folder);
+    EXPECT_TRUE(watch.takeEvents());
+    // The new folder is watched from then on.
+    std::ofstream(folder / "cookie").put('x');
+    EXPECT_FALSE(watch.takeEvents());
+    std::ofstream(folder / "native").put('x');
+    EXPECT_TRUE(watch.takeEvents());
+    EXPECT_FALSE(watch.takeEvents());
+}
+
+TEST(SocketAppearanceWatch, FindsTheSocketOfAServerString) {
+    const std::vector<std::pair<std::string, std::optional<std::filesystem::path>>> cases{
+        {"unix:/run/user/7/pulse/native", "/run/user/7/pulse/native"},
+        {"/tmp/sound/native", "/tmp/sound/native"},
+        {"tcp:localhost:4713 unix:/tmp/a/native", "/tmp/a/native"},
+        {"{0123abcd}unix:/tmp/b/native", "/tmp/b/native"},
+        {"tcp:localhost:4713", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& [server, socket] : cases) {
+        EXPECT_EQ(soundServerSocketPath(server), socket) << server;
+    }
 }
 
 }  // namespace

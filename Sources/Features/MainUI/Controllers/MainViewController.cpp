@@ -1,8 +1,10 @@
 #include "Features/MainUI/Controllers/MainViewController.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "Common/UIKit/ViewHierarchy.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetLineEntry.h"
@@ -121,10 +123,37 @@ void MainViewController::refreshContainers() {
 
 void MainViewController::deviceConnectStatusChanged(HeadsetSubtype /*line*/,
                                                     DeviceConnectStatus status) {
+    const bool disconnected = status == DeviceConnectStatus::disconnected;
+    if (!firstFrameDrawn_ && isVisible()) {
+        refreshAfterFirstFrame_ = true;
+        dismissAfterFirstFrame_ = dismissAfterFirstFrame_ || disconnected;
+        return;
+    }
     refreshContainers();
-    if (status == DeviceConnectStatus::disconnected) {
+    if (disconnected) {
         devicesVC_->dismissPresented();
     }
+}
+
+bool MainViewController::event(QEvent* event) {
+    if (event->type() == QEvent::Paint && !firstFrameDrawn_) {
+        firstFrameDrawn_ = true;
+        // Queued, so that it runs once the frame being drawn is on the screen.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (!refreshAfterFirstFrame_) {
+                    return;
+                }
+                refreshAfterFirstFrame_ = false;
+                refreshContainers();
+                if (std::exchange(dismissAfterFirstFrame_, false)) {
+                    devicesVC_->dismissPresented();
+                }
+            },
+            Qt::QueuedConnection);
+    }
+    return BaseViewController::event(event);
 }
 
 void MainViewController::firmwareNoficationReceiver(bool isUpgrading) {

@@ -42,6 +42,7 @@ class MainViewController final : public BaseViewController {
 
   protected:
     void viewDidAppear() override;
+    bool event(QEvent* event) override;
 
   private:
     // The key under which the controller observes each headset line's manager.
@@ -54,6 +55,11 @@ class MainViewController final : public BaseViewController {
     DevicesViewController* devicesVC_ = nullptr;
     HamburgerMenuButton* hamburgerButton_ = nullptr;
     QPointer<QWidget> shieldView_;
+    // Connection changes that come while the window is shown but not yet drawn wait for its
+    // first frame: the window appears without waiting for the device list to be built.
+    bool firstFrameDrawn_ = false;
+    bool refreshAfterFirstFrame_ = false;
+    bool dismissAfterFirstFrame_ = false;
 };
 
 }  // namespace quorvel
