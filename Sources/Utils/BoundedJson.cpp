@@ -62,4 +62,14 @@ std::optional<nlohmann::json> parseBoundedJson(std::string_view text, int maxDep
     return parsed;
 }
 
+std::size_t unreadBytesAfterNul(std::string_view text) {
+    // A NUL inside a JSON string is written as an escape, so any NUL byte ends what is parsed.
+    const std::size_t end = text.find('\0');
+    if (end == std::string_view::npos ||
+        text.find_first_not_of('\0', end) == std::string_view::npos) {
+        return 0;
+    }
+    return text.size() - end;
+}
+
 }  // namespace quorvel

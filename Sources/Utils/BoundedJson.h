@@ -16,4 +16,10 @@ inline constexpr int maxJsonNesting = 64;
 std::optional<nlohmann::json> parseBoundedJson(std::string_view text,
                                                int maxDepth = maxJsonNesting);
 
+// How many bytes of `text` parseBoundedJson never reads: the parser takes a NUL outside a string
+// as the end of the text. Zeros alone after it are the tail of a file that was cut short and
+// zero-filled, and count as nothing; anything else there is data that a write of what was read
+// would lose.
+std::size_t unreadBytesAfterNul(std::string_view text);
+
 }  // namespace quorvel

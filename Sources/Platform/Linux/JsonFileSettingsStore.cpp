@@ -85,18 +85,6 @@ std::string readProblem(const std::error_code& error) {
     return error.message();
 }
 
-// The parser takes a NUL outside a string as the end of the text. Zeros after it are the tail of
-// a file that was cut short and zero-filled; anything else there was never read, and a write would
-// lose it.
-std::size_t unreadBytes(std::string_view text) {
-    const std::size_t end = text.find('\0');
-    if (end == std::string_view::npos ||
-        text.find_first_not_of('\0', end) == std::string_view::npos) {
-        return 0;
-    }
-    return text.size() - end;
-}
-
 std::string folderOf(const std::string& path) {
     const auto slash = path.find_last_of('/');
     if (slash == std::string::npos) {
@@ -148,7 +136,7 @@ void JsonFileSettingsStore::load() {
         std::optional<nlohmann::json> parsed = parseBoundedJson(*text);
         if (parsed && parsed->is_object()) {
             values_ = std::move(*parsed);
-            if (const std::size_t unread = unreadBytes(*text); unread > 0) {
+            if (const std::size_t unread = unreadBytesAfterNul(*text); unread > 0) {
                 keepCopyAside(*text, std::to_string(unread) + " bytes after the end of its object");
             }
             return;

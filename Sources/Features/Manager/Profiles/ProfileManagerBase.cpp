@@ -335,10 +335,16 @@ std::vector<ProfileManagerBase::DecodedRecord> ProfileManagerBase::decodeStored(
     const nlohmann::json& stored) {
     // The records take their elements over (each keeps the object it was read from), so the list
     // is a copy of its own.
-    nlohmann::json array =
-        stored.is_string()
-            ? parseBoundedJson(stored.get_ref<const std::string&>()).value_or(nullptr)
-            : stored;
+    nlohmann::json array = stored;
+    if (stored.is_string()) {
+        const std::string& text = stored.get_ref<const std::string&>();
+        array = parseBoundedJson(text).value_or(nullptr);
+        if (const std::size_t unread = unreadBytesAfterNul(text); unread > 0 && array.is_array()) {
+            loadReport_.unreadTail = true;
+            logError("❌Stored profiles of " + type_.description() + " go on for " +
+                     std::to_string(unread) + " bytes after a NUL that ends what can be read❌");
+        }
+    }
     if (!array.is_array()) {
         loadReport_.unreadable = true;
         logError("❌Stored profiles of " + type_.description() +
@@ -443,8 +449,8 @@ void ProfileManagerBase::load() {
     renumberRepeatedIds(merged, mergedJson);
     profiles_ = std::move(merged);
 
-    if (stored && (loadReport_.unreadable || loadReport_.skippedRecords > 0 ||
-                   loadReport_.changedRecords > 0)) {
+    if (stored && (loadReport_.unreadable || loadReport_.unreadTail ||
+                   loadReport_.skippedRecords > 0 || loadReport_.changedRecords > 0)) {
         setAside(*stored);
     }
     rememberStoredNames();

@@ -43,6 +43,9 @@ struct ProfileResult {
 struct ProfileLoadReport {
     // The stored data could not be read as a list of profiles at all.
     bool unreadable = false;
+    // The stored text goes on after a NUL that ended what was read; the list read before it is
+    // used, and the whole text kept aside.
+    bool unreadTail = false;
     // Stored records left out: not a record, an unknown or foreign device type, a second record
     // of a preset.
     int skippedRecords = 0;

@@ -214,7 +214,11 @@ class KPX_MacroStoreAcrossRunsTest : public KPX_MacroStoreTest {
 TEST_F(KPX_MacroStoreAcrossRunsTest, DamagedDataIsSetAsideOnceHoweverOftenItIsRead) {
     const std::string damaged = R"([{"id": 16711680, "name": "Good", "keys": []},
                                     {"id": 16711681, "name": 7}])";
-    for (const std::string& text : {damaged, std::string("{not json")}) {
+    // A NUL ends what is read; the macro after it would be lost at the next save.
+    const std::string unreadTail = R"([{"id": 16711680, "name": "Good", "keys": []}])" +
+                                   std::string(1, '\0') +
+                                   R"([{"id": 16711681, "name": "After", "keys": []}])";
+    for (const std::string& text : {damaged, std::string("{not json"), unreadTail}) {
         SCOPED_TRACE(text);
         forgetSetAsideCopies();
         storeText(text);
@@ -225,6 +229,10 @@ TEST_F(KPX_MacroStoreAcrossRunsTest, DamagedDataIsSetAsideOnceHoweverOftenItIsRe
         EXPECT_EQ(setAsideKeys(), std::vector<std::string>{"macro_list_corvane_v0_corrupt"});
         EXPECT_EQ(settings.value("macro_list_corvane_v0_corrupt"), json(text));
     }
+    storeText(unreadTail);
+    EXPECT_TRUE(nextRun().loadReport().unreadTail);
+    ASSERT_EQ(store->macroList().size(), 1U);
+    EXPECT_EQ(store->macroList()[0].name, "Good");
 }
 
 TEST_F(KPX_MacroStoreAcrossRunsTest, TheIdOfASetAsideMacroIsNotHandedOutInALaterRun) {

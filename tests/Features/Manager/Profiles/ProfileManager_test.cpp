@@ -138,6 +138,31 @@ TEST_F(ProfileManagerTest, UnreadableStoredDataIsKeptAsideBeforeThePresetsAreSto
     }
 }
 
+TEST_F(ProfileManagerTest, StoredTextAfterANulIsKeptAsideOnceAndTheListBeforeItUsed) {
+    const json list = json::array({storedRecord("D", "default"), storedRecord("P", "Commute")});
+    const std::string stored = list.dump() + std::string(1, '\0') + "{\"lost\": 1}";
+    storeRaw(corvaneKey, stored);
+    {
+        const auto manager = makeCorvane();
+        EXPECT_TRUE(manager->loadReport().unreadTail);
+        EXPECT_EQ(manager->profiles().back()->id, "P");
+        EXPECT_EQ(settings.value(corvaneKey + "_corrupt"), json(stored));
+    }
+    // What was stored again reads whole: nothing more is kept aside at the next start.
+    const auto nextStart = makeCorvane();
+    EXPECT_FALSE(nextStart->loadReport().unreadTail);
+    EXPECT_FALSE(nextStart->loadReport().setAsideKey);
+    EXPECT_EQ(nextStart->profiles().back()->id, "P");
+
+    // A tail of zeros alone is a cut-short write's padding, not data.
+    InMemorySettingsStore padded;
+    ProfileStore paddedStore(padded, nullptr);
+    padded.setValue(corvaneKey, list.dump() + std::string(3, '\0'));
+    const HCV_ProfileManager zeroTail(corvaneHeadset, paddedStore, nullptr);
+    EXPECT_FALSE(zeroTail.loadReport().unreadTail);
+    EXPECT_FALSE(zeroTail.loadReport().setAsideKey);
+}
+
 TEST_F(ProfileManagerTest, RecordsOfUnknownOrForeignTypesAreSkippedAndTheRestKept) {
     const json original = json::array(
         {storedRecord("D", "default"), 5, storedRecord("X", "Lost", "type_headset_nowhere"),

@@ -293,7 +293,16 @@ void KPX_MacroStore::readStoredList(const nlohmann::json& stored) {
         }
         ++index;
     }
-    if (report_.skippedElements > 0) {
+    if (stored.is_string()) {
+        if (const std::size_t unread = unreadBytesAfterNul(stored.get_ref<const std::string&>());
+            unread > 0) {
+            report_.unreadTail = true;
+            logError("The stored macro list goes on for " + std::to_string(unread) +
+                         " bytes after a NUL that ends what can be read",
+                     kTag);
+        }
+    }
+    if (report_.unreadTail || report_.skippedElements > 0) {
         setAside(stored);
     }
 }

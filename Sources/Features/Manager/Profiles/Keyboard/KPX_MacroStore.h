@@ -50,6 +50,8 @@ class KPX_MacroStore {
     struct LoadReport {
         // The stored data was no JSON array at all.
         bool unreadable = false;
+        // The stored text goes on after a NUL that ended what was read.
+        bool unreadTail = false;
         // Elements left out because they were no macro.
         int skippedElements = 0;
         // Where the stored data was kept before anything could overwrite it.
