@@ -43,15 +43,15 @@ TEST_F(SwitchModels, SelectionMergesInFrontDeselectsAndKeepsTheFeaturesLimit) {
         Keys applied;
         Keys after;
     };
-    using F = KPX_SwitchFeature;
+    using Feature = KPX_SwitchFeature;
     const std::vector<Case> cases{
-        {F::dynamicKeystroke, {A}, {B}, {B}},
-        {F::dynamicKeystroke, {B}, {B}, {}},
-        {F::multikeyInteractions, {A, B}, {C}, {C, A}},
-        {F::multikeyInteractions, {A, B}, {A, D}, {A, D}},
+        {Feature::dynamicKeystroke, {A}, {B}, {B}},
+        {Feature::dynamicKeystroke, {B}, {B}, {}},
+        {Feature::multikeyInteractions, {A, B}, {C}, {C, A}},
+        {Feature::multikeyInteractions, {A, B}, {A, D}, {A, D}},
         {std::nullopt, {A, B}, {B, C}, {B, C, A}},
-        {F::actuationPoint, {A, B, C}, {A, B}, {C}},
-        {F::rapidTrigger, {A}, {}, {A}},
+        {Feature::actuationPoint, {A, B, C}, {A, B}, {C}},
+        {Feature::rapidTrigger, {A}, {}, {A}},
     };
     for (const Case& c : cases) {
         preview->currentFeature = c.feature;

@@ -9,6 +9,7 @@
 
 #include "Common/UIKit/FunctionDragSource.h"
 #include "Common/UIKit/NamedColors.h"
+#include "Common/UIKit/TextLook.h"
 #include "Features/DeviceDetail/Keyboard/Pallix/Common/KPX_Appearance.h"
 #include "Features/DeviceDetail/Keyboard/Pallix/KPX_Services.h"
 
@@ -28,9 +29,6 @@ KPX_KeyFuncCell::KPX_KeyFuncCell(KPX_KeyFuncGroup cate, KPX_KeyFuncPtr control, 
     setObjectName(QStringLiteral("KPX_KeyFuncCell"));
     titleLabel_ = new QLabel(this);
     titleLabel_->setObjectName(QStringLiteral("titleLabel"));
-    QFont font = titleLabel_->font();
-    font.setPixelSize(18);
-    titleLabel_->setFont(font);
     titleLabel_->setText(control_ ? keyFuncTitle(*control_) : QString());
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(14, 0, 14, 0);
@@ -51,11 +49,9 @@ KPX_KeyFuncCell::KPX_KeyFuncCell(KPX_KeyFuncGroup cate, KPX_KeyFuncPtr control, 
         dragSource_->setPreviewFactory([this] { return dragPreview(); });
         connect(dragSource_, &FunctionDragSource::dragWillBegin, this, [this] {
             pressed_ = false;
-            dragging_ = true;
             setTitleColor("c_kpx_touch_controls_title_gray");
         });
         connect(dragSource_, &FunctionDragSource::dragWillEnd, this, [this](Qt::DropAction) {
-            dragging_ = false;
             setTitleColor("c_kpx_touch_controls_title");
         });
     }
@@ -67,9 +63,7 @@ QSize KPX_KeyFuncCell::sizeHint() const {
 }
 
 void KPX_KeyFuncCell::setTitleColor(std::string_view colorName) {
-    QPalette palette = titleLabel_->palette();
-    palette.setColor(QPalette::WindowText, namedColor(colorName));
-    titleLabel_->setPalette(palette);
+    setTextLook(titleLabel_, {.pixelSize = 18, .color = colorName});
 }
 
 QPixmap KPX_KeyFuncCell::dragPreview() const {
@@ -113,8 +107,8 @@ void KPX_KeyFuncCell::mouseReleaseEvent(QMouseEvent* event) {
 
 void KPX_KeyFuncCell::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
+    // The tile's own drawing follows the appearance.
     if (event->type() == QEvent::PaletteChange) {
-        setTitleColor(dragging_ ? "c_kpx_touch_controls_title_gray" : "c_kpx_touch_controls_title");
         update();
     }
 }

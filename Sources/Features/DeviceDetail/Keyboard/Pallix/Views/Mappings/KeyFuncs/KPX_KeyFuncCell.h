@@ -49,7 +49,6 @@ class KPX_KeyFuncCell final : public QWidget {
     QLabel* titleLabel_ = nullptr;
     QPointer<FunctionDragSource> dragSource_;
     bool pressed_ = false;
-    bool dragging_ = false;
 };
 
 }  // namespace quorvel
