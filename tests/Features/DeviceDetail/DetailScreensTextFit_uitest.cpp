@@ -125,7 +125,6 @@ class TextFitTest : public EveryDetailScreenTest {
             settle();
         }
     }
-
 };
 
 class DetailScreensLook : public TextFitTest {};

@@ -1,7 +1,7 @@
 // The sizes, widths and colours the screens give a text by interface language (and the few they
 // give in every language), read from every line's detail screen as it shows them: on opening a
 // page, and again after the appearance has switched to dark and back, which styles every widget
-// anew. Each language is a suite of its own, so that ctest runs them side by side.
+// anew.
 
 #include <gtest/gtest.h>
 
@@ -100,36 +100,41 @@ std::vector<int> each(QWidget* screen, const std::function<int(Body*)>& value) {
     return values;
 }
 
-std::vector<int> fontsOf(const std::vector<QLabel*>& labels) {
+std::vector<int> valuesOf(const std::vector<QLabel*>& labels,
+                          const std::function<int(QLabel*)>& value) {
     std::vector<int> values;
     for (QLabel* label : labels) {
-        values.push_back(pixels(label));
+        values.push_back(value(label));
     }
     return values;
 }
 
-std::vector<int> wrapsOf(const std::vector<QLabel*>& labels) {
-    std::vector<int> values;
-    for (QLabel* label : labels) {
-        values.push_back(label->wordWrap() ? 1 : 0);
-    }
-    return values;
+int wraps(QLabel* label) {
+    return label->wordWrap() ? 1 : 0;
 }
 
-// The captions of the button pictures, every line's.
-std::vector<QLabel*> captionsOf(QWidget* screen) {
+// The captions of a button picture's actions.
+std::vector<QLabel*> captionsOf(const HCV_TouchActionsViewCorvane* picture) {
+    return {picture->tap1x(), picture->tap2x(), picture->tap3x()};
+}
+std::vector<QLabel*> captionsOf(const TwoButtonActionsView* picture) {
+    return picture->actionLabels();
+}
+std::vector<QLabel*> captionsOf(const HRD_TouchActionsView* picture) {
+    return picture->actionLabels();
+}
+
+// The shown captions of the shown button pictures of one kind.
+template <typename Picture>
+std::vector<QLabel*> shownCaptions(QWidget* screen) {
     std::vector<QLabel*> labels;
-    for (auto* corvane : shown<HCV_TouchActionsViewCorvane>(screen)) {
-        labels.insert(labels.end(), {corvane->tap1x(), corvane->tap2x(), corvane->tap3x()});
+    for (const Picture* picture : shown<Picture>(screen)) {
+        for (QLabel* label : captionsOf(picture)) {
+            if (label->isVisibleTo(screen)) {
+                labels.push_back(label);
+            }
+        }
     }
-    for (auto* twoButtons : shown<TwoButtonActionsView>(screen)) {
-        labels.insert(labels.end(), twoButtons->actionLabels().begin(),
-                      twoButtons->actionLabels().end());
-    }
-    for (auto* rondel : shown<HRD_TouchActionsView>(screen)) {
-        labels.insert(labels.end(), rondel->actionLabels().begin(), rondel->actionLabels().end());
-    }
-    std::erase_if(labels, [screen](QLabel* label) { return !label->isVisibleTo(screen); });
     return labels;
 }
 
@@ -161,14 +166,6 @@ std::vector<QLabel*> switchTitles(QWidget* screen, bool folded) {
     return titles;
 }
 
-std::vector<int> weightsOf(const std::vector<QLabel*>& labels) {
-    std::vector<int> values;
-    for (QLabel* label : labels) {
-        values.push_back(weight(label));
-    }
-    return values;
-}
-
 // One value the screens show: the lines that show it, how to read every instance of it from the
 // screen as it stands, and what it is in each language.
 struct ShownValue {
@@ -184,23 +181,11 @@ std::vector<ShownValue> shownValues() {
     using Palette = HeadsetTouchControlsView;
     using RondelPalette = HRD_TouchControlsView;
     using MicTest = HeadsetVoiceTestMicView;
-    const auto hint = [](QWidget* screen) {
-        std::vector<int> values = each<Palette>(
-            screen, [](Palette* palette) { return pixels(palette->labelDragTips()); });
-        for (int value : each<RondelPalette>(screen, [](RondelPalette* palette) {
-                 return pixels(palette->labelDragTips());
-             })) {
-            values.push_back(value);
-        }
-        return values;
-    };
-    const auto paletteReset = [](const std::function<int(QPushButton*)>& value) {
+    // A value of each shown palette, every line's.
+    const auto ofPalettes = [](const auto& value) {
         return [value](QWidget* screen) {
-            std::vector<int> values =
-                each<Palette>(screen, [&](Palette* palette) { return value(palette->resetBtn()); });
-            for (int one : each<RondelPalette>(screen, [&](RondelPalette* palette) {
-                     return value(palette->resetBtn());
-                 })) {
+            std::vector<int> values = each<Palette>(screen, value);
+            for (int one : each<RondelPalette>(screen, value)) {
                 values.push_back(one);
             }
             return values;
@@ -214,7 +199,9 @@ std::vector<ShownValue> shownValues() {
          {"hcv", "hpx", "htb", "hrd", "mtb", "mcv"},
          &cardWidths<FirmwareUpdateView>,
          {300, 300, 300, 310, 320, 300}},
-        {"touch palette width", kHeadsets, [](QWidget* screen) {
+        {"touch palette width",
+         kHeadsets,
+         [](QWidget* screen) {
              std::vector<int> widths = cardWidths<Palette>(screen);
              for (int width : cardWidths<RondelPalette>(screen)) {
                  widths.push_back(width);
@@ -222,38 +209,51 @@ std::vector<ShownValue> shownValues() {
              return widths;
          },
          {300, 315, 300, 330, 300, 320}},
-        {"EQ reset width", kHeadsets,
+        {"EQ reset width",
+         kHeadsets,
          [](QWidget* screen) {
-             return each<HeadsetSoundEQLevelsView>(
-                 screen, [](HeadsetSoundEQLevelsView* levels) { return levels->resetBtn()->width(); });
+             return each<HeadsetSoundEQLevelsView>(screen, [](HeadsetSoundEQLevelsView* levels) {
+                 return levels->resetBtn()->width();
+             });
          },
          {172, 210, 172, 260, 200, 265}},
         // The play row shows once a recording exists; its label waits styled.
-        {"mic test play label size", kHeadsets,
+        {"mic test play label size",
+         kHeadsets,
          [](QWidget* screen) {
              return each<MicTest>(screen, [](MicTest* test) { return pixels(test->playLabel()); });
          },
          {15, 11, 11, 15, 11, 11}},
-        {"mic test record label size", kHeadsets,
+        {"mic test record label size",
+         kHeadsets,
          [](QWidget* screen) {
              return each<MicTest>(screen,
                                   [](MicTest* test) { return pixels(test->recordLabel()); });
          },
          {15, 11, 11, 15, 10, 9}},
         // Where the language gives no width, the layout's grows to the title.
-        {"touch palette reset width", kHeadsets,
-         paletteReset([](QPushButton* reset) { return reset->width(); }),
+        {"touch palette reset width",
+         kHeadsets,
+         ofPalettes([](auto* palette) { return palette->resetBtn()->width(); }),
          {kLayout, 105, kLayout, 90, 85, 90}},
-        {"touch palette reset title size", kHeadsets, paletteReset(&pixels),
+        {"touch palette reset title size",
+         kHeadsets,
+         ofPalettes([](auto* palette) { return pixels(palette->resetBtn()); }),
          {14, 10, 14, 14, 14, 10}},
-        {"touch palette hint size", kHeadsets, hint, {14, 13, 14, 13, 14, 14}},
-        {"touch palette question yes width", {"hcv", "hpx", "htb"},
+        {"touch palette hint size",
+         kHeadsets,
+         ofPalettes([](auto* palette) { return pixels(palette->labelDragTips()); }),
+         {14, 13, 14, 13, 14, 14}},
+        {"touch palette question yes width",
+         {"hcv", "hpx", "htb"},
          [yesWidth](QWidget* screen) { return each<Palette>(screen, yesWidth); },
          {96, 96, 96, 100, 96, 100}},
-        {"Rondel palette question yes width", {"hrd"},
+        {"Rondel palette question yes width",
+         {"hrd"},
          [yesWidth](QWidget* screen) { return each<RondelPalette>(screen, yesWidth); },
          {104, 104, 104, 100, 104, 100}},
-        {"touch palette question button size", kHeadsets,
+        {"touch palette question button size",
+         kHeadsets,
          [](QWidget* screen) {
              std::vector<int> values;
              for (QPushButton* button : questionButtons(screen)) {
@@ -262,36 +262,47 @@ std::vector<ShownValue> shownValues() {
              return values;
          },
          {13, 10, 13, 10, 12, 12}},
-        {"Corvane caption size", {"hcv"},
+        {"Corvane caption size",
+         {"hcv"},
          [](QWidget* screen) {
-             return shown<HCV_TouchActionsViewCorvane>(screen).empty()
-                        ? std::vector<int>{}
-                        : fontsOf(captionsOf(screen));
+             return valuesOf(shownCaptions<HCV_TouchActionsViewCorvane>(screen), &pixels);
          },
          {16, 11, 16, 10, 13, 10}},
-        {"Pallix and Tamber caption size", {"hpx", "htb"},
+        {"Pallix and Tamber caption size",
+         {"hpx", "htb"},
          [](QWidget* screen) {
-             return shown<TwoButtonActionsView>(screen).empty() ? std::vector<int>{}
-                                                                : fontsOf(captionsOf(screen));
+             return valuesOf(shownCaptions<TwoButtonActionsView>(screen), &pixels);
          },
          {14, 11, 14, 10, 13, 10}},
-        {"Rondel caption size", {"hrd"},
+        {"Rondel caption size",
+         {"hrd"},
          [](QWidget* screen) {
-             return shown<HRD_TouchActionsView>(screen).empty() ? std::vector<int>{}
-                                                                : fontsOf(captionsOf(screen));
+             return valuesOf(shownCaptions<HRD_TouchActionsView>(screen), &pixels);
          },
          {12, 11, 12, 10, 13, 10}},
         // English and Dutch keep one line; the smaller fonts may take two.
-        {"captions wrap", kHeadsets, [](QWidget* screen) { return wrapsOf(captionsOf(screen)); },
+        {"captions wrap",
+         kHeadsets,
+         [](QWidget* screen) {
+             std::vector<QLabel*> captions = shownCaptions<HCV_TouchActionsViewCorvane>(screen);
+             for (const auto& more : {shownCaptions<TwoButtonActionsView>(screen),
+                                      shownCaptions<HRD_TouchActionsView>(screen)}) {
+                 captions.insert(captions.end(), more.begin(), more.end());
+             }
+             return valuesOf(captions, &wraps);
+         },
          {0, 1, 0, 1, 1, 1}},
-        {"keyboard switch feature title size", {"kpx"},
-         [](QWidget* screen) { return fontsOf(shown<QLabel>(screen, "funcTitleLabel")); },
+        {"keyboard switch feature title size",
+         {"kpx"},
+         [](QWidget* screen) { return valuesOf(shown<QLabel>(screen, "funcTitleLabel"), &pixels); },
          everywhere(18)},
-        {"keyboard folded switch feature title weight", {"kpx"},
-         [](QWidget* screen) { return weightsOf(switchTitles(screen, true)); },
+        {"keyboard folded switch feature title weight",
+         {"kpx"},
+         [](QWidget* screen) { return valuesOf(switchTitles(screen, true), &weight); },
          everywhere(QFont::Normal)},
-        {"keyboard open switch feature title weight", {"kpx"},
-         [](QWidget* screen) { return weightsOf(switchTitles(screen, false)); },
+        {"keyboard open switch feature title weight",
+         {"kpx"},
+         [](QWidget* screen) { return valuesOf(switchTitles(screen, false), &weight); },
          everywhere(QFont::DemiBold)},
     };
 }
@@ -310,12 +321,15 @@ std::vector<ShownColor> shownColors() {
          [](QWidget* screen) { return switchTitles(screen, true); }, "c_text_gray"},
         {"keyboard open switch feature title", "kpx",
          [](QWidget* screen) { return switchTitles(screen, false); }, "c_text_normal"},
-        {"Pallix and Tamber captions", "hpx", &captionsOf, "c_text_secondary"},
-        {"Corvane captions", "hcv", &captionsOf, "c_text_secondary"},
+        {"Pallix and Tamber captions", "hpx", &shownCaptions<TwoButtonActionsView>,
+         "c_text_secondary"},
+        {"Corvane captions", "hcv", &shownCaptions<HCV_TouchActionsViewCorvane>,
+         "c_text_secondary"},
     };
 }
 
-class LanguageLooksTest : public EveryDetailScreenTest {
+class LanguageLooksTest : public EveryDetailScreenTest,
+                          public ::testing::WithParamInterface<AppLanguage> {
   protected:
     // Opens every line's screen in `language`, shows each page as a user would find it, reads
     // every value there, switches to dark and back and reads them again.
@@ -384,10 +398,9 @@ class LanguageLooksTest : public EveryDetailScreenTest {
             for (const std::string& line : value.lines) {
                 for (const char* moment : kMoments) {
                     const std::vector<int>& found = read[{value.what, line, moment}];
-                    EXPECT_TRUE(!found.empty() && std::all_of(found.begin(), found.end(),
-                                                              [expected](int one) {
-                                                                  return one == expected;
-                                                              }))
+                    EXPECT_TRUE(!found.empty() &&
+                                std::all_of(found.begin(), found.end(),
+                                            [expected](int one) { return one == expected; }))
                         << value.what << " on " << line << ", " << moment << ": " << expected
                         << " expected, shows " << ::testing::PrintToString(found);
                 }
@@ -398,8 +411,8 @@ class LanguageLooksTest : public EveryDetailScreenTest {
                 const std::array<std::string, 3> key{color.what, color.line, moment};
                 EXPECT_TRUE(colorsRead[key] > 0 && wrongColors[key].empty())
                     << color.what << ", " << moment << ": " << color.color << " expected, "
-                    << colorsRead[key] << " read, others: "
-                    << ::testing::PrintToString(wrongColors[key]);
+                    << colorsRead[key]
+                    << " read, others: " << ::testing::PrintToString(wrongColors[key]);
             }
         }
     }
@@ -415,40 +428,23 @@ class LanguageLooksTest : public EveryDetailScreenTest {
             settle();
         }
         const auto rows = shown<KPX_SwitchFuncInfoCell>(screen);
-        if (!rows.empty() && std::all_of(rows.begin(), rows.end(), [](auto* row) {
-                return row->compressed();
-            })) {
+        if (!rows.empty() &&
+            std::all_of(rows.begin(), rows.end(), [](auto* row) { return row->compressed(); })) {
             QTest::mouseClick(rows.front(), Qt::LeftButton, {}, rows.front()->rect().center());
             settle();
         }
     }
 };
 
-class LanguageLooksEnglish : public LanguageLooksTest {};
-class LanguageLooksGerman : public LanguageLooksTest {};
-class LanguageLooksDutch : public LanguageLooksTest {};
-class LanguageLooksPolish : public LanguageLooksTest {};
-class LanguageLooksCzech : public LanguageLooksTest {};
-class LanguageLooksFrench : public LanguageLooksTest {};
+TEST_P(LanguageLooksTest, HoldOnOpeningAndAfterAnAppearanceSwitch) {
+    expectEveryValueHolds(GetParam());
+}
 
-TEST_F(LanguageLooksEnglish, HoldOnOpeningAndAfterAnAppearanceSwitch) {
-    expectEveryValueHolds(AppLanguage::English);
-}
-TEST_F(LanguageLooksGerman, HoldOnOpeningAndAfterAnAppearanceSwitch) {
-    expectEveryValueHolds(AppLanguage::German);
-}
-TEST_F(LanguageLooksDutch, HoldOnOpeningAndAfterAnAppearanceSwitch) {
-    expectEveryValueHolds(AppLanguage::Dutch);
-}
-TEST_F(LanguageLooksPolish, HoldOnOpeningAndAfterAnAppearanceSwitch) {
-    expectEveryValueHolds(AppLanguage::Polish);
-}
-TEST_F(LanguageLooksCzech, HoldOnOpeningAndAfterAnAppearanceSwitch) {
-    expectEveryValueHolds(AppLanguage::Czech);
-}
-TEST_F(LanguageLooksFrench, HoldOnOpeningAndAfterAnAppearanceSwitch) {
-    expectEveryValueHolds(AppLanguage::French);
-}
+// One test a language, so that the shards run them side by side.
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, LanguageLooksTest, ::testing::ValuesIn(kLanguages),
+                         [](const ::testing::TestParamInfo<AppLanguage>& language) {
+                             return std::string(rawValue(language.param));
+                         });
 
 }  // namespace
 }  // namespace quorvel::testing

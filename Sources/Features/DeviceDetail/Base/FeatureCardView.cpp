@@ -41,8 +41,9 @@ constexpr int kAccessorySpacing = 12;
 
 // A title font as style sheet declarations.
 QString titleFontSheet(const QFont& font, bool ownFamily) {
-    QString sheet = QStringLiteral("QPushButton { font-weight: %1; font-style: %2; "
-                                   "font-size: %3px; ")
+    QString sheet = QStringLiteral(
+                        "QPushButton { font-weight: %1; font-style: %2; "
+                        "font-size: %3px; ")
                         .arg(static_cast<int>(font.weight()))
                         .arg(font.italic() ? QStringLiteral("italic") : QStringLiteral("normal"))
                         .arg(QFontInfo(font).pixelSize());

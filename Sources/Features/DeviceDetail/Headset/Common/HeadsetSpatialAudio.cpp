@@ -6,8 +6,8 @@
 #include <QVBoxLayout>
 
 #include "Common/UIKit/Localization.h"
-#include "Common/UIKit/TextLook.h"
 #include "Common/UIKit/StackView.h"
+#include "Common/UIKit/TextLook.h"
 #include "Common/UIKit/ViewHierarchy.h"
 #include "Features/DeviceDetail/Base/FeatureCardView.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetCardViewModels.h"
@@ -100,10 +100,9 @@ void HeadsetSpatialAudioOptionsView::applyStyle() {
         traits_, selected_ ? "sound_eq_mode_title_highlight" : "sound_eq_mode_title_normal");
     const QFont::Weight weight = selected_ ? QFont::Medium : QFont::Normal;
     setTextLook(titleLabel_, {.pixelSize = titlePixels, .weight = weight, .color = title});
-    setTextLook(subtitleLabel_,
-                {.pixelSize = subtitlePixels,
-                 .weight = weight,
-                 .color = selected_ ? "c_text_secondary" : "c_text_tertiary"});
+    setTextLook(subtitleLabel_, {.pixelSize = subtitlePixels,
+                                 .weight = weight,
+                                 .color = selected_ ? "c_text_secondary" : "c_text_tertiary"});
 }
 
 void HeadsetSpatialAudioOptionsView::resizeEvent(QResizeEvent* event) {

@@ -58,16 +58,15 @@ void ButtonActionTargetView::fitTitle() {
     const QFontMetrics metrics = titleLabel_->fontMetrics();
     const QRect room = titleLabel_->contentsRect();
     const bool oneLine = metrics.horizontalAdvance(*title_) <= room.width();
-    const QRect wrapped = metrics.boundingRect(QRect(0, 0, room.width(), room.height()),
-                                               Qt::TextWordWrap, *title_);
+    const QRect wrapped =
+        metrics.boundingRect(QRect(0, 0, room.width(), room.height()), Qt::TextWordWrap, *title_);
     // Two lines take a little more than twice the line spacing.
     const bool twoLines = !oneLine && wrapped.width() <= room.width() &&
                           wrapped.height() <= room.height() &&
                           wrapped.height() < 3 * metrics.lineSpacing();
     titleLabel_->setWordWrap(twoLines);
-    titleLabel_->setText(oneLine || twoLines
-                             ? *title_
-                             : metrics.elidedText(*title_, Qt::ElideRight, room.width()));
+    titleLabel_->setText(
+        oneLine || twoLines ? *title_ : metrics.elidedText(*title_, Qt::ElideRight, room.width()));
     titleLabel_->setToolTip(*title_);
 }
 

@@ -251,8 +251,8 @@ void TwoButtonActionsView::fitCaptionsToLanguage() {
     const std::optional<int> size = captionPointSize(currentLanguage());
     int columnWidth = kCaptionWidth;
     for (QLabel* label : actionLabels_) {
-        setTextLook(label,
-                    {.pixelSize = size.value_or(kLayoutCaptionPixels), .color = "c_text_secondary"});
+        setTextLook(
+            label, {.pixelSize = size.value_or(kLayoutCaptionPixels), .color = "c_text_secondary"});
         // The smaller fonts may take a second line. English and Dutch keep the layout's one line,
         // and the column widens to their longest caption ("Ingedrukt houden").
         label->setWordWrap(size.has_value());

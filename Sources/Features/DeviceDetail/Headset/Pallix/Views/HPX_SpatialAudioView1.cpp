@@ -59,14 +59,15 @@ HPX_SpatialAudioOptionButton::HPX_SpatialAudioOptionButton(HPX_SpatialAudioOptio
 
 void HPX_SpatialAudioOptionButton::showSelected(bool selected) {
     setNamedColorStyleSheet(
-        this, QStringLiteral("QPushButton { border: none; background: transparent; "
-                             "text-align: left; padding: 0; font-size: %1px; font-weight: %2; "
-                             "color: %3; }"
-                             "QPushButton:pressed { color: {c_hpx_spatial_audio_option_highlight}; }")
-                  .arg(kOptionFontPixels)
-                  .arg(static_cast<int>(selected ? QFont::Bold : QFont::Normal))
-                  .arg(selected ? QStringLiteral("{c_hpx_spatial_audio_option_highlight}")
-                                : QStringLiteral("{c_hpx_spatial_audio_option_normal}")));
+        this,
+        QStringLiteral("QPushButton { border: none; background: transparent; "
+                       "text-align: left; padding: 0; font-size: %1px; font-weight: %2; "
+                       "color: %3; }"
+                       "QPushButton:pressed { color: {c_hpx_spatial_audio_option_highlight}; }")
+            .arg(kOptionFontPixels)
+            .arg(static_cast<int>(selected ? QFont::Bold : QFont::Normal))
+            .arg(selected ? QStringLiteral("{c_hpx_spatial_audio_option_highlight}")
+                          : QStringLiteral("{c_hpx_spatial_audio_option_normal}")));
 }
 
 HPX_SpatialAudioOptionsGroupView::HPX_SpatialAudioOptionsGroupView(QWidget* parent)

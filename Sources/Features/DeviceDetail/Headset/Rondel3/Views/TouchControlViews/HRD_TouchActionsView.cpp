@@ -75,9 +75,9 @@ std::shared_ptr<HRD_TouchActionsViewModel> HRD_TouchActionsView::viewModel() con
 
 QLabel* HRD_TouchActionsView::makeHeading(const QString& title) {
     auto* heading = new QLabel(title, actionsView_);
-    setTextLook(heading, {.pixelSize = 14,
-                          .weight = QFont::DemiBold,
-                          .color = "c_hrd_touch_actions_title_normal"});
+    setTextLook(
+        heading,
+        {.pixelSize = 14, .weight = QFont::DemiBold, .color = "c_hrd_touch_actions_title_normal"});
     heading->setContentsMargins(kTargetInset, 0, 0, 0);
     headings_.push_back(heading);
     return heading;

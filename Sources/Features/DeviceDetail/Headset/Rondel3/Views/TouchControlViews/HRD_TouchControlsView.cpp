@@ -68,9 +68,9 @@ HRD_TouchControlsSceneCell::HRD_TouchControlsSceneCell(HRD_UsageScene scene, QWi
     setCursor(Qt::PointingHandCursor);
     label_ = new QLabel(title(scene), this);
     label_->setObjectName(QStringLiteral("label"));
-    setTextLook(label_, {.pixelSize = 16,
-                         .weight = QFont::DemiBold,
-                         .color = "c_hrd_touch_controls_title"});
+    setTextLook(
+        label_,
+        {.pixelSize = 16, .weight = QFont::DemiBold, .color = "c_hrd_touch_controls_title"});
     chevron_ = new QLabel(this);
     chevron_->setFixedSize(kChevronSize);
     applyColors();

@@ -51,9 +51,8 @@ KPX_KeyFuncCell::KPX_KeyFuncCell(KPX_KeyFuncGroup cate, KPX_KeyFuncPtr control, 
             pressed_ = false;
             setTitleColor("c_kpx_touch_controls_title_gray");
         });
-        connect(dragSource_, &FunctionDragSource::dragWillEnd, this, [this](Qt::DropAction) {
-            setTitleColor("c_kpx_touch_controls_title");
-        });
+        connect(dragSource_, &FunctionDragSource::dragWillEnd, this,
+                [this](Qt::DropAction) { setTitleColor("c_kpx_touch_controls_title"); });
     }
 }
 

@@ -4,16 +4,16 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
-#include <string_view>
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <chrono>
+#include <string_view>
 
 #include "Common/UIKit/NamedColors.h"
-#include "Common/UIKit/TextLook.h"
 #include "Common/UIKit/StackView.h"
+#include "Common/UIKit/TextLook.h"
 #include "Features/DeviceDetail/Keyboard/Pallix/Common/KPX_Appearance.h"
 #include "Features/DeviceDetail/Keyboard/Pallix/Common/KPX_Log.h"
 #include "Features/Manager/Profiles/Keyboard/KPX_KeyTypes.h"

@@ -20,6 +20,8 @@ KPX_SwitchFuncInfoCell::KPX_SwitchFuncInfoCell(QWidget* parent) : QWidget(parent
     setCursor(Qt::PointingHandCursor);
     funcTitleLabel_ = new QLabel;
     funcTitleLabel_->setObjectName(QStringLiteral("funcTitleLabel"));
+    // A longer language's title ("Dynamischer Tastenanschlag") takes a second line in its size.
+    funcTitleLabel_->setWordWrap(true);
     funcDescLabel_ = new QLabel;
     funcDescLabel_->setObjectName(QStringLiteral("funcDescLabel"));
     funcDescLabel_->setWordWrap(true);
