@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "Common/UIKit/Localization.h"
 #include "Device/Keyboard/KPX_DataModel.h"
 #include "Device/Mouse/MouseDataModels.h"
 #include "Features/Common/Core/NotificationCenter.h"
