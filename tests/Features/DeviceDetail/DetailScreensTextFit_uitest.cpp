@@ -1,7 +1,7 @@
-// Every page of every line's detail screen, with every scene of a page open, in each of the six
-// interface languages and in both appearances: no text is cut, shortened or drawn over another
-// text. Each language builds each screen once and walks its pages; each language is a suite of
-// its own, so that ctest runs them side by side.
+// Every page of every line's detail screen, with every scene and group of a page open, in each of
+// the six interface languages and in both appearances: no text is cut, shortened or drawn over
+// another text. Each language builds each screen once and walks its pages; each language is a suite
+// of its own, so that ctest runs them side by side.
 
 #include <gtest/gtest.h>
 
@@ -24,6 +24,8 @@
 #include "Features/DeviceDetail/Headset/Common/HeadsetCardViewModels.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetFeaturesViewModel.h"
 #include "Features/DeviceDetail/Headset/Rondel3/Views/TouchControlViews/HRD_TouchControlsView.h"
+#include "Features/DeviceDetail/Keyboard/Pallix/Views/Mappings/KeyFuncs/KPX_KeyFuncListView.h"
+#include "Features/DeviceDetail/Keyboard/Pallix/Views/Mappings/KeyFuncs/KPX_KeyFuncsView.h"
 #include "Features/DeviceDetail/Mouse/Views/Funcs/MouseBtnSettingsView.h"
 #include "UiSupport/TextFit.h"
 
@@ -58,6 +60,7 @@ class TextFitTest : public EveryDetailScreenTest {
                 QString name = QStringLiteral("fit_%1_page%2_%3").arg(line).arg(index).arg(code);
                 expectPageFits(screen, name);
                 expectEverySceneFits(screen, name);
+                expectEveryGroupFits(screen, name);
             }
             root->dismiss(false);
             settle();
@@ -81,6 +84,28 @@ class TextFitTest : public EveryDetailScreenTest {
             }
             tapAndSettle(scenes[index]);
             expectPageFits(screen, name + QStringLiteral("_scene%1").arg(index));
+        }
+    }
+
+    // A keyboard function group lists its functions only once it is open; each group has texts
+    // of its own.
+    void expectEveryGroupFits(QWidget* screen, const QString& name) {
+        for (KPX_KeyFuncsView* funcs : screen->findChildren<KPX_KeyFuncsView*>()) {
+            if (!funcs->isVisibleTo(screen)) {
+                continue;
+            }
+            const auto groups = funcs->groupButtons();
+            for (std::size_t index = 0; index < groups.size(); ++index) {
+                // An open list's header brings the groups back.
+                if (funcs->isShowingList()) {
+                    tapAndSettle(funcs->funcsView()->listTitleView());
+                }
+                tapAndSettle(groups[index]);
+                expectPageFits(screen, name + QStringLiteral("_group%1").arg(index));
+            }
+            if (funcs->isShowingList()) {
+                tapAndSettle(funcs->funcsView()->listTitleView());
+            }
         }
     }
 

@@ -1,11 +1,13 @@
 #include "Features/DeviceDetail/Keyboard/Pallix/Views/Mappings/KeyFuncs/KPX_KeyFuncCell.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QResizeEvent>
 
 #include "Common/UIKit/FunctionDragSource.h"
 #include "Common/UIKit/NamedColors.h"
@@ -20,6 +22,11 @@ constexpr int kCellHeight = 40;
 constexpr int kPreviewWidth = 162;
 constexpr int kPreviewHeight = 45;
 constexpr qreal kCornerRadius = 8;
+constexpr int kTitleInset = 14;
+// The title's size; a title longer than its cell in a longer language ("Następny tryb
+// podświetlenia") is set smaller, down to the second, rather than cut.
+constexpr int kTitlePixels = 18;
+constexpr int kSmallestTitlePixels = 13;
 
 }  // namespace
 
@@ -30,8 +37,10 @@ KPX_KeyFuncCell::KPX_KeyFuncCell(KPX_KeyFuncGroup cate, KPX_KeyFuncPtr control, 
     titleLabel_ = new QLabel(this);
     titleLabel_->setObjectName(QStringLiteral("titleLabel"));
     titleLabel_->setText(control_ ? keyFuncTitle(*control_) : QString());
+    // The cell's width is the list's: a long title does not widen it but is set smaller.
+    titleLabel_->setMinimumWidth(1);
     auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(14, 0, 14, 0);
+    layout->setContentsMargins(kTitleInset, 0, kTitleInset, 0);
     layout->addWidget(titleLabel_, 1, Qt::AlignVCenter);
     setTitleColor("c_kpx_touch_controls_title");
     if (isPreview_) {
@@ -58,11 +67,30 @@ KPX_KeyFuncCell::KPX_KeyFuncCell(KPX_KeyFuncGroup cate, KPX_KeyFuncPtr control, 
 
 QSize KPX_KeyFuncCell::sizeHint() const {
     return isPreview_ ? QSize(kPreviewWidth, kPreviewHeight)
-                      : QSize(titleLabel_->sizeHint().width() + 28, kCellHeight);
+                      : QSize(titleLabel_->sizeHint().width() + 2 * kTitleInset, kCellHeight);
 }
 
 void KPX_KeyFuncCell::setTitleColor(std::string_view colorName) {
-    setTextLook(titleLabel_, {.pixelSize = 18, .color = colorName});
+    titleColor_ = colorName;
+    fitTitle();
+}
+
+void KPX_KeyFuncCell::fitTitle() {
+    const int room = width() - 2 * kTitleInset;
+    QFont font = titleLabel_->font();
+    int pixels = kTitlePixels;
+    for (; pixels > kSmallestTitlePixels; --pixels) {
+        font.setPixelSize(pixels);
+        if (QFontMetrics(font).horizontalAdvance(titleLabel_->text()) <= room) {
+            break;
+        }
+    }
+    setTextLook(titleLabel_, {.pixelSize = pixels, .color = titleColor_});
+}
+
+void KPX_KeyFuncCell::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    fitTitle();
 }
 
 QPixmap KPX_KeyFuncCell::dragPreview() const {
