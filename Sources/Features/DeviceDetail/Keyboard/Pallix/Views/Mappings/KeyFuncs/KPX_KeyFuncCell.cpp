@@ -22,7 +22,7 @@ constexpr int kCellHeight = 40;
 constexpr int kPreviewWidth = 162;
 constexpr int kPreviewHeight = 45;
 constexpr qreal kCornerRadius = 8;
-constexpr int kTitleInset = 14;
+constexpr int kCellTitleInset = 14;
 // The title's size; a title longer than its cell in a longer language ("Następny tryb
 // podświetlenia") is set smaller, down to the second, rather than cut.
 constexpr int kTitlePixels = 18;
@@ -40,7 +40,7 @@ KPX_KeyFuncCell::KPX_KeyFuncCell(KPX_KeyFuncGroup cate, KPX_KeyFuncPtr control, 
     // The cell's width is the list's: a long title does not widen it but is set smaller.
     titleLabel_->setMinimumWidth(1);
     auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(kTitleInset, 0, kTitleInset, 0);
+    layout->setContentsMargins(kCellTitleInset, 0, kCellTitleInset, 0);
     layout->addWidget(titleLabel_, 1, Qt::AlignVCenter);
     setTitleColor("c_kpx_touch_controls_title");
     if (isPreview_) {
@@ -67,7 +67,7 @@ KPX_KeyFuncCell::KPX_KeyFuncCell(KPX_KeyFuncGroup cate, KPX_KeyFuncPtr control, 
 
 QSize KPX_KeyFuncCell::sizeHint() const {
     return isPreview_ ? QSize(kPreviewWidth, kPreviewHeight)
-                      : QSize(titleLabel_->sizeHint().width() + 2 * kTitleInset, kCellHeight);
+                      : QSize(titleLabel_->sizeHint().width() + 2 * kCellTitleInset, kCellHeight);
 }
 
 void KPX_KeyFuncCell::setTitleColor(std::string_view colorName) {
@@ -76,7 +76,7 @@ void KPX_KeyFuncCell::setTitleColor(std::string_view colorName) {
 }
 
 void KPX_KeyFuncCell::fitTitle() {
-    const int room = width() - 2 * kTitleInset;
+    const int room = width() - 2 * kCellTitleInset;
     QFont font = titleLabel_->font();
     int pixels = kTitlePixels;
     for (; pixels > kSmallestTitlePixels; --pixels) {
