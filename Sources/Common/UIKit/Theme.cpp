@@ -133,7 +133,6 @@ QScrollArea#featuresScrollView, QScrollArea#featuresScrollView > QWidget > QWidg
     background: transparent; }
 QPushButton[role="featureCardTitle"] { text-align: left; padding: 0 4px; color: {c_feature_card_title};
                                        border: 2px solid transparent; border-radius: 6px; }
-QPushButton[role="featureCardTitle"][customFont="false"] { font-size: 18px; font-weight: 600; }
 QPushButton[role="featureCardTitle"][dimmed="true"] { color: {c_feature_card_title_gray}; }
 QPushButton[role="featureCardTitle"][focusRing="true"] { border: 2px solid {c_focus_ring}; }
 QPushButton[role="featureCardIcon"] { border: 2px solid transparent; border-radius: 16px; }

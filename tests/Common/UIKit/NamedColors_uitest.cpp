@@ -1,14 +1,18 @@
 // Every text of the application is readable in both appearances: each colour pairing of the
-// named-colour table reaches its contrast ratio.
+// named-colour table reaches its contrast ratio. A text's own named colour and size hold.
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QFontInfo>
+#include <QLabel>
 #include <algorithm>
 #include <cmath>
 #include <set>
 #include <string>
 
 #include "Common/UIKit/NamedColors.h"
+#include "Common/UIKit/TextLook.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetScreenTraits.h"
 #include "Features/DeviceDetail/Headset/Corvane/Controllers/HCV_Screens.h"
 #include "Features/DeviceDetail/Headset/Pallix/Controllers/HPX_Screens.h"
@@ -133,6 +137,34 @@ TEST(NamedColorsTest, TheRatioIsMeasuredAsTheWebDoes) {
     EXPECT_NEAR(contrastRatio(Qt::black, Qt::white), 21.0, 1e-9);
     EXPECT_NEAR(contrastRatio(QColor(0x5C8FF6), Qt::white), 3.13, 0.01);
     EXPECT_NEAR(contrastRatio(QColor(0x777777), Qt::white), 4.48, 0.01);
+}
+
+// The application style sheet sizes and colours every widget and styles it again at each
+// appearance switch and each style property that changes; a text's own look, given before the
+// widget is first styled, holds through all of it, and its colour follows the appearance.
+TEST(TextLookTest, HoldsWheneverTheWidgetIsStyledAgainAndFollowsTheAppearance) {
+    Appearance::shared().apply(UIStyle::light);
+    QWidget window;
+    auto* label = new QLabel(QStringLiteral("Rapid Trigger"), &window);
+    setTextLook(label, {.pixelSize = 18, .weight = QFont::DemiBold, .color = "c_text_secondary"});
+    window.show();
+    const auto expectLook = [label](bool dark, const char* when) {
+        SCOPED_TRACE(when);
+        label->ensurePolished();
+        EXPECT_EQ(QFontInfo(label->font()).pixelSize(), 18);
+        EXPECT_EQ(label->font().weight(), QFont::DemiBold);
+        EXPECT_EQ(label->palette().color(QPalette::WindowText),
+                  namedColor("c_text_secondary", dark));
+    };
+    expectLook(false, "shown");
+    setStyleProperty(label, "dimmed", true);
+    expectLook(false, "after a style property changed");
+    Appearance::shared().apply(UIStyle::dark);
+    QCoreApplication::processEvents();
+    expectLook(true, "dark");
+    Appearance::shared().apply(UIStyle::light);
+    QCoreApplication::processEvents();
+    expectLook(false, "light again");
 }
 
 }  // namespace

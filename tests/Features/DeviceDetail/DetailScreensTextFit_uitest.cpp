@@ -1,124 +1,45 @@
-// Every page of every line's detail screen, in each of the six interface languages: no text is
-// cut, shortened or drawn over another text. Each language builds each screen once and walks its
-// pages; each language is a suite of its own, so that ctest runs them side by side.
+// Every page of every line's detail screen, with every scene and group of a page open, in each of
+// the six interface languages and in both appearances: no text is cut, shortened or drawn over
+// another text. Each language builds each screen once and walks its pages; each language is a suite
+// of its own, so that ctest runs them side by side.
 
 #include <gtest/gtest.h>
 
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 #include <chrono>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "Common/UIKit/Localization.h"
-#include "Device/Keyboard/KPX_DataModel.h"
-#include "Device/Mouse/MouseDataModels.h"
-#include "Features/Common/Core/NotificationCenter.h"
 #include "Features/DeviceDetail/Base/DeviceDetailContainerViewController.h"
-#include "Features/DeviceDetail/DetailTestSupport.h"
+#include "Features/DeviceDetail/EveryDetailScreen.h"
 #include "Features/DeviceDetail/Headset/Common/ButtonActions/ButtonActionTargetView.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetCardViewModels.h"
-#include "Features/DeviceDetail/Headset/Common/HeadsetDetailViewController.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetFeaturesViewModel.h"
-#include "Features/DeviceDetail/Headset/Common/HeadsetProfileFields.h"
-#include "Features/DeviceDetail/Headset/Common/HeadsetScreenTraits.h"
-#include "Features/DeviceDetail/Headset/Corvane/Controllers/HCV_Screens.h"
-#include "Features/DeviceDetail/Headset/Pallix/Controllers/HPX_Screens.h"
-#include "Features/DeviceDetail/Headset/Rondel3/Controllers/HRD_Screens.h"
 #include "Features/DeviceDetail/Headset/Rondel3/Views/TouchControlViews/HRD_TouchControlsView.h"
-#include "Features/DeviceDetail/Headset/Tamber/Controllers/HTB_Screens.h"
-#include "Features/DeviceDetail/Keyboard/Pallix/KPX_Services.h"
-#include "Features/DeviceDetail/Keyboard/Pallix/KPX_ViewController.h"
-#include "Features/DeviceDetail/Mouse/Corvane/Controllers/MCV_ViewController.h"
-#include "Features/DeviceDetail/Mouse/Tamber/Controllers/MTB_ViewController.h"
+#include "Features/DeviceDetail/Keyboard/Pallix/Views/Mappings/KeyFuncs/KPX_KeyFuncListView.h"
+#include "Features/DeviceDetail/Keyboard/Pallix/Views/Mappings/KeyFuncs/KPX_KeyFuncsView.h"
 #include "Features/DeviceDetail/Mouse/Views/Funcs/MouseBtnSettingsView.h"
-#include "Features/Manager/Profiles/Keyboard/KPX_MacroStore.h"
-#include "Features/Manager/Profiles/Keyboard/KPX_Profile.h"
-#include "Features/Manager/Profiles/Mouse/MouseProfiles.h"
 #include "UiSupport/TextFit.h"
-#include "Utils/AppLanguage.h"
 
 namespace quorvel::testing {
 namespace {
 
-class TextFitTest : public RootScreenTest {
+class TextFitTest : public EveryDetailScreenTest {
   protected:
-    void SetUp() override {
-        RootScreenTest::SetUp();
-        macros = std::make_unique<KPX_MacroStore>(settings, center);
-    }
-    void TearDown() override {
-        delete root.data();
-        settle();
-        ASSERT_TRUE(installInterfaceLanguage(AppLanguage::English));
-        RootScreenTest::TearDown();
-    }
-
-    HeadsetDetailViewController* headset(const HeadsetScreenTraits& traits,
-                                         HeadsetDetailViewController::PageListBuilder pages) {
-        auto* screen = new HeadsetDetailViewController(traits, std::move(pages));
-        const DeviceType type = DeviceType::headset(traits.line);
-        screen->device = std::make_shared<DeviceMetadata>(type);
-        screen->profile = traits.profileFields().profileClass().make(
-            type, traits.profileFields().profileClass().makeName("default"));
-        screen->services.saveProfile = [](const ProfilePtr&) {};
-        return screen;
-    }
-
-    template <typename Screen, typename Data, typename LineProfile>
-    DeviceDetailViewController* mouse(DeviceType type) {
-        auto* screen = new Screen;
-        screen->device = std::make_shared<DeviceMetadata>(type);
-        screen->data = std::make_shared<Data>();
-        screen->profile =
-            LineProfile::recordClass().make(type, LineProfile::recordClass().makeName("default"));
-        return screen;
-    }
-
-    DeviceDetailViewController* keyboard() {
-        auto* screen = new KPX_ViewController;
-        const DeviceType type = DeviceType::keyboard(KeyboardSubtype::pallix);
-        screen->device = std::make_shared<DeviceMetadata>(type);
-        screen->data = std::make_shared<KPX_DataModel>();
-        screen->profile =
-            KPX_Profile::recordClass().make(type, KPX_Profile::recordClass().makeName("Game"));
-        KPX_Services services;
-        services.saveProfile = [](const std::shared_ptr<KPX_Profile>&) {};
-        services.macros = macros.get();
-        services.center = &center;
-        screen->services = services;
-        return screen;
-    }
-
-    // Every line's screen, made afresh: sizes and fonts follow the language a card is made in.
-    std::vector<std::pair<QString, DeviceDetailViewController*>> screens() {
-        return {
-            {QStringLiteral("hcv"), headset(corvaneScreenTraits(), &HCV_makePageConfigs)},
-            {QStringLiteral("hpx"), headset(pallixScreenTraits(), &HPX_makePageConfigs)},
-            {QStringLiteral("htb"), headset(tamberScreenTraits(), &HTB_makePageConfigs)},
-            {QStringLiteral("hrd"), headset(rondel3ScreenTraits(), &HRD_makePageConfigs)},
-            {QStringLiteral("mtb"), mouse<MTB_ViewController, MTB_DataModel, MTB_Profile>(
-                                        DeviceType::mouse(MouseSubtype::tamber))},
-            {QStringLiteral("mcv"), mouse<MCV_ViewController, MCV_DataModel, MCV_Profile>(
-                                        DeviceType::mouse(MouseSubtype::corvane))},
-            {QStringLiteral("kpx"), keyboard()},
-        };
-    }
-
-    // Opens every screen in `language`, shows each page and collects what does not fit. Saves a
-    // picture of each page when snapshots are asked for, in both appearances for English,
-    // German and Polish.
+    // Opens every screen in `language`, shows each page and collects what does not fit, in
+    // both appearances and again after switching back. Saves a picture of each page in both
+    // appearances when snapshots are asked for.
     void expectEveryTextFits(AppLanguage language) {
-        setLanguage(settings, language);
-        ASSERT_TRUE(installInterfaceLanguage(language));
+        useLanguage(language);
         const QString code = QString::fromUtf8(rawValue(language).data());
-        const bool bothLooks = language == AppLanguage::English ||
-                               language == AppLanguage::German || language == AppLanguage::Polish;
         for (const auto& [line, screen] : screens()) {
             root->present(screen, false);
             settle();
@@ -137,30 +58,79 @@ class TextFitTest : public RootScreenTest {
                 loop.advance(std::chrono::seconds(1));
                 settle();
                 QString name = QStringLiteral("fit_%1_page%2_%3").arg(line).arg(index).arg(code);
-                expectPageFits(screen, name, bothLooks);
-                // A scene's button editor shows only once a scene is open.
-                const auto scenes = screen->findChildren<HRD_TouchControlsSceneCell*>();
-                if (!scenes.empty() && scenes.front()->isVisibleTo(screen)) {
-                    QTest::mouseClick(scenes.front(), Qt::LeftButton, {},
-                                      scenes.front()->rect().center());
-                    loop.advance(std::chrono::seconds(1));
-                    settle();
-                    expectPageFits(screen, name + QStringLiteral("_scene"), bothLooks);
-                }
+                expectPageFits(screen, name);
+                expectEverySceneFits(screen, name);
+                expectEveryGroupFits(screen, name);
             }
             root->dismiss(false);
             settle();
         }
     }
 
-    void expectPageFits(QWidget* screen, const QString& name, bool bothLooks) {
-        const auto problems = textFitProblems(screen);
-        EXPECT_TRUE(problems.empty())
-            << name.toStdString() << ":" << describe(problems).toStdString();
-        if (bothLooks) {
-            snapshotLightAndDark(screen, name);
-        } else {
-            snapshot(screen, name + QStringLiteral("_light"));
+    // A scene's button editor shows only once its scene is open; every scene has texts of its
+    // own.
+    void expectEverySceneFits(QWidget* screen, const QString& name) {
+        const auto scenes = screen->findChildren<HRD_TouchControlsSceneCell*>();
+        for (qsizetype index = 0; index < scenes.size(); ++index) {
+            std::vector<HRD_TouchControlsSceneCell*> listed;
+            std::copy_if(scenes.begin(), scenes.end(), std::back_inserter(listed),
+                         [screen](QWidget* cell) { return cell->isVisibleTo(screen); });
+            if (listed.empty()) {
+                return;
+            }
+            // An open scene is the only one listed: tapping it lists them all again.
+            if (listed.size() == 1 && scenes.size() > 1) {
+                tapAndSettle(listed.front());
+            }
+            tapAndSettle(scenes[index]);
+            expectPageFits(screen, name + QStringLiteral("_scene%1").arg(index));
+        }
+    }
+
+    // A keyboard function group lists its functions only once it is open; each group has texts
+    // of its own.
+    void expectEveryGroupFits(QWidget* screen, const QString& name) {
+        for (KPX_KeyFuncsView* funcs : screen->findChildren<KPX_KeyFuncsView*>()) {
+            if (!funcs->isVisibleTo(screen)) {
+                continue;
+            }
+            const auto groups = funcs->groupButtons();
+            for (std::size_t index = 0; index < groups.size(); ++index) {
+                // An open list's header brings the groups back.
+                if (funcs->isShowingList()) {
+                    tapAndSettle(funcs->funcsView()->listTitleView());
+                }
+                tapAndSettle(groups[index]);
+                expectPageFits(screen, name + QStringLiteral("_group%1").arg(index));
+            }
+            if (funcs->isShowingList()) {
+                tapAndSettle(funcs->funcsView()->listTitleView());
+            }
+        }
+    }
+
+    void tapAndSettle(QWidget* widget) {
+        QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+        loop.advance(std::chrono::seconds(1));
+        settle();
+    }
+
+    // Every widget is styled anew when the appearance switches, and fonts and widths that follow
+    // the language must come out the same: the page is checked as it opened, in dark and again
+    // in light.
+    void expectPageFits(QWidget* screen, const QString& name) {
+        const char* const looks[] = {"_light", "_dark", "_light_again"};
+        for (std::size_t pass = 0; pass < std::size(looks); ++pass) {
+            if (pass > 0) {
+                setDark(pass == 1);
+                settle();
+            }
+            const auto problems = textFitProblems(screen);
+            EXPECT_TRUE(problems.empty())
+                << name.toStdString() << looks[pass] << ":" << describe(problems).toStdString();
+            if (pass < 2) {
+                snapshot(screen, name + QString::fromLatin1(looks[pass]));
+            }
         }
     }
 
@@ -180,9 +150,6 @@ class TextFitTest : public RootScreenTest {
             settle();
         }
     }
-
-    NotificationCenter center;
-    std::unique_ptr<KPX_MacroStore> macros;
 };
 
 class DetailScreensLook : public TextFitTest {};

@@ -13,7 +13,7 @@
 namespace quorvel::testing {
 namespace {
 
-const DeviceType kCorvane = DeviceType::headset(HeadsetSubtype::corvane);
+const DeviceType kCorvaneHeadset = DeviceType::headset(HeadsetSubtype::corvane);
 const DeviceType kRondel = DeviceType::headset(HeadsetSubtype::rondel3);
 
 std::vector<std::string> currentNames(DeviceCardViewModel& card) {
@@ -29,8 +29,8 @@ std::vector<std::string> currentNames(DeviceCardViewModel& card) {
 using DeviceCardViewModelTest = UiFixture;
 
 TEST_F(DeviceCardViewModelTest, CurrentProfileIsTheStoredLastOneElseTheDefaultPreset) {
-    FakeProfileManager& manager = profiles.manager(kCorvane);
-    auto device = std::make_shared<DeviceMetadata>(kCorvane);
+    FakeProfileManager& manager = profiles.manager(kCorvaneHeadset);
+    auto device = std::make_shared<DeviceMetadata>(kCorvaneHeadset);
 
     DeviceCardViewModel fresh(device, &profiles);
     EXPECT_EQ(currentNames(fresh), std::vector<std::string>{"default"});
@@ -56,12 +56,12 @@ TEST_F(DeviceCardViewModelTest, ADeviceWithoutProfilesHasNoCurrentProfileAndDoes
 }
 
 TEST_F(DeviceCardViewModelTest, AppendMakesTheOnlyCurrentEntryAndDeleteRemovesByIdOnce) {
-    FakeProfileManager& manager = profiles.manager(kCorvane);
+    FakeProfileManager& manager = profiles.manager(kCorvaneHeadset);
     const CardProfile movie = manager.addCustom("Movie");
-    DeviceCardViewModel card(std::make_shared<DeviceMetadata>(kCorvane), &profiles);
+    DeviceCardViewModel card(std::make_shared<DeviceMetadata>(kCorvaneHeadset), &profiles);
     card.isCreateNewProfileMode = true;
 
-    const auto entry = card.appendProfile({"new-id", "Night", kCorvane});
+    const auto entry = card.appendProfile({"new-id", "Night", kCorvaneHeadset});
     EXPECT_FALSE(card.isCreateNewProfileMode);
     EXPECT_EQ(currentNames(card), std::vector<std::string>{"Night"});
     EXPECT_EQ(card.profiles().back(), entry);
@@ -77,8 +77,8 @@ TEST_F(DeviceCardViewModelTest, AppendMakesTheOnlyCurrentEntryAndDeleteRemovesBy
 }
 
 TEST_F(DeviceCardViewModelTest, NamesOfPresetsInAnyCaseOrLanguageAndTakenNamesAreRefused) {
-    profiles.manager(kCorvane).addCustom("Movie");
-    DeviceCardViewModel card(std::make_shared<DeviceMetadata>(kCorvane), &profiles);
+    profiles.manager(kCorvaneHeadset).addCustom("Movie");
+    DeviceCardViewModel card(std::make_shared<DeviceMetadata>(kCorvaneHeadset), &profiles);
     const struct {
         const char* name;
         ProfileNameProblem problem;
@@ -103,9 +103,9 @@ TEST_F(DeviceCardViewModelTest, NamesOfPresetsInAnyCaseOrLanguageAndTakenNamesAr
 }
 
 TEST_F(DeviceCardViewModelTest, ANewProfileIsACopyOfTheCurrentOneUnderAnAcceptedName) {
-    FakeProfileManager& manager = profiles.manager(kCorvane);
+    FakeProfileManager& manager = profiles.manager(kCorvaneHeadset);
     manager.addCustom("Movie");
-    DeviceCardViewModel card(std::make_shared<DeviceMetadata>(kCorvane), &profiles);
+    DeviceCardViewModel card(std::make_shared<DeviceMetadata>(kCorvaneHeadset), &profiles);
     using Result = NewProfileOutcome::Result;
     const struct {
         const char* typed;
@@ -145,9 +145,9 @@ TEST_F(DeviceCardViewModelTest, ANewProfileIsACopyOfTheCurrentOneUnderAnAccepted
 }
 
 TEST_F(DeviceCardViewModelTest, OnlyACustomProfileIsRenamedAndOnlyToAnAcceptedNewName) {
-    profiles.manager(kCorvane).addCustom("Movie");
-    profiles.manager(kCorvane).addCustom("Music");
-    DeviceCardViewModel card(std::make_shared<DeviceMetadata>(kCorvane), &profiles);
+    profiles.manager(kCorvaneHeadset).addCustom("Movie");
+    profiles.manager(kCorvaneHeadset).addCustom("Music");
+    DeviceCardViewModel card(std::make_shared<DeviceMetadata>(kCorvaneHeadset), &profiles);
     const auto entryNamed = [&](const std::string& name) {
         for (const auto& entry : card.profiles()) {
             if (entry->profile.nameVal == name) {
@@ -175,18 +175,18 @@ TEST_F(DeviceCardViewModelTest, OnlyACustomProfileIsRenamedAndOnlyToAnAcceptedNe
     EXPECT_EQ(card.rename(movie, QStringLiteral(" Films ")).result, Result::renamed);
     EXPECT_EQ(movie->profile.nameVal, "Films");
     EXPECT_EQ(profiles.log, std::vector<std::string>{"type_headset_corvane replace Films"});
-    EXPECT_EQ(profiles.manager(kCorvane).byName("Films").id, movie->profile.id);
+    EXPECT_EQ(profiles.manager(kCorvaneHeadset).byName("Films").id, movie->profile.id);
 }
 
 // Over the real profile managers: a profile the settings have no room for is not made, and a
 // rename that would not fit is refused with the name kept, on the card and in the list.
 TEST_F(DeviceCardViewModelTest, AProfileTheSettingsHaveNoRoomForIsRefusedForThatReason) {
     RegistryProfileDirectory directory(profileManagers.registry());
-    DeviceCardViewModel card(std::make_shared<DeviceMetadata>(kCorvane), &directory);
+    DeviceCardViewModel card(std::make_shared<DeviceMetadata>(kCorvaneHeadset), &directory);
     const NewProfileOutcome movie = card.newProfile(QStringLiteral("Movie"));
     ASSERT_EQ(movie.result, NewProfileOutcome::Result::create);
     const DeviceProfileEntry entry = card.appendProfile(*movie.copy);
-    directory.managerFor(kCorvane)->add(*movie.copy);
+    directory.managerFor(kCorvaneHeadset)->add(*movie.copy);
     profileManagers.registry().flushPendingWrites();
     const ProfileManagerBase& stored =
         profileManagers.registry().headsetManager(HeadsetSubtype::corvane);
@@ -209,8 +209,8 @@ TEST_F(DeviceCardViewModelTest, AProfileTheSettingsHaveNoRoomForIsRefusedForThat
 }
 
 TEST_F(DeviceCardViewModelTest, TheCurrentProfileCannotBeDeletedAnyOtherAsksFirst) {
-    profiles.manager(kCorvane).addCustom("Movie");
-    DeviceCardViewModel card(std::make_shared<DeviceMetadata>(kCorvane), &profiles);
+    profiles.manager(kCorvaneHeadset).addCustom("Movie");
+    DeviceCardViewModel card(std::make_shared<DeviceMetadata>(kCorvaneHeadset), &profiles);
     for (const auto& entry : card.profiles()) {
         EXPECT_EQ(card.deletion(entry),
                   entry->isCurrent ? DeleteOutcome::refuseCurrent : DeleteOutcome::confirm)
@@ -247,7 +247,8 @@ TEST_F(DeviceCardViewModelTest, DefaultNamesAndPicturesFollowKindAndLine) {
               QStringLiteral("Tamber Mice"));
     EXPECT_EQ(DeviceCardViewModel::defaultImage(DeviceType::fromByte(0x45)),
               "img_device_card_keyboard_tamber");
-    EXPECT_EQ(DeviceCardViewModel::defaultImage(kCorvane), "img_device_card_headset_corvane");
+    EXPECT_EQ(DeviceCardViewModel::defaultImage(kCorvaneHeadset),
+              "img_device_card_headset_corvane");
 
     auto named = std::make_shared<DeviceMetadata>(kRondel);
     named->setCustomName("Desk headset");
@@ -258,13 +259,13 @@ using DeviceListViewModelTest = UiFixture;
 
 TEST_F(DeviceListViewModelTest, ChoosingAnExistingProfileStoresAndAppliesItACreatedOneIsAdded) {
     DeviceListViewModel list(&profiles);
-    list.reloadDevices({std::make_shared<DeviceMetadata>(kCorvane)});
+    list.reloadDevices({std::make_shared<DeviceMetadata>(kCorvaneHeadset)});
     DeviceCardViewModel& card = *list.cardViewModels().front();
     const auto gaming = card.profiles()[1];
 
     list.profileWillChange(card, gaming, false);
     list.profileWillChange(card, gaming, false);  // the current one again: applied again
-    const auto created = card.appendProfile({"c1", "Night", kCorvane});
+    const auto created = card.appendProfile({"c1", "Night", kCorvaneHeadset});
     list.profileWillChange(card, created, true);
 
     EXPECT_EQ(profiles.log, (std::vector<std::string>{
@@ -282,8 +283,8 @@ TEST_F(DeviceListViewModelTest, AConnectingHeadsetGetsTheCurrentProfileOfItsOwnC
     profiles.manager(kRondel).setLastProfileId(profiles.manager(kRondel).byName("work").id);
     profiles.log.clear();
     DeviceListViewModel list(&profiles);
-    list.reloadDevices(
-        {std::make_shared<DeviceMetadata>(kCorvane), std::make_shared<DeviceMetadata>(kRondel)});
+    list.reloadDevices({std::make_shared<DeviceMetadata>(kCorvaneHeadset),
+                        std::make_shared<DeviceMetadata>(kRondel)});
 
     EXPECT_TRUE(list.headsetConnected(HeadsetSubtype::rondel3));
     EXPECT_TRUE(list.headsetConnected(HeadsetSubtype::corvane));
@@ -291,8 +292,8 @@ TEST_F(DeviceListViewModelTest, AConnectingHeadsetGetsTheCurrentProfileOfItsOwnC
     EXPECT_EQ(profiles.log, (std::vector<std::string>{"type_headset_rondel3 sync work",
                                                       "type_headset_corvane sync default"}));
 
-    profiles.manager(kCorvane).clearProfiles();
-    list.reloadDevices({std::make_shared<DeviceMetadata>(kCorvane)});
+    profiles.manager(kCorvaneHeadset).clearProfiles();
+    list.reloadDevices({std::make_shared<DeviceMetadata>(kCorvaneHeadset)});
     EXPECT_FALSE(list.headsetConnected(HeadsetSubtype::corvane));  // nothing to apply
 }
 

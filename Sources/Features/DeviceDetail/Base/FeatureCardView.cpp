@@ -1,10 +1,13 @@
 #include "Features/DeviceDetail/Base/FeatureCardView.h"
 
 #include <QEvent>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <algorithm>
+#include <optional>
 
 #include "Common/UIKit/HitTestView.h"
 #include "Common/UIKit/Images.h"
@@ -27,23 +30,24 @@ constexpr int kIconButtonSide = 32;
 constexpr int kIconSide = 20;
 // The title button's padding and border on both sides, as the style sheet gives them.
 constexpr int kTitleButtonFrame = 12;
+// The title's font unless the model names one.
+constexpr int kTitlePixelSize = 18;
+constexpr QFont::Weight kTitleWeight = QFont::DemiBold;
 // A title too long for its row in a longer language is set smaller, down to this size, before it
 // is shortened.
 constexpr int kSmallestTitlePixelSize = 12;
 // Between the title and a control at the end of its row.
 constexpr int kAccessorySpacing = 12;
 
-// A model's title font as style sheet declarations.
-QString titleFontSheet(const QFont& font) {
-    QString sheet = QStringLiteral("QPushButton { font-weight: %1; font-style: %2; ")
+// A title font as style sheet declarations.
+QString titleFontSheet(const QFont& font, bool ownFamily) {
+    QString sheet = QStringLiteral(
+                        "QPushButton { font-weight: %1; font-style: %2; "
+                        "font-size: %3px; ")
                         .arg(static_cast<int>(font.weight()))
-                        .arg(font.italic() ? QStringLiteral("italic") : QStringLiteral("normal"));
-    if (font.pixelSize() > 0) {
-        sheet += QStringLiteral("font-size: %1px; ").arg(font.pixelSize());
-    } else if (font.pointSizeF() > 0) {
-        sheet += QStringLiteral("font-size: %1pt; ").arg(font.pointSizeF());
-    }
-    if (font.resolveMask() & QFont::FamilyResolved) {
+                        .arg(font.italic() ? QStringLiteral("italic") : QStringLiteral("normal"))
+                        .arg(QFontInfo(font).pixelSize());
+    if (ownFamily) {
         sheet += QStringLiteral("font-family: \"%1\"; ").arg(font.family());
     }
     return sheet + QStringLiteral("}");
@@ -67,7 +71,6 @@ FeatureCardView::FeatureCardView(QWidget* parent) : QWidget(parent) {
     titleBtn_ = new QPushButton;
     titleBtn_->setObjectName(QStringLiteral("titleBtn"));
     titleBtn_->setProperty("role", QStringLiteral("featureCardTitle"));
-    titleBtn_->setProperty("customFont", false);
     titleBtn_->setProperty("dimmed", false);
     titleBtn_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     // A title is a heading until a card gives it something to do (makeTitleTappable).
@@ -161,16 +164,6 @@ void FeatureCardView::updateTitle() {
     }
     const FeatureCardViewModel& model = *cardViewModel_;
     titleView_->setHidden(!model.showTitle);
-    // The font of the style sheet applies unless the model names one. The model's font goes into
-    // the button's own style sheet: a font set directly would be undone whenever the button is
-    // styled again (a style property or the appearance changing).
-    // Setting a style sheet restyles the button even when it is the same, and cards show their
-    // title again after every change a slider passes on.
-    titleSheet_ = model.titleFont ? titleFontSheet(*model.titleFont) : QString();
-    if (titleBtn_->styleSheet() != titleSheet_) {
-        titleBtn_->setStyleSheet(titleSheet_);
-    }
-    setStyleProperty(titleBtn_, "customFont", model.titleFont.has_value());
     fullTitle_ = model.cardTitle().value_or(QString());
     setStyleProperty(titleBtn_, "dimmed", model.isTitleDimmed());
     arrowView_->setHidden(!model.showArrow);
@@ -270,29 +263,52 @@ void FeatureCardView::layoutFrame() {
     elideTitle();
 }
 
+QFont FeatureCardView::designedTitleFont() const {
+    QFont font = titleBtn_->font();
+    const std::optional<QFont>& modelFont =
+        cardViewModel_ ? cardViewModel_->titleFont : std::optional<QFont>();
+    if (!modelFont) {
+        font.setPixelSize(kTitlePixelSize);
+        font.setWeight(kTitleWeight);
+        font.setItalic(false);
+        return font;
+    }
+    if (modelFont->pixelSize() > 0) {
+        font.setPixelSize(modelFont->pixelSize());
+    } else if (modelFont->pointSizeF() > 0) {
+        font.setPointSizeF(modelFont->pointSizeF());
+    }
+    font.setWeight(modelFont->weight());
+    font.setItalic(modelFont->italic());
+    if (modelFont->resolveMask() & QFont::FamilyResolved) {
+        font.setFamily(modelFont->family());
+    }
+    return font;
+}
+
 void FeatureCardView::elideTitle() {
     // The title gives way to the arrow: it is set smaller, then shortened with an ellipsis, never
-    // cut off.
+    // cut off. It is measured in the font it is designed in and drawn in the size found, both
+    // from the model alone, so that it comes out the same whenever and in whatever order the
+    // card and its button are styled. The font goes into the button's own style sheet, which
+    // wins over the application's and which no styling undoes.
     const int arrowRoom = arrowView_->isHidden() ? 0 : kIconButtonSide + titleStackView_->spacing();
     const int available = std::max(0, titleStackView_->width() - arrowRoom);
     const int textRoom = std::max(0, available - kTitleButtonFrame);
-    if (titleBtn_->styleSheet() != titleSheet_) {
-        titleBtn_->setStyleSheet(titleSheet_);
-    }
-    titleBtn_->ensurePolished();
-    QFont font = titleBtn_->font();
-    const int designed = QFontInfo(font).pixelSize();
-    int size = designed;
+    QFont font = designedTitleFont();
+    int size = QFontInfo(font).pixelSize();
     while (size > kSmallestTitlePixelSize &&
            QFontMetrics(font).horizontalAdvance(fullTitle_) > textRoom) {
         font.setPixelSize(--size);
     }
-    if (size != designed) {
-        titleBtn_->setStyleSheet(titleSheet_ +
-                                 QStringLiteral("QPushButton { font-size: %1px; }").arg(size));
-        titleBtn_->ensurePolished();
+    const bool ownFamily = cardViewModel_ && cardViewModel_->titleFont &&
+                           (cardViewModel_->titleFont->resolveMask() & QFont::FamilyResolved);
+    const QString sheet = titleFontSheet(font, ownFamily);
+    // Setting a style sheet restyles the button even when it is the same.
+    if (titleBtn_->styleSheet() != sheet) {
+        titleBtn_->setStyleSheet(sheet);
     }
-    const QFontMetrics metrics(titleBtn_->font());
+    const QFontMetrics metrics(font);
     const QString shown = metrics.elidedText(fullTitle_, Qt::ElideRight, textRoom);
     titleBtn_->setText(shown);
     titleBtn_->setToolTip(shown == fullTitle_ ? QString() : fullTitle_);

@@ -81,13 +81,12 @@ class FeatureCardView final : public QWidget {
     void layoutFrame();
     void applyIcons();
     void elideTitle();
+    QFont designedTitleFont() const;
 
     std::shared_ptr<FeatureCardViewModel> cardViewModel_;
     FeatureCardContentView* contentView_ = nullptr;
     bool configFlag_ = false;
     QString fullTitle_;
-    // The title's style sheet as its model asks for it, before any shrinking to fit.
-    QString titleSheet_;
     int titleViewTrailingConst_ = 0;
 
     QWidget* titleView_ = nullptr;

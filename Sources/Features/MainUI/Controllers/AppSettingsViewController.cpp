@@ -15,6 +15,7 @@
 #include "Common/UIKit/Images.h"
 #include "Common/UIKit/Localization.h"
 #include "Common/UIKit/NamedColors.h"
+#include "Common/UIKit/TextLook.h"
 #include "Features/MainUI/Controllers/SceneDelegate.h"
 #include "Features/MainUI/Services/MainUIServices.h"
 #include "Ports/SettingsStore.h"
@@ -27,13 +28,10 @@ std::function<void(int)>& exitHandler() {
     return handler;
 }
 
-// The size (16 px) comes from the style sheet, which every change of appearance applies again;
-// only the weight is the button's own.
+// The size (16 px) comes from the application style sheet; only the weight is the button's own.
 void setSelected(QPushButton* button, bool selected) {
     button->setChecked(selected);
-    QFont font = button->font();
-    font.setBold(selected);
-    button->setFont(font);
+    setTextLook(button, {.weight = selected ? QFont::Bold : QFont::Normal});
 }
 
 QPushButton* segment(QWidget* parent, const char* name, const QString& title) {
@@ -225,7 +223,6 @@ std::vector<std::pair<QPushButton*, AppLanguage>> AppSettingsViewController::lan
 
 void AppSettingsViewController::applyTheme() {
     closeBtn->setIcon(tintedIconNamed("icon_close", namedColor("c_text_secondary"), QSize(16, 16)));
-    // A new style sheet polishes the buttons afresh: their fonts are set again after it.
     updateAutoLaunchBtns();
     updateAutoUpdateBtns();
     updateUIStyleBtns();

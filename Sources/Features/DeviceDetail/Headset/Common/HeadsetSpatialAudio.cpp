@@ -6,8 +6,8 @@
 #include <QVBoxLayout>
 
 #include "Common/UIKit/Localization.h"
-#include "Common/UIKit/NamedColors.h"
 #include "Common/UIKit/StackView.h"
+#include "Common/UIKit/TextLook.h"
 #include "Common/UIKit/ViewHierarchy.h"
 #include "Features/DeviceDetail/Base/FeatureCardView.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetCardViewModels.h"
@@ -35,13 +35,6 @@ constexpr std::array<OptionTexts, 3> optionTexts{{
     {"headset_spatial_audio_off", "Off", "headset_spatial_audio_off_subtitle",
      "Plain stereo, as the source plays it."},
 }};
-
-QFont labelFont(int pixels, bool selected) {
-    QFont font;
-    font.setPixelSize(pixels);
-    font.setWeight(selected ? QFont::Medium : QFont::Normal);
-    return font;
-}
 
 }  // namespace
 
@@ -92,32 +85,24 @@ HeadsetSpatialAudioOptionsView::HeadsetSpatialAudioOptionsView(const HeadsetScre
     btn_->setCursor(Qt::PointingHandCursor);
     btn_->setAccessibleName(titleLabel_->text());
     btn_->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; }"));
-    connect(&Appearance::shared(), &Appearance::changed, this, [this] { applyStyle(); });
     setOptionSelected(false);
 }
 
 void HeadsetSpatialAudioOptionsView::setOptionSelected(bool selected) {
     selected_ = selected;
-    titleLabel_->setFont(labelFont(titlePixels, selected));
-    subtitleLabel_->setFont(labelFont(subtitlePixels, selected));
     applyStyle();
 }
 
 void HeadsetSpatialAudioOptionsView::applyStyle() {
     // The labels' normal and highlighted colours: the line's mode-title colours for the title,
     // the secondary text colours for the line below it.
-    const QString title = namedColorCss(lineColorName(
-        traits_, selected_ ? "sound_eq_mode_title_highlight" : "sound_eq_mode_title_normal"));
-    const QString subtitle = namedColorCss(selected_ ? "c_text_secondary" : "c_text_tertiary");
-    // The application's style sheet sizes labels: the fonts go into the labels' own sheets.
-    const auto sheet = [this](int pixels, const QString& color) {
-        return QStringLiteral("QLabel { font-size: %1px; font-weight: %2; color: %3; }")
-            .arg(pixels)
-            .arg(selected_ ? 500 : 400)
-            .arg(color);
-    };
-    titleLabel_->setStyleSheet(sheet(titlePixels, title));
-    subtitleLabel_->setStyleSheet(sheet(subtitlePixels, subtitle));
+    const std::string title = lineColorName(
+        traits_, selected_ ? "sound_eq_mode_title_highlight" : "sound_eq_mode_title_normal");
+    const QFont::Weight weight = selected_ ? QFont::Medium : QFont::Normal;
+    setTextLook(titleLabel_, {.pixelSize = titlePixels, .weight = weight, .color = title});
+    setTextLook(subtitleLabel_, {.pixelSize = subtitlePixels,
+                                 .weight = weight,
+                                 .color = selected_ ? "c_text_secondary" : "c_text_tertiary"});
 }
 
 void HeadsetSpatialAudioOptionsView::resizeEvent(QResizeEvent* event) {

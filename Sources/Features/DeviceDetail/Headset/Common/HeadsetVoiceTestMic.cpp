@@ -7,6 +7,7 @@
 #include "Common/UIKit/Images.h"
 #include "Common/UIKit/Localization.h"
 #include "Common/UIKit/NamedColors.h"
+#include "Common/UIKit/TextLook.h"
 #include "Common/UIKit/ViewHierarchy.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetFeaturesViewModel.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetMicOpenCheck.h"
@@ -237,18 +238,16 @@ void HeadsetVoiceTestMicView::updateTestUI() {
         default:
             break;
     }
-    const auto labelStyle = [](int size) {
-        return QStringLiteral("QLabel { font-size: %1px; color: %2; }")
-            .arg(size != 0 ? size : 15)
-            .arg(namedColorCss("c_text_primary"));
+    const auto labelLook = [](int size) {
+        return TextLook{.pixelSize = size != 0 ? size : 15, .color = "c_text_primary"};
     };
     playView_->setVisible(texts.playVisible);
     playLabel_->setText(texts.playText);
-    playLabel_->setStyleSheet(labelStyle(playSize));
+    setTextLook(playLabel_, labelLook(playSize));
     playBtn_->setChecked(texts.playSelected);
     recordView_->setVisible(true);
     recordLabel_->setText(texts.recordText);
-    recordLabel_->setStyleSheet(labelStyle(recordSize));
+    setTextLook(recordLabel_, labelLook(recordSize));
     recordBtn_->setChecked(texts.recordSelected);
     const QColor onButton = namedColor("c_text_primary");
     const QColor onAccent = namedColor("c_on_accent");

@@ -45,9 +45,29 @@ void ButtonActionTargetView::setState(State state) {
 }
 
 void ButtonActionTargetView::setTitle(const QString& title) {
+    title_ = title;
+    fitTitle();
+}
+
+void ButtonActionTargetView::fitTitle() {
+    if (!title_) {
+        return;
+    }
+    // Measured in the font the label draws with, which its style sheet gives it.
+    titleLabel_->ensurePolished();
+    const QFontMetrics metrics = titleLabel_->fontMetrics();
+    const QRect room = titleLabel_->contentsRect();
+    const bool oneLine = metrics.horizontalAdvance(*title_) <= room.width();
+    const QRect wrapped =
+        metrics.boundingRect(QRect(0, 0, room.width(), room.height()), Qt::TextWordWrap, *title_);
+    // Two lines take a little more than twice the line spacing.
+    const bool twoLines = !oneLine && wrapped.width() <= room.width() &&
+                          wrapped.height() <= room.height() &&
+                          wrapped.height() < 3 * metrics.lineSpacing();
+    titleLabel_->setWordWrap(twoLines);
     titleLabel_->setText(
-        titleLabel_->fontMetrics().elidedText(title, Qt::ElideRight, titleLabel_->width()));
-    titleLabel_->setToolTip(title);
+        oneLine || twoLines ? *title_ : metrics.elidedText(*title_, Qt::ElideRight, room.width()));
+    titleLabel_->setToolTip(*title_);
 }
 
 void ButtonActionTargetView::updateUI() {
@@ -69,6 +89,7 @@ void ButtonActionTargetView::resizeEvent(QResizeEvent* event) {
 void ButtonActionTargetView::layoutBox() {
     borderView_->setGeometry(rect().marginsRemoved(look_.glowMargins));
     titleLabel_->setGeometry(borderView_->rect().adjusted(kTitleInset, 0, -kTitleInset, 0));
+    fitTitle();
 }
 
 // The glow is painted here rather than by a graphics effect: the action area fades with an

@@ -2,6 +2,7 @@
 
 #include <QMargins>
 #include <QSize>
+#include <QString>
 #include <QWidget>
 #include <cstdint>
 #include <optional>
@@ -40,7 +41,8 @@ class ButtonActionTargetView : public QWidget {
     State state() const { return state_; }
     // Takes the state and shows it.
     void setState(State state);
-    // The function's title, shortened to the box, whole in the tool tip.
+    // The function's title, on two lines where one does not hold it and shortened only where two
+    // do not, whole in the tool tip.
     void setTitle(const QString& title);
     // Shows the state: colours, glow and whether the target takes drops.
     void updateUI();
@@ -57,11 +59,14 @@ class ButtonActionTargetView : public QWidget {
   private:
     std::string colorName(const char* role) const;
     void layoutBox();
+    void fitTitle();
 
     ButtonActionTargetLook look_;
     State state_ = State::normal;
     QWidget* borderView_ = nullptr;
     QLabel* titleLabel_ = nullptr;
+    // The whole title given to setTitle; none while the owner writes the label itself.
+    std::optional<QString> title_;
 };
 
 }  // namespace quorvel

@@ -7,9 +7,9 @@
 #include <algorithm>
 
 #include "Common/UIKit/DevicePictureView.h"
-#include "Common/UIKit/NamedColors.h"
 #include "Common/UIKit/OutlinePaths.h"
 #include "Common/UIKit/StackView.h"
+#include "Common/UIKit/TextLook.h"
 #include "Common/UIKit/ViewAnimation.h"
 #include "Features/DeviceDetail/Headset/Common/ButtonActions/TwoButtonDropTargetView.h"
 #include "Utils/AppLanguage.h"
@@ -21,6 +21,8 @@ namespace {
 constexpr int kActionsWidth = 330;
 constexpr int kRowSpacing = 8;
 constexpr int kCaptionWidth = 96;
+// The captions' font where the language keeps the layout's.
+constexpr int kLayoutCaptionPixels = 14;
 QString pictureAnimationKey() {
     return QStringLiteral("picture");
 }
@@ -49,7 +51,7 @@ std::vector<TwoButtonDropTargetView*> targetsOf(const StackView* stack) {
     return targets;
 }
 
-// The caption font size of the languages whose captions need a smaller font on two lines.
+// The caption font size of the languages whose captions take a smaller font on up to two lines.
 std::optional<int> captionPointSize(AppLanguage language) {
     switch (language) {
         case AppLanguage::German:
@@ -123,7 +125,6 @@ void TwoButtonActionsView::setupUI() {
     layout->addWidget(actionsView_);
 
     observePalette();
-    connect(&Appearance::shared(), &Appearance::changed, this, [this] { fitCaptionsToLanguage(); });
 }
 
 QWidget* TwoButtonActionsView::makeButtonColumn(TwoButtonPos button, StackView*& targetStack) {
@@ -134,10 +135,7 @@ QWidget* TwoButtonActionsView::makeButtonColumn(TwoButtonPos button, StackView*&
     auto* caption = new QLabel(buttonCaption(traits_, button), column);
     caption->setObjectName(button == TwoButtonPos::vol ? QStringLiteral("volumeButtonCaption")
                                                        : QStringLiteral("mainButtonCaption"));
-    QFont captionFont = caption->font();
-    captionFont.setPixelSize(16);
-    captionFont.setBold(true);
-    caption->setFont(captionFont);
+    setTextLook(caption, {.pixelSize = 16, .weight = QFont::Bold, .color = "c_text_primary"});
     buttonCaptions_.push_back(caption);
     layout->addWidget(caption);
 
@@ -146,6 +144,7 @@ QWidget* TwoButtonActionsView::makeButtonColumn(TwoButtonPos button, StackView*&
     auto* labels = new StackView(StackView::Axis::vertical, column);
     labels->setSpacing(kRowSpacing);
     labels->setFixedWidth(kCaptionWidth);
+    captionColumns_.push_back(labels);
     targetStack = new StackView(StackView::Axis::vertical, column);
     targetStack->setObjectName(button == TwoButtonPos::vol
                                    ? QStringLiteral("volumeButtonTargetStackView")
@@ -250,17 +249,21 @@ void TwoButtonActionsView::reload() {
 
 void TwoButtonActionsView::fitCaptionsToLanguage() {
     const std::optional<int> size = captionPointSize(currentLanguage());
+    int columnWidth = kCaptionWidth;
     for (QLabel* label : actionLabels_) {
-        QFont font = label->font();
-        font.setPixelSize(size.value_or(14));
-        label->setFont(font);
-        // Every language may take a second line: Dutch keeps the larger font, and its "press and
-        // hold" needs the room.
-        label->setWordWrap(true);
-        label->setStyleSheet(QStringLiteral("color: %1;").arg(namedColorCss("c_text_secondary")));
+        setTextLook(
+            label, {.pixelSize = size.value_or(kLayoutCaptionPixels), .color = "c_text_secondary"});
+        // The smaller fonts may take a second line. English and Dutch keep the layout's one line,
+        // and the column widens to their longest caption ("Ingedrukt houden").
+        label->setWordWrap(size.has_value());
+        if (!size) {
+            label->ensurePolished();
+            columnWidth =
+                std::max(columnWidth, label->fontMetrics().horizontalAdvance(label->text()) + 1);
+        }
     }
-    for (QLabel* caption : buttonCaptions_) {
-        caption->setStyleSheet(QStringLiteral("color: %1;").arg(namedColorCss("c_text_primary")));
+    for (StackView* column : captionColumns_) {
+        column->setFixedWidth(columnWidth);
     }
 }
 

@@ -90,6 +90,8 @@ class TwoButtonActionsView : public FeatureCardContentView, public FunctionDropD
     QGraphicsOpacityEffect* actionsOpacity_ = nullptr;
     std::vector<QLabel*> actionLabels_;
     std::vector<QLabel*> buttonCaptions_;
+    // The action captions' columns, one per button.
+    std::vector<StackView*> captionColumns_;
     StackView* volumeButtonTargetStackView_ = nullptr;
     StackView* mainButtonTargetStackView_ = nullptr;
     FunctionDropTarget* dropTarget_ = nullptr;

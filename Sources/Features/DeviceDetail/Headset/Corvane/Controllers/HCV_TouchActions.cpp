@@ -10,6 +10,7 @@
 #include "Common/UIKit/Images.h"
 #include "Common/UIKit/Localization.h"
 #include "Common/UIKit/NamedColors.h"
+#include "Common/UIKit/TextLook.h"
 #include "Common/UIKit/ViewAnimation.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetFeaturesViewModel.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetTouchControls.h"
@@ -325,9 +326,8 @@ void HCV_TouchActionsViewCorvane::reload() {
     }
     for (QLabel* caption : captions_) {
         caption->setWordWrap(fontSize != 0);
-        caption->setStyleSheet(QStringLiteral("QLabel { font-size: %1px; color: %2; }")
-                                   .arg(fontSize != 0 ? fontSize : 16)
-                                   .arg(namedColorCss("c_text_secondary")));
+        setTextLook(caption,
+                    {.pixelSize = fontSize != 0 ? fontSize : 16, .color = "c_text_secondary"});
     }
 }
 

@@ -10,6 +10,7 @@
 #include "Common/UIKit/Images.h"
 #include "Common/UIKit/NamedColors.h"
 #include "Common/UIKit/StackView.h"
+#include "Common/UIKit/TextLook.h"
 #include "Common/UIKit/ToggleSwitch.h"
 #include "Common/UIKit/VerticalSliderView.h"
 #include "Common/UIKit/ViewHierarchy.h"
@@ -46,13 +47,6 @@ constexpr int kResetTop = 28;
 constexpr int kSlidersTop = 84;
 constexpr int kSlidersBottom = 28;
 
-QFont optionFont(bool bold) {
-    QFont font;
-    font.setPixelSize(kOptionFontPixels);
-    font.setBold(bold);
-    return font;
-}
-
 }  // namespace
 
 HPX_SpatialAudioOptionButton::HPX_SpatialAudioOptionButton(HPX_SpatialAudioOption option,
@@ -64,13 +58,16 @@ HPX_SpatialAudioOptionButton::HPX_SpatialAudioOptionButton(HPX_SpatialAudioOptio
 }
 
 void HPX_SpatialAudioOptionButton::showSelected(bool selected) {
-    setFont(optionFont(selected));
-    const QString normal = namedColorCss("c_hpx_spatial_audio_option_normal");
-    const QString highlight = namedColorCss("c_hpx_spatial_audio_option_highlight");
-    setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; "
-                                 "text-align: left; padding: 0; color: %1; }"
-                                 "QPushButton:pressed { color: %2; }")
-                      .arg(selected ? highlight : normal, highlight));
+    setNamedColorStyleSheet(
+        this,
+        QStringLiteral("QPushButton { border: none; background: transparent; "
+                       "text-align: left; padding: 0; font-size: %1px; font-weight: %2; "
+                       "color: %3; }"
+                       "QPushButton:pressed { color: {c_hpx_spatial_audio_option_highlight}; }")
+            .arg(kOptionFontPixels)
+            .arg(static_cast<int>(selected ? QFont::Bold : QFont::Normal))
+            .arg(selected ? QStringLiteral("{c_hpx_spatial_audio_option_highlight}")
+                          : QStringLiteral("{c_hpx_spatial_audio_option_normal}")));
 }
 
 HPX_SpatialAudioOptionsGroupView::HPX_SpatialAudioOptionsGroupView(QWidget* parent)
@@ -82,21 +79,16 @@ HPX_SpatialAudioOptionsGroupView::HPX_SpatialAudioOptionsGroupView(QWidget* pare
     addSubview(this, stackView_);
     titleLabel_ = new QLabel;
     titleLabel_->setObjectName(QStringLiteral("titleLabel"));
-    titleLabel_->setFont(optionFont(true));
+    // A heading in the text's own colour: in the accent it would look chosen, like the option.
+    setTextLook(titleLabel_,
+                {.pixelSize = kOptionFontPixels, .weight = QFont::Bold, .color = "c_text_primary"});
     titleLabel_->setWordWrap(true);
     stackView_->addArrangedSubview(titleLabel_);
-    connect(&Appearance::shared(), &Appearance::changed, this, [this] { applyTitleColor(); });
-}
-
-void HPX_SpatialAudioOptionsGroupView::applyTitleColor() {
-    // A heading in the text's own colour: in the accent it would look chosen, like the option.
-    titleLabel_->setStyleSheet(QStringLiteral("color: %1;").arg(namedColorCss("c_text_primary")));
 }
 
 void HPX_SpatialAudioOptionsGroupView::configure(HPX_SpatialAudioOptionsGroup group) {
     group_ = group;
     titleLabel_->setText(title(group));
-    applyTitleColor();
     for (const HPX_SpatialAudioOption& option : options(group)) {
         auto* button = new HPX_SpatialAudioOptionButton(option);
         connect(button, &QPushButton::clicked, this, [this, button] { onTapOption(button); });
@@ -149,8 +141,6 @@ void HPX_SpatialAudioView1::setupUI() {
     stackView_->setGraphicsEffect(new QGraphicsOpacityEffect(stackView_));
     layout->addWidget(stackView_);
     layout->addStretch(1);
-    // The option colours are fixed into style sheets: set them again for the other appearance.
-    connect(&Appearance::shared(), &Appearance::changed, this, [this] { reload(); });
     soundView_ = new HPX_SpatialAudioOptionsGroupView;
     soundView_->setObjectName(QStringLiteral("soundView"));
     stereoView_ = new HPX_SpatialAudioOptionsGroupView;

@@ -48,7 +48,6 @@ class HPX_SpatialAudioOptionsGroupView final : public QWidget {
 
   private:
     void onTapOption(HPX_SpatialAudioOptionButton* button) const;
-    void applyTitleColor();
 
     std::optional<HPX_SpatialAudioOptionsGroup> group_;
     StackView* stackView_ = nullptr;

@@ -1,6 +1,5 @@
 #include "Features/DeviceDetail/Headset/Rondel3/Views/TouchControlViews/HRD_TouchActionsView.h"
 
-#include <QEvent>
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QPainter>
@@ -10,8 +9,8 @@
 
 #include "Common/UIKit/DevicePictureView.h"
 #include "Common/UIKit/Localization.h"
-#include "Common/UIKit/NamedColors.h"
 #include "Common/UIKit/StackView.h"
+#include "Common/UIKit/TextLook.h"
 #include "Common/UIKit/ViewAnimation.h"
 #include "Features/DeviceDetail/Base/FeatureCardView.h"
 #include "Features/DeviceDetail/Headset/Rondel3/Common/HRD_TouchEditorLine.h"
@@ -76,10 +75,9 @@ std::shared_ptr<HRD_TouchActionsViewModel> HRD_TouchActionsView::viewModel() con
 
 QLabel* HRD_TouchActionsView::makeHeading(const QString& title) {
     auto* heading = new QLabel(title, actionsView_);
-    QFont font = heading->font();
-    font.setPixelSize(14);
-    font.setWeight(QFont::DemiBold);
-    heading->setFont(font);
+    setTextLook(
+        heading,
+        {.pixelSize = 14, .weight = QFont::DemiBold, .color = "c_hrd_touch_actions_title_normal"});
     heading->setContentsMargins(kTargetInset, 0, 0, 0);
     headings_.push_back(heading);
     return heading;
@@ -127,7 +125,6 @@ void HRD_TouchActionsView::setupUI() {
     volumeStack_ = makeTargetStack({HRD_ButtonPos::volPlus, HRD_ButtonPos::volMinus},
                                    "volumeButtonTargetStackView");
     powerStack_ = makeTargetStack({HRD_ButtonPos::power}, "powerButtonTargetStackView");
-    applyLabelColors();
 
     const auto observe = [this](const char* name, void (HRD_TouchActionsView::*handler)()) {
         tokens_.push_back(NotificationCenter::defaultCenter().addObserver(
@@ -232,23 +229,8 @@ void HRD_TouchActionsView::applyLabelFonts() {
             break;
     }
     for (QLabel* label : actionLabels_) {
-        QFont font = label->font();
-        font.setPixelSize(pixelSize);
-        label->setFont(font);
+        setTextLook(label, {.pixelSize = pixelSize, .color = "c_hrd_touch_actions_label"});
         label->setWordWrap(pixelSize != 12);
-    }
-}
-
-void HRD_TouchActionsView::applyLabelColors() {
-    QPalette palette;
-    palette.setColor(QPalette::WindowText, namedColor("c_hrd_touch_actions_label"));
-    for (QLabel* label : actionLabels_) {
-        label->setPalette(palette);
-    }
-    QPalette headingPalette;
-    headingPalette.setColor(QPalette::WindowText, namedColor("c_hrd_touch_actions_title_normal"));
-    for (QLabel* heading : headings_) {
-        heading->setPalette(headingPalette);
     }
 }
 
@@ -481,13 +463,6 @@ void HRD_TouchActionsView::layoutViews() {
 void HRD_TouchActionsView::resizeEvent(QResizeEvent* event) {
     FeatureCardContentView::resizeEvent(event);
     layoutViews();
-}
-
-void HRD_TouchActionsView::changeEvent(QEvent* event) {
-    FeatureCardContentView::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) {
-        applyLabelColors();
-    }
 }
 
 }  // namespace quorvel

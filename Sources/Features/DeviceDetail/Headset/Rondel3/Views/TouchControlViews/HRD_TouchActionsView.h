@@ -78,7 +78,6 @@ class HRD_TouchActionsView final : public FeatureCardContentView, public Functio
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
   private:
     StackView* makeTargetStack(const std::vector<HRD_ButtonPos>& buttons, const char* name);
@@ -87,7 +86,6 @@ class HRD_TouchActionsView final : public FeatureCardContentView, public Functio
     void fadeActions(double alpha);
     void setActionsAlpha(double alpha);
     void applyLabelFonts();
-    void applyLabelColors();
     void onTouchControlsDragWillBegin();
     void onTouchControlsDragDidEnd();
     void onTouchControlsShowResetDialog();

@@ -13,6 +13,7 @@
 #include "Common/UIKit/Localization.h"
 #include "Common/UIKit/NamedColors.h"
 #include "Common/UIKit/StackView.h"
+#include "Common/UIKit/TextLook.h"
 #include "Common/UIKit/ViewAnimation.h"
 #include "Features/Common/Core/NotificationCenter.h"
 #include "Features/DeviceDetail/Base/FeatureCardView.h"
@@ -29,17 +30,8 @@ constexpr int kColumnTop = 128;
 constexpr QSize kPreviewSize{162, 45};
 constexpr QSize kChevronSize{16, 16};
 
-void setTextColor(QLabel* label, const char* name) {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, namedColor(name));
-    label->setPalette(palette);
-}
-
-QFont pixelFont(const QFont& base, int pixelSize) {
-    QFont font = base;
-    font.setPixelSize(pixelSize);
-    return font;
-}
+// The size the palette's texts are laid out in.
+constexpr int kTextPixels = 14;
 
 // The rounded, lightly shadowed background of a function cell.
 class FunctionCellBackground final : public QWidget {
@@ -76,10 +68,9 @@ HRD_TouchControlsSceneCell::HRD_TouchControlsSceneCell(HRD_UsageScene scene, QWi
     setCursor(Qt::PointingHandCursor);
     label_ = new QLabel(title(scene), this);
     label_->setObjectName(QStringLiteral("label"));
-    label_->setFont(pixelFont(label_->font(), 16));
-    QFont font = label_->font();
-    font.setWeight(QFont::DemiBold);
-    label_->setFont(font);
+    setTextLook(
+        label_,
+        {.pixelSize = 16, .weight = QFont::DemiBold, .color = "c_hrd_touch_controls_title"});
     chevron_ = new QLabel(this);
     chevron_->setFixedSize(kChevronSize);
     applyColors();
@@ -91,7 +82,6 @@ void HRD_TouchControlsSceneCell::setOpen(bool open) {
 }
 
 void HRD_TouchControlsSceneCell::applyColors() {
-    setTextColor(label_, "c_hrd_touch_controls_title");
     chevron_->setPixmap(tintedIconNamed(open_ ? "icon_chevron_up" : "icon_chevron_down",
                                         namedColor("c_hrd_touch_controls_title_gray"), kChevronSize)
                             .pixmap(kChevronSize));
@@ -134,7 +124,6 @@ HRD_TouchControlsCell::HRD_TouchControlsCell(HRD_CMDTouchControlKeyEnum control,
     bgView_->setObjectName(QStringLiteral("bgView"));
     titleLabel_ = new QLabel(title(control), this);
     titleLabel_->setObjectName(QStringLiteral("titleLabel"));
-    titleLabel_->setFont(pixelFont(titleLabel_->font(), 14));
     setTitleColor("c_hrd_touch_controls_title");
     if (!isPreview) {
         setCursor(Qt::OpenHandCursor);
@@ -159,20 +148,12 @@ void HRD_TouchControlsCell::layOut() {
 }
 
 void HRD_TouchControlsCell::setTitleColor(const char* name) {
-    titleColor_ = name;
-    setTextColor(titleLabel_, name);
+    setTextLook(titleLabel_, {.pixelSize = kTextPixels, .color = name});
 }
 
 void HRD_TouchControlsCell::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     layOut();
-}
-
-void HRD_TouchControlsCell::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) {
-        setTitleColor(titleColor_);
-    }
 }
 
 // MARK: - Palette card body
@@ -202,7 +183,6 @@ void HRD_TouchControlsView::setupUI() {
                                   "Choose a scene, then drag a function onto a button action."),
                                 this);
     labelDragTips_->setObjectName(QStringLiteral("labelDragTips"));
-    labelDragTips_->setFont(pixelFont(labelDragTips_->font(), 14));
     stackView_ = new StackView(StackView::Axis::vertical, this);
     stackView_->setObjectName(QStringLiteral("stackView"));
     stackView_->setPacksToStart(true);
@@ -212,7 +192,6 @@ void HRD_TouchControlsView::setupUI() {
     connect(resetBtn_, &QPushButton::clicked, this, &HRD_TouchControlsView::onTapResetBtn);
     resetAlertView_ = new HRD_TouchControlsResetAlertView(hrdTouchControlsResetQuestion(), this);
     resetAlertView_->hide();
-    applyColors();
 }
 
 void HRD_TouchControlsView::refreshUI() {
@@ -245,11 +224,8 @@ void HRD_TouchControlsView::applyLanguage() {
     resetBtn_->setStyleSheet(
         QStringLiteral("padding: 0 8px; font-size: %1px;").arg(look.resetFontPixels));
     resetBtn_->ensurePolished();
-    labelDragTips_->setFont(pixelFont(labelDragTips_->font(), look.hintFontPixels));
-}
-
-void HRD_TouchControlsView::applyColors() {
-    setTextColor(labelDragTips_, "c_hrd_touch_controls_title_gray");
+    setTextLook(labelDragTips_,
+                {.pixelSize = look.hintFontPixels, .color = "c_hrd_touch_controls_title_gray"});
 }
 
 std::vector<HRD_TouchControlsSceneCell*> HRD_TouchControlsView::sceneCells() const {
@@ -400,13 +376,6 @@ void HRD_TouchControlsView::layoutViews() {
 void HRD_TouchControlsView::resizeEvent(QResizeEvent* event) {
     FeatureCardContentView::resizeEvent(event);
     layoutViews();
-}
-
-void HRD_TouchControlsView::changeEvent(QEvent* event) {
-    FeatureCardContentView::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) {
-        applyColors();
-    }
 }
 
 }  // namespace quorvel

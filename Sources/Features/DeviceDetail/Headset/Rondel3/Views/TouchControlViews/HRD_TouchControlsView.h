@@ -64,7 +64,6 @@ class HRD_TouchControlsCell final : public QWidget {
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
   private:
     void setTitleColor(const char* name);
@@ -75,7 +74,6 @@ class HRD_TouchControlsCell final : public QWidget {
     QWidget* bgView_ = nullptr;
     QLabel* titleLabel_ = nullptr;
     FunctionDragSource* dragSource_ = nullptr;
-    const char* titleColor_ = "c_hrd_touch_controls_title";
 };
 
 // The question whether to reset both scenes, inside the palette card: the headsets' one, with
@@ -118,12 +116,10 @@ class HRD_TouchControlsView final : public FeatureCardContentView {
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
   private:
     void layoutViews();
     void applyLanguage();
-    void applyColors();
     // The picture card's frame and body shown again after its model changed.
     void reloadTouchActionsCard() const;
 

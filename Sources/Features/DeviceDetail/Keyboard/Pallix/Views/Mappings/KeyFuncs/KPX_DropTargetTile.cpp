@@ -8,6 +8,7 @@
 
 #include "Common/UIKit/DevicePicturePainter.h"
 #include "Common/UIKit/NamedColors.h"
+#include "Common/UIKit/TextLook.h"
 
 namespace quorvel {
 namespace {
@@ -49,9 +50,6 @@ KPX_DropTargetTile::KPX_DropTargetTile(const Look& look, QWidget* parent)
     titleLabel_ = new QLabel(this);
     titleLabel_->setObjectName(QStringLiteral("titleLabel"));
     titleLabel_->setAlignment(Qt::AlignCenter);
-    QFont font = titleLabel_->font();
-    font.setPixelSize(14);
-    titleLabel_->setFont(font);
     auto* layout = new QHBoxLayout(this);
     // Room for the glow, then 10 points of margin inside the border.
     const int inset = static_cast<int>(kGlowRadius);
@@ -72,9 +70,7 @@ void KPX_DropTargetTile::setContent(std::optional<QString> content) {
 }
 
 void KPX_DropTargetTile::refreshAppearance() {
-    QPalette palette = titleLabel_->palette();
-    palette.setColor(QPalette::WindowText, namedColor(look_.titleColor[indexOf(state_)]));
-    titleLabel_->setPalette(palette);
+    setTextLook(titleLabel_, {.pixelSize = 14, .color = look_.titleColor[indexOf(state_)]});
     if (state_ == State::disabled) {
         setAttribute(Qt::WA_TransparentForMouseEvents, true);
         setAcceptDrops(false);
@@ -118,9 +114,9 @@ void KPX_DropTargetTile::paintEvent(QPaintEvent* /*event*/) {
 
 void KPX_DropTargetTile::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) {
-        // The colours resolve per appearance.
-        refreshAppearance();
+    // The tile's own drawing follows the appearance.
+    if (event->type() == QEvent::PaletteChange) {
+        update();
     }
 }
 

@@ -1,14 +1,17 @@
 #include "Features/DeviceDetail/Keyboard/Pallix/Views/Mappings/KeyFuncs/KPX_KeyFuncCell.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QResizeEvent>
 
 #include "Common/UIKit/FunctionDragSource.h"
 #include "Common/UIKit/NamedColors.h"
+#include "Common/UIKit/TextLook.h"
 #include "Features/DeviceDetail/Keyboard/Pallix/Common/KPX_Appearance.h"
 #include "Features/DeviceDetail/Keyboard/Pallix/KPX_Services.h"
 
@@ -19,6 +22,11 @@ constexpr int kCellHeight = 40;
 constexpr int kPreviewWidth = 162;
 constexpr int kPreviewHeight = 45;
 constexpr qreal kCornerRadius = 8;
+constexpr int kCellTitleInset = 14;
+// The title's size; a title longer than its cell in a longer language ("Następny tryb
+// podświetlenia") is set smaller, down to the second, rather than cut.
+constexpr int kTitlePixels = 18;
+constexpr int kSmallestTitlePixels = 13;
 
 }  // namespace
 
@@ -28,12 +36,11 @@ KPX_KeyFuncCell::KPX_KeyFuncCell(KPX_KeyFuncGroup cate, KPX_KeyFuncPtr control, 
     setObjectName(QStringLiteral("KPX_KeyFuncCell"));
     titleLabel_ = new QLabel(this);
     titleLabel_->setObjectName(QStringLiteral("titleLabel"));
-    QFont font = titleLabel_->font();
-    font.setPixelSize(18);
-    titleLabel_->setFont(font);
     titleLabel_->setText(control_ ? keyFuncTitle(*control_) : QString());
+    // The cell's width is the list's: a long title does not widen it but is set smaller.
+    titleLabel_->setMinimumWidth(1);
     auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(14, 0, 14, 0);
+    layout->setContentsMargins(kCellTitleInset, 0, kCellTitleInset, 0);
     layout->addWidget(titleLabel_, 1, Qt::AlignVCenter);
     setTitleColor("c_kpx_touch_controls_title");
     if (isPreview_) {
@@ -51,25 +58,39 @@ KPX_KeyFuncCell::KPX_KeyFuncCell(KPX_KeyFuncGroup cate, KPX_KeyFuncPtr control, 
         dragSource_->setPreviewFactory([this] { return dragPreview(); });
         connect(dragSource_, &FunctionDragSource::dragWillBegin, this, [this] {
             pressed_ = false;
-            dragging_ = true;
             setTitleColor("c_kpx_touch_controls_title_gray");
         });
-        connect(dragSource_, &FunctionDragSource::dragWillEnd, this, [this](Qt::DropAction) {
-            dragging_ = false;
-            setTitleColor("c_kpx_touch_controls_title");
-        });
+        connect(dragSource_, &FunctionDragSource::dragWillEnd, this,
+                [this](Qt::DropAction) { setTitleColor("c_kpx_touch_controls_title"); });
     }
 }
 
 QSize KPX_KeyFuncCell::sizeHint() const {
     return isPreview_ ? QSize(kPreviewWidth, kPreviewHeight)
-                      : QSize(titleLabel_->sizeHint().width() + 28, kCellHeight);
+                      : QSize(titleLabel_->sizeHint().width() + 2 * kCellTitleInset, kCellHeight);
 }
 
 void KPX_KeyFuncCell::setTitleColor(std::string_view colorName) {
-    QPalette palette = titleLabel_->palette();
-    palette.setColor(QPalette::WindowText, namedColor(colorName));
-    titleLabel_->setPalette(palette);
+    titleColor_ = colorName;
+    fitTitle();
+}
+
+void KPX_KeyFuncCell::fitTitle() {
+    const int room = width() - 2 * kCellTitleInset;
+    QFont font = titleLabel_->font();
+    int pixels = kTitlePixels;
+    for (; pixels > kSmallestTitlePixels; --pixels) {
+        font.setPixelSize(pixels);
+        if (QFontMetrics(font).horizontalAdvance(titleLabel_->text()) <= room) {
+            break;
+        }
+    }
+    setTextLook(titleLabel_, {.pixelSize = pixels, .color = titleColor_});
+}
+
+void KPX_KeyFuncCell::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    fitTitle();
 }
 
 QPixmap KPX_KeyFuncCell::dragPreview() const {
@@ -113,8 +134,8 @@ void KPX_KeyFuncCell::mouseReleaseEvent(QMouseEvent* event) {
 
 void KPX_KeyFuncCell::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
+    // The tile's own drawing follows the appearance.
     if (event->type() == QEvent::PaletteChange) {
-        setTitleColor(dragging_ ? "c_kpx_touch_controls_title_gray" : "c_kpx_touch_controls_title");
         update();
     }
 }

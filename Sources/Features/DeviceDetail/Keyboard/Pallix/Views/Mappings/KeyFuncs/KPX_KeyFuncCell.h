@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <string_view>
 
 #include "Common/UIKit/FunctionDragSource.h"
 #include "Features/Manager/Profiles/Keyboard/KPX_KeyFuncCatalogue.h"
@@ -38,18 +39,21 @@ class KPX_KeyFuncCell final : public QWidget {
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     void setTitleColor(std::string_view colorName);
+    // The title in its colour, in the size that the cell's width holds.
+    void fitTitle();
     QPixmap dragPreview() const;
 
     KPX_KeyFuncGroup cate_;
     KPX_KeyFuncPtr control_;
     bool isPreview_;
     QLabel* titleLabel_ = nullptr;
+    std::string_view titleColor_;
     QPointer<FunctionDragSource> dragSource_;
     bool pressed_ = false;
-    bool dragging_ = false;
 };
 
 }  // namespace quorvel

@@ -9,9 +9,11 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <chrono>
+#include <string_view>
 
 #include "Common/UIKit/NamedColors.h"
 #include "Common/UIKit/StackView.h"
+#include "Common/UIKit/TextLook.h"
 #include "Features/DeviceDetail/Keyboard/Pallix/Common/KPX_Appearance.h"
 #include "Features/DeviceDetail/Keyboard/Pallix/Common/KPX_Log.h"
 #include "Features/Manager/Profiles/Keyboard/KPX_KeyTypes.h"
@@ -54,11 +56,7 @@ std::string stepText(const ZentrikAppKitKeyInfo& step) {
            ", Key:" + std::to_string(step.keyCode);
 }
 
-void setLabelColor(QLabel* label, const QColor& color) {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, color);
-    label->setPalette(palette);
-}
+constexpr std::string_view kKeyTextColor = "c_kpx_macro_editor_key_text";
 
 }  // namespace
 
@@ -73,10 +71,7 @@ KPX_MacroRecorderUnitView::KPX_MacroRecorderUnitView(QWidget* parent) : QWidget(
     stateLabel_->setObjectName(QStringLiteral("stateLabel"));
     stateLabel_->setAlignment(Qt::AlignCenter);
     stateLabel_->setFixedHeight(20);
-    QFont state = stateLabel_->font();
-    state.setPixelSize(15);
-    state.setWeight(QFont::Medium);
-    stateLabel_->setFont(state);
+    setTextLook(stateLabel_, {.pixelSize = 15, .weight = QFont::Medium, .color = kKeyTextColor});
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 10, 8, 10);
     layout->setSpacing(6);
@@ -84,7 +79,6 @@ KPX_MacroRecorderUnitView::KPX_MacroRecorderUnitView(QWidget* parent) : QWidget(
     layout->addWidget(keyLabel_);
     layout->addWidget(stateLabel_);
     layout->addStretch(1);
-    applyColors();
 }
 
 void KPX_MacroRecorderUnitView::configure(const ZentrikAppKitKeyInfo& step) {
@@ -100,20 +94,14 @@ void KPX_MacroRecorderUnitView::fitKeyName() {
     const int available = width - 16;
     QFont font = keyLabel_->font();
     font.setWeight(QFont::Black);
-    for (int size = kKeyNameSize; size >= kKeyNameSize / 2; --size) {
+    int size = kKeyNameSize;
+    for (; size > kKeyNameSize / 2; --size) {
         font.setPixelSize(size);
         if (QFontMetrics(font).horizontalAdvance(keyLabel_->text()) <= available) {
             break;
         }
     }
-    keyLabel_->setFont(font);
-}
-
-void KPX_MacroRecorderUnitView::applyColors() {
-    const QColor text = namedColor("c_kpx_macro_editor_key_text");
-    setLabelColor(keyLabel_, text);
-    setLabelColor(stateLabel_, text);
-    update();
+    setTextLook(keyLabel_, {.pixelSize = size, .weight = QFont::Black, .color = kKeyTextColor});
 }
 
 void KPX_MacroRecorderUnitView::paintEvent(QPaintEvent* /*event*/) {
@@ -128,8 +116,9 @@ void KPX_MacroRecorderUnitView::paintEvent(QPaintEvent* /*event*/) {
 
 void KPX_MacroRecorderUnitView::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
+    // The tile's own drawing follows the appearance.
     if (event->type() == QEvent::PaletteChange) {
-        applyColors();
+        update();
     }
 }
 

@@ -33,7 +33,6 @@ class KPX_MacroRecorderUnitView final : public QWidget {
     void changeEvent(QEvent* event) override;
 
   private:
-    void applyColors();
     void fitKeyName();
 
     QLabel* keyLabel_ = nullptr;

@@ -1,12 +1,11 @@
 #include "Features/DeviceDetail/Keyboard/Pallix/Views/Switch/Features/KPX_SwitchFeaturesView.h"
 
-#include <QEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
-#include "Common/UIKit/NamedColors.h"
 #include "Common/UIKit/StackView.h"
+#include "Common/UIKit/TextLook.h"
 #include "Features/DeviceDetail/Base/FeatureCardView.h"
 #include "Features/DeviceDetail/Keyboard/Pallix/Common/KPX_Appearance.h"
 #include "Features/DeviceDetail/Keyboard/Pallix/Common/Switch/KPX_SwitchFeaturesViewModel.h"
@@ -21,12 +20,12 @@ KPX_SwitchFuncInfoCell::KPX_SwitchFuncInfoCell(QWidget* parent) : QWidget(parent
     setCursor(Qt::PointingHandCursor);
     funcTitleLabel_ = new QLabel;
     funcTitleLabel_->setObjectName(QStringLiteral("funcTitleLabel"));
+    // A longer language's title ("Dynamischer Tastenanschlag") takes a second line in its size.
+    funcTitleLabel_->setWordWrap(true);
     funcDescLabel_ = new QLabel;
     funcDescLabel_->setObjectName(QStringLiteral("funcDescLabel"));
     funcDescLabel_->setWordWrap(true);
-    QFont description = funcDescLabel_->font();
-    description.setPixelSize(14);
-    funcDescLabel_->setFont(description);
+    setTextLook(funcDescLabel_, {.pixelSize = 14, .color = "c_text_secondary"});
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 12, 0, 12);
     layout->setSpacing(8);
@@ -40,33 +39,15 @@ void KPX_SwitchFuncInfoCell::configure(KPX_SwitchFeature info, bool compressed) 
     funcTitleLabel_->setText(switchFeatureTitle(info));
     funcDescLabel_->setText(switchFeatureDescription(info));
     funcDescLabel_->setHidden(compressed);
-    QFont title = funcTitleLabel_->font();
-    title.setPixelSize(18);
-    title.setWeight(compressed ? QFont::Normal : QFont::DemiBold);
-    funcTitleLabel_->setFont(title);
-    applyColors();
-}
-
-void KPX_SwitchFuncInfoCell::applyColors() {
-    QPalette title = funcTitleLabel_->palette();
-    title.setColor(QPalette::WindowText, namedColor(compressed_ ? "c_text_gray" : "c_text_normal"));
-    funcTitleLabel_->setPalette(title);
-    QPalette description = funcDescLabel_->palette();
-    description.setColor(QPalette::WindowText, namedColor("c_text_secondary"));
-    funcDescLabel_->setPalette(description);
+    setTextLook(funcTitleLabel_, {.pixelSize = 18,
+                                  .weight = compressed ? QFont::Normal : QFont::DemiBold,
+                                  .color = compressed ? "c_text_gray" : "c_text_normal"});
 }
 
 void KPX_SwitchFuncInfoCell::mouseReleaseEvent(QMouseEvent* event) {
     QWidget::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
         emit tapped(this);
-    }
-}
-
-void KPX_SwitchFuncInfoCell::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange) {
-        applyColors();
     }
 }
 

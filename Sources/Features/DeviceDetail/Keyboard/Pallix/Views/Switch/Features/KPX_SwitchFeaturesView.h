@@ -32,11 +32,8 @@ class KPX_SwitchFuncInfoCell final : public QWidget {
 
   protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
   private:
-    void applyColors();
-
     QLabel* funcTitleLabel_ = nullptr;
     QLabel* funcDescLabel_ = nullptr;
     std::optional<KPX_SwitchFeature> info_;

@@ -1,6 +1,7 @@
 #include "Features/DeviceDetail/Keyboard/Pallix/Views/Switch/Features/KPX_SwitchWidgets.h"
 
 #include <QEvent>
+#include <QFontInfo>
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QMouseEvent>
@@ -10,6 +11,7 @@
 
 #include "Common/UIKit/Images.h"
 #include "Common/UIKit/NamedColors.h"
+#include "Common/UIKit/TextLook.h"
 #include "Features/DeviceDetail/Keyboard/Pallix/Common/KPX_Appearance.h"
 
 namespace quorvel {
@@ -52,13 +54,9 @@ KPX_CheckBox::KPX_CheckBox(QWidget* parent) : QAbstractButton(parent) {
     setFixedSize(sizeHint());
     mixedLabel_ = new QLabel(kpxText({"kpx_switch_rapid_trigger_mixed", "Mixed"}), this);
     mixedLabel_->setObjectName(QStringLiteral("mixedLabel"));
-    QFont font = mixedLabel_->font();
-    font.setPixelSize(10);
-    font.setBold(true);
-    mixedLabel_->setFont(font);
-    QPalette palette = mixedLabel_->palette();
-    palette.setColor(QPalette::WindowText, Qt::black);
-    mixedLabel_->setPalette(palette);
+    // Black on the switch's light knob and track in both appearances; small enough that the
+    // longest translation ("Gemischt") stays on the 51-point switch.
+    setTextLook(mixedLabel_, {.pixelSize = 10, .weight = QFont::Bold, .more = "color: black;"});
     mixedLabel_->setAlignment(Qt::AlignCenter);
     mixedLabel_->setGeometry(rect());
     mixedLabel_->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -206,10 +204,14 @@ KPX_DistanceTextField::KPX_DistanceTextField(QWidget* parent) : QLineEdit(parent
 }
 
 void KPX_DistanceTextField::placeLabel() {
-    label_->setFont(font());
-    QPalette palette = label_->palette();
-    palette.setColor(QPalette::WindowText, this->palette().color(QPalette::Text));
-    label_->setPalette(palette);
+    // The unit is a child with a look of its own, styled on its own: the field's font and colour
+    // go into the unit's own style sheet, which no styling of the unit undoes.
+    const QFontInfo fieldFont(font());
+    label_->setStyleSheet(QStringLiteral("font-size: %1px; font-weight: %2; color: %3;")
+                              .arg(fieldFont.pixelSize())
+                              .arg(static_cast<int>(fieldFont.weight()))
+                              .arg(palette().color(QPalette::Text).name(QColor::HexArgb)));
+    label_->ensurePolished();
     label_->adjustSize();
     constexpr int rightPadding = 10;
     label_->move(width() - label_->width() - rightPadding, (height() - label_->height()) / 2);

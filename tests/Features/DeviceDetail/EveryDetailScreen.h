@@ -1,0 +1,108 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "Common/UIKit/Localization.h"
+#include "Device/Keyboard/KPX_DataModel.h"
+#include "Device/Mouse/MouseDataModels.h"
+#include "Features/Common/Core/NotificationCenter.h"
+#include "Features/DeviceDetail/DetailTestSupport.h"
+#include "Features/DeviceDetail/Headset/Common/HeadsetDetailViewController.h"
+#include "Features/DeviceDetail/Headset/Common/HeadsetProfileFields.h"
+#include "Features/DeviceDetail/Headset/Common/HeadsetScreenTraits.h"
+#include "Features/DeviceDetail/Headset/Corvane/Controllers/HCV_Screens.h"
+#include "Features/DeviceDetail/Headset/Pallix/Controllers/HPX_Screens.h"
+#include "Features/DeviceDetail/Headset/Rondel3/Controllers/HRD_Screens.h"
+#include "Features/DeviceDetail/Headset/Tamber/Controllers/HTB_Screens.h"
+#include "Features/DeviceDetail/Keyboard/Pallix/KPX_Services.h"
+#include "Features/DeviceDetail/Keyboard/Pallix/KPX_ViewController.h"
+#include "Features/DeviceDetail/Mouse/Corvane/Controllers/MCV_ViewController.h"
+#include "Features/DeviceDetail/Mouse/Tamber/Controllers/MTB_ViewController.h"
+#include "Features/Manager/Profiles/Keyboard/KPX_MacroStore.h"
+#include "Features/Manager/Profiles/Keyboard/KPX_Profile.h"
+#include "Features/Manager/Profiles/Mouse/MouseProfiles.h"
+#include "UiSupport/UiFixture.h"
+#include "Utils/AppLanguage.h"
+
+namespace quorvel::testing {
+
+// Every line's detail screen over a window-sized root, each with a new default profile, for the
+// tests that look at all of them in every language. A test leaves the process in English.
+class EveryDetailScreenTest : public RootScreenTest {
+  protected:
+    void SetUp() override {
+        RootScreenTest::SetUp();
+        macros = std::make_unique<KPX_MacroStore>(settings, center);
+    }
+    void TearDown() override {
+        delete root.data();
+        settle();
+        ASSERT_TRUE(installInterfaceLanguage(AppLanguage::English));
+        RootScreenTest::TearDown();
+    }
+
+    HeadsetDetailViewController* headset(const HeadsetScreenTraits& traits,
+                                         HeadsetDetailViewController::PageListBuilder pages) {
+        auto* screen = new HeadsetDetailViewController(traits, std::move(pages));
+        const DeviceType type = DeviceType::headset(traits.line);
+        screen->device = std::make_shared<DeviceMetadata>(type);
+        screen->profile = traits.profileFields().profileClass().make(
+            type, traits.profileFields().profileClass().makeName("default"));
+        screen->services.saveProfile = [](const ProfilePtr&) {};
+        return screen;
+    }
+
+    template <typename Screen, typename Data, typename LineProfile>
+    DeviceDetailViewController* mouse(DeviceType type) {
+        auto* screen = new Screen;
+        screen->device = std::make_shared<DeviceMetadata>(type);
+        screen->data = std::make_shared<Data>();
+        screen->profile =
+            LineProfile::recordClass().make(type, LineProfile::recordClass().makeName("default"));
+        return screen;
+    }
+
+    DeviceDetailViewController* keyboard() {
+        auto* screen = new KPX_ViewController;
+        const DeviceType type = DeviceType::keyboard(KeyboardSubtype::pallix);
+        screen->device = std::make_shared<DeviceMetadata>(type);
+        screen->data = std::make_shared<KPX_DataModel>();
+        screen->profile =
+            KPX_Profile::recordClass().make(type, KPX_Profile::recordClass().makeName("Game"));
+        KPX_Services services;
+        services.saveProfile = [](const std::shared_ptr<KPX_Profile>&) {};
+        services.macros = macros.get();
+        services.center = &center;
+        screen->services = services;
+        return screen;
+    }
+
+    // Every line's screen, made afresh: sizes and fonts follow the language a card is made in.
+    std::vector<std::pair<QString, DeviceDetailViewController*>> screens() {
+        return {
+            {QStringLiteral("hcv"), headset(corvaneScreenTraits(), &HCV_makePageConfigs)},
+            {QStringLiteral("hpx"), headset(pallixScreenTraits(), &HPX_makePageConfigs)},
+            {QStringLiteral("htb"), headset(tamberScreenTraits(), &HTB_makePageConfigs)},
+            {QStringLiteral("hrd"), headset(rondel3ScreenTraits(), &HRD_makePageConfigs)},
+            {QStringLiteral("mtb"), mouse<MTB_ViewController, MTB_DataModel, MTB_Profile>(
+                                        DeviceType::mouse(MouseSubtype::tamber))},
+            {QStringLiteral("mcv"), mouse<MCV_ViewController, MCV_DataModel, MCV_Profile>(
+                                        DeviceType::mouse(MouseSubtype::corvane))},
+            {QStringLiteral("kpx"), keyboard()},
+        };
+    }
+
+    // Sets the interface language for the screens made from now on.
+    void useLanguage(AppLanguage language) {
+        setLanguage(settings, language);
+        ASSERT_TRUE(installInterfaceLanguage(language));
+    }
+
+    NotificationCenter center;
+    std::unique_ptr<KPX_MacroStore> macros;
+};
+
+}  // namespace quorvel::testing
