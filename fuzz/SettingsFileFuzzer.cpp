@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the settings store as its file. Whatever the file, the store must start
-// (with the file's values, or empty with the file set aside unchanged) and write a file that reads
-// back with the same values and whose size stays in proportion to what it holds.
+// (with the file's values, or empty with the file set aside unchanged; a file whose object is
+// followed by a NUL and more text is read and also copied aside unchanged) and write a file that
+// reads back with the same values and whose size stays in proportion to what it holds.
 #include <unistd.h>
 
 #include <cstddef>
@@ -74,7 +75,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     {
         JsonFileSettingsStore store(file.string());
         require(store.isPersistent());
-        require(store.setAsidePath().has_value() == !expected.has_value());
+        const bool damaged = !expected.has_value() || unreadBytesAfterNul(contents) > 0;
+        require(store.setAsidePath().has_value() == damaged);
         if (store.setAsidePath()) {
             require(readFile(*store.setAsidePath()) == contents);
         }
