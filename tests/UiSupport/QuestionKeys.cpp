@@ -11,6 +11,7 @@
 #include <string>
 
 #include "Common/UIKit/NamedColors.h"
+#include "UiSupport/PixelMeasures.h"
 
 namespace quorvel::testing {
 
@@ -35,17 +36,7 @@ int ringPixels(QWidget* control) {
     setStyleProperty(control, "focusRing", false);
     const QImage without = window->grab(area).toImage();
     setStyleProperty(control, "focusRing", ring);
-    int changed = 0;
-    for (int y = 0; y < std::min(with.height(), without.height()); ++y) {
-        for (int x = 0; x < std::min(with.width(), without.width()); ++x) {
-            const QRgb a = with.pixel(x, y);
-            const QRgb b = without.pixel(x, y);
-            const int difference = std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
-                                   std::abs(qBlue(a) - qBlue(b));
-            changed += difference > 120 ? 1 : 0;
-        }
-    }
-    return changed;
+    return clearlyChangedPixels(with, without);
 }
 
 void expectTabWalksTheAnswers(QAbstractButton* safe, QAbstractButton* acting) {

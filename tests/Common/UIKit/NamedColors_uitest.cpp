@@ -23,23 +23,12 @@
 #include "Features/DeviceDetail/Mouse/Common/MouseColors.h"
 #include "Features/DeviceDetail/Mouse/Common/MouseLineTraits.h"
 #include "Features/DeviceDetail/Mouse/Tamber/Common/LightControl/MTB_LightColors.h"
+#include "UiSupport/PixelMeasures.h"
 
 namespace quorvel {
 namespace {
 
-double relativeLuminance(const QColor& color) {
-    const auto channel = [](double value) {
-        return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF()) +
-           0.0722 * channel(color.blueF());
-}
-
-double contrastRatio(const QColor& a, const QColor& b) {
-    const double lighter = std::max(relativeLuminance(a), relativeLuminance(b));
-    const double darker = std::min(relativeLuminance(a), relativeLuminance(b));
-    return (lighter + 0.05) / (darker + 0.05);
-}
+using testing::contrastRatio;
 
 QColor over(const QColor& top, const QColor& bottom) {
     const double alpha = top.alphaF();

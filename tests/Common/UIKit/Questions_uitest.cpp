@@ -26,27 +26,13 @@
 #include "Features/DeviceDetail/Headset/Tamber/Controllers/HTB_Screens.h"
 #include "Features/DeviceDetail/Mouse/MouseScreenSupport.h"
 #include "Features/DeviceDetail/Mouse/Views/Funcs/MouseBtnSettingsView.h"
+#include "UiSupport/PixelMeasures.h"
 #include "UiSupport/QuestionKeys.h"
 #include "UiSupport/TextFit.h"
 #include "Utils/AppLanguage.h"
 
 namespace quorvel::testing {
 namespace {
-
-double drawnLuminance(QRgb pixel) {
-    const auto channel = [](int value) {
-        const double v = value / 255.0;
-        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(qRed(pixel)) + 0.7152 * channel(qGreen(pixel)) +
-           0.0722 * channel(qBlue(pixel));
-}
-
-double drawnContrast(QRgb a, QRgb b) {
-    const double la = drawnLuminance(a);
-    const double lb = drawnLuminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 // The contrast of a button's title against its fill as the window draws it: the fill is the
 // commonest colour inside the button's border, the title the pixel that stands out most from it.
@@ -65,7 +51,7 @@ double titleContrast(QAbstractButton* button) {
                       })->first;
     double strongest = 1;
     for (const auto& [color, count] : counts) {
-        strongest = std::max(strongest, drawnContrast(color, fill));
+        strongest = std::max(strongest, contrastRatio(color, fill));
     }
     return strongest;
 }

@@ -15,6 +15,7 @@
 #include "Common/UIKit/FunctionDropTarget.h"
 #include "Device/Mouse/MouseDataModels.h"
 #include "Features/DeviceDetail/Base/DeviceDetailContainerViewController.h"
+#include "Features/DeviceDetail/DetailScreenFactories.h"
 #include "Features/DeviceDetail/Headset/Common/ButtonActions/TwoButtonActionsView.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetDetailViewController.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetProfileFields.h"
@@ -80,27 +81,6 @@ QPointF overButton(const MouseBtnSettingsView& body, MouseButtonPos button) {
 
 class DropLinesTest : public KeyboardScreenTest {
   protected:
-    DeviceDetailViewController* headset(const HeadsetScreenTraits& traits,
-                                        HeadsetDetailViewController::PageListBuilder pages) {
-        auto* screen = new HeadsetDetailViewController(traits, std::move(pages));
-        const DeviceType type = DeviceType::headset(traits.line);
-        screen->device = std::make_shared<DeviceMetadata>(type);
-        screen->profile = traits.profileFields().profileClass().make(
-            type, traits.profileFields().profileClass().makeName("default"));
-        screen->services.saveProfile = [](const ProfilePtr&) {};
-        return screen;
-    }
-
-    template <typename Screen, typename Data, typename LineProfile>
-    DeviceDetailViewController* mouse(DeviceType type) {
-        auto* screen = new Screen;
-        screen->device = std::make_shared<DeviceMetadata>(type);
-        screen->data = std::make_shared<Data>();
-        screen->profile =
-            LineProfile::recordClass().make(type, LineProfile::recordClass().makeName("default"));
-        return screen;
-    }
-
     DeviceDetailViewController* keyboard() {
         auto* screen = new KPX_ViewController;
         screen->device = std::make_shared<DeviceMetadata>(kPallixKeyboard);
@@ -204,7 +184,7 @@ TEST_F(DropLinesTest, EveryDropTargetWritesItsScreensLinesForEachStepOfADrag) {
     };
     const std::vector<Case> cases{
         {"Corvane headset",
-         [this] { return headset(corvaneScreenTraits(), &HCV_makePageConfigs); },
+         [] { return makeHeadsetScreen(corvaneScreenTraits(), &HCV_makePageConfigs); },
          [](DeviceDetailViewController* screen) {
              auto* body = bodyOnAPage<HCV_TouchActionsViewCorvane>(screen);
              return body == nullptr
@@ -217,14 +197,16 @@ TEST_F(DropLinesTest, EveryDropTargetWritesItsScreensLinesForEachStepOfADrag) {
          {"HCV Drop: canHandle", "HCV Drop: sessionDidEnter", "HCV Drop: sessionDidExit",
           "HCV Drop: canHandle", "HCV Drop: sessionDidEnter", "HCV Drop: performDrop",
           "HCV Drop: concludeDrop", "HCV Drop: willAnimateDropWith", "HCV Drop: sessionDidEnd"}},
-        {"Pallix headset", [this] { return headset(pallixScreenTraits(), &HPX_makePageConfigs); },
+        {"Pallix headset",
+         [] { return makeHeadsetScreen(pallixScreenTraits(), &HPX_makePageConfigs); },
          twoButtonTarget, touchControlsChannel(pallixScreenTraits()), 7, false,
          namingViews("HPX", "volumeTarget1")},
-        {"Tamber headset", [this] { return headset(tamberScreenTraits(), &HTB_makePageConfigs); },
+        {"Tamber headset",
+         [] { return makeHeadsetScreen(tamberScreenTraits(), &HTB_makePageConfigs); },
          twoButtonTarget, touchControlsChannel(tamberScreenTraits()), 7, false,
          namingViews("HTB", "volumeTarget1")},
         {"Rondel 3 headset",
-         [this] { return headset(rondel3ScreenTraits(), &HRD_makePageConfigs); },
+         [] { return makeHeadsetScreen(rondel3ScreenTraits(), &HRD_makePageConfigs); },
          [](DeviceDetailViewController* screen) {
              auto* body = bodyOnAPage<HRD_TouchActionsView>(screen);
              return body == nullptr ? DropSite{}
@@ -232,16 +214,16 @@ TEST_F(DropLinesTest, EveryDropTargetWritesItsScreensLinesForEachStepOfADrag) {
          },
          hrdTouchControlsChannel(), 4, false, namingViews("HRD", "topButtonTarget1")},
         {"Tamber mouse, a target",
-         [this] {
-             return mouse<MTB_ViewController, MTB_DataModel, MTB_Profile>(
+         [] {
+             return makeMouseScreen<MTB_ViewController, MTB_DataModel, MTB_Profile>(
                  DeviceType::mouse(MouseSubtype::tamber));
          },
          mouseTarget, tamberMouseTraits().dragChannel(), 102, false,
          namingViewsAndDrag("MTB", "MouseBtnSettingsDropTargetView",
                             "drag of mtb function 102, dropped")},
         {"Corvane mouse, the picture",
-         [this] {
-             return mouse<MCV_ViewController, MCV_DataModel, MCV_Profile>(
+         [] {
+             return makeMouseScreen<MCV_ViewController, MCV_DataModel, MCV_Profile>(
                  DeviceType::mouse(MouseSubtype::corvane));
          },
          mousePicture, corvaneMouseTraits().dragChannel(), 102, false,

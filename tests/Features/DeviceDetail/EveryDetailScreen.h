@@ -9,6 +9,7 @@
 #include "Device/Keyboard/KPX_DataModel.h"
 #include "Device/Mouse/MouseDataModels.h"
 #include "Features/Common/Core/NotificationCenter.h"
+#include "Features/DeviceDetail/DetailScreenFactories.h"
 #include "Features/DeviceDetail/DetailTestSupport.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetDetailViewController.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetProfileFields.h"
@@ -44,27 +45,6 @@ class EveryDetailScreenTest : public RootScreenTest {
         RootScreenTest::TearDown();
     }
 
-    HeadsetDetailViewController* headset(const HeadsetScreenTraits& traits,
-                                         HeadsetDetailViewController::PageListBuilder pages) {
-        auto* screen = new HeadsetDetailViewController(traits, std::move(pages));
-        const DeviceType type = DeviceType::headset(traits.line);
-        screen->device = std::make_shared<DeviceMetadata>(type);
-        screen->profile = traits.profileFields().profileClass().make(
-            type, traits.profileFields().profileClass().makeName("default"));
-        screen->services.saveProfile = [](const ProfilePtr&) {};
-        return screen;
-    }
-
-    template <typename Screen, typename Data, typename LineProfile>
-    DeviceDetailViewController* mouse(DeviceType type) {
-        auto* screen = new Screen;
-        screen->device = std::make_shared<DeviceMetadata>(type);
-        screen->data = std::make_shared<Data>();
-        screen->profile =
-            LineProfile::recordClass().make(type, LineProfile::recordClass().makeName("default"));
-        return screen;
-    }
-
     DeviceDetailViewController* keyboard() {
         auto* screen = new KPX_ViewController;
         const DeviceType type = DeviceType::keyboard(KeyboardSubtype::pallix);
@@ -83,13 +63,13 @@ class EveryDetailScreenTest : public RootScreenTest {
     // Every line's screen, made afresh: sizes and fonts follow the language a card is made in.
     std::vector<std::pair<QString, DeviceDetailViewController*>> screens() {
         return {
-            {QStringLiteral("hcv"), headset(corvaneScreenTraits(), &HCV_makePageConfigs)},
-            {QStringLiteral("hpx"), headset(pallixScreenTraits(), &HPX_makePageConfigs)},
-            {QStringLiteral("htb"), headset(tamberScreenTraits(), &HTB_makePageConfigs)},
-            {QStringLiteral("hrd"), headset(rondel3ScreenTraits(), &HRD_makePageConfigs)},
-            {QStringLiteral("mtb"), mouse<MTB_ViewController, MTB_DataModel, MTB_Profile>(
+            {QStringLiteral("hcv"), makeHeadsetScreen(corvaneScreenTraits(), &HCV_makePageConfigs)},
+            {QStringLiteral("hpx"), makeHeadsetScreen(pallixScreenTraits(), &HPX_makePageConfigs)},
+            {QStringLiteral("htb"), makeHeadsetScreen(tamberScreenTraits(), &HTB_makePageConfigs)},
+            {QStringLiteral("hrd"), makeHeadsetScreen(rondel3ScreenTraits(), &HRD_makePageConfigs)},
+            {QStringLiteral("mtb"), makeMouseScreen<MTB_ViewController, MTB_DataModel, MTB_Profile>(
                                         DeviceType::mouse(MouseSubtype::tamber))},
-            {QStringLiteral("mcv"), mouse<MCV_ViewController, MCV_DataModel, MCV_Profile>(
+            {QStringLiteral("mcv"), makeMouseScreen<MCV_ViewController, MCV_DataModel, MCV_Profile>(
                                         DeviceType::mouse(MouseSubtype::corvane))},
             {QStringLiteral("kpx"), keyboard()},
         };

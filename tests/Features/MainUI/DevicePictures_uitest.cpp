@@ -16,25 +16,11 @@
 #include "Common/UIKit/Images.h"
 #include "Common/UIKit/NamedColors.h"
 #include "Features/MainUI/Models/DeviceCardViewModel.h"
+#include "UiSupport/PixelMeasures.h"
 #include "UiSupport/UiFixture.h"
 
 namespace quorvel {
 namespace {
-
-double luminance(QRgb pixel) {
-    const auto channel = [](int value) {
-        const double v = value / 255.0;
-        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(qRed(pixel)) + 0.7152 * channel(qGreen(pixel)) +
-           0.0722 * channel(qBlue(pixel));
-}
-
-double contrast(QRgb a, QRgb b) {
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 // The share of the picture's outline (its outermost opaque pixels) that reaches 3:1 against
 // `background`.
@@ -57,7 +43,7 @@ double visibleOutlineShare(const QImage& picture, QColor background) {
                 continue;
             }
             ++outline;
-            visible += contrast(pixel, background.rgb()) >= 3.0 ? 1 : 0;
+            visible += testing::contrastRatio(pixel, background) >= 3.0 ? 1 : 0;
         }
     }
     return outline == 0 ? 0.0 : static_cast<double>(visible) / outline;
@@ -93,7 +79,7 @@ double visibleOutlineShareOver(const QImage& picture, QColor background, const Q
                 qRgb(mix(qRed(pixel), background.red()), mix(qGreen(pixel), background.green()),
                      mix(qBlue(pixel), background.blue()));
             ++outline;
-            visible += contrast(drawn, background.rgb()) >= 3.0 ? 1 : 0;
+            visible += testing::contrastRatio(drawn, background) >= 3.0 ? 1 : 0;
         }
     }
     return outline == 0 ? 0.0 : static_cast<double>(visible) / outline;

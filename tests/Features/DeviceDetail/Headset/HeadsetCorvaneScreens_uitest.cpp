@@ -29,6 +29,7 @@
 #include "Simulated/SimulatedAudioRecorder.h"
 #include "Support/ScratchFolder.h"
 #include "UiSupport/DropAt.h"
+#include "UiSupport/PixelMeasures.h"
 #include "UiSupport/QuestionKeys.h"
 #include "UiSupport/TextFit.h"
 #include "Utils/AppLanguage.h"
@@ -478,18 +479,7 @@ TEST_F(CorvaneDetailScreenTest, ARefusedMicrophoneSaysWhyAndOffersNoSettingsPage
 
 // The pixels of `area` (in the screen's coordinates) that a ring changed clearly.
 int hcvRingPixels(QWidget* screenView, const QRect& area, const QImage& without) {
-    const QImage with = screenView->grab(area).toImage();
-    int changed = 0;
-    for (int y = 0; y < std::min(with.height(), without.height()); ++y) {
-        for (int x = 0; x < std::min(with.width(), without.width()); ++x) {
-            const QRgb a = with.pixel(x, y);
-            const QRgb b = without.pixel(x, y);
-            const int difference = std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
-                                   std::abs(qBlue(a) - qBlue(b));
-            changed += difference > 120 ? 1 : 0;
-        }
-    }
-    return changed;
+    return clearlyChangedPixels(screenView->grab(area).toImage(), without);
 }
 
 TEST_F(CorvaneDetailScreenTest, EveryTabStopShowsItsFocusRingAndAClickShowsNone) {
