@@ -1,6 +1,6 @@
 // The yardstick of the start-up benchmark: a one-label Qt Widgets window of the application's size,
-// which tells on standard error, as the application does with QUORVEL_REPORT_STARTUP, when it first
-// painted.
+// which tells on standard error, as the application does with QUORVEL_REPORT_STARTUP, when its
+// first frame has been drawn.
 
 #include <QApplication>
 #include <QEvent>
@@ -17,9 +17,17 @@ class FirstPaintReport final : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (!reported_ && event->type() == QEvent::Paint) {
             reported_ = true;
-            std::fprintf(stderr, "quorvel: first window painted %lld ms after process start\n",
-                         std::llround(quorvel::millisecondsSinceProcessStart()));
-            std::fflush(stderr);
+            // Told once the frame is drawn and handed to the display, at the same moment as the
+            // application tells of its own first frame.
+            QMetaObject::invokeMethod(
+                this,
+                [] {
+                    std::fprintf(stderr,
+                                 "quorvel: first window painted %lld ms after process start\n",
+                                 std::llround(quorvel::millisecondsSinceProcessStart()));
+                    std::fflush(stderr);
+                },
+                Qt::QueuedConnection);
         }
         return QObject::eventFilter(watched, event);
     }

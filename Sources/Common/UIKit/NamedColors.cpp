@@ -261,8 +261,14 @@ void Appearance::apply(int uiMode) {
 void Appearance::apply(UIStyle style) {
     // Read the desktop's preference before our palette replaces the platform's.
     const bool systemDark = desktopPrefersDark();
+    const bool dark = style == UIStyle::dark || (style == UIStyle::system && systemDark);
+    // Setting the style sheet again restyles every widget: the same look applied twice (the
+    // scene applies it before and after it builds the window) costs that for nothing.
+    if (installed_ && style == style_ && dark == dark_) {
+        return;
+    }
     style_ = style;
-    dark_ = style == UIStyle::dark || (style == UIStyle::system && systemDark);
+    dark_ = dark;
     install();
     emit changed(dark_);
 }
@@ -289,6 +295,7 @@ void Appearance::install() {
     QApplication::setPalette(palette);
     application->setStyleSheet(applicationStyleSheet());
     installKeyboardFocusRings();
+    installed_ = true;
 }
 
 void setStyleProperty(QWidget* widget, const char* name, const QVariant& value) {

@@ -95,6 +95,7 @@ class Appearance final : public QObject {
 
     UIStyle style_ = UIStyle::light;
     bool dark_ = false;
+    bool installed_ = false;
 };
 
 // Sets a style-sheet property of a widget and re-polishes it so that selectors on the property

@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QFocusEvent>
-#include <QRegularExpression>
 #include <QWidget>
 
 #include "Common/UIKit/NamedColors.h"
@@ -221,16 +220,30 @@ QPushButton[role="segment"][focusRing="true"]:checked {
 }
 
 QString fillNamedColors(const QString& sheetTemplate) {
-    static const QRegularExpression placeholder(QStringLiteral("\\{(c_[a-z0-9_]+)\\}"));
+    // A plain scan rather than a regular expression: this runs while the first window is built,
+    // before anything else would load and compile one.
+    const auto isNameCharacter = [](QChar c) {
+        return (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') || c == u'_';
+    };
+    const QLatin1StringView opening("{c_");
     QString result;
+    result.reserve(sheetTemplate.size());
     qsizetype last = 0;
-    for (auto it = placeholder.globalMatch(sheetTemplate); it.hasNext();) {
-        const auto match = it.next();
-        result += sheetTemplate.mid(last, match.capturedStart() - last);
-        result += namedColorCss(match.captured(1).toStdString());
-        last = match.capturedEnd();
+    for (qsizetype start = sheetTemplate.indexOf(opening); start >= 0;
+         start = sheetTemplate.indexOf(opening, start + 1)) {
+        qsizetype end = start + opening.size();
+        while (end < sheetTemplate.size() && isNameCharacter(sheetTemplate[end])) {
+            ++end;
+        }
+        if (end == start + opening.size() || end >= sheetTemplate.size() ||
+            sheetTemplate[end] != u'}') {
+            continue;
+        }
+        result += QStringView(sheetTemplate).mid(last, start - last);
+        result += namedColorCss(sheetTemplate.mid(start + 1, end - start - 1).toStdString());
+        last = end + 1;
     }
-    result += sheetTemplate.mid(last);
+    result += QStringView(sheetTemplate).mid(last);
     return result;
 }
 

@@ -264,7 +264,12 @@ PulseSystemVolume::PulseSystemVolume(RunLoop& runLoop, std::optional<std::string
                             &Connection::onServerWatch, &connection);
         }
     }
-    connection.connect();
+    // The first connection is made on the connection's own thread: connecting reads the client
+    // configuration and opens the server's socket, which the first window need not wait for.
+    pa_mainloop_api_once(
+        api,
+        [](pa_mainloop_api*, void* userdata) { static_cast<Connection*>(userdata)->connect(); },
+        &connection);
     if (pa_threaded_mainloop_start(connection.mainloop) < 0) {
         logError("Cannot start the sound server connection's thread", "Volume");
         connection.lose();

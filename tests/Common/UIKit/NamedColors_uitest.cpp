@@ -13,6 +13,7 @@
 
 #include "Common/UIKit/NamedColors.h"
 #include "Common/UIKit/TextLook.h"
+#include "Common/UIKit/Theme.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetScreenTraits.h"
 #include "Features/DeviceDetail/Headset/Corvane/Controllers/HCV_Screens.h"
 #include "Features/DeviceDetail/Headset/Pallix/Controllers/HPX_Screens.h"
@@ -126,6 +127,26 @@ TEST(NamedColorsTest, TheRatioIsMeasuredAsTheWebDoes) {
     EXPECT_NEAR(contrastRatio(Qt::black, Qt::white), 21.0, 1e-9);
     EXPECT_NEAR(contrastRatio(QColor(0x5C8FF6), Qt::white), 3.13, 0.01);
     EXPECT_NEAR(contrastRatio(QColor(0x777777), Qt::white), 4.48, 0.01);
+}
+
+TEST(NamedColorsTest, AStyleSheetTemplateHasItsNamesFilledAndNothingElse) {
+    const QString primary = namedColorCss("c_text_primary");
+    const QString gray = namedColorCss("c_text_gray");
+    const struct {
+        QString sheet;
+        QString filled;
+    } cases[] = {
+        {"color: {c_text_primary};", "color: " + primary + ";"},
+        {"a{c_text_primary}b{c_text_gray}{c_text_primary}", "a" + primary + "b" + gray + primary},
+        // Not names: braces of a rule, a name cut off, an empty name, capitals.
+        {"QLabel { color: red; }", "QLabel { color: red; }"},
+        {"{c_text_primary", "{c_text_primary"},
+        {"{c_}{c_Upper} {c_{c_text_gray}", "{c_}{c_Upper} {c_" + gray},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(fillNamedColors(c.sheet), c.filled) << c.sheet.toStdString();
+    }
 }
 
 // The application style sheet sizes and colours every widget and styles it again at each
