@@ -35,6 +35,14 @@ std::error_code lastError() {
 // The folder, links followed, is this user's and closed to others; a wider mode is narrowed.
 std::error_code makeOwnFolderPrivate(const std::filesystem::path& folder) {
     struct stat info {};
+    // A link of another user's (planted in a shared temporary folder, pointing at one of ours)
+    // is not followed: the folder it names would be closed and written into on their behalf.
+    if (::lstat(folder.c_str(), &info) != 0) {
+        return lastError();
+    }
+    if (S_ISLNK(info.st_mode) && info.st_uid != ::geteuid()) {
+        return std::make_error_code(std::errc::permission_denied);
+    }
     if (::stat(folder.c_str(), &info) != 0) {
         return lastError();
     }

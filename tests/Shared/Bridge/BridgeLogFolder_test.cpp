@@ -97,6 +97,14 @@ TEST(BridgeLogFolder, TheLogFolderAndTheStateFolderAreTheUsersAlone) {
         ASSERT_EQ(::chown((app / "planted").c_str(), 65534, 65534), 0);
         makePrivateFolders(app / "planted", 1, error);
         EXPECT_EQ(error, std::errc::permission_denied);
+        // And another user's link to one of ours: what it names keeps its mode.
+        std::filesystem::create_directory(app / "ours");
+        std::filesystem::permissions(app / "ours", std::filesystem::perms(0755));
+        std::filesystem::create_directory_symlink(app / "ours", app / "theirs");
+        ASSERT_EQ(::lchown((app / "theirs").c_str(), 65534, 65534), 0);
+        makePrivateFolders(app / "theirs", 1, error);
+        EXPECT_EQ(error, std::errc::permission_denied);
+        EXPECT_EQ(modeOf(app / "ours"), 0755U);
     }
 }
 
