@@ -5,21 +5,23 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "Support/DesktopTestFiles.h"
+#include "Support/FixtureFiles.h"
+
 namespace quorvel {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::readTextFile;
+using testing::sourceDirectory;
 
 struct Translation {
     std::string file;
@@ -28,11 +30,7 @@ struct Translation {
 };
 
 fs::path translationsFolder() {
-    const char* source = std::getenv("QUORVEL_SOURCE_DIR");
-    if (source == nullptr || source[0] == '\0') {
-        throw std::runtime_error("QUORVEL_SOURCE_DIR is not set; run the tests through ctest");
-    }
-    return fs::path(source) / "Resources" / "translations";
+    return fs::path(sourceDirectory()) / "Resources" / "translations";
 }
 
 std::string unescapeXml(std::string text) {
@@ -72,10 +70,7 @@ std::vector<Translation> translationsOf(std::string_view language) {
         if (!area.is_directory() || !fs::exists(file)) {
             continue;
         }
-        std::ifstream in(file);
-        std::stringstream content;
-        content << in.rdbuf();
-        const std::string text = content.str();
+        const std::string text = readTextFile(file);
         std::size_t at = 0;
         while (true) {
             std::string id = between(text, "<message id=\"", "\">", at);

@@ -29,6 +29,13 @@ bool HeadsetLateAnswers::arrived(std::uint8_t answerCode, TimePoint now) {
 }
 
 void HeadsetLateAnswers::reportRead(ByteView report, TimePoint now) {
+    // Nearly always nothing is awaited: the polled report is then not checked a second time.
+    {
+        const std::lock_guard lock{mutex_};
+        if (awaited_.empty()) {
+            return;
+        }
+    }
     const std::optional<Bytes> frame = HeadsetFrameCodec::checkFrame(report);
     if (frame && frame->size() >= HeadsetFrameCodec::FRAME_OVERHEAD) {
         arrived((*frame)[HeadsetFrameCodec::TYPE_OFFSET], now);

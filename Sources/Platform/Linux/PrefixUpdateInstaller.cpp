@@ -471,9 +471,14 @@ void PrefixUpdateInstaller::discard(const StagedUpdate& update) {
     if (update.folder.empty() || !update.folder.filename().string().starts_with(stagingPrefix())) {
         return;
     }
-    openFoldersToOwner(update.folder);
     std::error_code code;
     fs::remove_all(update.folder, code);
+    if (code) {
+        // A folder the archive closed to its owner too: opened, the tree can go.
+        openFoldersToOwner(update.folder);
+        code.clear();
+        fs::remove_all(update.folder, code);
+    }
     if (code) {
         logWarning("Cannot remove the staged update " + update.folder.string() + ": " +
                    code.message());

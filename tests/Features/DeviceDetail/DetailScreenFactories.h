@@ -3,10 +3,14 @@
 #include <memory>
 #include <utility>
 
+#include "Device/Keyboard/KPX_DataModel.h"
 #include "Features/DeviceDetail/Base/DeviceDetailViewController.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetDetailViewController.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetProfileFields.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetScreenTraits.h"
+#include "Features/DeviceDetail/Keyboard/Pallix/KPX_Services.h"
+#include "Features/DeviceDetail/Keyboard/Pallix/KPX_ViewController.h"
+#include "Features/Manager/Profiles/Keyboard/KPX_Profile.h"
 
 namespace quorvel::testing {
 
@@ -31,6 +35,17 @@ DeviceDetailViewController* makeMouseScreen(DeviceType type) {
     screen->data = std::make_shared<Data>();
     screen->profile =
         LineProfile::recordClass().make(type, LineProfile::recordClass().makeName("default"));
+    return screen;
+}
+
+// The Pallix keyboard's detail screen with an empty data model over `profile` and `services`.
+inline KPX_ViewController* makeKeyboardScreen(ProfilePtr profile, KPX_Services services) {
+    auto* screen = new KPX_ViewController;
+    screen->device =
+        std::make_shared<DeviceMetadata>(DeviceType::keyboard(KeyboardSubtype::pallix));
+    screen->data = std::make_shared<KPX_DataModel>();
+    screen->profile = std::move(profile);
+    screen->services = std::move(services);
     return screen;
 }
 

@@ -81,14 +81,7 @@ QPointF overButton(const MouseBtnSettingsView& body, MouseButtonPos button) {
 
 class DropLinesTest : public KeyboardScreenTest {
   protected:
-    DeviceDetailViewController* keyboard() {
-        auto* screen = new KPX_ViewController;
-        screen->device = std::make_shared<DeviceMetadata>(kPallixKeyboard);
-        screen->data = std::make_shared<KPX_DataModel>();
-        screen->profile = profile;
-        screen->services = services();
-        return screen;
-    }
+    DeviceDetailViewController* keyboard() { return makeKeyboardScreen(profile, services()); }
 
     // Plays a drag of `function` over `site`: in, out, in again, and let go there. Returns how it
     // ended.

@@ -46,18 +46,14 @@ class EveryDetailScreenTest : public RootScreenTest {
     }
 
     DeviceDetailViewController* keyboard() {
-        auto* screen = new KPX_ViewController;
         const DeviceType type = DeviceType::keyboard(KeyboardSubtype::pallix);
-        screen->device = std::make_shared<DeviceMetadata>(type);
-        screen->data = std::make_shared<KPX_DataModel>();
-        screen->profile =
-            KPX_Profile::recordClass().make(type, KPX_Profile::recordClass().makeName("Game"));
         KPX_Services services;
         services.saveProfile = [](const std::shared_ptr<KPX_Profile>&) {};
         services.macros = macros.get();
         services.center = &center;
-        screen->services = services;
-        return screen;
+        return makeKeyboardScreen(
+            KPX_Profile::recordClass().make(type, KPX_Profile::recordClass().makeName("Game")),
+            services);
     }
 
     // Every line's screen, made afresh: sizes and fonts follow the language a card is made in.

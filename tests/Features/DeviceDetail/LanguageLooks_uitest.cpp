@@ -37,8 +37,7 @@ namespace quorvel::testing {
 namespace {
 
 // The languages in the order of the tables below.
-constexpr std::array kLanguages{AppLanguage::English, AppLanguage::German, AppLanguage::Dutch,
-                                AppLanguage::Polish,  AppLanguage::Czech,  AppLanguage::French};
+constexpr const auto& kLanguages = allAppLanguages;
 // When the values are read: the second after the appearance has switched to dark and back.
 constexpr std::array kMoments{"on opening", "after dark and back"};
 using ByLanguage = std::array<int, kLanguages.size()>;

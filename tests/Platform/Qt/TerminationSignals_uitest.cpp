@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
 #include <memory>
@@ -76,9 +77,8 @@ TEST(TerminationSignalsTest, ASignalIgnoredAtStartStaysIgnored) {
         EXPECT_TRUE(watcher.isWatching());
         EXPECT_EQ(dispositionOf(SIGHUP), SIG_IGN);
         ASSERT_EQ(::raise(SIGHUP), 0);
-        QEventLoop loop;
-        QTimer::singleShot(50, &loop, &QEventLoop::quit);
-        loop.exec();
+        // Had the signal been caught, its byte would wait in the pipe and be handled here.
+        QCoreApplication::processEvents();
         EXPECT_EQ(delivered, 0);
     }
     EXPECT_EQ(dispositionOf(SIGHUP), SIG_IGN);

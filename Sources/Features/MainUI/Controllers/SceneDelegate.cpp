@@ -162,11 +162,11 @@ SceneDelegate* SceneDelegate::shared() {
 }
 
 MainWindow* SceneDelegate::connectScene(AppDelegate& appDelegate) {
+    // The look is in force before the window is built, so that it is built in it once.
     applyAppearance();
     auto* mainWindow = new MainWindow(appDelegate);
     mainWindow->setAttribute(Qt::WA_DeleteOnClose);
     window = mainWindow;
-    applyAppearance();
     mainWindow->show();
     return mainWindow;
 }

@@ -49,10 +49,10 @@ void ProfileStore::handOverPending() {
 }
 
 bool ProfileStore::hasRoomFor(std::string_view key, const nlohmann::json& value) {
+    // The settings measure what they hold; the flush already on its way still writes it.
     if (!pending_.empty()) {
         handOverPending();
         needsSynchronize_ = true;
-        scheduleFlush();
     }
     return settings_.hasRoomFor(key, value);
 }

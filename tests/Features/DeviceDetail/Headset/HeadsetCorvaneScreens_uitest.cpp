@@ -487,8 +487,6 @@ TEST_F(CorvaneDetailScreenTest, EveryTabStopShowsItsFocusRingAndAClickShowsNone)
     screen->activateWindow();
     settle();
     ASSERT_TRUE(screen->isActiveWindow());
-    // Enough changed pixels to see at a glance: a ring two points wide around a small control.
-    constexpr int visibleRing = 60;
     for (const bool dark : {false, true}) {
         setDark(dark);
         for (std::size_t index = 0; index < 4; ++index) {
@@ -519,13 +517,13 @@ TEST_F(CorvaneDetailScreenTest, EveryTabStopShowsItsFocusRingAndAClickShowsNone)
                     pageButton->isChecked()) {
                     stop->setFocus(Qt::MouseFocusReason);
                     settle();
-                    EXPECT_LT(hcvRingPixels(screen, area, without), visibleRing / 4)
+                    EXPECT_LT(hcvRingPixels(screen, area, without), visibleRingPixels / 4)
                         << name << ": a ring after a click";
                 }
                 stop->clearFocus();
                 stop->setFocus(Qt::TabFocusReason);
                 settle();
-                EXPECT_GE(hcvRingPixels(screen, area, without), visibleRing) << name;
+                EXPECT_GE(hcvRingPixels(screen, area, without), visibleRingPixels) << name;
                 stop->clearFocus();
             }
         }

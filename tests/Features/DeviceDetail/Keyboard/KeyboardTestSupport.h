@@ -8,6 +8,7 @@
 
 #include "Device/Keyboard/KPX_DataModel.h"
 #include "Features/Common/Core/NotificationCenter.h"
+#include "Features/DeviceDetail/DetailScreenFactories.h"
 #include "Features/DeviceDetail/DetailTestSupport.h"
 #include "Features/DeviceDetail/Keyboard/Pallix/Common/KPX_KeyDrawer.h"
 #include "Features/DeviceDetail/Keyboard/Pallix/KPX_FeaturesViewModel.h"
@@ -71,11 +72,7 @@ class KeyboardScreenTest : public RootScreenTest {
 
     // The detail screen as the shell opens it, presented over the root.
     KPX_ViewController* present() {
-        auto* screen = new KPX_ViewController;
-        screen->device = std::make_shared<DeviceMetadata>(kPallixKeyboard);
-        screen->data = std::make_shared<KPX_DataModel>();
-        screen->profile = profile;
-        screen->services = services();
+        KPX_ViewController* screen = makeKeyboardScreen(profile, services());
         root->present(screen, false);
         settle();
         return screen;

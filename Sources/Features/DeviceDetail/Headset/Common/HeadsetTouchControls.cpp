@@ -13,7 +13,6 @@
 #include "Common/UIKit/Localization.h"
 #include "Common/UIKit/NamedColors.h"
 #include "Common/UIKit/StackView.h"
-#include "Common/UIKit/ViewAnimation.h"
 #include "Features/Common/Core/NotificationCenter.h"
 #include "Features/DeviceDetail/Base/FeatureCardView.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetCardViewModels.h"
@@ -388,29 +387,15 @@ void HeadsetTouchControlsView::showResetAlert() {
         }
     };
     layoutViews();
-    resetAlertView_->opacity()->setOpacity(0);
-    resetAlertView_->show();
-    resetAlertView_->raise();
-    // The question takes the focus before the reset button lets it go, which would otherwise
-    // hand it to whatever control comes next on the screen.
-    resetAlertView_->ask();
-    resetBtn_->setEnabled(false);
-    fadeOpacity(this, QStringLiteral("resetAlert"), resetAlertView_->opacity(), 1,
-                resetAlertFadeSeconds);
+    resetAlertView_->present(resetBtn_);
 }
 
 void HeadsetTouchControlsView::hideResetAlert() {
-    resetBtn_->setEnabled(true);
     if (resetAlertView_ == nullptr) {
+        resetBtn_->setEnabled(true);
         return;
     }
-    // Hidden once faded out, unless it was opened again meanwhile (which replaces this fade).
-    fadeOpacity(this, QStringLiteral("resetAlert"), resetAlertView_->opacity(), 0,
-                resetAlertFadeSeconds, [alert = QPointer(resetAlertView_)] {
-                    if (alert) {
-                        alert->hide();
-                    }
-                });
+    resetAlertView_->dismiss(resetBtn_);
 }
 
 void HeadsetTouchControlsView::resizeEvent(QResizeEvent* event) {

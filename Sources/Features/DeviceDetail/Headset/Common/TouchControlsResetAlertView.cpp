@@ -2,12 +2,14 @@
 
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <string>
 
 #include "Common/UIKit/Localization.h"
 #include "Common/UIKit/NamedColors.h"
-#include "Common/UIKit/Theme.h"
+#include "Common/UIKit/TextLook.h"
+#include "Common/UIKit/ViewAnimation.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetTouchControls.h"
 #include "Utils/AppLanguage.h"
 
@@ -23,7 +25,7 @@ constexpr int kAnswerSpacing = 12;
 
 HeadsetTouchControlsResetAlertView::HeadsetTouchControlsResetAlertView(
     const TouchResetQuestion& question, QWidget* parent)
-    : InlineQuestion(parent), line_(question.line) {
+    : InlineQuestion(parent) {
     setObjectName(QStringLiteral("resetAlertView"));
     alertView_ = new QWidget(this);
     alertView_->setObjectName(QStringLiteral("alertView"));
@@ -42,7 +44,6 @@ HeadsetTouchControlsResetAlertView::HeadsetTouchControlsResetAlertView(
     setAnswers(noBtn_, yesBtn_);
 
     const TouchPaletteLanguageLook look = touchPaletteLanguageLook(currentLanguage());
-    buttonFontPixels_ = look.dialogButtonFontPixels;
     const int width = question.width;
     alertView_->setGeometry(0, 0, width, panelHeight);
     questionLabel_->setGeometry(kQuestionMargin, 14, width - 2 * kQuestionMargin, 70);
@@ -56,37 +57,55 @@ HeadsetTouchControlsResetAlertView::HeadsetTouchControlsResetAlertView(
     // Qt's effect starts at 0.7; the palette fades from 0 each time it asks.
     opacity_->setOpacity(1);
     setGraphicsEffect(opacity_);
-    // The colours are fixed into the style sheet: set them again for the other appearance.
-    connect(&Appearance::shared(), &Appearance::changed, this, [this] { applyStyle(); });
-    applyStyle();
+
+    // Yes is filled like every primary button, so its title keeps the contrast of one; the rings
+    // take the place of each answer's own border, in its shape.
+    const QString noBorder =
+        QStringLiteral("{c_%1touch_controls_alert_btn_border}").arg(QLatin1String(question.line));
+    setNamedColorStyleSheet(
+        this, QStringLiteral(
+                  "QWidget#alertView { background: {c_card_background}; "
+                  "border: 1px solid {c_device_card_border}; border-radius: 13px; }"
+                  "QLabel#questionLabel { color: {c_text_primary}; font-size: 14px; "
+                  "background: transparent; }"
+                  "QPushButton { font-size: %1px; border-radius: 4px; padding: 0 6px; }"
+                  "QPushButton#yesBtn { background: {c_accent_fill}; color: {c_on_accent}; "
+                  "border: 2px solid transparent; }"
+                  "QPushButton#yesBtn:pressed { background: {c_accent_pressed}; }"
+                  "QPushButton#yesBtn[focusRing=\"true\"] { border-color: {c_on_accent}; }"
+                  "QPushButton#noBtn { background: transparent; color: {c_text_primary}; "
+                  "border: 1px solid %2; }"
+                  "QPushButton#noBtn[focusRing=\"true\"] { border: 2px solid {c_focus_ring}; }")
+                  .arg(look.dialogButtonFontPixels)
+                  .arg(noBorder));
+}
+
+void HeadsetTouchControlsResetAlertView::present(QPushButton* resetButton) {
+    opacity_->setOpacity(0);
+    show();
+    raise();
+    // The question takes the focus before the reset button lets it go, which would otherwise
+    // hand it to whatever control comes next on the screen.
+    ask();
+    resetButton->setEnabled(false);
+    fadeOpacity(this, QStringLiteral("fade"), opacity_, 1,
+                HeadsetTouchControlsView::resetAlertFadeSeconds);
+}
+
+void HeadsetTouchControlsResetAlertView::dismiss(QPushButton* resetButton) {
+    resetButton->setEnabled(true);
+    fadeOpacity(this, QStringLiteral("fade"), opacity_, 0,
+                HeadsetTouchControlsView::resetAlertFadeSeconds, [question = QPointer(this)] {
+                    if (question) {
+                        question->hide();
+                    }
+                });
 }
 
 void HeadsetTouchControlsResetAlertView::answered(bool acting) {
     if (didDetermined) {
         didDetermined(acting);
     }
-}
-
-void HeadsetTouchControlsResetAlertView::applyStyle() {
-    // Yes is filled like every primary button, so its title keeps the contrast of one; the rings
-    // take the place of each answer's own border, in its shape.
-    const QString sheet =
-        QStringLiteral(
-            "QWidget#alertView { background: {c_card_background}; "
-            "border: 1px solid {c_device_card_border}; border-radius: 13px; }"
-            "QLabel#questionLabel { color: {c_text_primary}; font-size: 14px; "
-            "background: transparent; }"
-            "QPushButton { font-size: %1px; border-radius: 4px; padding: 0 6px; }"
-            "QPushButton#yesBtn { background: {c_accent_fill}; color: {c_on_accent}; "
-            "border: 2px solid transparent; }"
-            "QPushButton#yesBtn:pressed { background: {c_accent_pressed}; }"
-            "QPushButton#yesBtn[focusRing=\"true\"] { border-color: {c_on_accent}; }"
-            "QPushButton#noBtn { background: transparent; color: {c_text_primary}; "
-            "border: 1px solid %2; }"
-            "QPushButton#noBtn[focusRing=\"true\"] { border: 2px solid {c_focus_ring}; }")
-            .arg(buttonFontPixels_)
-            .arg(namedColorCss("c_" + std::string(line_) + "touch_controls_alert_btn_border"));
-    setStyleSheet(fillNamedColors(sheet));
 }
 
 }  // namespace quorvel

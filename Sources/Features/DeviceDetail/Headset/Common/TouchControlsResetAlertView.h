@@ -47,14 +47,16 @@ class HeadsetTouchControlsResetAlertView final : public InlineQuestion {
     // Set by the palette each time it opens the question; told true for yes.
     std::function<void(bool)> didDetermined;
 
+    // Fades the question in over the palette with the focus on its safe answer; the palette's
+    // reset button waits meanwhile.
+    void present(QPushButton* resetButton);
+    // Fades it out and hides it at the end, unless it was presented again meanwhile.
+    void dismiss(QPushButton* resetButton);
+
   protected:
     void answered(bool acting) override;
 
   private:
-    void applyStyle();
-
-    std::string_view line_;
-    int buttonFontPixels_ = 13;
     QWidget* alertView_ = nullptr;
     QLabel* questionLabel_ = nullptr;
     QPushButton* yesBtn_ = nullptr;

@@ -14,7 +14,6 @@
 #include "Common/UIKit/NamedColors.h"
 #include "Common/UIKit/StackView.h"
 #include "Common/UIKit/TextLook.h"
-#include "Common/UIKit/ViewAnimation.h"
 #include "Features/Common/Core/NotificationCenter.h"
 #include "Features/DeviceDetail/Base/FeatureCardView.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetTouchControls.h"
@@ -315,12 +314,6 @@ void HRD_TouchControlsView::onTapResetBtn() {
 }
 
 void HRD_TouchControlsView::showResetAlert() {
-    resetAlertView_->opacity()->setOpacity(0);
-    resetAlertView_->show();
-    resetAlertView_->raise();
-    // The question takes the focus before the reset button lets it go.
-    resetAlertView_->ask();
-    resetBtn_->setEnabled(false);
     QPointer<HRD_TouchControlsView> self(this);
     resetAlertView_->didDetermined = [self](bool yes) {
         if (!self) {
@@ -334,20 +327,11 @@ void HRD_TouchControlsView::showResetAlert() {
             self->reloadTouchActionsCard();
         }
     };
-    fadeOpacity(this, QStringLiteral("resetAlert"), resetAlertView_->opacity(), 1,
-                HeadsetTouchControlsView::resetAlertFadeSeconds);
+    resetAlertView_->present(resetBtn_);
 }
 
 void HRD_TouchControlsView::hideResetAlert() {
-    resetBtn_->setEnabled(true);
-    // Hidden once faded out, unless it was opened again meanwhile (which replaces this fade).
-    fadeOpacity(this, QStringLiteral("resetAlert"), resetAlertView_->opacity(), 0,
-                HeadsetTouchControlsView::resetAlertFadeSeconds,
-                [alert = QPointer(resetAlertView_)] {
-                    if (alert) {
-                        alert->hide();
-                    }
-                });
+    resetAlertView_->dismiss(resetBtn_);
 }
 
 void HRD_TouchControlsView::performReset() {

@@ -207,10 +207,14 @@ void KPX_DistanceTextField::placeLabel() {
     // The unit is a child with a look of its own, styled on its own: the field's font and colour
     // go into the unit's own style sheet, which no styling of the unit undoes.
     const QFontInfo fieldFont(font());
-    label_->setStyleSheet(QStringLiteral("font-size: %1px; font-weight: %2; color: %3;")
+    const QString sheet = QStringLiteral("font-size: %1px; font-weight: %2; color: %3;")
                               .arg(fieldFont.pixelSize())
                               .arg(static_cast<int>(fieldFont.weight()))
-                              .arg(palette().color(QPalette::Text).name(QColor::HexArgb)));
+                              .arg(palette().color(QPalette::Text).name(QColor::HexArgb));
+    // Set again only when it changed: every setting restyles the unit.
+    if (label_->styleSheet() != sheet) {
+        label_->setStyleSheet(sheet);
+    }
     label_->ensurePolished();
     label_->adjustSize();
     constexpr int rightPadding = 10;
