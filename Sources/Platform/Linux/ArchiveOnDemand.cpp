@@ -5,7 +5,7 @@
 #include <archive.h>
 #include <archive_entry.h>
 
-#include "Platform/Linux/OnDemandLibrary.h"
+#include "Utils/OnDemandLibrary.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include <cstdarg>
 
-#include "Platform/Linux/OnDemandLibrary.h"
+#include "Utils/OnDemandLibrary.h"
 
 namespace {
 

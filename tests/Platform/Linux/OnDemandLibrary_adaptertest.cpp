@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "Platform/Linux/OnDemandLibrary.h"
+#include "Utils/OnDemandLibrary.h"
 
 namespace quorvel {
 namespace {

@@ -1,4 +1,4 @@
-#include "Platform/Linux/OnDemandLibrary.h"
+#include "Utils/OnDemandLibrary.h"
 
 #include <dlfcn.h>
 

@@ -8,9 +8,10 @@ namespace quorvel {
 // A shared library opened on its first use instead of at start: the application links its own
 // definitions of the library's functions, each of which resolves the real one here. Used for
 // libraries that a session may not need at all (the HTTP client's libcurl, the update
-// installer's libarchive), which with their own dependencies make up a fifth of what the loader
-// would otherwise map and relocate before the window can show. A library that cannot be opened is
-// reported once; its functions then answer as libcurl or libarchive do when they fail.
+// installer's libarchive, the firmware checksums' libcrypto), which with their own dependencies
+// make up a fifth of what the loader would otherwise map and relocate before the window can show. A
+// library that cannot be opened is reported once; its functions then answer as the library's own do
+// when they fail.
 class OnDemandLibrary {
   public:
     explicit OnDemandLibrary(std::string soname) : soname_(std::move(soname)) {}
