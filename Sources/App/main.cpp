@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QPointer>
 #include <QStringList>
+#include <QTimer>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -42,13 +44,14 @@
 #include "Platform/Linux/PrefixUpdateInstaller.h"
 #include "Platform/Linux/PulseSystemVolume.h"
 #include "Platform/Linux/XdgAutostartLoginItems.h"
+#include "Platform/Modules/AdapterModule.h"
+#include "Platform/Modules/DeferredBleCentral.h"
+#include "Platform/Modules/OnDemandAudioRecorder.h"
 #include "Platform/Qt/DBusDistributedNotificationCenter.h"
-#include "Platform/Qt/QtAudioRecorder.h"
 #include "Platform/Qt/QtRunLoop.h"
 #include "Platform/Qt/QtWorkspace.h"
 #include "Platform/Qt/SingleInstance.h"
 #include "Platform/Qt/TerminationSignals.h"
-#include "Platform/QtBluetooth/QtBleCentral.h"
 #include "Ports/AppKitBridgeLoader.h"
 #include "Ports/AudioRecorder.h"
 #include "Shared/SharedContents.h"
@@ -102,11 +105,9 @@ std::filesystem::path installPrefix() {
     }
 }
 
-std::unique_ptr<BleCentral> makeBleCentral() {
-    if (simulatedDevicesRequested()) {
-        return std::make_unique<SimulatedBleCentral>();
-    }
-    return std::make_unique<QtBleCentral>();
+template <typename Port>
+Result<std::unique_ptr<Port>> makeFromModule(std::string_view moduleName) {
+    return AdapterModule::create<Port>(AdapterModule::folder() / moduleName);
 }
 
 // Where the instance lock lies when there is no session bus: the runtime folder, else the
@@ -185,8 +186,14 @@ int main(int argc, char** argv) {
     const std::unique_ptr<SimulatedDevices> simulated = makeSimulatedDevicesIfRequested();
     const std::unique_ptr<HidManager> linuxHid = simulated ? nullptr : makeLinuxHidManager();
     setHidManager(simulated ? simulated->hidManager.get() : linuxHid.get());
-    const std::unique_ptr<BleCentral> ble = makeBleCentral();
-    setBleCentral(ble.get());
+    // The system's Bluetooth is made once the window has shown (see below).
+    const std::unique_ptr<DeferredBleCentral> systemBle =
+        simulated ? nullptr : std::make_unique<DeferredBleCentral>([] {
+            return makeFromModule<BleCentral>(bluetoothAdapterModuleName);
+        });
+    const std::unique_ptr<BleCentral> simulatedBle =
+        simulated ? std::make_unique<SimulatedBleCentral>() : nullptr;
+    setBleCentral(simulated ? simulatedBle.get() : systemBle.get());
     // Dongles and headsets in their update mode are reached over raw USB.
     const std::unique_ptr<LibusbDFUProvider> updateModeUsb =
         simulated ? nullptr : std::make_unique<LibusbDFUProvider>();
@@ -195,7 +202,9 @@ int main(int argc, char** argv) {
     const std::unique_ptr<AudioRecorderPort> audio =
         simulated
             ? std::unique_ptr<AudioRecorderPort>(std::make_unique<SimulatedAudioRecorder>(runLoop))
-            : std::make_unique<QtAudioRecorder>();
+            : std::make_unique<OnDemandAudioRecorder>(
+                  [] { return makeFromModule<AudioRecorderPort>(audioAdapterModuleName); },
+                  runLoop);
     setAudioRecorder(audio.get());
     // The update server and firmware downloads.
     CurlHttpClient http(runLoop);
@@ -283,6 +292,15 @@ int main(int argc, char** argv) {
                                        wholeMilliseconds(millisecondsSinceProcessStart()) +
                                        " ms after process start");
             });
+    }
+
+    // Bluetooth starts once the first frame is drawn, or a second after start when the window
+    // does not show, so that opening Qt Bluetooth and asking BlueZ do not hold the window back.
+    if (systemBle != nullptr) {
+        const auto startBluetooth = [ble = systemBle.get()] { ble->start(); };
+        QObject::connect(window, &MainWindow::firstPaint, window, startBluetooth,
+                         Qt::QueuedConnection);
+        QTimer::singleShot(std::chrono::seconds(1), window, startBluetooth);
     }
 
     // QUORVEL_REPORT_DEVICE_CARDS: tells on standard error which device cards show, whenever they

@@ -11,6 +11,7 @@ endif()
 
 set(expected_executables "libexec/quorvel/quorvel-launcher" "bin/quorvel")
 set(expected_files "lib/quorvel/plugins/libquorvel-kit-bridge.so"
+    "lib/quorvel/adapters/libquorvel-bluetooth.so" "lib/quorvel/adapters/libquorvel-audio.so"
     "lib/udev/rules.d/71-quorvel-update-mode.rules" "share/applications/quorvel.desktop"
     ${expected_executables})
 foreach(file IN LISTS expected_files)
@@ -28,3 +29,15 @@ endforeach()
 if(EXISTS "${PREFIX}/lib/libquorvel-kit-bridge.so")
     message(FATAL_ERROR "the plug-in was installed on the library path")
 endif()
+# Qt Bluetooth and Qt Multimedia (with the Qt Network and Kerberos libraries they bring) are
+# opened through the adapter modules when first needed, never at the application's start.
+execute_process(COMMAND readelf -d "${PREFIX}/bin/quorvel" RESULT_VARIABLE result
+    OUTPUT_VARIABLE dynamic ERROR_VARIABLE dynamic)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "readelf cannot read the application:\n${dynamic}")
+endif()
+foreach(library IN ITEMS Qt6Bluetooth Qt6Multimedia Qt6Network)
+    if(dynamic MATCHES "lib${library}\\.so")
+        message(FATAL_ERROR "the application links ${library}: it must open it through a module")
+    endif()
+endforeach()
