@@ -37,6 +37,7 @@
 #include "Features/Manager/Profiles/Headset/HeadsetDeviceManagerSenders.h"
 #include "Features/Manager/Profiles/ProfileManagersManager.h"
 #include "Platform/Linux/CurlHttpClient.h"
+#include "Platform/Linux/DeferredSystemVolume.h"
 #include "Platform/Linux/JsonFileSettingsStore.h"
 #include "Platform/Linux/LibusbDFUConnection.h"
 #include "Platform/Linux/LinuxHidManager.h"
@@ -249,7 +250,9 @@ int main(int argc, char** argv) {
     installMainUIServices(services);
     registerApplicationScreens();
 
-    PulseSystemVolume volume(runLoop);
+    // The system volume is made once the window has shown (see below).
+    DeferredSystemVolume volume(
+        [&runLoop] { return std::make_unique<PulseSystemVolume>(runLoop); });
     // The application updates itself from the maker's feed; the updater starts with the launch
     // steps and ends the application once an update has started.
     PrefixUpdateInstaller updateInstaller(installPrefix());
@@ -294,14 +297,18 @@ int main(int argc, char** argv) {
             });
     }
 
-    // Bluetooth starts once the first frame is drawn, or a second after start when the window
-    // does not show, so that opening Qt Bluetooth and asking BlueZ do not hold the window back.
-    if (systemBle != nullptr) {
-        const auto startBluetooth = [ble = systemBle.get()] { ble->start(); };
-        QObject::connect(window, &MainWindow::firstPaint, window, startBluetooth,
-                         Qt::QueuedConnection);
-        QTimer::singleShot(std::chrono::seconds(1), window, startBluetooth);
-    }
+    // The sound server and Bluetooth are reached once the first frame is drawn, or a second after
+    // start when the window does not show, so that opening libpulse and Qt Bluetooth and asking
+    // their servers do not hold the window back.
+    const auto startAfterFirstFrame = [&volume, ble = systemBle.get()] {
+        volume.start();
+        if (ble != nullptr) {
+            ble->start();
+        }
+    };
+    QObject::connect(window, &MainWindow::firstPaint, window, startAfterFirstFrame,
+                     Qt::QueuedConnection);
+    QTimer::singleShot(std::chrono::seconds(1), window, startAfterFirstFrame);
 
     // QUORVEL_REPORT_DEVICE_CARDS: tells on standard error which device cards show, whenever they
     // change, for tests that run the application against emulated devices.

@@ -30,14 +30,15 @@ if(EXISTS "${PREFIX}/lib/libquorvel-kit-bridge.so")
     message(FATAL_ERROR "the plug-in was installed on the library path")
 endif()
 # Qt Bluetooth and Qt Multimedia (with the Qt Network and Kerberos libraries they bring) are
-# opened through the adapter modules when first needed, never at the application's start.
+# opened through the adapter modules when first needed, and libpulse (with its codecs) when the
+# system volume is made: none of them at the application's start.
 execute_process(COMMAND readelf -d "${PREFIX}/bin/quorvel" RESULT_VARIABLE result
     OUTPUT_VARIABLE dynamic ERROR_VARIABLE dynamic)
 if(NOT result EQUAL 0)
     message(FATAL_ERROR "readelf cannot read the application:\n${dynamic}")
 endif()
-foreach(library IN ITEMS Qt6Bluetooth Qt6Multimedia Qt6Network)
+foreach(library IN ITEMS Qt6Bluetooth Qt6Multimedia Qt6Network pulse)
     if(dynamic MATCHES "lib${library}\\.so")
-        message(FATAL_ERROR "the application links ${library}: it must open it through a module")
+        message(FATAL_ERROR "the application links lib${library}: it must open it when needed")
     endif()
 endforeach()

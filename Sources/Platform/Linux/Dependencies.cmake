@@ -5,9 +5,10 @@ pkg_check_modules(HIDAPI REQUIRED IMPORTED_TARGET hidapi-hidraw)
 pkg_check_modules(UDEV REQUIRED IMPORTED_TARGET libudev)
 target_link_libraries(quorvel_linux PRIVATE PkgConfig::HIDAPI PkgConfig::UDEV)
 
-# libpulse for the system output volume (PipeWire serves the same interface).
-pkg_check_modules(PULSE REQUIRED IMPORTED_TARGET libpulse)
-target_link_libraries(quorvel_linux PRIVATE PkgConfig::PULSE)
+# libpulse for the system output volume (PipeWire serves the same interface): only its headers,
+# the library opened when the volume is made once the window has shown (PulseOnDemand.cpp).
+pkg_check_modules(PULSE REQUIRED libpulse)
+target_include_directories(quorvel_linux SYSTEM PRIVATE ${PULSE_INCLUDE_DIRS})
 
 # libcurl for the update server and firmware downloads, and libarchive for the update archives:
 # only their headers. Both are opened when first used (OnDemandLibrary), so that a start does not
@@ -21,6 +22,7 @@ target_link_libraries(quorvel_linux PRIVATE ${CMAKE_DL_LIBS})
 set_source_files_properties(
     ${CMAKE_CURRENT_SOURCE_DIR}/Platform/Linux/CurlOnDemand.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/Platform/Linux/ArchiveOnDemand.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/Platform/Linux/PulseOnDemand.cpp
     PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 
 # libusb-1.0 for the raw USB of the dongles in their firmware update mode.
