@@ -211,6 +211,11 @@ IoctlReply EmulatedHidrawNode::feature(const IoctlCall& call, bool set, std::siz
     }
     const ClientMemory block = call.argumentBlock(length);
     const std::span<std::uint8_t> buffer = block.bytes();
+    if (buffer.size() < length) {
+        // The caller's memory could not be read: it went (an application quitting in the middle
+        // of the request) or the request named too little of it.
+        return IoctlReply::failure(EFAULT);
+    }
     const std::uint8_t reportId = buffer[0];
     const std::span<std::uint8_t> stage = reportId == 0 ? buffer.subspan(1) : buffer;
     const long skipped = reportId == 0 ? 1 : 0;
