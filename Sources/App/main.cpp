@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "Common/UIKit/ApplicationStyle.h"
 #include "Common/UIKit/Localization.h"
 #include "DesktopAppEnvironment.h"
 #include "Device/Managers/HeadsetLineDeviceManagers.h"
@@ -149,6 +150,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Quorvel"));
     QApplication::setApplicationVersion(QStringLiteral(QUORVEL_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("quorvel"));
+    installApplicationStyle();
 
     // Two instances would overwrite each other's settings: a second start brings the first
     // one's window to the front and leaves.
