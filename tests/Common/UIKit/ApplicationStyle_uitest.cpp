@@ -4,8 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QSlider>
+#include <QStyleFactory>
 #include <QToolButton>
+#include <QVBoxLayout>
+#include <memory>
+#include <set>
 
 #include "Common/UIKit/ApplicationStyle.h"
 #include "UiSupport/UiFixture.h"
@@ -71,6 +79,48 @@ TEST_F(ApplicationStyleTest, TheMenuBarsOverflowArrowIsThePlatformsOwn) {
     }
     ASSERT_NE(extension, nullptr);
     EXPECT_FALSE(extension->icon().pixmap(QSize(16, 16)).isNull());
+}
+
+// The same controls drawn in `style`.
+QImage controlsDrawnIn(QStyle* style) {
+    QWidget panel;
+    auto* layout = new QVBoxLayout(&panel);
+    auto* bar = new QMenuBar;
+    bar->addMenu(QStringLiteral("File"));
+    bar->addMenu(QStringLiteral("Help"));
+    layout->setMenuBar(bar);
+    layout->addWidget(new QPushButton(QStringLiteral("Reset")));
+    auto* check = new QCheckBox(QStringLiteral("Hear yourself"));
+    check->setChecked(true);
+    layout->addWidget(check);
+    auto* combo = new QComboBox;
+    combo->addItem(QStringLiteral("Default"));
+    layout->addWidget(combo);
+    auto* slider = new QSlider(Qt::Horizontal);
+    slider->setValue(40);
+    layout->addWidget(slider);
+    panel.setStyle(style);
+    for (QWidget* child : panel.findChildren<QWidget*>()) {
+        child->setStyle(style);
+    }
+    panel.resize(240, 200);
+    return panel.grab().toImage();
+}
+
+TEST_F(ApplicationStyleTest, DrawsEveryControlAsThePlatformStyleDoes) {
+    ApplicationStyle style;
+    const std::unique_ptr<QStyle> platform(QStyleFactory::create(style.baseStyle()->name()));
+    ASSERT_NE(platform, nullptr);
+    const QImage drawn = controlsDrawnIn(&style);
+    // Something was drawn: more than the background.
+    std::set<QRgb> colours;
+    for (int y = 0; y < drawn.height(); y += 2) {
+        for (int x = 0; x < drawn.width(); x += 2) {
+            colours.insert(drawn.pixel(x, y));
+        }
+    }
+    EXPECT_GT(colours.size(), 8U);
+    EXPECT_EQ(drawn, controlsDrawnIn(platform.get()));
 }
 
 }  // namespace
