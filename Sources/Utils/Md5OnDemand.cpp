@@ -6,14 +6,7 @@
 
 #include "Utils/OnDemandLibrary.h"
 
-namespace {
-
-quorvel::OnDemandLibrary& libcrypto() {
-    static quorvel::OnDemandLibrary library("libcrypto.so.3");
-    return library;
-}
-
-}  // namespace
+QUORVEL_ON_DEMAND_LIBRARY(libcrypto, "libcrypto.so.3")
 
 #define QUORVEL_CRYPTO_ENTRY(...) QUORVEL_ON_DEMAND_ENTRY(libcrypto, __VA_ARGS__)
 

@@ -34,6 +34,15 @@ class OnDemandLibrary {
 
 }  // namespace quorvel
 
+// Defines `accessor()`, the one OnDemandLibrary of `soname` that a file's entries share.
+#define QUORVEL_ON_DEMAND_LIBRARY(accessor, soname)      \
+    namespace {                                          \
+    quorvel::OnDemandLibrary& accessor() {               \
+        static quorvel::OnDemandLibrary library(soname); \
+        return library;                                  \
+    }                                                    \
+    }
+
 // Defines the C function `Name` of a library reached through `library()` (an OnDemandLibrary):
 // its arguments pass through as they are; `Failure` is its answer when the library is missing.
 #define QUORVEL_ON_DEMAND_ENTRY(library, Return, Name, Parameters, Arguments, Failure) \

@@ -7,14 +7,7 @@
 
 #include "Utils/OnDemandLibrary.h"
 
-namespace {
-
-quorvel::OnDemandLibrary& libarchive() {
-    static quorvel::OnDemandLibrary library("libarchive.so.13");
-    return library;
-}
-
-}  // namespace
+QUORVEL_ON_DEMAND_LIBRARY(libarchive, "libarchive.so.13")
 
 #define QUORVEL_ARCHIVE_ENTRY(...) QUORVEL_ON_DEMAND_ENTRY(libarchive, __VA_ARGS__)
 

@@ -9,14 +9,7 @@
 
 #include "Utils/OnDemandLibrary.h"
 
-namespace {
-
-quorvel::OnDemandLibrary& libcurl() {
-    static quorvel::OnDemandLibrary library("libcurl.so.4");
-    return library;
-}
-
-}  // namespace
+QUORVEL_ON_DEMAND_LIBRARY(libcurl, "libcurl.so.4")
 
 #define QUORVEL_CURL_ENTRY(...) QUORVEL_ON_DEMAND_ENTRY(libcurl, __VA_ARGS__)
 

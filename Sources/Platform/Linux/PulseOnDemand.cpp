@@ -8,14 +8,7 @@
 
 #include "Utils/OnDemandLibrary.h"
 
-namespace {
-
-quorvel::OnDemandLibrary& libpulse() {
-    static quorvel::OnDemandLibrary library("libpulse.so.0");
-    return library;
-}
-
-}  // namespace
+QUORVEL_ON_DEMAND_LIBRARY(libpulse, "libpulse.so.0")
 
 #define QUORVEL_PULSE_ENTRY(...) QUORVEL_ON_DEMAND_ENTRY(libpulse, __VA_ARGS__)
 

@@ -96,15 +96,11 @@ BleCentralState DeferredBleCentral::state() const {
 }
 
 void DeferredBleCentral::startScan() {
-    if (central_ != nullptr) {
-        central_->startScan();
-    }
+    forward<&BleCentral::startScan>();
 }
 
 void DeferredBleCentral::stopScan() {
-    if (central_ != nullptr) {
-        central_->stopScan();
-    }
+    forward<&BleCentral::stopScan>();
 }
 
 std::vector<BlePeripheralInfo> DeferredBleCentral::connectedPeripherals(
@@ -114,35 +110,25 @@ std::vector<BlePeripheralInfo> DeferredBleCentral::connectedPeripherals(
 }
 
 void DeferredBleCentral::connect(const std::string& address) {
-    if (central_ != nullptr) {
-        central_->connect(address);
-    }
+    forward<&BleCentral::connect>(address);
 }
 
 void DeferredBleCentral::disconnect(const std::string& address) {
-    if (central_ != nullptr) {
-        central_->disconnect(address);
-    }
+    forward<&BleCentral::disconnect>(address);
 }
 
 void DeferredBleCentral::discoverServices(const std::string& address) {
-    if (central_ != nullptr) {
-        central_->discoverServices(address);
-    }
+    forward<&BleCentral::discoverServices>(address);
 }
 
 void DeferredBleCentral::discoverCharacteristics(const std::string& address,
                                                  const std::string& serviceUuid) {
-    if (central_ != nullptr) {
-        central_->discoverCharacteristics(address, serviceUuid);
-    }
+    forward<&BleCentral::discoverCharacteristics>(address, serviceUuid);
 }
 
 void DeferredBleCentral::setNotify(const std::string& address, const std::string& serviceUuid,
                                    const std::string& characteristicUuid, bool enabled) {
-    if (central_ != nullptr) {
-        central_->setNotify(address, serviceUuid, characteristicUuid, enabled);
-    }
+    forward<&BleCentral::setNotify>(address, serviceUuid, characteristicUuid, enabled);
 }
 
 int DeferredBleCentral::write(const std::string& address, const std::string& serviceUuid,

@@ -47,6 +47,14 @@ class DeferredBleCentral final : public BleCentral {
     struct Subscriber;
 
   private:
+    // Calls `Method` of the real central, once there is one.
+    template <auto Method, typename... Arguments>
+    void forward(const Arguments&... arguments) {
+        if (central_ != nullptr) {
+            ((*central_).*Method)(arguments...);
+        }
+    }
+
     Factory factory_;
     bool started_ = false;
     std::unique_ptr<BleCentral> central_;

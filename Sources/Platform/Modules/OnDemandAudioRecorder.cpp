@@ -44,9 +44,7 @@ std::optional<std::string> OnDemandAudioRecorder::startRecording(
 }
 
 void OnDemandAudioRecorder::stopRecording() {
-    if (audio_ != nullptr) {
-        audio_->stopRecording();
-    }
+    forward<&AudioRecorderPort::stopRecording>();
 }
 
 bool OnDemandAudioRecorder::isRecording() const {
@@ -61,21 +59,15 @@ std::optional<std::string> OnDemandAudioRecorder::startPlayback(const std::strin
 }
 
 void OnDemandAudioRecorder::pausePlayback() {
-    if (audio_ != nullptr) {
-        audio_->pausePlayback();
-    }
+    forward<&AudioRecorderPort::pausePlayback>();
 }
 
 void OnDemandAudioRecorder::resumePlayback() {
-    if (audio_ != nullptr) {
-        audio_->resumePlayback();
-    }
+    forward<&AudioRecorderPort::resumePlayback>();
 }
 
 void OnDemandAudioRecorder::stopPlayback() {
-    if (audio_ != nullptr) {
-        audio_->stopPlayback();
-    }
+    forward<&AudioRecorderPort::stopPlayback>();
 }
 
 bool OnDemandAudioRecorder::isPlaying() const {
@@ -86,35 +78,24 @@ bool OnDemandAudioRecorder::hasPlayer() const {
     return audio_ != nullptr && audio_->hasPlayer();
 }
 
-// The audio's reports go to whoever listens to this one now.
 void OnDemandAudioRecorder::recordingDidFinish(bool success) {
-    if (AudioEventsDelegate* listener = delegate()) {
-        listener->recordingDidFinish(success);
-    }
+    tellListener<&AudioEventsDelegate::recordingDidFinish>(success);
 }
 
 void OnDemandAudioRecorder::recordingEncodeError(const std::string& error) {
-    if (AudioEventsDelegate* listener = delegate()) {
-        listener->recordingEncodeError(error);
-    }
+    tellListener<&AudioEventsDelegate::recordingEncodeError>(error);
 }
 
 void OnDemandAudioRecorder::playbackDidFinish(bool success) {
-    if (AudioEventsDelegate* listener = delegate()) {
-        listener->playbackDidFinish(success);
-    }
+    tellListener<&AudioEventsDelegate::playbackDidFinish>(success);
 }
 
 void OnDemandAudioRecorder::playbackDecodeError(const std::string& error) {
-    if (AudioEventsDelegate* listener = delegate()) {
-        listener->playbackDecodeError(error);
-    }
+    tellListener<&AudioEventsDelegate::playbackDecodeError>(error);
 }
 
 void OnDemandAudioRecorder::audioInterrupted() {
-    if (AudioEventsDelegate* listener = delegate()) {
-        listener->audioInterrupted();
-    }
+    tellListener<&AudioEventsDelegate::audioInterrupted>();
 }
 
 }  // namespace quorvel

@@ -40,6 +40,21 @@ class OnDemandAudioRecorder final : public AudioRecorderPort, private AudioEvent
     // The audio, made on the first call; null (with `unavailable_` saying why) when it cannot be.
     AudioRecorderPort* audio();
 
+    // Calls `Method` of the audio, once there is one.
+    template <auto Method>
+    void forward() {
+        if (audio_ != nullptr) {
+            ((*audio_).*Method)();
+        }
+    }
+    // Hands one of the audio's reports to whoever listens to this one now.
+    template <auto Method, typename... Arguments>
+    void tellListener(const Arguments&... arguments) {
+        if (AudioEventsDelegate* listener = delegate()) {
+            (listener->*Method)(arguments...);
+        }
+    }
+
     void recordingDidFinish(bool success) override;
     void recordingEncodeError(const std::string& error) override;
     void playbackDidFinish(bool success) override;
