@@ -72,18 +72,27 @@ ByteView payloadOf(const Bytes& frame) {
 // The headset answers later than the application waits (0.12 s, then 0.06 s to the next
 // command): each answer turns up while the next command of the same kind is under way. No
 // callback gets the answer to another command; every answer still reaches the data model, in the
-// order the headset gave them; and once the headset is quick again, the next set (sent as the
+// order the headset gave them; and once the headset is quick again, the next command (sent as the
 // screens send, its answer to the handler) is taken with its own answer, not the late one before.
-TEST(HeadsetExchangeTest, LateAnswersReachTheModelInOrderButNeverCompleteTheNextSet) {
+// A set's answer repeats the value set, which tells whose it is; a query's repeats nothing, so
+// only the answers still owed to the commands that gave up tell it apart.
+TEST(HeadsetExchangeTest, LateAnswersReachTheModelInOrderButNeverCompleteTheNextCommand) {
     struct Case {
         const char* name;
         std::uint8_t code;
         Updated stored;
-        // Where the value set comes back in the answer's payload.
+        // Where the value comes back in the answer's payload.
         std::size_t answerValueAt;
         std::function<Bytes(const CorvaneModel&)> modelValue;
         // All but the last are answered late; the last is sent as the screens send.
         std::vector<Bytes> values;
+        // A query: the headset comes to hold each value before the query reaches it, and the
+        // query sends none.
+        std::function<void(SimulatedHeadsetState&, const Bytes&)> holds;
+    };
+    const auto playVolume = [](const CorvaneModel& model) {
+        const auto volume = model.playVolumeData();
+        return volume && volume->currentVolume ? Bytes{*volume->currentVolume} : Bytes{};
     };
     const std::vector<Case> cases{
         {"touch control",
@@ -96,16 +105,15 @@ TEST(HeadsetExchangeTest, LateAnswersReachTheModelInOrderButNeverCompleteTheNext
                                  keys->tripleClickKey.value_or(0xFF)}
                          : Bytes{};
          },
-         {{1, 1, 2}, {2, 3, 1}, {3, 1, 2}, {4, 5, 6}, {5, 6, 4}, {6, 4, 5}}},
+         {{1, 1, 2}, {2, 3, 1}, {3, 1, 2}, {4, 5, 6}, {5, 6, 4}, {6, 4, 5}},
+         {}},
         {"play volume",
          0x12,
          Updated::headsetPlayVolumeSet,
          2,
-         [](const CorvaneModel& model) {
-             const auto volume = model.playVolumeData();
-             return volume && volume->currentVolume ? Bytes{*volume->currentVolume} : Bytes{};
-         },
-         {{10}, {20}, {30}, {40}, {50}, {60}}},
+         playVolume,
+         {{10}, {20}, {30}, {40}, {50}, {60}},
+         {}},
         {"hear-yourself volume",
          0x52,
          Updated::headsetHearYourselfVolumeSet,
@@ -114,7 +122,15 @@ TEST(HeadsetExchangeTest, LateAnswersReachTheModelInOrderButNeverCompleteTheNext
              const auto volume = model.hearYourselfVolumeData();
              return volume && volume->volume ? Bytes{*volume->volume} : Bytes{};
          },
-         {{10}, {20}, {30}, {40}, {50}, {15}}},
+         {{10}, {20}, {30}, {40}, {50}, {15}},
+         {}},
+        {"play volume query",
+         0x10,
+         Updated::headsetPlayVolumeGet,
+         2,
+         playVolume,
+         {{10}, {20}, {30}, {40}, {50}, {60}},
+         [](SimulatedHeadsetState& state, const Bytes& value) { state.currentVolume = value[0]; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -124,19 +140,30 @@ TEST(HeadsetExchangeTest, LateAnswersReachTheModelInOrderButNeverCompleteTheNext
             f, std::vector{c.stored},
             [&c](Updated, const CorvaneModel& model) { return hex(c.modelValue(model)); });
         f.manager->addDeviceDataUpdatedDelegate("handled-records", records);
+        std::size_t queried = 0;
+        if (c.holds) {
+            paced.dongle->setBeforeCommand([&](ByteView) {
+                f.headset->modifyState(
+                    [&](SimulatedHeadsetState& state) { c.holds(state, c.values.at(queried++)); });
+            });
+        }
+        const auto request = [&c](const Bytes& value) {
+            return c.holds ? HeadsetFrameCodec::buildCMD(c.code)
+                           : HeadsetFrameCodec::buildCMD(c.code, value);
+        };
 
         f.headset->setAnswerDelay(std::chrono::milliseconds(300));
         std::vector<std::shared_ptr<CorvaneFixture::Answers>> answers;
         for (std::size_t i = 0; i + 1 < c.values.size(); ++i) {
-            answers.push_back(f.send(*HeadsetFrameCodec::buildCMD(c.code, c.values[i])));
+            answers.push_back(f.send(*request(c.values[i])));
         }
         f.drain();
         f.headset->setAnswerDelay(std::chrono::milliseconds(0));
-        f.manager->enqueueSendCMD(HeadsetFrameCodec::buildCMD(c.code, c.values.back()));
+        f.manager->enqueueSendCMD(request(c.values.back()));
         f.drain();
 
         for (std::size_t i = 0; i < answers.size(); ++i) {
-            SCOPED_TRACE("set " + hex(c.values[i]));
+            SCOPED_TRACE("value " + hex(c.values[i]));
             ASSERT_EQ(answers[i]->size(), 1U);
             const DeviceResponseCMDItem& answer = answers[i]->front();
             if (answer.status == Status::readTimeout) {
@@ -257,37 +284,58 @@ TEST(HeadsetExchangeTest, AQueryAfterOneThatGaveUpIsNeverCompletedWithTheEarlier
     }
 }
 
-// An answer the headset never sent is not awaited for ever: after its window the next query of
-// its kind takes its own answer again.
+// An answer the headset never sent is awaited only for its window. Until it ends, an answer of
+// its kind is taken for the missing one, so the next query is not completed with it; after it,
+// the next query takes its own answer again.
 TEST(HeadsetExchangeTest, AnAnswerThatNeverCameIsNoLongerAwaitedAfterItsWindow) {
     PacedCorvane paced;
     CorvaneFixture& f = paced.f;
+    const auto query = [&f] {
+        auto answers = f.send(*HeadsetFrameCodec::buildCMD(0x80));
+        f.drain();
+        return answers;
+    };
     f.headset->setFault(SimulatedAnswerFault::silent, 1);
-    const auto lost = f.send(*HeadsetFrameCodec::buildCMD(0x80));
-    f.drain();
+    const auto lost = query();
     ASSERT_EQ(lost->size(), 1U);
     ASSERT_EQ(lost->front().status, Status::readTimeout);
 
+    const auto withinTheWindow = query();
+    ASSERT_EQ(withinTheWindow->size(), 1U);
+    EXPECT_EQ(withinTheWindow->front().status, Status::readTimeout);
+
+    // The window of the query just made, which waits for its answer in turn, ends too.
     paced.clock.advance(HeadsetCommandWriter::LATE_ANSWER_WINDOW);
-    const auto next = f.send(*HeadsetFrameCodec::buildCMD(0x80));
-    f.drain();
+    const auto next = query();
     ASSERT_EQ(next->size(), 1U);
     EXPECT_EQ(next->front().status, Status::success);
 }
 
-// A late answer the reader takes is no longer awaited: the next query of its kind gets its own.
+// A late answer is never taken for the next query of its kind, and once the reader has taken
+// one, it is no longer awaited: the query after gets its own. The microphone changes before each
+// query, so each answer tells which query it answers.
 TEST(HeadsetExchangeTest, ALateAnswerTheReaderTookIsNoLongerAwaited) {
     VirtualClock dongleTime;
     CorvaneFixture f(immediatePacing());
     f.dongle = std::make_shared<SimulatedHeadsetHidPeer>(
         f.headset, [&dongleTime] { return dongleTime.now(); });
     f.connect();
+    const auto queryWithMicOpen = [&f](std::uint8_t open) {
+        f.headset->modifyState([open](SimulatedHeadsetState& state) { state.micStatus = open; });
+        auto answers = f.send(*HeadsetFrameCodec::buildCMD(0x80));
+        f.drain();
+        return answers;
+    };
     f.headset->setAnswerDelay(std::chrono::milliseconds(300));
-    const auto late = f.send(*HeadsetFrameCodec::buildCMD(0x80));
-    f.drain();
-    ASSERT_EQ(late->size(), 1U);
-    ASSERT_EQ(late->front().status, Status::readTimeout);
+    const auto first = queryWithMicOpen(0);
+    ASSERT_EQ(first->size(), 1U);
+    ASSERT_EQ(first->front().status, Status::readTimeout);
+    // The first query's answer is what the second one reads.
+    const auto second = queryWithMicOpen(1);
+    ASSERT_EQ(second->size(), 1U);
+    EXPECT_EQ(second->front().status, Status::readTimeout);
 
+    // The second query's answer comes while no command is under way: the reader takes it.
     dongleTime.advance(std::chrono::milliseconds(300));
     ASSERT_EQ(f.headset->pendingReportCount(), 1U);
     f.manager->setTiming(immediatePacing(std::chrono::microseconds::zero()));
@@ -295,10 +343,10 @@ TEST(HeadsetExchangeTest, ALateAnswerTheReaderTookIsNoLongerAwaited) {
     f.manager->setTiming(immediatePacing());
 
     f.headset->setAnswerDelay(std::chrono::milliseconds(0));
-    const auto next = f.send(*HeadsetFrameCodec::buildCMD(0x80));
-    f.drain();
+    const auto next = queryWithMicOpen(0);
     ASSERT_EQ(next->size(), 1U);
-    EXPECT_EQ(next->front().status, Status::success);
+    ASSERT_EQ(next->front().status, Status::success);
+    EXPECT_EQ(HeadsetFrameCodec::checkFrame(*next->front().cmdRes)->at(5), 0);
 }
 
 }  // namespace
