@@ -25,7 +25,8 @@ struct LogSetupOptions {
 
 // The logging facility: a file logger (daily files, 30 kept, info and up) and the system's own log
 // (every severity), fed by one asynchronous logger on its own thread. It sets itself up once, on
-// the first message of any thread. Errors are written before their statement returns.
+// the first message of any thread. Errors are written before their statement returns; every line
+// reaches its file as soon as the logger's thread takes it, so a crash loses none taken.
 class LogSetup {
   public:
     explicit LogSetup(LogSetupOptions options = {});

@@ -121,8 +121,13 @@ void FlushBarrierSink::waitFor(std::uint64_t flushCount) {
 
 std::shared_ptr<spdlog::sinks::sink> makeDailyFileSink(const std::string& folder) {
     spdlog::file_event_handlers events;
-    // Every file, a new day's or one a former run left wider open, is the user's alone.
     events.after_open = [](const spdlog::filename_t& name, std::FILE* file) {
+        // A log is read after something went wrong: each line goes to the file as the logger's
+        // thread writes it, none waits in the stream's buffer for a crash or a kill to lose it.
+        if (std::setvbuf(file, nullptr, _IONBF, 0) != 0) {
+            writeStandardErrorLine("Log file " + name + " keeps its lines until they are flushed");
+        }
+        // Every file, a new day's or one a former run left wider open, is the user's alone.
         if (::fchmod(::fileno(file), 0600) != 0) {
             writeStandardErrorLine("Log file " + name +
                                    " cannot be closed to other users: " + systemErrorText(errno));

@@ -73,7 +73,8 @@ class FlushBarrierSink final : public spdlog::sinks::sink {
 };
 
 // Daily files "quorvel_yyyy-MM-dd.log" in `folder`, the oldest beyond the limit deleted; info and
-// up. Throws when the file cannot be opened.
+// up, each line written to the file before the next sink takes it. Throws when the file cannot be
+// opened.
 std::shared_ptr<spdlog::sinks::sink> makeDailyFileSink(const std::string& folder);
 
 // The systemd journal when built with it, otherwise standard error.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -249,6 +251,39 @@ TEST(LoggingFrontEndTest, QueuedMessagesAreWrittenWhenTheProcessExits) {
     const std::string text = logFilesText(folder);
     EXPECT_NE(text.find("\tqueued-at-exit-499\n"), std::string::npos);
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 500);
+    std::filesystem::remove_all(folder);
+}
+
+// A crash or a hard kill loses no line the logger's thread has taken: the process is killed at
+// the moment its last line reaches the system's log, which takes each line after the files.
+TEST(LogSetupTest, LinesAreInTheFileWhenTheProcessIsKilled) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const std::string folder =
+        std::string(std::getenv("TMPDIR") != nullptr ? std::getenv("TMPDIR") : "/tmp") +
+        "/quorvel-hard-kill-logs";
+    EXPECT_EXIT(
+        {
+            std::filesystem::remove_all(folder);
+            std::ostringstream announcements;
+            LogSetup setup({[folder] { return std::optional(folder); },
+                            [](const LogRecord& line, std::string_view) {
+                                if (line.message == "killed-after-this") {
+                                    ::raise(SIGKILL);
+                                }
+                            },
+                            &announcements});
+            setup.log(record(LogFlag::info, "profile-renamed"));
+            setup.log(record(LogFlag::warning, "⚠️headset-slow⚠️"));
+            setup.log(record(LogFlag::info, "killed-after-this"));
+            for (;;) {
+                ::pause();
+            }
+        },
+        ::testing::KilledBySignal(SIGKILL), "");
+    const std::string text = logFilesText(folder);
+    EXPECT_NE(text.find("\t[Default]\tprofile-renamed\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\t[Default]\t⚠️headset-slow⚠️\n"), std::string::npos);
+    EXPECT_NE(text.find("\t[Default]\tkilled-after-this\n"), std::string::npos);
     std::filesystem::remove_all(folder);
 }
 
