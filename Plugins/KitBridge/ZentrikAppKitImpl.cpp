@@ -80,13 +80,10 @@ std::string ZentrikAppKitImpl::logDir() {
 }
 
 std::string ZentrikAppKitImpl::logDirUsingAppName(bool useProcessName) {
-    std::error_code error;
-    const std::filesystem::path folder = makeLogFolder(useProcessName, error);
-    if (error) {
-        bridgeLog("❌Cannot create the log folder " + folder.string() + ": " + error.message() +
-                  "❌");
-    }
-    return folder.string();
+    // The path is the answer whether or not the folder could be made private: the log set-up
+    // checks it again before it writes there, and tells once why it does not.
+    std::error_code ignored;
+    return makeLogFolder(useProcessName, ignored).string();
 }
 
 void ZentrikAppKitImpl::sysDefaultsWriteWithKey(const std::string& /*key*/,

@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstddef>
 #include <cstdlib>
+#include <iterator>
 
 #include "Shared/SharedContents.h"
 
@@ -67,19 +69,22 @@ void makePrivateFolders(const std::filesystem::path& folder, int levels, std::er
     if (!clean.has_filename()) {
         clean = clean.parent_path();
     }
+    const auto depth = std::distance(clean.begin(), clean.end());
     std::filesystem::path made;
+    std::ptrdiff_t index = 0;
     for (const std::filesystem::path& part : clean) {
         made /= part;
         if (::mkdir(made.c_str(), 0700) != 0 && errno != EEXIST) {
             error = lastError();
             return;
         }
-    }
-    std::filesystem::path own = clean;
-    for (int done = 0; done < levels && !own.empty(); ++done, own = own.parent_path()) {
-        error = makeOwnFolderPrivate(own);
-        if (error) {
-            return;
+        // Each private level is checked before anything is made inside it: nothing of ours goes
+        // into a folder of another user, or where their link points.
+        if (++index > depth - levels) {
+            error = makeOwnFolderPrivate(made);
+            if (error) {
+                return;
+            }
         }
     }
 }

@@ -28,7 +28,9 @@ std::filesystem::path logFolderPath(const LogFolderEnvironment& environment,
 
 // Creates `folder` and its missing parents, each new one open to this user alone, and makes sure
 // that the folder and the `levels - 1` folders above it are folders of this user closed to
-// everyone else: wider modes are narrowed to 0700. `error` tells what failed.
+// everyone else: wider modes are narrowed to 0700. A level that is not this user's (another
+// user's folder, or their link) stops the walk before anything is made inside it. `error` tells
+// what failed.
 void makePrivateFolders(const std::filesystem::path& folder, int levels, std::error_code& error);
 
 // The log folder of the running process. It and the folder that holds it (the application's state

@@ -79,7 +79,8 @@ class ZentrikAppKitSupport : public ZentrikAppKitBridge {
     virtual void setCloseButtonWithEnabled(bool enabled) = 0;
     // The same as logDirUsingAppName(true).
     virtual std::string logDir() = 0;
-    // The log folder, named after the process (true) or the main application (false); created.
+    // The log folder, named after the process (true) or the main application (false); created
+    // and made private to the user where it can be. The caller checks that it is before writing.
     virtual std::string logDirUsingAppName(bool useProcessName) = 0;
     // Writes the system-wide scroll-wheel scaling; both arguments are ignored.
     virtual void sysDefaultsWriteWithKey(const std::string& key, const std::string& value) = 0;

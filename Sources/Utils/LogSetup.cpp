@@ -139,17 +139,16 @@ void LogSetup::setUp() {
     }
 
     std::optional<std::string> folder = askProvider(options.directoryProvider);
-    // The provider answers for the folders above the one it names; the default folder lies in
-    // the application's state folder, which is kept as private as the logs.
-    int privateLevels = 1;
     if (!folder) {
         folder = LogFiles::defaultLogDirectory();
-        privateLevels = 2;
     }
     std::vector<spdlog::sink_ptr> sinks;
     std::error_code folderError;
     if (folder) {
-        makePrivateFolders(*folder, privateLevels, folderError);
+        // The logs folder and the application's folder that holds it are the user's alone,
+        // whoever named them: in a shared temporary folder (the bridge's choice without a home
+        // folder) another user may have put a folder or a link at the application's name.
+        makePrivateFolders(*folder, 2, folderError);
     }
     if (folder && !folderError) {
         try {

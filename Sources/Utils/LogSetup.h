@@ -12,7 +12,8 @@
 namespace quorvel {
 
 // Gives the folder for the log files, or none to use the default folder. Called once, during
-// set-up, on the thread that logs first; it must not log itself.
+// set-up, on the thread that logs first; it must not log itself. The folder and the one that holds
+// it (the application's own) must be, or be made, the user's alone, or no log file is written.
 using LogDirectoryProvider = std::function<std::optional<std::string>()>;
 
 struct LogSetupOptions {

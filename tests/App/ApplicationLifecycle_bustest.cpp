@@ -4,12 +4,16 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
+#include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "Shared/SharedContents.h"
@@ -40,8 +44,9 @@ class ApplicationLifecycleTest : public ::testing::Test {
 
     // Starts the application as a user's session would, under umask 022, with configuration and
     // state folders that do not exist yet, and waits until its device cards show (its event loop
-    // runs).
-    void start(const std::string& name) {
+    // runs). `adjust` changes the environment before the start.
+    void start(const std::string& name,
+               const std::function<void(QProcessEnvironment&)>& adjust = {}) {
         home = testing::makeTemporaryFolder(name);
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("XDG_CONFIG_HOME", QString::fromStdString((home / "config").string()));
@@ -49,6 +54,9 @@ class ApplicationLifecycleTest : public ::testing::Test {
         environment.insert("XDG_RUNTIME_DIR", QString::fromStdString((home / "runtime").string()));
         environment.insert("QUORVEL_DEVICES", "simulated");
         environment.insert("QUORVEL_REPORT_DEVICE_CARDS", "1");
+        if (adjust) {
+            adjust(environment);
+        }
         app.setProcessEnvironment(environment);
         app.setProcessChannelMode(QProcess::MergedChannels);
         app.setChildProcessModifier([] {
@@ -117,6 +125,39 @@ TEST_F(ApplicationLifecycleTest, AFirstStartKeepsTheLogsAndSettingsToTheUser) {
     EXPECT_EQ(modeOf(files.front()), 0600U);
     EXPECT_EQ(modeOf(home / "config" / bundle()), 0700U);
     EXPECT_EQ(modeOf(home / "config" / bundle() / "settings.json"), 0600U);
+}
+
+// Without a home folder the logs would go to the shared temporary folder, where another user has
+// put a folder of theirs at the application's name: the application runs without log files,
+// makes nothing in that folder and says why in one line.
+TEST_F(ApplicationLifecycleTest, WithoutAHomeNoLogIsWrittenInAnotherUsersFolder) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "a folder of another user is made by root only";
+    }
+    const fs::path temporary = testing::makeTemporaryFolder("shared-temporary");
+    const fs::path theirs = temporary / bundle();
+    fs::create_directory(theirs);
+    fs::permissions(theirs, fs::perms::all);
+    ASSERT_EQ(::chown(theirs.c_str(), 65534, 65534), 0);
+
+    start("no-home", [&temporary](QProcessEnvironment& environment) {
+        environment.remove("HOME");
+        environment.remove("XDG_STATE_HOME");
+        environment.insert("TMPDIR", QString::fromStdString(temporary.string()));
+    });
+    std::vector<std::string> told;
+    for (const QString& line : output.split(QLatin1Char('\n'))) {
+        if (line.contains(QStringLiteral("log folder")) ||
+            line.contains(QStringLiteral("file logger"))) {
+            told.push_back(line.toStdString());
+        }
+    }
+    EXPECT_EQ(told, std::vector<std::string>{"No log files: the log folder " +
+                                             (theirs / "logs").string() +
+                                             " cannot be made private to this user (" +
+                                             std::generic_category().message(EACCES) + ")"})
+        << output.toStdString();
+    EXPECT_TRUE(fs::is_empty(theirs));
 }
 
 }  // namespace

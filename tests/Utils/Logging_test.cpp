@@ -5,14 +5,17 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <functional>
 #include <latch>
 #include <mutex>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -77,6 +80,25 @@ class UnifiedLogCapture {
     std::vector<std::string> messages_;
 };
 
+// The log folder of a death test's child process. The child re-runs the test from its start, so
+// both sides agree on the folder by name rather than by a scratch folder of their own:
+// "<name>/logs" in the temporary folder, removed when the test ends.
+struct ChildsLogFolder {
+    explicit ChildsLogFolder(std::string_view name)
+        : app(std::string(std::getenv("TMPDIR") != nullptr ? std::getenv("TMPDIR") : "/tmp") + "/" +
+              std::string(name)),
+          logs(app + "/logs") {}
+    ChildsLogFolder(const ChildsLogFolder&) = delete;
+    ChildsLogFolder& operator=(const ChildsLogFolder&) = delete;
+    ~ChildsLogFolder() { empty(); }
+
+    // What an earlier run left goes first.
+    void empty() const { std::filesystem::remove_all(app); }
+
+    const std::string app;
+    const std::string logs;
+};
+
 TEST(FileLoggerFormatterTest, LineForAFixedTimeAndZone) {
     // Central European time, one hour ahead of UTC in March.
     const testing::TimeZoneOverride zone("CET-1");
@@ -94,10 +116,10 @@ TEST(FileLoggerFormatterTest, EmptyTagShowsDefault) {
 
 TEST(LogSetupTest, DebugReachesOnlyTheSystemLogAndErrorsAreWrittenBeforeReturning) {
     const ScratchFolder folder;
+    const std::string logs = folder.file("logs");
     UnifiedLogCapture unified;
     std::ostringstream announcements;
-    LogSetup setup(
-        {[&] { return std::optional(folder.path()); }, unified.writer(), &announcements});
+    LogSetup setup({[&] { return std::optional(logs); }, unified.writer(), &announcements});
 
     setup.log(record(LogFlag::debug, "debug-only-in-system-log"));
     setup.log(record(LogFlag::info, "info-line"));
@@ -105,7 +127,7 @@ TEST(LogSetupTest, DebugReachesOnlyTheSystemLogAndErrorsAreWrittenBeforeReturnin
     setup.log(record(LogFlag::error, "❌error-line❌"));
 
     // No flush: the error statement returns only once it, and all before it, are written.
-    const std::string text = logFilesText(folder.path());
+    const std::string text = logFilesText(logs);
     EXPECT_NE(text.find("[Default]\tinfo-line\n"), std::string::npos) << text;
     EXPECT_NE(text.find("⚠️warning-line⚠️\n"), std::string::npos);
     EXPECT_NE(text.find("❌error-line❌\n"), std::string::npos);
@@ -164,12 +186,12 @@ TEST(LogSetupTest, AProviderThatLogsDoesNotWaitForItself) {
     LogSetup* self = nullptr;
     LogSetup setup({[&] {
                         self->log(record(LogFlag::error, "❌logged while setting up❌"));
-                        return std::optional(folder.path());
+                        return std::optional(folder.file("logs"));
                     },
                     [](auto&&...) {}, &announcements});
     self = &setup;
     setup.log(record(LogFlag::error, "❌after set-up❌"));
-    EXPECT_NE(logFilesText(folder.path()).find("after set-up"), std::string::npos);
+    EXPECT_NE(logFilesText(folder.file("logs")).find("after set-up"), std::string::npos);
 }
 
 // The logs hold profile names and what was sent to the devices: a folder and a day's file that an
@@ -204,6 +226,65 @@ TEST(LogSetupTest, TheLogFolderAndItsFilesAreTheUsersAlone) {
     EXPECT_NE(text.find("private-line"), std::string::npos);
 }
 
+// Without a home folder the logs go to the shared temporary folder, where another user may have
+// put a folder of theirs, or a link, at the application's name first: nothing is made or written
+// there, and one line says why.
+TEST(LogSetupTest, NoLogFilesInOrThroughAFolderOfAnotherUser) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "a folder of another user is made by root only";
+    }
+    constexpr uid_t anotherUser = 65534;
+    struct Case {
+        const char* planted;
+        std::function<void(const std::string& at, const std::string& ours)> plant;
+    };
+    const Case cases[] = {
+        {"their folder",
+         [](const std::string& at, const std::string&) {
+             std::filesystem::create_directory(at);
+             std::filesystem::permissions(at, std::filesystem::perms::all);
+             ASSERT_EQ(::chown(at.c_str(), anotherUser, anotherUser), 0);
+         }},
+        {"their link to a folder of ours",
+         [](const std::string& at, const std::string& ours) {
+             std::filesystem::create_directory_symlink(ours, at);
+             ASSERT_EQ(::lchown(at.c_str(), anotherUser, anotherUser), 0);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.planted);
+        const ScratchFolder folder;
+        const std::string app = folder.file("com.zentrik.QuorvelDesktopApp");
+        const std::string ours = folder.file("ours");
+        std::filesystem::create_directory(ours);
+        c.plant(app, ours);
+
+        std::ostringstream announcements;
+        ::testing::internal::CaptureStderr();
+        {
+            LogSetup setup(
+                {[&] { return std::optional(app + "/logs"); }, [](auto&&...) {}, &announcements});
+            setup.log(record(LogFlag::info, "not-for-another-user"));
+            setup.flush();
+            EXPECT_EQ(setup.fileLoggerFolder(), std::nullopt);
+        }
+        std::istringstream console(::testing::internal::GetCapturedStderr());
+        std::vector<std::string> told;
+        for (std::string line; std::getline(console, line);) {
+            if (line.find("log") != std::string::npos) {
+                told.push_back(line);
+            }
+        }
+        EXPECT_EQ(told, std::vector<std::string>{"No log files: the log folder " + app +
+                                                 "/logs cannot be made private to this user (" +
+                                                 std::generic_category().message(EACCES) + ")"});
+        EXPECT_EQ(announcements.str(), "");
+        EXPECT_FALSE(std::filesystem::exists(ours + "/logs"));
+        std::error_code error;
+        EXPECT_FALSE(std::filesystem::exists(app + "/logs", error));
+    }
+}
+
 TEST(LoggingFrontEndTest, StatementsReachTheFilesOfTheSharedLogger) {
     const int line = __LINE__ + 1;
     logInfo("front-end-info-7f3a");
@@ -232,40 +313,33 @@ TEST(LoggingFrontEndTest, StatementsReachTheFilesOfTheSharedLogger) {
 }
 
 TEST(LoggingFrontEndTest, QueuedMessagesAreWrittenWhenTheProcessExits) {
-    // The child process re-runs this test from the start, so both sides agree on the folder by
-    // name rather than by a scratch folder of their own.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    const std::string folder =
-        std::string(std::getenv("TMPDIR") != nullptr ? std::getenv("TMPDIR") : "/tmp") +
-        "/quorvel-exit-flush-logs";
+    const ChildsLogFolder folder("quorvel-exit-flush");
     EXPECT_EXIT(
         {
-            std::filesystem::remove_all(folder);
-            LogSetup::setLogDirectoryProvider([folder] { return std::optional(folder); });
+            folder.empty();
+            LogSetup::setLogDirectoryProvider([&folder] { return std::optional(folder.logs); });
             for (int i = 0; i < 500; ++i) {
                 logInfo("queued-at-exit-" + std::to_string(i));
             }
             std::exit(0);
         },
         ::testing::ExitedWithCode(0), "");
-    const std::string text = logFilesText(folder);
+    const std::string text = logFilesText(folder.logs);
     EXPECT_NE(text.find("\tqueued-at-exit-499\n"), std::string::npos);
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 500);
-    std::filesystem::remove_all(folder);
 }
 
 // A crash or a hard kill loses no line the logger's thread has taken: the process is killed at
 // the moment its last line reaches the system's log, which takes each line after the files.
 TEST(LogSetupTest, LinesAreInTheFileWhenTheProcessIsKilled) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    const std::string folder =
-        std::string(std::getenv("TMPDIR") != nullptr ? std::getenv("TMPDIR") : "/tmp") +
-        "/quorvel-hard-kill-logs";
+    const ChildsLogFolder folder("quorvel-hard-kill");
     EXPECT_EXIT(
         {
-            std::filesystem::remove_all(folder);
+            folder.empty();
             std::ostringstream announcements;
-            LogSetup setup({[folder] { return std::optional(folder); },
+            LogSetup setup({[&folder] { return std::optional(folder.logs); },
                             [](const LogRecord& line, std::string_view) {
                                 if (line.message == "killed-after-this") {
                                     ::raise(SIGKILL);
@@ -280,11 +354,10 @@ TEST(LogSetupTest, LinesAreInTheFileWhenTheProcessIsKilled) {
             }
         },
         ::testing::KilledBySignal(SIGKILL), "");
-    const std::string text = logFilesText(folder);
+    const std::string text = logFilesText(folder.logs);
     EXPECT_NE(text.find("\t[Default]\tprofile-renamed\n"), std::string::npos) << text;
     EXPECT_NE(text.find("\t[Default]\t⚠️headset-slow⚠️\n"), std::string::npos);
     EXPECT_NE(text.find("\t[Default]\tkilled-after-this\n"), std::string::npos);
-    std::filesystem::remove_all(folder);
 }
 
 TEST(LogFilesTest, PruneKeepsTheNewestDailyFilesOnly) {
