@@ -315,6 +315,8 @@ TEST_F(MainWindowTest, AProfileTheSettingsHaveNoRoomForIsRefusedWithAnAlert) {
         expectWords(topAlert(list()), words);
         EXPECT_TRUE(corvane->model()->isCreateNewProfileMode);
         EXPECT_EQ(corvane->createProfileTextField()->text(), QStringLiteral("Night"));
+        setDark(true);
+        expectWords(topAlert(list()), words);
         snapshotLightAndDark(window,
                              QStringLiteral("profile_no_room_alert") + QLatin1String(words.suffix));
         expectWords(topAlert(list()), words);
@@ -383,6 +385,8 @@ TEST_F(MainWindowTest, SettingsThatCannotBeWrittenAreSaidOnceInAnAlert) {
         ASSERT_TRUE(installInterfaceLanguage(words.language));
         editWhileFull();
         ASSERT_EQ(root()->presentedChain().size(), 1U);
+        expectWords(topAlert(root()), words);
+        setDark(true);
         expectWords(topAlert(root()), words);
         snapshotLightAndDark(
             window, QStringLiteral("settings_not_written_alert") + QLatin1String(words.suffix));
