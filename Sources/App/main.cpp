@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -60,6 +61,7 @@
 #include "Simulated/SimulatedAudioRecorder.h"
 #include "Simulated/SimulatedBleCentral.h"
 #include "Simulated/SimulatedDevices.h"
+#include "StandardInputTestCommands.h"
 #include "TransportKit/TransportKitLaunch.h"
 #include "Utils/AppLanguage.h"
 #include "Utils/Console.h"
@@ -172,9 +174,14 @@ int main(int argc, char** argv) {
         return folder;
     });
 
+    // What is pending when the application quits: the profile edits still waiting for their
+    // coalesced write, stored once the profiles exist (below).
+    std::function<void()> storePendingEdits = [] {};
     // A logout, a service stop or a closed terminal quits as the menu's Quit does, so that the
-    // pending profile edits and the log are written and the instance is given up.
-    const TerminationSignals quitOnSignal([](int signal) {
+    // pending profile edits and the log are written and the instance is given up. The edits are
+    // stored first: a second signal ends the process at once, wherever the quit has got to.
+    const TerminationSignals quitOnSignal([&storePendingEdits](int signal) {
+        storePendingEdits();
         logInfo("Quitting on " + TerminationSignals::name(signal));
         QCoreApplication::quit();
     });
@@ -219,6 +226,10 @@ int main(int argc, char** argv) {
     forEachHeadsetLine([]<HeadsetSubtype Line>() { (void)HeadsetDeviceManager<Line>::shared(); });
     // The profile managers read and write the settings: they go before the settings do.
     SharedProfileManagers profileManagers(*settings, &runLoop, headsetDeviceManagerSenders());
+    storePendingEdits = [&profileManagers, &settings] {
+        profileManagers.registry().flushPendingWrites();
+        settings->synchronize();
+    };
 
     std::unique_ptr<DBusDistributedNotificationCenter> notifications;
     if (QDBusConnection::sessionBus().isConnected()) {
@@ -231,9 +242,8 @@ int main(int argc, char** argv) {
     // A relaunch hands over: the new instance finds every setting on disk and the instance
     // free, and this one takes it back when the new one did not start.
     RelaunchHandOver handOver;
-    handOver.before = [&instance, &profileManagers] {
-        profileManagers.registry().flushPendingWrites();
-        standardUserDefaults().synchronize();
+    handOver.before = [&instance, &storePendingEdits] {
+        storePendingEdits();
         instance.release();
     };
     handOver.failed = [&instance] { instance.claim(); };
@@ -324,12 +334,16 @@ int main(int argc, char** argv) {
             mainWindow->bringToFront();
         }
     };
+    const std::unique_ptr<StandardInputTestCommands> testCommands =
+        StandardInputTestCommands::createIfRequested(profileManagers.registry());
     const int status = QApplication::exec();
     // The window goes before the delegate, the services and the ports it uses.
     delete mainWindow.data();
     SystemVolumeManager::shared().attach(nullptr);
-    profileManagers.registry().flushPendingWrites();
-    settings->synchronize();
+    // Edits made after a signal, or as the window closed, are still pending.
+    storePendingEdits();
+    // The signal watcher outlives the profiles.
+    storePendingEdits = [] {};
     installMainUIServices({});
     setNetworkReachabilityWatcher(nullptr);
     setHttpClient(nullptr);

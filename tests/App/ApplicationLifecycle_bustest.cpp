@@ -1,5 +1,6 @@
 // The application itself, on simulated headsets and a private session bus: its first start on a
-// user's empty folders and its end when the session or the terminal asks it to.
+// user's empty folders and its end when the session, the terminal or the menu asks it to, with
+// the profile edits made just before kept.
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -12,6 +13,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -54,6 +56,7 @@ class ApplicationLifecycleTest : public ::testing::Test {
         environment.insert("XDG_RUNTIME_DIR", QString::fromStdString((home / "runtime").string()));
         environment.insert("QUORVEL_DEVICES", "simulated");
         environment.insert("QUORVEL_REPORT_DEVICE_CARDS", "1");
+        environment.insert("QUORVEL_TEST_COMMANDS", "1");
         if (adjust) {
             adjust(environment);
         }
@@ -76,6 +79,49 @@ class ApplicationLifecycleTest : public ::testing::Test {
         }
     }
 
+    // Waits until the application has written `text` on standard output or error.
+    void waitForOutput(const QString& text) {
+        while (!output.contains(text)) {
+            ASSERT_TRUE(app.waitForReadyRead(60000)) << output.toStdString();
+            output += QString::fromUtf8(app.readAll());
+        }
+    }
+
+    // Gives the current Corvane profile the safe-hearing level, as its feature page does, and
+    // waits until it is made: its write is then still waiting for the edits to pause.
+    void editSafeHearingLevel(int level) {
+        output.clear();
+        app.write(QByteArray("edit-profile type_headset_corvane safeHearingLevel ") +
+                  QByteArray::number(level) + '\n');
+        waitForOutput(QStringLiteral("quorvel: profile edited"));
+    }
+
+    // The safe-hearing level of the current Corvane profile in the settings file; -1 when the
+    // file does not hold one.
+    int storedSafeHearingLevel() const {
+        const std::string text =
+            testing::readTextFile(home / "config" / bundle() / "settings.json");
+        const nlohmann::json settings = nlohmann::json::parse(text, nullptr, false);
+        if (!settings.is_object() || !settings.contains(corvaneProfilesKey)) {
+            return -1;
+        }
+        const nlohmann::json profiles = nlohmann::json::parse(
+            settings.at(corvaneProfilesKey).get<std::string>(), nullptr, false);
+        // The default preset leads the list and is current until the user chooses another.
+        if (!profiles.is_array() || profiles.empty()) {
+            return -1;
+        }
+        return profiles.front().value("safeHearingLevel", -1);
+    }
+
+    int waitForTheEnd() {
+        EXPECT_TRUE(app.waitForFinished(60000));
+        output += QString::fromUtf8(app.readAll());
+        return storedSafeHearingLevel();
+    }
+
+    static constexpr const char* corvaneProfilesKey = "profiles_type_headset_corvane_v0";
+
     fs::path stateFolder() const { return home / "state" / bundle(); }
     fs::path logFolder() const { return stateFolder() / "logs"; }
     std::vector<fs::path> logFiles() const {
@@ -92,14 +138,14 @@ class ApplicationLifecycleTest : public ::testing::Test {
     QString output;
 };
 
-TEST_F(ApplicationLifecycleTest, ASignalToEndQuitsAsTheMenuDoesWithTheSessionsLogWritten) {
+TEST_F(ApplicationLifecycleTest, ASignalToEndQuitsAsTheMenuDoesWithTheSessionsLogAndEditsWritten) {
     for (const auto& [signal, name] : {std::pair{SIGTERM, "SIGTERM"}, std::pair{SIGINT, "SIGINT"},
                                        std::pair{SIGHUP, "SIGHUP"}}) {
         SCOPED_TRACE(name);
         start(std::string("signal-") + name);
+        editSafeHearingLevel(3);
         ASSERT_EQ(::kill(static_cast<pid_t>(app.processId()), signal), 0);
-        ASSERT_TRUE(app.waitForFinished(60000));
-        output += QString::fromUtf8(app.readAll());
+        EXPECT_EQ(waitForTheEnd(), 3);
         EXPECT_EQ(app.exitStatus(), QProcess::NormalExit) << output.toStdString();
         EXPECT_EQ(app.exitCode(), 0);
 
@@ -111,6 +157,27 @@ TEST_F(ApplicationLifecycleTest, ASignalToEndQuitsAsTheMenuDoesWithTheSessionsLo
         EXPECT_NE(log.find(std::string("Quitting on ") + name), std::string::npos) << log;
         output.clear();
     }
+}
+
+// A second signal ends the process at once, wherever the quit has got to: the edit was stored
+// before the quit began.
+TEST_F(ApplicationLifecycleTest, ASecondSignalDuringTheQuitLosesNoEdit) {
+    start("second-signal");
+    editSafeHearingLevel(2);
+    const auto pid = static_cast<pid_t>(app.processId());
+    ASSERT_EQ(::kill(pid, SIGTERM), 0);
+    waitForOutput(QStringLiteral("quorvel: quitting"));
+    ASSERT_EQ(::kill(pid, SIGTERM), 0);
+    EXPECT_EQ(waitForTheEnd(), 2) << output.toStdString();
+}
+
+TEST_F(ApplicationLifecycleTest, TheMenusQuitStoresTheEditStillPending) {
+    start("menu-quit");
+    editSafeHearingLevel(4);
+    app.write("quit\n");
+    EXPECT_EQ(waitForTheEnd(), 4) << output.toStdString();
+    EXPECT_EQ(app.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(app.exitCode(), 0);
 }
 
 // The logs hold profile names and the values sent to the headsets: like the settings, they are

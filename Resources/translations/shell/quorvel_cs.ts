@@ -76,8 +76,12 @@
         <translation>Tento název patří přednastavenému profilu. Zvolte prosím jiný název.</translation>
     </message>
     <message id="alert_profile_no_room">
-        <source>This profile cannot be saved because there is no room left in the settings. Please delete profiles you no longer need.</source>
-        <translation>Tento profil nelze uložit, protože v nastavení už není místo. Odstraňte prosím profily, které už nepotřebujete.</translation>
+        <source>There is no room left in the settings. Please delete profiles you no longer need.</source>
+        <translation>V nastavení už není místo. Odstraňte prosím profily, které už nepotřebujete.</translation>
+    </message>
+    <message id="alert_profile_no_room_title">
+        <source>Profile not saved</source>
+        <translation>Profil nebyl uložen</translation>
     </message>
     <message id="alert_relaunch_failed">
         <source>Quorvel could not restart itself. Please quit and open it again to see the new language.</source>
@@ -86,6 +90,14 @@
     <message id="alert_set_open_app_on_restart_failed">
         <source>Operation failed</source>
         <translation>Operace se nezdařila</translation>
+    </message>
+    <message id="alert_settings_not_written_message">
+        <source>Your changes could not be written to the settings file. The disk may be full. Quorvel keeps them while it is open and saves them as soon as the file can be written again.</source>
+        <translation>Vaše změny se nepodařilo zapsat do souboru nastavení. Disk je možná plný. Quorvel je uchová, dokud je otevřený, a uloží je, jakmile bude možné soubor znovu zapsat.</translation>
+    </message>
+    <message id="alert_settings_not_written_title">
+        <source>Settings not saved</source>
+        <translation>Nastavení nebylo uloženo</translation>
     </message>
     <message id="app_settings_appearance">
         <source>Appearance</source>

@@ -76,8 +76,12 @@
         <translation>Dieser Name gehört zu einem voreingestellten Profil. Bitte wählen Sie einen anderen Namen.</translation>
     </message>
     <message id="alert_profile_no_room">
-        <source>This profile cannot be saved because there is no room left in the settings. Please delete profiles you no longer need.</source>
-        <translation>Dieses Profil kann nicht gespeichert werden, weil in den Einstellungen kein Platz mehr frei ist. Bitte löschen Sie Profile, die Sie nicht mehr benötigen.</translation>
+        <source>There is no room left in the settings. Please delete profiles you no longer need.</source>
+        <translation>In den Einstellungen ist kein Platz mehr frei. Bitte löschen Sie Profile, die Sie nicht mehr benötigen.</translation>
+    </message>
+    <message id="alert_profile_no_room_title">
+        <source>Profile not saved</source>
+        <translation>Profil nicht gespeichert</translation>
     </message>
     <message id="alert_relaunch_failed">
         <source>Quorvel could not restart itself. Please quit and open it again to see the new language.</source>
@@ -86,6 +90,14 @@
     <message id="alert_set_open_app_on_restart_failed">
         <source>Operation failed</source>
         <translation>Vorgang fehlgeschlagen</translation>
+    </message>
+    <message id="alert_settings_not_written_message">
+        <source>Your changes could not be written to the settings file. The disk may be full. Quorvel keeps them while it is open and saves them as soon as the file can be written again.</source>
+        <translation>Ihre Änderungen konnten nicht in die Einstellungsdatei geschrieben werden. Möglicherweise ist der Datenträger voll. Quorvel behält sie, solange es geöffnet ist, und speichert sie, sobald das wieder möglich ist.</translation>
+    </message>
+    <message id="alert_settings_not_written_title">
+        <source>Settings not saved</source>
+        <translation>Einstellungen nicht gespeichert</translation>
     </message>
     <message id="app_settings_appearance">
         <source>Appearance</source>

@@ -76,8 +76,12 @@
         <translation>Ce nom appartient à un profil prédéfini. Veuillez choisir un autre nom.</translation>
     </message>
     <message id="alert_profile_no_room">
-        <source>This profile cannot be saved because there is no room left in the settings. Please delete profiles you no longer need.</source>
-        <translation>Ce profil ne peut pas être enregistré, car il n’y a plus de place dans les réglages. Veuillez supprimer les profils dont vous n’avez plus besoin.</translation>
+        <source>There is no room left in the settings. Please delete profiles you no longer need.</source>
+        <translation>Il n’y a plus de place dans les réglages. Veuillez supprimer les profils dont vous n’avez plus besoin.</translation>
+    </message>
+    <message id="alert_profile_no_room_title">
+        <source>Profile not saved</source>
+        <translation>Profil non enregistré</translation>
     </message>
     <message id="alert_relaunch_failed">
         <source>Quorvel could not restart itself. Please quit and open it again to see the new language.</source>
@@ -86,6 +90,14 @@
     <message id="alert_set_open_app_on_restart_failed">
         <source>Operation failed</source>
         <translation>Échec de l’opération</translation>
+    </message>
+    <message id="alert_settings_not_written_message">
+        <source>Your changes could not be written to the settings file. The disk may be full. Quorvel keeps them while it is open and saves them as soon as the file can be written again.</source>
+        <translation>Vos modifications n’ont pas pu être écrites dans le fichier des réglages. Le disque est peut-être plein. Quorvel les conserve tant qu’il est ouvert et les enregistre dès que le fichier peut de nouveau être écrit.</translation>
+    </message>
+    <message id="alert_settings_not_written_title">
+        <source>Settings not saved</source>
+        <translation>Réglages non enregistrés</translation>
     </message>
     <message id="app_settings_appearance">
         <source>Appearance</source>

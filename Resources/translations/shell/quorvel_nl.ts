@@ -76,8 +76,12 @@
         <translation>Deze naam hoort bij een vooraf ingesteld profiel. Kies een andere naam.</translation>
     </message>
     <message id="alert_profile_no_room">
-        <source>This profile cannot be saved because there is no room left in the settings. Please delete profiles you no longer need.</source>
-        <translation>Dit profiel kan niet worden opgeslagen, omdat er in de instellingen geen ruimte meer is. Verwijder profielen die u niet meer nodig hebt.</translation>
+        <source>There is no room left in the settings. Please delete profiles you no longer need.</source>
+        <translation>Er is geen ruimte meer in de instellingen. Verwijder profielen die u niet meer nodig hebt.</translation>
+    </message>
+    <message id="alert_profile_no_room_title">
+        <source>Profile not saved</source>
+        <translation>Profiel niet opgeslagen</translation>
     </message>
     <message id="alert_relaunch_failed">
         <source>Quorvel could not restart itself. Please quit and open it again to see the new language.</source>
@@ -86,6 +90,14 @@
     <message id="alert_set_open_app_on_restart_failed">
         <source>Operation failed</source>
         <translation>Bewerking mislukt</translation>
+    </message>
+    <message id="alert_settings_not_written_message">
+        <source>Your changes could not be written to the settings file. The disk may be full. Quorvel keeps them while it is open and saves them as soon as the file can be written again.</source>
+        <translation>Uw wijzigingen konden niet in het instellingenbestand worden geschreven. Mogelijk is de schijf vol. Quorvel bewaart ze zolang het geopend is en slaat ze op zodra het bestand weer kan worden geschreven.</translation>
+    </message>
+    <message id="alert_settings_not_written_title">
+        <source>Settings not saved</source>
+        <translation>Instellingen niet opgeslagen</translation>
     </message>
     <message id="app_settings_appearance">
         <source>Appearance</source>

@@ -76,8 +76,12 @@
         <translation>Ta nazwa należy do profilu predefiniowanego. Wybierz inną nazwę.</translation>
     </message>
     <message id="alert_profile_no_room">
-        <source>This profile cannot be saved because there is no room left in the settings. Please delete profiles you no longer need.</source>
-        <translation>Nie można zapisać tego profilu, ponieważ w ustawieniach nie ma już miejsca. Usuń profile, których już nie potrzebujesz.</translation>
+        <source>There is no room left in the settings. Please delete profiles you no longer need.</source>
+        <translation>W ustawieniach nie ma już miejsca. Usuń profile, których już nie potrzebujesz.</translation>
+    </message>
+    <message id="alert_profile_no_room_title">
+        <source>Profile not saved</source>
+        <translation>Profil nie został zapisany</translation>
     </message>
     <message id="alert_relaunch_failed">
         <source>Quorvel could not restart itself. Please quit and open it again to see the new language.</source>
@@ -86,6 +90,14 @@
     <message id="alert_set_open_app_on_restart_failed">
         <source>Operation failed</source>
         <translation>Operacja nie powiodła się</translation>
+    </message>
+    <message id="alert_settings_not_written_message">
+        <source>Your changes could not be written to the settings file. The disk may be full. Quorvel keeps them while it is open and saves them as soon as the file can be written again.</source>
+        <translation>Nie udało się zapisać zmian w pliku ustawień. Dysk może być pełny. Quorvel przechowuje je, dopóki jest otwarty, i zapisze je, gdy tylko zapis pliku znów będzie możliwy.</translation>
+    </message>
+    <message id="alert_settings_not_written_title">
+        <source>Settings not saved</source>
+        <translation>Ustawienia nie zostały zapisane</translation>
     </message>
     <message id="app_settings_appearance">
         <source>Appearance</source>

@@ -227,7 +227,12 @@ std::size_t AlertController::safeAnswerIndex() const {
 
 AlertController* showOKAlert(const QString& title, BaseViewController* presenter,
                              std::function<void()> handler) {
-    auto* alert = new AlertController(title, QString());
+    return showOKAlert(title, QString(), presenter, std::move(handler));
+}
+
+AlertController* showOKAlert(const QString& title, const QString& message,
+                             BaseViewController* presenter, std::function<void()> handler) {
+    auto* alert = new AlertController(title, message);
     alert->addAction(
         {L("alert_button_ok", "OK"), AlertAction::Style::defaultStyle, std::move(handler)});
     if (BaseViewController* target = alertTarget(presenter)) {

@@ -85,6 +85,10 @@ bool presentAlert(AlertController* alert, BaseViewController* presenter = nullpt
 // Returned in every case.
 AlertController* showOKAlert(const QString& title, BaseViewController* presenter = nullptr,
                              std::function<void()> handler = {});
+// The same with a message under the title, for what takes more than a short title to say.
+AlertController* showOKAlert(const QString& title, const QString& message,
+                             BaseViewController* presenter = nullptr,
+                             std::function<void()> handler = {});
 
 // The application's fixed message alerts. Each does nothing without a presenting screen.
 class MessageBoxUtils {

@@ -30,6 +30,8 @@
 #include "Features/MainUI/Controllers/MainViewController.h"
 #include "Features/MainUI/Controllers/SceneDelegate.h"
 #include "Features/MainUI/MainWindowFixture.h"
+#include "Features/Manager/Profiles/ProfileStore.h"
+#include "Support/FillableSettingsStore.h"
 #include "Utils/UserDefaults.h"
 
 namespace quorvel::testing {
@@ -264,6 +266,26 @@ TEST_F(MainWindowTest, RenamesOnlyCustomProfilesToFreeTrimmedNames) {
     EXPECT_EQ(row(corvane, QStringLiteral("Movie")), nullptr);
 }
 
+// An alert's title and message as the interface language has them.
+struct AlertWords {
+    AppLanguage language;
+    const char* suffix;
+    QString title;
+    QString message;
+};
+
+void expectWords(const AlertController* alert, const AlertWords& words) {
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->title(), words.title);
+    EXPECT_EQ(alert->message(), words.message);
+    const auto* title = alert->findChild<QLabel*>(QStringLiteral("alertTitleLabel"));
+    const auto* message = alert->findChild<QLabel*>(QStringLiteral("alertMessageLabel"));
+    ASSERT_NE(title, nullptr);
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(title->text(), words.title);
+    EXPECT_EQ(message->text(), words.message);
+}
+
 // Without room in the settings for another profile the user is told; the card keeps what was
 // typed, and a rename that would not fit asks for the name again.
 TEST_F(MainWindowTest, AProfileTheSettingsHaveNoRoomForIsRefusedWithAnAlert) {
@@ -271,34 +293,40 @@ TEST_F(MainWindowTest, AProfileTheSettingsHaveNoRoomForIsRefusedWithAnAlert) {
     corvane->toggleProfiles();
     FakeProfileManager& manager = profiles.manager(kCorvane);
     manager.copyRefusal = ProfileError::noRoom;
-    const QString noRoom = QStringLiteral(
-        "This profile cannot be saved because there is no room left in the settings. Please "
-        "delete profiles you no longer need.");
+    const std::vector<AlertWords> noRoom{
+        {AppLanguage::English, "", QStringLiteral("Profile not saved"),
+         QStringLiteral("There is no room left in the settings. Please delete profiles you no "
+                        "longer need.")},
+        {AppLanguage::German, "_de", QStringLiteral("Profil nicht gespeichert"),
+         QStringLiteral("In den Einstellungen ist kein Platz mehr frei. Bitte löschen Sie Profile, "
+                        "die Sie nicht mehr benötigen.")},
+        {AppLanguage::Czech, "_cs", QStringLiteral("Profil nebyl uložen"),
+         QStringLiteral("V nastavení už není místo. Odstraňte prosím profily, které už "
+                        "nepotřebujete.")},
+        {AppLanguage::Polish, "_pl", QStringLiteral("Profil nie został zapisany"),
+         QStringLiteral("W ustawieniach nie ma już miejsca. Usuń profile, których już nie "
+                        "potrzebujesz.")},
+    };
 
-    createProfile(corvane, QStringLiteral("Night"));
-    ASSERT_NE(topAlert(list()), nullptr);
-    EXPECT_EQ(topAlert(list())->title(), noRoom);
-    EXPECT_EQ(profiles.log,
-              std::vector<std::string>{"type_headset_corvane duplicate default as Night"});
-    EXPECT_TRUE(corvane->model()->isCreateNewProfileMode);
-    snapshotLightAndDark(window, QStringLiteral("profile_no_room_alert"));
-    EXPECT_EQ(corvane->createProfileTextField()->text(), QStringLiteral("Night"));
-    topAlert(list())->trigger(0);
-    corvane->leaveNameEntry();
-    settle();
-
-    for (const auto& [language, suffix] :
-         {std::pair{AppLanguage::German, "_de"}, std::pair{AppLanguage::Polish, "_pl"}}) {
-        ASSERT_TRUE(installInterfaceLanguage(language));
+    for (const AlertWords& words : noRoom) {
+        SCOPED_TRACE(words.suffix);
+        ASSERT_TRUE(installInterfaceLanguage(words.language));
         createProfile(corvane, QStringLiteral("Night"));
-        ASSERT_NE(topAlert(list()), nullptr);
-        EXPECT_NE(topAlert(list())->title(), noRoom);
-        snapshot(window, QStringLiteral("profile_no_room_alert") + QLatin1String(suffix));
+        expectWords(topAlert(list()), words);
+        EXPECT_TRUE(corvane->model()->isCreateNewProfileMode);
+        EXPECT_EQ(corvane->createProfileTextField()->text(), QStringLiteral("Night"));
+        setDark(true);
+        expectWords(topAlert(list()), words);
+        snapshotLightAndDark(window,
+                             QStringLiteral("profile_no_room_alert") + QLatin1String(words.suffix));
+        expectWords(topAlert(list()), words);
         topAlert(list())->trigger(0);
         corvane->leaveNameEntry();
         settle();
     }
     ASSERT_TRUE(installInterfaceLanguage(AppLanguage::English));
+    EXPECT_EQ(profiles.log, std::vector<std::string>(
+                                noRoom.size(), "type_headset_corvane duplicate default as Night"));
 
     manager.replaceRefusal = ProfileError::noRoom;
     profiles.log.clear();
@@ -309,8 +337,7 @@ TEST_F(MainWindowTest, AProfileTheSettingsHaveNoRoomForIsRefusedWithAnAlert) {
     topAlert(list())->trigger(0);
     settle();
     EXPECT_EQ(profiles.log, std::vector<std::string>{"type_headset_corvane refuse Cinema"});
-    ASSERT_NE(topAlert(list()), nullptr);
-    EXPECT_EQ(topAlert(list())->title(), noRoom);
+    expectWords(topAlert(list()), noRoom.front());
     EXPECT_NE(row(corvane, QStringLiteral("Movie")), nullptr);
     EXPECT_EQ(row(corvane, QStringLiteral("Cinema")), nullptr);
     topAlert(list())->trigger(0);
@@ -318,6 +345,68 @@ TEST_F(MainWindowTest, AProfileTheSettingsHaveNoRoomForIsRefusedWithAnAlert) {
     ASSERT_NE(topAlert(list()), nullptr);
     ASSERT_FALSE(topAlert(list())->textFields().empty());
     EXPECT_EQ(topAlert(list())->textFields().front()->text(), QStringLiteral("Cinema"));
+}
+
+// Settings that cannot be written (a full disk) are said once, over whatever shows, in the
+// interface language; each new stretch of failures after a write went through says so again.
+TEST_F(MainWindowTest, SettingsThatCannotBeWrittenAreSaidOnceInAnAlert) {
+    connectBoth();
+    FillableSettingsStore disk;
+    ProfileStore store(disk, &loop);
+    const std::vector<AlertWords> notWritten{
+        {AppLanguage::English, "", QStringLiteral("Settings not saved"),
+         QStringLiteral("Your changes could not be written to the settings file. The disk may be "
+                        "full. Quorvel keeps them while it is open and saves them as soon as the "
+                        "file can be written again.")},
+        {AppLanguage::German, "_de", QStringLiteral("Einstellungen nicht gespeichert"),
+         QStringLiteral("Ihre Änderungen konnten nicht in die Einstellungsdatei geschrieben "
+                        "werden. Möglicherweise ist der Datenträger voll. Quorvel behält sie, "
+                        "solange es geöffnet ist, und speichert sie, sobald das wieder möglich "
+                        "ist.")},
+        {AppLanguage::Czech, "_cs", QStringLiteral("Nastavení nebylo uloženo"),
+         QStringLiteral("Vaše změny se nepodařilo zapsat do souboru nastavení. Disk je možná "
+                        "plný. Quorvel je uchová, dokud je otevřený, a uloží je, jakmile bude "
+                        "možné soubor znovu zapsat.")},
+        {AppLanguage::Polish, "_pl", QStringLiteral("Ustawienia nie zostały zapisane"),
+         QStringLiteral("Nie udało się zapisać zmian w pliku ustawień. Dysk może być pełny. "
+                        "Quorvel przechowuje je, dopóki jest otwarty, i zapisze je, gdy tylko "
+                        "zapis pliku znów będzie możliwy.")},
+    };
+    int edit = 0;
+    const auto editWhileFull = [&] {
+        disk.full = true;
+        store.setValueLater("profiles_type_headset_corvane_v0", ++edit);
+        loop.advance(ProfileStore::defaultMaxDelay);
+        settle();
+    };
+
+    for (const AlertWords& words : notWritten) {
+        SCOPED_TRACE(words.suffix);
+        ASSERT_TRUE(installInterfaceLanguage(words.language));
+        editWhileFull();
+        ASSERT_EQ(root()->presentedChain().size(), 1U);
+        expectWords(topAlert(root()), words);
+        setDark(true);
+        expectWords(topAlert(root()), words);
+        snapshotLightAndDark(
+            window, QStringLiteral("settings_not_written_alert") + QLatin1String(words.suffix));
+        expectWords(topAlert(root()), words);
+        topAlert(root())->trigger(0);
+        settle();
+
+        // Retries and further edits that fail too say nothing more.
+        editWhileFull();
+        loop.advance(ProfileStore::defaultRetryDelay);
+        settle();
+        EXPECT_TRUE(root()->presentedChain().empty());
+
+        disk.full = false;
+        loop.advance(ProfileStore::defaultRetryDelay);
+        settle();
+        EXPECT_EQ(disk.disk.value("profiles_type_headset_corvane_v0"), edit);
+        EXPECT_TRUE(root()->presentedChain().empty());
+    }
+    ASSERT_TRUE(installInterfaceLanguage(AppLanguage::English));
 }
 
 TEST_F(MainWindowTest, DeletesOtherCustomProfilesAfterConfirmationButNeverTheCurrentOne) {

@@ -4,16 +4,10 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
-#include <memory>
 #include <stdexcept>
 #include <vector>
 
-#include "Features/Manager/Profiles/Headset/Corvane/HCV_Profile.h"
-#include "Features/Manager/Profiles/ProfileManagersManager.h"
-#include "Platform/Linux/JsonFileSettingsStore.h"
-#include "Platform/Qt/QtRunLoop.h"
 #include "Platform/Qt/TerminationSignals.h"
-#include "Support/ScratchFolder.h"
 
 namespace quorvel {
 namespace {
@@ -83,36 +77,6 @@ TEST(TerminationSignalsTest, ASignalIgnoredAtStartStaysIgnored) {
     }
     EXPECT_EQ(dispositionOf(SIGHUP), SIG_IGN);
     ::signal(SIGHUP, SIG_DFL);
-}
-
-// What the application does with the signal: its event loop ends, and what it stores at its end
-// holds the edit that was still waiting for its coalesced write.
-TEST(TerminationSignalsTest, AProfileEditPendingAtTheSignalIsStoredAtTheEnd) {
-    const testing::ScratchFolder folder;
-    const std::string path = folder.file("settings.json");
-    QtRunLoop runLoop;
-    {
-        JsonFileSettingsStore settings(path);
-        ProfileManagersManager registry(settings, &runLoop, [](HeadsetSubtype) { return nullptr; });
-        AnyHeadsetProfileManager& manager = registry.headsetManager(HeadsetSubtype::corvane);
-        const auto edited = std::dynamic_pointer_cast<HCV_Profile>(manager.currentProfile());
-        ASSERT_NE(edited, nullptr);
-        edited->safeHearingLevel = 3;
-        ASSERT_FALSE(manager.upsert(edited));
-
-        QEventLoop loop;
-        const TerminationSignals watcher([&](int) { loop.quit(); });
-        ASSERT_EQ(::raise(SIGTERM), 0);
-        ASSERT_TRUE(runUntilQuit(loop));
-        registry.flushPendingWrites();
-        ASSERT_TRUE(settings.synchronize());
-    }
-    JsonFileSettingsStore reloaded(path);
-    ProfileManagersManager registry(reloaded, nullptr, [](HeadsetSubtype) { return nullptr; });
-    const auto stored = std::dynamic_pointer_cast<HCV_Profile>(
-        registry.headsetManager(HeadsetSubtype::corvane).currentProfile());
-    ASSERT_NE(stored, nullptr);
-    EXPECT_EQ(stored->safeHearingLevel, 3);
 }
 
 }  // namespace

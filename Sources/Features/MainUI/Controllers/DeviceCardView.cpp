@@ -54,24 +54,38 @@ int cardWidth(DeviceKind kind) {
     return 332;
 }
 
-// Why a name was refused, in the words every refusal uses.
-QString refusalText(ProfileNameProblem problem) {
+// Why a name was refused, in the words every refusal uses: a short title, and a message where
+// there is more to say.
+struct Refusal {
+    QString title;
+    QString message;
+};
+
+Refusal refusal(ProfileNameProblem problem) {
     switch (problem) {
         case ProfileNameProblem::empty:
-            return L("alert_profile_name_empty", "Please enter a name for the Profile.");
+            return {L("alert_profile_name_empty", "Please enter a name for the Profile."), {}};
         case ProfileNameProblem::preset:
-            return L("alert_profile_name_reserved",
-                     "This name belongs to a preset profile. Please choose another name.");
+            return {L("alert_profile_name_reserved",
+                      "This name belongs to a preset profile. Please choose another name."),
+                    {}};
         case ProfileNameProblem::taken:
-            return L("alert_profile_name_exists", "This profile name already exists.");
+            return {L("alert_profile_name_exists", "This profile name already exists."), {}};
         case ProfileNameProblem::noRoom:
-            return L("alert_profile_no_room",
-                     "This profile cannot be saved because there is no room left in the "
-                     "settings. Please delete profiles you no longer need.");
+            return {L("alert_profile_no_room_title", "Profile not saved"),
+                    L("alert_profile_no_room",
+                      "There is no room left in the settings. Please delete profiles you no "
+                      "longer need.")};
         case ProfileNameProblem::none:
             break;
     }
     return {};
+}
+
+AlertController* showRefusal(ProfileNameProblem problem, BaseViewController* presenter,
+                             std::function<void()> handler = {}) {
+    const Refusal why = refusal(problem);
+    return showOKAlert(why.title, why.message, presenter, std::move(handler));
 }
 
 }  // namespace
@@ -465,7 +479,7 @@ void DeviceCardView::createNewProfile(const QString& typed) {
         case NewProfileOutcome::Result::refuse:
             // The card stays in name entry with the typed name; the field has the focus back
             // once the alert is gone.
-            showOKAlert(refusalText(outcome.problem), presenter());
+            showRefusal(outcome.problem, presenter());
             return;
         case NewProfileOutcome::Result::create:
             break;
@@ -518,7 +532,7 @@ void DeviceCardView::rename(const DeviceProfileEntry& entry, const QString& text
         case RenameOutcome::Result::refuse: {
             // A refused name says why, then the dialog comes back with what was typed.
             QPointer<DeviceCardView> guard(this);
-            showOKAlert(refusalText(outcome.problem), presenter(), [guard, entry, text] {
+            showRefusal(outcome.problem, presenter(), [guard, entry, text] {
                 if (guard != nullptr) {
                     guard->showRenameAlert(entry, text);
                 }

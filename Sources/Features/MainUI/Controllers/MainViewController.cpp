@@ -6,6 +6,8 @@
 #include <QVBoxLayout>
 #include <utility>
 
+#include "Common/UIKit/AlertController.h"
+#include "Common/UIKit/Localization.h"
 #include "Common/UIKit/ViewHierarchy.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetLineEntry.h"
 #include "Features/MainUI/Controllers/AppDelegate.h"
@@ -15,6 +17,7 @@
 #include "Features/MainUI/Controllers/MainConnectListener.h"
 #include "Features/MainUI/Services/AppEnvironment.h"
 #include "Features/MainUI/Services/MainUIServices.h"
+#include "Features/Manager/Profiles/ProfileStore.h"
 #include "Firmware/FirmwareUpdateContext.h"
 #include "Utils/Uuid.h"
 
@@ -83,6 +86,24 @@ MainViewController::MainViewController(QWidget* parent) : BaseViewController(par
                 }
             }));
     }
+
+    // The profile store says so once when the settings stop taking its writes (a full disk); it
+    // may be in the middle of an edit, so the alert comes after it.
+    settingsNotWrittenObserver_ = NotificationCenter::defaultCenter().addObserver(
+        std::string(ProfileStore::writeFailedNotification), [this](const Notification&) {
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    showOKAlert(
+                        L("alert_settings_not_written_title", "Settings not saved"),
+                        L("alert_settings_not_written_message",
+                          "Your changes could not be written to the settings file. The disk may be "
+                          "full. Quorvel keeps them while it is open and saves them as soon as the "
+                          "file can be written again."),
+                        this);
+                },
+                Qt::QueuedConnection);
+        });
 
     HeadsetDevices& devices = *mainUIServices().devices;
     devices.startManagers();

@@ -49,6 +49,7 @@ class MainViewController final : public BaseViewController {
     std::map<HeadsetSubtype, std::string> mObserverUUIDs;
     std::shared_ptr<HeadsetConnectListener> connectListener_;
     std::vector<NotificationToken> firmwareObservers_;
+    NotificationToken settingsNotWrittenObserver_;
     QWidget* blankContainerView_ = nullptr;
     BlankViewController* blankVC_ = nullptr;
     QWidget* devicesContainerView_ = nullptr;

@@ -55,8 +55,8 @@ ProfileErrorText profileErrorText(ProfileError error) {
             return {"alert_profile_not_found", "This profile no longer exists."};
         case ProfileError::noRoom:
             return {"alert_profile_no_room",
-                    "This profile cannot be saved because there is no room left in the "
-                    "settings. Please delete profiles you no longer need."};
+                    "There is no room left in the settings. Please delete profiles you no longer "
+                    "need."};
     }
     return {"alert_profile_not_found", "This profile no longer exists."};
 }

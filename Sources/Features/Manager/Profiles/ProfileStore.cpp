@@ -2,13 +2,18 @@
 
 #include <algorithm>
 
+#include "Features/Common/Core/NotificationCenter.h"
 #include "Utils/Log.h"
 
 namespace quorvel {
 
 ProfileStore::ProfileStore(SettingsStore& settings, RunLoop* runLoop, RunLoop::Duration quietPeriod,
-                           RunLoop::Duration maxDelay)
-    : settings_(settings), runLoop_(runLoop), quietPeriod_(quietPeriod), maxDelay_(maxDelay) {}
+                           RunLoop::Duration maxDelay, RunLoop::Duration retryDelay)
+    : settings_(settings),
+      runLoop_(runLoop),
+      quietPeriod_(quietPeriod),
+      maxDelay_(maxDelay),
+      retryDelay_(retryDelay) {}
 
 std::optional<nlohmann::json> ProfileStore::value(std::string_view key) const {
     const auto pending = pending_.find(key);
@@ -83,9 +88,22 @@ void ProfileStore::flush() {
         return;
     }
     handOverPending();
-    needsSynchronize_ = false;
-    if (!settings_.synchronize()) {
-        logError("❌Profiles could not be written to the settings file; they stay in memory❌");
+    if (settings_.synchronize()) {
+        needsSynchronize_ = false;
+        writeFailing_ = false;
+        return;
+    }
+    // The settings store keeps the values it was given; what failed is putting them on disk.
+    needsSynchronize_ = true;
+    if (!writeFailing_) {
+        writeFailing_ = true;
+        logError(
+            "❌Profiles could not be written to the settings file; they stay pending until a "
+            "write succeeds❌");
+        NotificationCenter::defaultCenter().post(std::string(writeFailedNotification));
+    }
+    if (runLoop_ != nullptr) {
+        flushTimer_ = runLoop_->startTimer(retryDelay_, false, [this] { flush(); });
     }
 }
 

@@ -1,16 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "Features/Common/Core/NotificationCenter.h"
 #include "Features/Manager/Profiles/Headset/HeadsetLineProfiles.h"
 #include "Features/Manager/Profiles/Keyboard/KPX_ProfileManager.h"
 #include "Features/Manager/Profiles/Mouse/MouseProfileManagers.h"
 #include "Features/Manager/Profiles/ProfileManagersManager.h"
 #include "Ports/SettingsStore.h"
+#include "Support/FillableSettingsStore.h"
 #include "Support/ManualRunLoop.h"
 #include "Support/RecordingHeadsetCommandSender.h"
 #include "Support/ScratchFolder.h"
@@ -32,6 +35,7 @@ class CountingDelegate final : public HCV_ProfileManagerUpdateDelegate {
     int calls = 0;
 };
 
+using testing::FillableSettingsStore;
 using testing::storedProfiles;
 
 std::vector<std::string> namesOf(const std::vector<ProfilePtr>& profiles) {
@@ -557,6 +561,69 @@ TEST(ProfileStoreTest, ABurstOfEditsBecomesOneWriteAndFlushLosesNothing) {
     EXPECT_EQ(storedProfiles(settings, corvaneKey)[0].at("micVolume"), 99);
     EXPECT_FALSE(store.hasPendingWrites());
     EXPECT_EQ(loop.activeTimerCount(), 0U);
+}
+
+// A full disk loses no edit: the edits stay pending and the first write that succeeds stores
+// them, whichever it is. The user is told once when the writes start failing, not at each retry,
+// and again when they fail anew after a success.
+TEST(ProfileStoreTest, EditsTheSettingsCannotTakeStayPendingUntilAWriteSucceeds) {
+    const std::vector<std::pair<
+        std::string, std::function<void(ManualRunLoop&, ProfileStore&, HCV_ProfileManager&)>>>
+        laterAttempts{
+            {"the next change",
+             [](ManualRunLoop& loop, ProfileStore&, HCV_ProfileManager& manager) {
+                 EXPECT_FALSE(manager.upsert(manager.profiles()[1]));
+                 loop.advance(milliseconds(500));
+             }},
+            {"a retry", [](ManualRunLoop& loop, ProfileStore&,
+                           HCV_ProfileManager&) { loop.advance(ProfileStore::defaultRetryDelay); }},
+            {"the quit",
+             [](ManualRunLoop&, ProfileStore& store, HCV_ProfileManager&) { store.flush(); }},
+        };
+    for (const auto& [attempt, writeLater] : laterAttempts) {
+        SCOPED_TRACE(attempt);
+        ManualRunLoop loop;
+        FillableSettingsStore settings;
+        ProfileStore store(settings, &loop);
+        HCV_ProfileManager manager(corvaneHeadset, store, nullptr);
+        loop.advance(milliseconds(600));
+        int told = 0;
+        const NotificationToken observer = NotificationCenter::defaultCenter().addObserver(
+            std::string(ProfileStore::writeFailedNotification),
+            [&](const Notification&) { ++told; });
+        const auto micVolumeOnDisk = [&] {
+            return storedProfiles(settings.disk, corvaneKey)[0].at("micVolume");
+        };
+        const auto edit = [&](int volume) {
+            auto profile = std::dynamic_pointer_cast<HCV_Profile>(manager.profiles()[0]);
+            profile->micVolume = volume;
+            EXPECT_FALSE(manager.upsert(profile));
+            loop.advance(milliseconds(500));
+        };
+
+        settings.full = true;
+        edit(7);
+        EXPECT_EQ(told, 1);
+        EXPECT_TRUE(store.hasPendingWrites());
+        edit(8);
+        loop.advance(ProfileStore::defaultRetryDelay * 3);
+        EXPECT_EQ(told, 1);
+        EXPECT_EQ(micVolumeOnDisk(), 255);
+        EXPECT_EQ(storedProfiles(settings, corvaneKey)[0].at("micVolume"), 8);
+
+        settings.full = false;
+        writeLater(loop, store, manager);
+        EXPECT_EQ(micVolumeOnDisk(), 8);
+        EXPECT_FALSE(store.hasPendingWrites());
+        EXPECT_EQ(loop.activeTimerCount(), 0U);
+
+        settings.full = true;
+        edit(9);
+        EXPECT_EQ(told, 2);
+        settings.full = false;
+        store.flush();
+        EXPECT_EQ(micVolumeOnDisk(), 9);
+    }
 }
 
 }  // namespace

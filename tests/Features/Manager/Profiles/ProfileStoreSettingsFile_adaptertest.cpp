@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 
 #include <filesystem>
 #include <string>
@@ -111,6 +113,58 @@ TEST(ProfileStoreTest, AProfileThatWouldPassTheFileLimitIsRefusedAndLaterEditsAr
     for (const json& record : keyboardList) {
         EXPECT_NE(record.at("nameVal"), "Night");
     }
+}
+
+// While it lives, no file of the process may grow past `bytes`: a write beyond fails as on a
+// full disk (EFBIG, with SIGXFSZ ignored), even for root.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &previous_);
+        previousHandler_ = ::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = previous_;
+        limited.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &previous_);
+        ::signal(SIGXFSZ, previousHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+  private:
+    rlimit previous_{};
+    sighandler_t previousHandler_ = SIG_DFL;
+};
+
+// On a full disk the settings file keeps what it held, whole, and the edit waits in memory until
+// the file can be written again; the quit then stores it.
+TEST(ProfileStoreTest, AnEditTheFullDiskRefusesIsStoredOnceTheFileCanBeWritten) {
+    const testing::ScratchFolder folder;
+    const std::string path = folder.file("settings.json");
+    ManualRunLoop loop;
+    {
+        JsonFileSettingsStore settings(path);
+        ProfileStore store(settings, &loop);
+        HCV_ProfileManager manager(corvaneHeadset, store, nullptr);
+        store.flush();
+        const std::string before = testing::ScratchFolder::read(path);
+        auto profile = std::dynamic_pointer_cast<HCV_Profile>(manager.profiles()[0]);
+        {
+            const FileSizeLimit full(64);
+            profile->safeHearingLevel = 3;
+            EXPECT_FALSE(manager.upsert(profile));
+            loop.advance(milliseconds(500));
+            store.flush();
+            EXPECT_TRUE(store.hasPendingWrites());
+        }
+        EXPECT_EQ(testing::ScratchFolder::read(path), before);
+        store.flush();
+        EXPECT_FALSE(store.hasPendingWrites());
+    }
+    const JsonFileSettingsStore reread(path);
+    EXPECT_EQ(storedProfiles(reread, corvaneKey)[0].at("safeHearingLevel"), 3);
 }
 
 }  // namespace
