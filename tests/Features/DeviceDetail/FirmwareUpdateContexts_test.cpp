@@ -27,6 +27,7 @@
 #include "Support/ManualRunLoop.h"
 #include "Support/VirtualClock.h"
 #include "Utils/Md5.h"
+#include "Utils/OnDemandLibraries.h"
 
 namespace quorvel {
 namespace {
@@ -636,6 +637,29 @@ TEST_F(FirmwareContextTest, AMismatchedImageNeverReachesTheEngine) {
     EXPECT_TRUE(hooks.calls().empty());
     EXPECT_FALSE(manager.isUpgrading());
     EXPECT_TRUE(recorder.progress.empty());
+    EXPECT_TRUE(downloadFolderFiles().empty());
+}
+
+// libcrypto is opened at the first digest; a system without it must fail the upgrade, not the
+// process.
+TEST_F(FirmwareContextTest, WithoutTheDigestLibraryTheUpgradeFailsClearlyAndNothingIsWritten) {
+    HeadsetCorvaneFWUpgradeManager manager(hooks, usb, clock);
+    FirmwareContextRecorder<HCV_FirmwareUpdateContext> recorder(center);
+    const auto context = make(HCV_FirmwareUpdateContext::Kind::headset, recorder, &manager);
+    const Bytes image = FirmwareTestFolder::pattern(6000);
+    giveRecord(*context, "1.0.2.3", "https://files.example.com/headset.bin",
+               Md5::hexOf(text(image)));
+
+    const OnDemandLibrary::Withheld withheld(libcrypto());
+    context->beginUpgrade(recorder.progressCallback(), recorder.completion(context));
+    http.completeDownload(0, text(image));
+    loop.runPending();
+
+    EXPECT_EQ(recorder.events,
+              (Events{"will:upgrading", "completion:false@failed", "did:not upgrading"}));
+    EXPECT_EQ(context->lastError(), std::string(FirmwareUpdateError::noDigest));
+    EXPECT_TRUE(hooks.calls().empty());
+    EXPECT_FALSE(manager.isUpgrading());
     EXPECT_TRUE(downloadFolderFiles().empty());
 }
 
