@@ -127,6 +127,9 @@ inline constexpr std::string_view downloadCancelled = "The firmware download was
 inline constexpr std::string_view noServerDigest =
     "The update server gave no valid MD5 digest for the firmware.";
 inline constexpr std::string_view unreadableImage = "The downloaded firmware could not be read.";
+inline constexpr std::string_view noDigest =
+    "The downloaded firmware cannot be checked: this system has no MD5 digest (libcrypto cannot "
+    "be loaded).";
 inline constexpr std::string_view emptyImage = "The firmware file is empty.";
 inline constexpr std::string_view digestMismatch =
     "The downloaded firmware does not match the update server's MD5 digest.";

@@ -427,6 +427,10 @@ std::optional<std::string> LineFirmwareUpdateContext<Derived>::verify(
         return std::string(FirmwareUpdateError::noServerDigest);
     }
     const Result<std::string> digest = FileUtils::md5(image.string());
+    if (!digest && digest.error().code == ErrorCode::unavailable) {
+        log(LogFlag::error, "cannot check the image: " + digest.error().text());
+        return std::string(FirmwareUpdateError::noDigest);
+    }
     if (!digest) {
         log(LogFlag::error, "cannot read the image: " + digest.error().text());
         return std::string(FirmwareUpdateError::unreadableImage);

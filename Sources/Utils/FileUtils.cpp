@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 #include <span>
+#include <stdexcept>
 #include <vector>
 
 #include "Utils/FileDescriptor.h"
@@ -376,16 +377,23 @@ Result<std::string> FileUtils::md5(const std::string& path) {
     if (!opened) {
         return std::move(opened).error();
     }
-    Md5 digest;
-    Result<void> complete =
-        forEachChunk(opened->file.get(), path, [&digest](std::span<const unsigned char> bytes) {
-            digest.update(bytes);
-            return Result<void>::success();
-        });
-    if (!complete) {
-        return std::move(complete).error();
+    if (std::optional<std::string> why = Md5::unavailability()) {
+        return Error(ErrorCode::unavailable, "no MD5 digest can be made: " + *why);
     }
-    return digest.finishHex();
+    try {
+        Md5 digest;
+        Result<void> complete =
+            forEachChunk(opened->file.get(), path, [&digest](std::span<const unsigned char> bytes) {
+                digest.update(bytes);
+                return Result<void>::success();
+            });
+        if (!complete) {
+            return std::move(complete).error();
+        }
+        return digest.finishHex();
+    } catch (const std::runtime_error& failure) {
+        return Error(ErrorCode::failed, "the MD5 digest of " + path + " failed: " + failure.what());
+    }
 }
 
 std::optional<std::string> FileUtils::md5OfFile(const std::string& path, std::error_code& error) {

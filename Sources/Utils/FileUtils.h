@@ -82,7 +82,8 @@ class FileUtils {
 
     // The MD5 of a file's contents as 32 lower-case hexadecimal digits, read in fixed-size chunks
     // so that a file of any size is never held in memory. None with `error` set when the file is
-    // missing, is not a regular file or cannot be read.
+    // missing, is not a regular file or cannot be read, and (ErrorCode::unavailable) when this
+    // system has no MD5 digest.
     static Result<std::string> md5(const std::string& path);
     static std::optional<std::string> md5OfFile(const std::string& path, std::error_code& error);
     static std::optional<std::string> md5OfFile(const std::string& path);

@@ -5,9 +5,15 @@
 #include <array>
 #include <stdexcept>
 
+#include "Utils/OnDemandLibraries.h"
+
 namespace quorvel {
 void Md5::ContextDeleter::operator()(evp_md_ctx_st* context) const noexcept {
     EVP_MD_CTX_free(context);
+}
+
+std::optional<std::string> Md5::unavailability() {
+    return libcrypto().unavailability();
 }
 
 Md5::Md5() : context_(EVP_MD_CTX_new()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -14,6 +15,10 @@ namespace quorvel {
 // MD5 here only identifies firmware files and texts; it is not used for security.
 class Md5 {
   public:
+    // Why no digest can be made on this system (its library cannot be loaded); none when one
+    // can. Ask first: a digest made without it throws.
+    static std::optional<std::string> unavailability();
+
     Md5();
     Md5(const Md5&) = delete;
     Md5& operator=(const Md5&) = delete;

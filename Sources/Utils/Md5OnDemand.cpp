@@ -4,7 +4,7 @@
 
 #include <openssl/evp.h>
 
-#include "Utils/OnDemandLibrary.h"
+#include "Utils/OnDemandLibraries.h"
 
 QUORVEL_ON_DEMAND_LIBRARY(libcrypto, "libcrypto.so.3")
 

@@ -6,16 +6,31 @@
 
 namespace quorvel {
 
-void* OnDemandLibrary::symbol(const char* name) {
+void OnDemandLibrary::open() {
     std::call_once(opened_, [this] {
         // Never closed: what it hands out lives as long as the process.
         handle_ = ::dlopen(soname_.c_str(), RTLD_NOW | RTLD_LOCAL);
         if (handle_ == nullptr) {
             const char* error = ::dlerror();
-            logError(soname_ +
-                     " cannot be loaded: " + (error != nullptr ? error : "unknown error"));
+            openError_ = error != nullptr ? error : "unknown error";
+            logError(soname_ + " cannot be loaded: " + openError_);
         }
     });
+}
+
+std::optional<std::string> OnDemandLibrary::unavailability() {
+    if (withheld()) {
+        return soname_ + " cannot be loaded (withheld)";
+    }
+    open();
+    if (handle_ == nullptr) {
+        return soname_ + " cannot be loaded (" + openError_ + ")";
+    }
+    return std::nullopt;
+}
+
+void* OnDemandLibrary::symbol(const char* name) {
+    open();
     if (handle_ == nullptr) {
         return nullptr;
     }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <atomic>
 #include <mutex>
+#include <optional>
 #include <string>
 
 namespace quorvel {
@@ -8,15 +10,21 @@ namespace quorvel {
 // A shared library opened on its first use instead of at start: the application links its own
 // definitions of the library's functions, each of which resolves the real one here. Used for
 // libraries that a session may not need at all (the HTTP client's libcurl, the update
-// installer's libarchive, the firmware checksums' libcrypto), which with their own dependencies
-// make up a fifth of what the loader would otherwise map and relocate before the window can show. A
-// library that cannot be opened is reported once; its functions then answer as the library's own do
-// when they fail.
+// installer's libarchive, the firmware checksums' libcrypto, the system volume's libpulse), which
+// with their own dependencies make up a fifth of what the loader would otherwise map and relocate
+// before the window can show. A library that cannot be opened is reported once; its functions then
+// answer as the library's own do when they fail. Those answers would read as other faults (out of
+// memory, a damaged archive), so a client asks unavailability() before it uses the library and
+// ends what needed it with an error of its own that names the missing library.
 class OnDemandLibrary {
   public:
     explicit OnDemandLibrary(std::string soname) : soname_(std::move(soname)) {}
     OnDemandLibrary(const OnDemandLibrary&) = delete;
     OnDemandLibrary& operator=(const OnDemandLibrary&) = delete;
+
+    // Why the library cannot be had, opening it first ("libcurl.so.4 cannot be loaded (<the
+    // loader's reason>)"); none when it can.
+    std::optional<std::string> unavailability();
 
     // The function `name` of the library, opening it first; null when it cannot be had.
     template <typename Function>
@@ -24,31 +32,52 @@ class OnDemandLibrary {
         return reinterpret_cast<Function*>(symbol(name));
     }
 
+    // Whether a test withholds the library (see Withheld).
+    bool withheld() const { return withheld_.load(std::memory_order_relaxed); }
+
+    // For tests: while one lives, the library is unavailable and every function of it answers as
+    // when it cannot be opened, whether it was opened before or not, as on a system that lacks
+    // it. Made and ended while no client of the library is at work.
+    class Withheld {
+      public:
+        explicit Withheld(OnDemandLibrary& library) : library_(library) {
+            library_.withheld_.store(true);
+        }
+        ~Withheld() { library_.withheld_.store(false); }
+        Withheld(const Withheld&) = delete;
+        Withheld& operator=(const Withheld&) = delete;
+
+      private:
+        OnDemandLibrary& library_;
+    };
+
   private:
+    void open();
     void* symbol(const char* name);
 
     const std::string soname_;
     std::once_flag opened_;
     void* handle_ = nullptr;
+    std::string openError_;
+    std::atomic<bool> withheld_{false};
 };
 
 }  // namespace quorvel
 
-// Defines `accessor()`, the one OnDemandLibrary of `soname` that a file's entries share.
+// Defines `accessor()` (declared in Utils/OnDemandLibraries.h), the one OnDemandLibrary of
+// `soname` that a library's entries and its clients share.
 #define QUORVEL_ON_DEMAND_LIBRARY(accessor, soname)      \
-    namespace {                                          \
-    quorvel::OnDemandLibrary& accessor() {               \
+    quorvel::OnDemandLibrary& quorvel::accessor() {      \
         static quorvel::OnDemandLibrary library(soname); \
         return library;                                  \
-    }                                                    \
     }
 
 // Defines the C function `Name` of a library reached through `library()` (an OnDemandLibrary):
 // its arguments pass through as they are; `Failure` is its answer when the library is missing.
 #define QUORVEL_ON_DEMAND_ENTRY(library, Return, Name, Parameters, Arguments, Failure) \
     extern "C" Return Name Parameters {                                                \
-        static auto* const real = library().resolve<decltype(Name)>(#Name);            \
-        if (real == nullptr) {                                                         \
+        static auto* const real = quorvel::library().resolve<decltype(Name)>(#Name);   \
+        if (real == nullptr || quorvel::library().withheld()) {                        \
             return Failure;                                                            \
         }                                                                              \
         return real Arguments;                                                         \

@@ -18,6 +18,7 @@ enum class ErrorCode {
     tooLarge,      // more bytes than allowed
     io,            // the system refused a read, write, rename or sync
     refused,       // allowed by nobody: an unsafe address, a version that does not fit
+    unavailable,   // this system lacks what the step needs: a library that cannot be loaded
 };
 
 // A failure with what was being done when it happened and, where the system gave one, its

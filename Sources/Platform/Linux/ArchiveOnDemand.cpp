@@ -5,7 +5,7 @@
 #include <archive.h>
 #include <archive_entry.h>
 
-#include "Utils/OnDemandLibrary.h"
+#include "Utils/OnDemandLibraries.h"
 
 QUORVEL_ON_DEMAND_LIBRARY(libarchive, "libarchive.so.13")
 

@@ -23,6 +23,7 @@
 #include "Utils/FileDescriptor.h"
 #include "Utils/FileUtils.h"
 #include "Utils/LoopbackHost.h"
+#include "Utils/OnDemandLibraries.h"
 #include "Utils/Result.h"
 #include "Utils/SystemError.h"
 
@@ -207,7 +208,11 @@ struct Transfer {
 class CurlHttpClient::Worker : public std::enable_shared_from_this<Worker> {
   public:
     Worker(RunLoop& loop, CurlHttpClientSettings settings)
-        : loop_(loop), settings_(std::move(settings)), multi_(curl_multi_init()) {
+        : loop_(loop), settings_(std::move(settings)), unavailability_(libcurl().unavailability()) {
+        if (!unavailability_) {
+            initialiseCurlOnce();
+            multi_ = curl_multi_init();
+        }
         pollInterval_ = std::clamp(static_cast<long>(settings_.stallTime.count() / 4), 50L, 1000L);
         if (settings_.downloadDirectory.empty()) {
             const auto root = defaultDownloadDirectory().parent_path();
@@ -256,10 +261,21 @@ class CurlHttpClient::Worker : public std::enable_shared_from_this<Worker> {
         });
     }
 
+    // Why no transfer can start: libcurl cannot be loaded, or its transfers cannot be set up.
+    std::optional<HttpError> startFailure() const {
+        if (multi_ != nullptr) {
+            return std::nullopt;
+        }
+        return HttpError{HttpErrorKind::clientUnavailable,
+                         unavailability_
+                             ? "The HTTP client could not start: " + *unavailability_ + "."
+                             : std::string("The HTTP client could not start."),
+                         std::nullopt};
+    }
+
     void submit(std::unique_ptr<Transfer> transfer) {
-        if (multi_ == nullptr) {
-            postFailure(std::move(transfer), {HttpErrorKind::clientUnavailable,
-                                              "The HTTP client could not start.", std::nullopt});
+        if (auto failure = startFailure()) {
+            postFailure(std::move(transfer), std::move(*failure));
             return;
         }
         {
@@ -290,7 +306,8 @@ class CurlHttpClient::Worker : public std::enable_shared_from_this<Worker> {
     RunLoop& loop_;
     const CurlHttpClientSettings settings_;
     std::vector<std::filesystem::path> privateChain_;
-    CURLM* multi_;
+    const std::optional<std::string> unavailability_;
+    CURLM* multi_ = nullptr;
     std::thread thread_;
     std::mutex mutex_;
     std::vector<std::unique_ptr<Transfer>> pending_;
@@ -715,7 +732,6 @@ CurlHttpClient::Worker& CurlHttpClient::worker() const {
     // libcurl and the TLS library it initialises start with the first request, not with the
     // application: most runs never make one before the window shows, many never at all.
     std::call_once(workerStarted_, [this] {
-        initialiseCurlOnce();
         worker_ = std::make_shared<Worker>(loop_, settings_);
         worker_->start();
     });
@@ -724,10 +740,15 @@ CurlHttpClient::Worker& CurlHttpClient::worker() const {
 
 namespace {
 
-// The first reason a request may not go out: its address, then `ownRefusal` (its kind's own
-// check), then a header with a line break. None when it may go, with the checked address in `url`.
-std::optional<HttpError> refusalOf(const std::string& address, const HttpHeaders& headers,
-                                   std::optional<HttpError> ownRefusal, CheckedURL& url) {
+// The first reason a request may not go out: a client that could not start, its address, then
+// `ownRefusal` (its kind's own check), then a header with a line break. None when it may go, with
+// the checked address in `url`.
+std::optional<HttpError> refusalOf(const CurlHttpClient::Worker& worker, const std::string& address,
+                                   const HttpHeaders& headers, std::optional<HttpError> ownRefusal,
+                                   CheckedURL& url) {
+    if (auto failure = worker.startFailure()) {
+        return failure;
+    }
     Result<CheckedURL, HttpError> checked = checkURL(address);
     if (!checked) {
         return std::move(checked).error();
@@ -761,7 +782,7 @@ HttpTask CurlHttpClient::send(HttpRequest request, DataCompletion completion) {
     transfer->state = worker().makeState();
     HttpTask task(transfer->state);
     transfer->dataCompletion = std::move(completion);
-    auto refusal = refusalOf(request.url, request.headers, std::nullopt, transfer->url);
+    auto refusal = refusalOf(worker(), request.url, request.headers, std::nullopt, transfer->url);
     transfer->request = std::move(request);
     submitUnlessRefused(worker(), std::move(transfer), std::move(refusal));
     return task;
@@ -782,7 +803,8 @@ HttpTask CurlHttpClient::download(HttpDownloadRequest request, DownloadProgressH
         badName = HttpError{HttpErrorKind::invalidDestination,
                             "\"" + request.fileName + "\" is not a plain file name.", std::nullopt};
     }
-    auto refusal = refusalOf(request.url, request.headers, std::move(badName), transfer->url);
+    auto refusal =
+        refusalOf(worker(), request.url, request.headers, std::move(badName), transfer->url);
     transfer->downloadRequest = std::move(request);
     submitUnlessRefused(worker(), std::move(transfer), std::move(refusal));
     return task;

@@ -7,7 +7,7 @@
 
 #include <cstdarg>
 
-#include "Utils/OnDemandLibrary.h"
+#include "Utils/OnDemandLibraries.h"
 
 QUORVEL_ON_DEMAND_LIBRARY(libcurl, "libcurl.so.4")
 
@@ -58,8 +58,9 @@ static_assert(sizeof(long) == sizeof(void*) && sizeof(curl_off_t) == sizeof(void
 #pragma clang diagnostic ignored "-Wvarargs"
 #endif
 extern "C" CURLcode curl_easy_setopt(CURL* handle, CURLoption option, ...) {
-    static auto* const real = libcurl().resolve<decltype(curl_easy_setopt)>("curl_easy_setopt");
-    if (real == nullptr) {
+    static auto* const real =
+        quorvel::libcurl().resolve<decltype(curl_easy_setopt)>("curl_easy_setopt");
+    if (real == nullptr || quorvel::libcurl().withheld()) {
         return CURLE_FAILED_INIT;
     }
     va_list arguments;
@@ -70,8 +71,9 @@ extern "C" CURLcode curl_easy_setopt(CURL* handle, CURLoption option, ...) {
 }
 
 extern "C" CURLcode curl_easy_getinfo(CURL* handle, CURLINFO info, ...) {
-    static auto* const real = libcurl().resolve<decltype(curl_easy_getinfo)>("curl_easy_getinfo");
-    if (real == nullptr) {
+    static auto* const real =
+        quorvel::libcurl().resolve<decltype(curl_easy_getinfo)>("curl_easy_getinfo");
+    if (real == nullptr || quorvel::libcurl().withheld()) {
         return CURLE_FAILED_INIT;
     }
     va_list arguments;

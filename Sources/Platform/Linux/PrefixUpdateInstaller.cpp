@@ -19,6 +19,7 @@
 #include "Utils/FileDescriptor.h"
 #include "Utils/FileUtils.h"
 #include "Utils/Log.h"
+#include "Utils/OnDemandLibraries.h"
 #include "Utils/StringUtils.h"
 #include "Utils/SystemError.h"
 
@@ -368,6 +369,11 @@ std::optional<StagedUpdate> PrefixUpdateInstaller::stage(std::string_view archiv
                                                          std::string& error) {
     if (installAccess() != InstallAccess::installable) {
         error = "this installation cannot update itself";
+        return std::nullopt;
+    }
+    // Without it every archive would read as damaged.
+    if (const std::optional<std::string> why = libarchive().unavailability()) {
+        error = "the update cannot be unpacked: " + *why;
         return std::nullopt;
     }
     const std::optional<DeclaredContents> declared = declaredContents(archiveBytes, limits_, error);

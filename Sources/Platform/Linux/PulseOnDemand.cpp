@@ -6,7 +6,7 @@
 #include <pulse/pulseaudio.h>
 #include <pulse/thread-mainloop.h>
 
-#include "Utils/OnDemandLibrary.h"
+#include "Utils/OnDemandLibraries.h"
 
 QUORVEL_ON_DEMAND_LIBRARY(libpulse, "libpulse.so.0")
 

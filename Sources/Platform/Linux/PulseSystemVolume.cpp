@@ -11,6 +11,7 @@
 #include "Platform/Linux/SocketAppearanceWatch.h"
 #include "Ports/RunLoop.h"
 #include "Utils/Log.h"
+#include "Utils/OnDemandLibraries.h"
 #include "Utils/RateLimiters.h"
 
 namespace quorvel {
@@ -249,6 +250,11 @@ PulseSystemVolume::PulseSystemVolume(RunLoop& runLoop, std::optional<std::string
     : connection_(
           std::make_shared<Connection>(runLoop, std::move(server), firstRetry, longestRetry)) {
     Connection& connection = *connection_;
+    if (const std::optional<std::string> why = libpulse().unavailability()) {
+        logError("The system volume is not available: " + *why, "Volume");
+        connection.lose();
+        return;
+    }
     connection.mainloop = pa_threaded_mainloop_new();
     if (connection.mainloop == nullptr) {
         logError("Cannot create the sound server connection's thread", "Volume");

@@ -5,7 +5,9 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
+#include <string>
 
 #include "Device/Managers/HeadsetCorvaneDeviceManager.h"
 #include "Device/Managers/HeadsetPallixDeviceManager.h"
@@ -27,6 +29,7 @@
 #include "Support/ManualRunLoop.h"
 #include "Support/VirtualClock.h"
 #include "Utils/Md5.h"
+#include "Utils/OnDemandLibraries.h"
 
 namespace quorvel {
 namespace {
@@ -619,24 +622,45 @@ TEST_F(FirmwareContextTest, AFailedUpgradeIsNeverReportedAsSuccess) {
     EXPECT_TRUE(downloadFolderFiles().empty());
 }
 
-TEST_F(FirmwareContextTest, AMismatchedImageNeverReachesTheEngine) {
-    HeadsetCorvaneFWUpgradeManager manager(hooks, usb, clock);
-    FirmwareContextRecorder<HCV_FirmwareUpdateContext> recorder(center);
-    const auto context = make(HCV_FirmwareUpdateContext::Kind::headset, recorder, &manager);
-    giveRecord(*context, "1.0.2.3", "https://files.example.com/headset.bin",
-               Md5::hexOf("the image the server meant"));
+// An image the context cannot verify ends the upgrade before the engine hears of it: one that
+// differs from the server's digest, and any image on a system without the digest's library
+// (libcrypto, opened at the first digest), which must fail the upgrade, not the process.
+TEST_F(FirmwareContextTest, AnImageThatCannotBeVerifiedNeverReachesTheEngine) {
+    struct Case {
+        const char* name;
+        std::string served;
+        bool withoutDigestLibrary;
+        std::string_view error;
+    };
+    const std::string meant = "the image the server meant";
+    const Case cases[] = {
+        {"changed on the way", "an image that was changed on the way", false,
+         FirmwareUpdateError::digestMismatch},
+        {"no digest library", meant, true, FirmwareUpdateError::noDigest},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HeadsetCorvaneFWUpgradeManager manager(hooks, usb, clock);
+        FirmwareContextRecorder<HCV_FirmwareUpdateContext> recorder(center);
+        const auto context = make(HCV_FirmwareUpdateContext::Kind::headset, recorder, &manager);
+        giveRecord(*context, "1.0.2.3", "https://files.example.com/headset.bin", Md5::hexOf(meant));
 
-    context->beginUpgrade(recorder.progressCallback(), recorder.completion(context));
-    http.completeDownload(0, "an image that was changed on the way");
-    loop.runPending();
+        std::optional<OnDemandLibrary::Withheld> withheld;
+        if (c.withoutDigestLibrary) {
+            withheld.emplace(libcrypto());
+        }
+        context->beginUpgrade(recorder.progressCallback(), recorder.completion(context));
+        http.completeDownload(http.downloads().size() - 1, c.served);
+        loop.runPending();
 
-    EXPECT_EQ(recorder.events,
-              (Events{"will:upgrading", "completion:false@failed", "did:not upgrading"}));
-    EXPECT_EQ(context->lastError(), std::string(FirmwareUpdateError::digestMismatch));
-    EXPECT_TRUE(hooks.calls().empty());
-    EXPECT_FALSE(manager.isUpgrading());
-    EXPECT_TRUE(recorder.progress.empty());
-    EXPECT_TRUE(downloadFolderFiles().empty());
+        EXPECT_EQ(recorder.events,
+                  (Events{"will:upgrading", "completion:false@failed", "did:not upgrading"}));
+        EXPECT_EQ(context->lastError(), std::string(c.error));
+        EXPECT_TRUE(hooks.calls().empty());
+        EXPECT_FALSE(manager.isUpgrading());
+        EXPECT_TRUE(recorder.progress.empty());
+        EXPECT_TRUE(downloadFolderFiles().empty());
+    }
 }
 
 TEST_F(FirmwareContextTest, AnEmptyImageIsRefusedBeforeAnyStatusEvenWhenItsDigestMatches) {

@@ -20,6 +20,7 @@
 #include "Support/ManualRunLoop.h"
 #include "Support/ScratchFolder.h"
 #include "Support/SelfSignedIdentity.h"
+#include "Utils/OnDemandLibraries.h"
 
 namespace quorvel {
 namespace {
@@ -476,6 +477,45 @@ TEST_F(CurlHttpClientTest, OnlyHttpsOrLoopbackHttpIsUsed) {
     ASSERT_TRUE(waitFor(hello));
     EXPECT_FALSE(hello->error.has_value());
     EXPECT_EQ(hello->data, "hi");
+}
+
+// libcurl is opened with the first request; on a system without it every request says so.
+TEST_F(CurlHttpClientTest, WithoutLibcurlEveryRequestEndsSayingTheClientCouldNotStart) {
+    int served = 0;
+    server->Get("/x", [&](const httplib::Request&, httplib::Response& response) {
+        ++served;
+        response.set_content("x", "text/plain");
+    });
+    std::optional<HttpDataResponse> sent;
+    std::optional<HttpDownloadResponse> fetched;
+    {
+        const OnDemandLibrary::Withheld withheld(libcurl());
+        makeClient();
+        client->send({"GET", server.url("/x"), {}, {}, 2s},
+                     [&](HttpDataResponse response) { sent = std::move(response); });
+        client->download({server.url("/x"), "x.bin", {}}, nullptr,
+                         [&](HttpDownloadResponse response) { fetched = std::move(response); });
+        ASSERT_TRUE(waitFor(sent));
+        ASSERT_TRUE(waitFor(fetched));
+        client.reset();
+    }
+    const std::string expected =
+        "The HTTP client could not start: libcurl.so.4 cannot be loaded (withheld).";
+    for (const std::optional<HttpError>& error : {sent->error, fetched->error}) {
+        ASSERT_TRUE(error.has_value());
+        EXPECT_EQ(error->kind, HttpErrorKind::clientUnavailable);
+        EXPECT_EQ(error->description, expected);
+    }
+    EXPECT_FALSE(fetched->file.has_value());
+    EXPECT_EQ(served, 0);
+
+    // Once the library can be had, a new client works.
+    std::optional<HttpDataResponse> later;
+    makeClient().send({"GET", server.url("/x"), {}, {}, 2s},
+                      [&](HttpDataResponse response) { later = std::move(response); });
+    ASSERT_TRUE(waitFor(later));
+    EXPECT_FALSE(later->error.has_value());
+    EXPECT_EQ(later->data, "x");
 }
 
 TEST(CurlHttpClientLoopbackTest, LoopbackHostsAreTheLoopbackRangeOnly) {

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "Utils/OnDemandLibrary.h"
 
@@ -13,12 +17,51 @@ TEST(OnDemandLibrary, ResolvesTheFunctionsOfALibraryOpenedOnFirstUse) {
     ASSERT_NE(length, nullptr);
     EXPECT_EQ(length("quorvel"), 7U);
     EXPECT_EQ(library.resolve<void()>("quorvel_no_such_function"), nullptr);
+    EXPECT_EQ(library.unavailability(), std::nullopt);
 }
 
 TEST(OnDemandLibrary, AMissingLibraryGivesNoFunctionsAndNoCrash) {
     OnDemandLibrary library("libquorvel-missing.so.0");
     EXPECT_EQ(library.resolve<decltype(std::strlen)>("strlen"), nullptr);
     EXPECT_EQ(library.resolve<decltype(std::strlen)>("strlen"), nullptr);
+    const std::optional<std::string> why = library.unavailability();
+    ASSERT_TRUE(why.has_value());
+    EXPECT_TRUE(why->starts_with("libquorvel-missing.so.0 cannot be loaded (")) << *why;
+    EXPECT_NE(why->find("No such file"), std::string::npos) << *why;
+}
+
+TEST(OnDemandLibrary, AWithheldLibraryIsUnavailableUntilItIsGivenBack) {
+    OnDemandLibrary library("libc.so.6");
+    ASSERT_EQ(library.unavailability(), std::nullopt);
+    {
+        const OnDemandLibrary::Withheld withheld(library);
+        EXPECT_TRUE(library.withheld());
+        EXPECT_EQ(library.unavailability(), "libc.so.6 cannot be loaded (withheld)");
+    }
+    EXPECT_FALSE(library.withheld());
+    EXPECT_EQ(library.unavailability(), std::nullopt);
+}
+
+// The HTTP client's worker and the sound server's thread may be the first to reach a library.
+TEST(OnDemandLibrary, ThreadsThatAskAtOnceGetOneAnswer) {
+    for (const char* soname : {"libc.so.6", "libquorvel-missing.so.0"}) {
+        OnDemandLibrary library(soname);
+        std::vector<std::optional<std::string>> answers(4);
+        std::vector<std::thread> threads;
+        for (auto& answer : answers) {
+            threads.emplace_back([&library, &answer] {
+                library.resolve<decltype(std::strlen)>("strlen");
+                answer = library.unavailability();
+            });
+        }
+        for (auto& thread : threads) {
+            thread.join();
+        }
+        for (const auto& answer : answers) {
+            EXPECT_EQ(answer, answers.front()) << soname;
+        }
+        EXPECT_EQ(answers.front().has_value(), std::string(soname) != "libc.so.6");
+    }
 }
 
 }  // namespace

@@ -12,8 +12,10 @@
 #include "Platform/Linux/PulseSystemVolume.h"
 #include "Platform/Linux/SocketAppearanceWatch.h"
 #include "Support/DesktopTestFiles.h"
+#include "Support/LogTail.h"
 #include "Support/ManualRunLoop.h"
 #include "Support/PrivateSoundServer.h"
+#include "Utils/OnDemandLibraries.h"
 
 namespace quorvel {
 namespace {
@@ -40,6 +42,28 @@ TEST(PulseSystemVolume, WithoutASoundServerTheVolumeIsUnknownAndNothingIsReporte
     manager.setSystemVolume(60);
     runLoop.runPending();
     EXPECT_EQ(reports, 0);
+}
+
+// libpulse is opened when the volume is made; on a system without it the log says so, and the
+// volume is unknown as without a sound server.
+TEST(PulseSystemVolume, WithoutLibpulseTheLogSaysSoAndTheVolumeStaysUnknown) {
+    ManualRunLoop runLoop;
+    const testing::LogTail log;
+    {
+        const OnDemandLibrary::Withheld withheld(libpulse());
+        PulseSystemVolume control(runLoop);
+        EXPECT_FALSE(control.waitUntilSettled(std::chrono::seconds(10)));
+        EXPECT_EQ(control.volume(), std::nullopt);
+        EXPECT_FALSE(control.setVolume(0.5));
+        runLoop.runPending();
+        EXPECT_EQ(runLoop.activeTimerCount(), 0U) << "no connection is tried again";
+    }
+    const std::string text = log.text();
+    EXPECT_NE(text.find("The system volume is not available: libpulse.so.0 cannot be loaded "
+                        "(withheld)"),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(text.find("sound server connection"), std::string::npos) << text;
 }
 
 // The adapter against a sound server of the test's own, wired to the application's notification

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
-#include <set>
 #include <stdexcept>
 
+#include "Features/Manager/Profiles/RepeatedIds.h"
 #include "Features/Manager/Profiles/SetAsideCopies.h"
 #include "Utils/BoundedJson.h"
 #include "Utils/Log.h"
@@ -460,24 +460,17 @@ void ProfileManagerBase::load() {
 
 void ProfileManagerBase::renumberRepeatedIds(std::vector<ProfilePtr>& list,
                                              nlohmann::json& listJson) {
-    // The first record with an id keeps it: that is the one the current profile's id and every
-    // look-up by id found so far.
-    std::set<std::string, std::less<>> seen;
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        Profile& record = *list[i];
-        if (seen.insert(record.id).second) {
-            continue;
-        }
-        const std::string repeated = record.id;
-        do {
-            record.id = makeUuidString();
-        } while (!seen.insert(record.id).second);
-        listJson[i]["id"] = record.id;
-        ++loadReport_.changedRecords;
-        logWarning("Stored profile \"" + record.nameVal + "\" of " + type_.description() +
-                   " repeats the id " + repeated + " of a profile before it; given the id " +
-                   record.id);
-    }
+    giveRepeatedIdsFreshOnes(
+        list.size(), [&](std::size_t index) -> std::string& { return list[index]->id; },
+        [] { return std::optional(makeUuidString()); },
+        [&](std::size_t index, const std::string& repeated) {
+            const Profile& record = *list[index];
+            listJson[index]["id"] = record.id;
+            ++loadReport_.changedRecords;
+            logWarning("Stored profile \"" + record.nameVal + "\" of " + type_.description() +
+                       " repeats the id " + repeated + " of a profile before it; given the id " +
+                       record.id);
+        });
 }
 
 AnyHeadsetProfileManager::AnyHeadsetProfileManager(DeviceType type,

@@ -16,6 +16,7 @@
 #include "Support/SelfSignedIdentity.h"
 #include "Support/TestArchives.h"
 #include "Support/UpdaterFakes.h"
+#include "Utils/OnDemandLibraries.h"
 #include "Utils/UserDefaults.h"
 
 namespace quorvel {
@@ -218,6 +219,23 @@ TEST_F(AppUpdaterRoadTest, UpdatesThatCannotBeTrustedAreRefusedWithTheirLogLine)
         EXPECT_TRUE(workspace.launched.empty()) << c.name;
         EXPECT_EQ(terminated, 0) << c.name;
     }
+}
+
+// libarchive is opened when an update is first unpacked; on a system without it the update says
+// so rather than that the archive is damaged.
+TEST_F(AppUpdaterRoadTest, WithoutLibarchiveTheUpdateSaysItCannotBeUnpackedAndChangesNothing) {
+    feed = testing::appcastFeed({release()});
+    const OnDemandLibrary::Withheld withheld(libarchive());
+    start(true);
+    ASSERT_TRUE(runUntilIdle());
+    EXPECT_TRUE(hasLog(LogFlag::error,
+                       "即将退出。Error: the update cannot be unpacked: libarchive.so.13 cannot be "
+                       "loaded (withheld)"))
+        << ::testing::PrintToString(logs);
+    EXPECT_EQ(archiveRequests, 1);
+    EXPECT_TRUE(installUntouched());
+    EXPECT_TRUE(workspace.launched.empty());
+    EXPECT_EQ(terminated, 0);
 }
 
 TEST_F(AppUpdaterRoadTest, ADownloadCutShortIsRefused) {

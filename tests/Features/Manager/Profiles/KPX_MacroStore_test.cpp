@@ -289,6 +289,57 @@ TEST_F(KPX_MacroStoreAcrossRunsTest, IdsThatLeaveNoRoomAboveThemAreSetAsideAndNe
     EXPECT_EQ(full.macroList().size(), 1U);
 }
 
+// A second stored macro with the id of another is a damaged one: were it loaded as it is, every
+// look-up by id would find the first, and saving the second would overwrite the first.
+TEST_F(KPX_MacroStoreAcrossRunsTest, OnlyTheFirstMacroKeepsARepeatedIdAndNothingIsOverwritten) {
+    const json first = json::parse(R"({"id": 16711680, "name": "First", "keys": [], "note": 1})");
+    const json second = json::parse(R"({"id": 16711680, "name": "Second", "keys": []})");
+    const json other = json::parse(R"({"id": 16711682, "name": "Other", "keys": []})");
+    const std::string original = json::array({first, second, other}).dump();
+    storeText(original);
+
+    KPX_MacroStore& loaded = nextRun();
+    ASSERT_EQ(loaded.macroList().size(), 3U);
+    EXPECT_EQ(loaded.macroList()[0].id, 0xFF0000);
+    EXPECT_EQ(loaded.macroList()[1].id, 0xFF0003) << "above every id stored";
+    EXPECT_EQ(loaded.macro(0xFF0000)->name, "First");
+    EXPECT_EQ(loaded.loadReport().renumberedMacros, 1);
+    EXPECT_EQ(loaded.loadReport().setAsideKey, "macro_list_corvane_v0_corrupt");
+    EXPECT_EQ(settings.value("macro_list_corvane_v0_corrupt"), json(original));
+    EXPECT_EQ(storedList()[1]["id"], 0xFF0003) << "the new id is stored at once";
+    EXPECT_EQ(loaded.uniqueMacroID(), 0xFF0004);
+
+    KPX_Macro edited = loaded.macroList()[1];
+    edited.name = "Second edited";
+    ASSERT_TRUE(loaded.saveMacro(edited));
+    const json stored = storedList();
+    ASSERT_EQ(stored.size(), 3U);
+    EXPECT_EQ(stored[0], first);
+    EXPECT_EQ(stored[1]["name"], "Second edited");
+    EXPECT_EQ(stored[2], other);
+
+    // The list as stored now reads cleanly, under the same ids.
+    KPX_MacroStore& again = nextRun();
+    EXPECT_FALSE(again.loadReport().setAsideKey);
+    EXPECT_EQ(again.macro(0xFF0003)->name, "Second edited");
+    EXPECT_EQ(setAsideKeys(), std::vector<std::string>{"macro_list_corvane_v0_corrupt"});
+
+    // With no id left above the last, the repeating macro is left out; the copy keeps it.
+    forgetSetAsideCopies();
+    const json last = {
+        {"id", KPX_MacroStore::lastMacroId}, {"name", "Last"}, {"keys", json::array()}};
+    json repeat = last;
+    repeat["name"] = "Repeat";
+    const std::string full = json::array({last, repeat}).dump();
+    storeText(full);
+    KPX_MacroStore& crowded = nextRun();
+    ASSERT_EQ(crowded.macroList().size(), 1U);
+    EXPECT_EQ(crowded.macroList()[0].name, "Last");
+    EXPECT_EQ(crowded.loadReport().skippedElements, 1);
+    EXPECT_EQ(settings.value("macro_list_corvane_v0_corrupt"), json(full));
+    EXPECT_EQ(storedList(), json::array({last}));
+}
+
 TEST_F(KPX_MacroStoreAcrossRunsTest, MembersOfANewerVersionAreCarriedThroughEverySave) {
     const json one = json::parse(R"({"id": 16711680, "name": "One", "type": 0, "delay": 10,
         "keys": [{"isKeyUp": 0, "keyCode": 3, "pressure": 0.5}, {"isKeyUp": 1, "keyCode": 3}],

@@ -8,6 +8,7 @@
 
 #include "Features/Common/Core/NotificationCenter.h"
 #include "Features/Manager/Profiles/ProfileJson.h"
+#include "Features/Manager/Profiles/RepeatedIds.h"
 #include "Features/Manager/Profiles/SetAsideCopies.h"
 #include "Ports/SettingsStore.h"
 #include "Utils/BoundedJson.h"
@@ -260,7 +261,8 @@ void KPX_MacroStore::loadIfNeeded() {
         return;
     }
     loaded_ = true;
-    if (const std::optional<nlohmann::json> stored = settings_.value(storageKey)) {
+    const std::optional<nlohmann::json> stored = settings_.value(storageKey);
+    if (stored) {
         readStoredList(*stored);
     }
     // Copies kept in earlier starts count as well: the list stored since then no longer holds
@@ -270,6 +272,46 @@ void KPX_MacroStore::loadIfNeeded() {
         const std::optional<std::int64_t> largest = largestMacroId(copy);
         if (largest && (!largestSetAsideId_ || *largest > *largestSetAsideId_)) {
             largestSetAsideId_ = largest;
+        }
+    }
+    // New ids go above every id known, set aside ones included.
+    if (stored) {
+        renumberRepeatedIds(*stored);
+    }
+}
+
+void KPX_MacroStore::renumberRepeatedIds(const nlohmann::json& stored) {
+    int renumbered = 0;
+    const std::vector<std::size_t> leftWithout = giveRepeatedIdsFreshOnes(
+        macros_.size(), [this](std::size_t index) -> std::int64_t& { return macros_[index].id; },
+        [this] { return uniqueMacroID(); },
+        [&](std::size_t index, std::int64_t repeated) {
+            ++renumbered;
+            logWarning("Stored macro \"" + macros_[index].name + "\" repeats the id " +
+                           std::to_string(repeated) + " of a macro before it; given the id " +
+                           std::to_string(macros_[index].id),
+                       kTag);
+        });
+    for (auto index = leftWithout.rbegin(); index != leftWithout.rend(); ++index) {
+        const auto position = static_cast<std::ptrdiff_t>(*index);
+        logWarning("Stored macro \"" + macros_[*index].name + "\" repeats the id " +
+                       std::to_string(macros_[*index].id) +
+                       " of a macro before it, and no id is left for it; left out",
+                   kTag);
+        macros_.erase(macros_.begin() + position);
+        storedObjects_.erase(storedObjects_.begin() + position);
+        ++report_.skippedElements;
+    }
+    if (renumbered == 0 && leftWithout.empty()) {
+        return;
+    }
+    report_.renumberedMacros = renumbered;
+    // The list as stored is kept before it is written again with the new ids, so that the next
+    // start finds the macros under the ids this one hands out.
+    if (report_.setAsideKey || setAside(stored)) {
+        const std::string text = listText(encodedList());
+        if (settings_.hasRoomFor(storageKey, text)) {
+            store(text);
         }
     }
 }
@@ -307,21 +349,22 @@ void KPX_MacroStore::readStoredList(const nlohmann::json& stored) {
     }
 }
 
-void KPX_MacroStore::setAside(const nlohmann::json& stored) {
+bool KPX_MacroStore::setAside(const nlohmann::json& stored) {
     // Until a save writes the list again, every start reads the same damaged data.
     const SetAsidePlace place = setAsidePlace(
         storageKey, stored, [this](std::string_view key) { return settings_.value(key); });
     report_.setAsideKey = place.key;
     if (place.alreadyKept) {
         logWarning("The stored macro list is already kept under \"" + place.key + "\"", kTag);
-        return;
+        return true;
     }
     settings_.setValue(place.key, stored);
     if (!settings_.synchronize()) {
         logError("The damaged macro list could not be kept under \"" + place.key + "\"", kTag);
-        return;
+        return false;
     }
     logError("The stored macro list was kept under \"" + place.key + "\"", kTag);
+    return true;
 }
 
 const std::vector<KPX_Macro>& KPX_MacroStore::macroList() {
@@ -396,15 +439,26 @@ KPX_MacroStore::SaveResult KPX_MacroStore::saveMacro(KPX_Macro& macro) {
     return {};
 }
 
-std::string KPX_MacroStore::listTextWith(const KPX_Macro& macro, std::size_t index) const {
+nlohmann::json KPX_MacroStore::encodedList() const {
     nlohmann::json array = nlohmann::json::array();
     for (std::size_t i = 0; i < macros_.size(); ++i) {
-        array.push_back(encode(i == index ? macro : macros_[i], &storedObjects_[i]));
+        array.push_back(encode(macros_[i], &storedObjects_[i]));
     }
-    if (index >= macros_.size()) {
+    return array;
+}
+
+std::string KPX_MacroStore::listText(const nlohmann::json& array) {
+    return array.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+std::string KPX_MacroStore::listTextWith(const KPX_Macro& macro, std::size_t index) const {
+    nlohmann::json array = encodedList();
+    if (index < macros_.size()) {
+        array[index] = encode(macro, &storedObjects_[index]);
+    } else {
         array.push_back(encode(macro));
     }
-    return array.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return listText(array);
 }
 
 void KPX_MacroStore::store(const std::string& text) {

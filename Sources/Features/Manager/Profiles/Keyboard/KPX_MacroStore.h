@@ -21,9 +21,10 @@ class SettingsStore;
 // macro by its id. Main thread only.
 //
 // Stored data is outside input: the list is read element by element, an element that is not a
-// macro is left out (with a log line), and whenever anything was left out the stored data as it
-// was is first kept under a key of its own (once, however often it is read; see SetAsideCopies),
-// so that no save can take it away.
+// macro is left out (with a log line), a macro that repeats the id of one before it is given a new
+// id (see RepeatedIds), and whenever anything was left out or changed the stored data as it was is
+// first kept under a key of its own (once, however often it is read; see SetAsideCopies), so that
+// no save can take it away.
 class KPX_MacroStore {
   public:
     static constexpr std::string_view storageKey = "macro_list_corvane_v0";
@@ -52,8 +53,11 @@ class KPX_MacroStore {
         bool unreadable = false;
         // The stored text goes on after a NUL that ended what was read.
         bool unreadTail = false;
-        // Elements left out because they were no macro.
+        // Elements left out because they were no macro, or repeated the id of a macro before
+        // them when no id was left to give them.
         int skippedElements = 0;
+        // Macros that repeated the id of a macro before them and were given a new one.
+        int renumberedMacros = 0;
         // Where the stored data was kept before anything could overwrite it.
         std::optional<std::string> setAsideKey;
     };
@@ -99,7 +103,14 @@ class KPX_MacroStore {
   private:
     void loadIfNeeded();
     void readStoredList(const nlohmann::json& stored);
-    void setAside(const nlohmann::json& stored);
+    // Gives each macro that repeats the id of a macro before it a new id, keeping `stored` (the
+    // stored list as it was) aside and writing the list again when any had to change.
+    void renumberRepeatedIds(const nlohmann::json& stored);
+    // Whether the stored data is kept (now or before).
+    bool setAside(const nlohmann::json& stored);
+    // The list's macros in their stored form.
+    nlohmann::json encodedList() const;
+    static std::string listText(const nlohmann::json& array);
     // The stored text of the list with `macro` at `index` (appended at the list's size).
     std::string listTextWith(const KPX_Macro& macro, std::size_t index) const;
     void store(const std::string& text);
