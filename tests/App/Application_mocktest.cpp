@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,10 +10,12 @@
 #include "Features/Manager/Profiles/Headset/Corvane/HCV_ProfileManager.h"
 #include "MockSupport/EmulatedHidDevice.h"
 #include "MockSupport/Testbed.h"
+#include "Platform/Modules/AdapterModule.h"
 #include "Ports/SettingsStore.h"
 #include "Simulated/SimulatedHeadset.h"
 #include "Support/ChildProcess.h"
 #include "Support/DesktopTestFiles.h"
+#include "Support/PrivateSoundServer.h"
 #include "Support/RecordingHeadsetCommandSender.h"
 
 namespace quorvel {
@@ -127,6 +130,61 @@ TEST(ApplicationMockTest, ACorvaneDongleGetsItsCardAndItsProfileOnEveryPlug) {
     dongle->plug();
     EXPECT_EQ(cardsLine(true), shown);
     EXPECT_TRUE(pushed(before));
+    EXPECT_TRUE(app.isRunning());
+}
+
+// Polls `done` for up to `seconds`, for what another process does in its own time.
+bool eventually(const std::function<bool()>& done, std::chrono::seconds seconds = 20s) {
+    const auto deadline = std::chrono::steady_clock::now() + seconds;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(50ms);
+    }
+    return true;
+}
+
+// The sound server and Bluetooth wait for the window so as not to hold it back, but they come:
+// once the first frame is drawn the application is a client of the sound server and has opened
+// its Bluetooth adapter.
+TEST(ApplicationMockTest, TheSoundServerAndBluetoothAreReachedOnceTheFirstFrameIsDrawn) {
+    const fs::path application = testing::buildDirectory() / "bin" / "quorvel";
+    if (!fs::exists(application)) {
+        GTEST_SKIP() << "the application is not part of this build";
+    }
+    if (const auto missing = test::Testbed::missingKernelFacility()) {
+        GTEST_SKIP() << *missing;
+    }
+    const testing::PrivateSoundServer sound;
+    ASSERT_TRUE(sound.isRunning()) << sound.error();
+    test::Testbed testbed;
+    testbed.makeFolder("dev/bus/usb");
+    const fs::path home = testing::makeTemporaryFolder("application-services");
+    testing::ChildProcess app(
+        {application.string()},
+        {"QUORVEL_DEVICES=", "QUORVEL_REPORT_STARTUP=1", "PULSE_SERVER=" + sound.address(),
+         "XDG_CONFIG_HOME=" + (home / "config").string(),
+         "XDG_STATE_HOME=" + (home / "state").string(),
+         "XDG_RUNTIME_DIR=" + (home / "runtime").string()});
+    ASSERT_TRUE(app.isStarted());
+    const auto said = [&](std::string_view what) {
+        return app.waitForLine(
+            [what](const std::string& line) { return line.find(what) != std::string::npos; }, 30s);
+    };
+    // In this order: the second is looked for among the lines after the first.
+    ASSERT_FALSE(said("first window painted").empty()) << ::testing::PrintToString(app.lines());
+    ASSERT_FALSE(said("sound server and Bluetooth started").empty())
+        << ::testing::PrintToString(app.lines());
+
+    EXPECT_TRUE(eventually([&] {
+        return sound.pactl({"list", "clients"})
+                   .output.find("application.process.id = \"" + std::to_string(app.pid()) + "\"") !=
+               std::string::npos;
+    })) << sound.pactl({"list", "clients"}).output;
+    const std::string maps = "/proc/" + std::to_string(app.pid()) + "/maps";
+    EXPECT_NE(testing::readTextFile(maps).find(std::string(bluetoothAdapterModuleName)),
+              std::string::npos);
     EXPECT_TRUE(app.isRunning());
 }
 
