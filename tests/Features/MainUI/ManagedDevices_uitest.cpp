@@ -254,6 +254,8 @@ TEST_F(ManagedDevicesTest, WithoutAHeadsetTheEmptyPageShowsOnceTheManagersHaveLo
 }
 
 TEST_F(ManagedDevicesTest, AWindowWhoseManagersTakeLongToLookShowsWithoutAPageUntilTheyHave) {
+    const int hamburgerTop =
+        window->rootViewController()->hamburgerButton()->mapTo(window, QPoint(0, 0)).y();
     startAnew();
     // Paused, as during a firmware update, the managers do not look until the pause ends.
     corvane->setDeviceManagerPause(true);
@@ -267,7 +269,10 @@ TEST_F(ManagedDevicesTest, AWindowWhoseManagersTakeLongToLookShowsWithoutAPageUn
     ASSERT_FALSE(drawn.frames.empty());
     EXPECT_FALSE(drawn.frames.back().emptyPage);
     EXPECT_FALSE(drawn.frames.back().deviceList);
-    snapshot(window, QStringLiteral("first_frame_before_the_first_look_light"));
+    // Only the top bar, where it always is.
+    EXPECT_EQ(window->rootViewController()->hamburgerButton()->mapTo(window, QPoint(0, 0)).y(),
+              hamburgerTop);
+    snapshotLightAndDark(window, QStringLiteral("first_frame_before_the_first_look"));
 
     corvane->setDeviceManagerPause(false);
     EXPECT_TRUE(

@@ -51,7 +51,8 @@ MainViewController::MainViewController(QWidget* parent) : BaseViewController(par
     auto* wordmark = new QLabel(QStringLiteral("QUORVEL"), topBar);
     wordmark->setObjectName(QStringLiteral("wordmarkLabel"));
     barLayout->addWidget(wordmark, 0, 0, Qt::AlignCenter);
-    layout->addWidget(topBar);
+    // At the top also while neither page shows.
+    layout->addWidget(topBar, 0, Qt::AlignTop);
 
     // The screens of both containers exist from the start, like embedded screens do.
     blankVC_ = new BlankViewController;
