@@ -73,28 +73,43 @@ bool inOrder(const std::vector<Bytes>& frames, const std::vector<Bytes>& wanted)
 }
 
 // The application itself, with the Linux adapters it chooses when no simulated devices are asked
-// for, on an emulated Corvane dongle: its card comes and goes with the dongle, and a dongle plugged
+// for, on emulated devices, with folders of its own.
+class ApplicationMockTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (!fs::exists(application())) {
+            GTEST_SKIP() << "the application is not part of this build";
+        }
+        if (const auto missing = test::Testbed::missingKernelFacility()) {
+            GTEST_SKIP() << *missing;
+        }
+        testbed = std::make_unique<test::Testbed>();
+        testbed->makeFolder("dev/bus/usb");
+    }
+    static fs::path application() { return testing::buildDirectory() / "bin" / "quorvel"; }
+    // Starts the application with `environment` added to the test's.
+    static std::unique_ptr<testing::ChildProcess> launch(std::vector<std::string> environment) {
+        const fs::path home = testing::makeTemporaryFolder("application-home");
+        environment.insert(environment.end(),
+                           {"QUORVEL_DEVICES=", "XDG_CONFIG_HOME=" + (home / "config").string(),
+                            "XDG_STATE_HOME=" + (home / "state").string(),
+                            // An instance of its own, whatever else runs in the session.
+                            "XDG_RUNTIME_DIR=" + (home / "runtime").string()});
+        return std::make_unique<testing::ChildProcess>(
+            std::vector<std::string>{application().string()}, environment);
+    }
+
+    std::unique_ptr<test::Testbed> testbed;
+};
+
+// On an emulated Corvane dongle: its card comes and goes with the dongle, and a dongle plugged
 // back gets its profile.
-TEST(ApplicationMockTest, ACorvaneDongleGetsItsCardAndItsProfileOnEveryPlug) {
-    const fs::path application = testing::buildDirectory() / "bin" / "quorvel";
-    if (!fs::exists(application)) {
-        GTEST_SKIP() << "the application is not part of this build";
-    }
-    if (const auto missing = test::Testbed::missingKernelFacility()) {
-        GTEST_SKIP() << *missing;
-    }
-    test::Testbed testbed;
-    testbed.makeFolder("dev/bus/usb");
+TEST_F(ApplicationMockTest, ACorvaneDongleGetsItsCardAndItsProfileOnEveryPlug) {
     const auto headset = std::make_shared<SimulatedHeadset>(HeadsetSubtype::corvane);
-    const auto dongle = test::makeHeadsetDongle(testbed, headset);
+    const auto dongle = test::makeHeadsetDongle(*testbed, headset);
     dongle->plug();
-    const fs::path home = testing::makeTemporaryFolder("application-home");
-    testing::ChildProcess app({application.string()},
-                              {"QUORVEL_DEVICES=", "QUORVEL_REPORT_DEVICE_CARDS=1",
-                               "XDG_CONFIG_HOME=" + (home / "config").string(),
-                               "XDG_STATE_HOME=" + (home / "state").string(),
-                               // An instance of its own, whatever else runs in the session.
-                               "XDG_RUNTIME_DIR=" + (home / "runtime").string()});
+    const auto launched = launch({"QUORVEL_REPORT_DEVICE_CARDS=1"});
+    testing::ChildProcess& app = *launched;
     ASSERT_TRUE(app.isStarted());
     const auto cardsLine = [&](bool withCards) {
         return app.waitForLine(
@@ -148,25 +163,11 @@ bool eventually(const std::function<bool()>& done, std::chrono::seconds seconds 
 // The sound server and Bluetooth wait for the window so as not to hold it back, but they come:
 // once the first frame is drawn the application is a client of the sound server and has opened
 // its Bluetooth adapter.
-TEST(ApplicationMockTest, TheSoundServerAndBluetoothAreReachedOnceTheFirstFrameIsDrawn) {
-    const fs::path application = testing::buildDirectory() / "bin" / "quorvel";
-    if (!fs::exists(application)) {
-        GTEST_SKIP() << "the application is not part of this build";
-    }
-    if (const auto missing = test::Testbed::missingKernelFacility()) {
-        GTEST_SKIP() << *missing;
-    }
+TEST_F(ApplicationMockTest, TheSoundServerAndBluetoothAreReachedOnceTheFirstFrameIsDrawn) {
     const testing::PrivateSoundServer sound;
     ASSERT_TRUE(sound.isRunning()) << sound.error();
-    test::Testbed testbed;
-    testbed.makeFolder("dev/bus/usb");
-    const fs::path home = testing::makeTemporaryFolder("application-services");
-    testing::ChildProcess app(
-        {application.string()},
-        {"QUORVEL_DEVICES=", "QUORVEL_REPORT_STARTUP=1", "PULSE_SERVER=" + sound.address(),
-         "XDG_CONFIG_HOME=" + (home / "config").string(),
-         "XDG_STATE_HOME=" + (home / "state").string(),
-         "XDG_RUNTIME_DIR=" + (home / "runtime").string()});
+    const auto launched = launch({"QUORVEL_REPORT_STARTUP=1", "PULSE_SERVER=" + sound.address()});
+    testing::ChildProcess& app = *launched;
     ASSERT_TRUE(app.isStarted());
     const auto said = [&](std::string_view what) {
         return app.waitForLine(
