@@ -129,21 +129,26 @@ std::string wholeMilliseconds(double milliseconds) {
     return std::to_string(std::llround(milliseconds));
 }
 
-void reportSinceStart(const std::string& what) {
+void reportSinceStart(const std::string& what, const std::string& remark = {}) {
     writeStandardErrorLine("quorvel: " + what + " " +
                            wholeMilliseconds(millisecondsSinceProcessStart()) +
-                           " ms after process start");
+                           " ms after process start" + remark);
 }
 
-// The first frame, and the first frame that shows device cards (the same one when the headsets
-// were found before the window was drawn).
+// The first frame, and the first frame that shows device cards: the same one when the headsets
+// were listed before the window was drawn.
 void reportStartupFrames(MainWindow& window) {
-    QObject::connect(&window, &MainWindow::firstPaint, &window,
-                     [] { reportSinceStart("first window painted"); });
+    auto firstFrameDrawn = std::make_shared<bool>(false);
+    QObject::connect(&window, &MainWindow::firstPaint, &window, [firstFrameDrawn] {
+        *firstFrameDrawn = true;
+        reportSinceStart("first window painted");
+    });
     MainViewController* root = window.rootViewController();
-    QObject::connect(root, &MainViewController::devicesListed, root, [root] {
-        afterNextPaint(root->devicesContainerView(),
-                       [] { reportSinceStart("device cards painted"); });
+    QObject::connect(root, &MainViewController::devicesListed, root, [root, firstFrameDrawn] {
+        const bool inTheFirstFrame = !*firstFrameDrawn;
+        afterNextPaint(root->devicesContainerView(), [inTheFirstFrame] {
+            reportSinceStart("device cards painted", inTheFirstFrame ? ", in the first frame" : "");
+        });
     });
 }
 
