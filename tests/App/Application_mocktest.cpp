@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,10 +10,12 @@
 #include "Features/Manager/Profiles/Headset/Corvane/HCV_ProfileManager.h"
 #include "MockSupport/EmulatedHidDevice.h"
 #include "MockSupport/Testbed.h"
+#include "Platform/Modules/AdapterModule.h"
 #include "Ports/SettingsStore.h"
 #include "Simulated/SimulatedHeadset.h"
 #include "Support/ChildProcess.h"
 #include "Support/DesktopTestFiles.h"
+#include "Support/PrivateSoundServer.h"
 #include "Support/RecordingHeadsetCommandSender.h"
 
 namespace quorvel {
@@ -70,28 +73,43 @@ bool inOrder(const std::vector<Bytes>& frames, const std::vector<Bytes>& wanted)
 }
 
 // The application itself, with the Linux adapters it chooses when no simulated devices are asked
-// for, on an emulated Corvane dongle: its card comes and goes with the dongle, and a dongle plugged
+// for, on emulated devices, with folders of its own.
+class ApplicationMockTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (!fs::exists(application())) {
+            GTEST_SKIP() << "the application is not part of this build";
+        }
+        if (const auto missing = test::Testbed::missingKernelFacility()) {
+            GTEST_SKIP() << *missing;
+        }
+        testbed = std::make_unique<test::Testbed>();
+        testbed->makeFolder("dev/bus/usb");
+    }
+    static fs::path application() { return testing::buildDirectory() / "bin" / "quorvel"; }
+    // Starts the application with `environment` added to the test's.
+    static std::unique_ptr<testing::ChildProcess> launch(std::vector<std::string> environment) {
+        const fs::path home = testing::makeTemporaryFolder("application-home");
+        environment.insert(environment.end(),
+                           {"QUORVEL_DEVICES=", "XDG_CONFIG_HOME=" + (home / "config").string(),
+                            "XDG_STATE_HOME=" + (home / "state").string(),
+                            // An instance of its own, whatever else runs in the session.
+                            "XDG_RUNTIME_DIR=" + (home / "runtime").string()});
+        return std::make_unique<testing::ChildProcess>(
+            std::vector<std::string>{application().string()}, environment);
+    }
+
+    std::unique_ptr<test::Testbed> testbed;
+};
+
+// On an emulated Corvane dongle: its card comes and goes with the dongle, and a dongle plugged
 // back gets its profile.
-TEST(ApplicationMockTest, ACorvaneDongleGetsItsCardAndItsProfileOnEveryPlug) {
-    const fs::path application = testing::buildDirectory() / "bin" / "quorvel";
-    if (!fs::exists(application)) {
-        GTEST_SKIP() << "the application is not part of this build";
-    }
-    if (const auto missing = test::Testbed::missingKernelFacility()) {
-        GTEST_SKIP() << *missing;
-    }
-    test::Testbed testbed;
-    testbed.makeFolder("dev/bus/usb");
+TEST_F(ApplicationMockTest, ACorvaneDongleGetsItsCardAndItsProfileOnEveryPlug) {
     const auto headset = std::make_shared<SimulatedHeadset>(HeadsetSubtype::corvane);
-    const auto dongle = test::makeHeadsetDongle(testbed, headset);
+    const auto dongle = test::makeHeadsetDongle(*testbed, headset);
     dongle->plug();
-    const fs::path home = testing::makeTemporaryFolder("application-home");
-    testing::ChildProcess app({application.string()},
-                              {"QUORVEL_DEVICES=", "QUORVEL_REPORT_DEVICE_CARDS=1",
-                               "XDG_CONFIG_HOME=" + (home / "config").string(),
-                               "XDG_STATE_HOME=" + (home / "state").string(),
-                               // An instance of its own, whatever else runs in the session.
-                               "XDG_RUNTIME_DIR=" + (home / "runtime").string()});
+    const auto launched = launch({"QUORVEL_REPORT_DEVICE_CARDS=1"});
+    testing::ChildProcess& app = *launched;
     ASSERT_TRUE(app.isStarted());
     const auto cardsLine = [&](bool withCards) {
         return app.waitForLine(
@@ -127,6 +145,47 @@ TEST(ApplicationMockTest, ACorvaneDongleGetsItsCardAndItsProfileOnEveryPlug) {
     dongle->plug();
     EXPECT_EQ(cardsLine(true), shown);
     EXPECT_TRUE(pushed(before));
+    EXPECT_TRUE(app.isRunning());
+}
+
+// Polls `done` for up to `seconds`, for what another process does in its own time.
+bool eventually(const std::function<bool()>& done, std::chrono::seconds seconds = 20s) {
+    const auto deadline = std::chrono::steady_clock::now() + seconds;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(50ms);
+    }
+    return true;
+}
+
+// The sound server and Bluetooth wait for the window so as not to hold it back, but they come:
+// once the first frame is drawn the application is a client of the sound server and has opened
+// its Bluetooth adapter.
+TEST_F(ApplicationMockTest, TheSoundServerAndBluetoothAreReachedOnceTheFirstFrameIsDrawn) {
+    const testing::PrivateSoundServer sound;
+    ASSERT_TRUE(sound.isRunning()) << sound.error();
+    const auto launched = launch({"QUORVEL_REPORT_STARTUP=1", "PULSE_SERVER=" + sound.address()});
+    testing::ChildProcess& app = *launched;
+    ASSERT_TRUE(app.isStarted());
+    const auto said = [&](std::string_view what) {
+        return app.waitForLine(
+            [what](const std::string& line) { return line.find(what) != std::string::npos; }, 30s);
+    };
+    // In this order: the second is looked for among the lines after the first.
+    ASSERT_FALSE(said("first window painted").empty()) << ::testing::PrintToString(app.lines());
+    ASSERT_FALSE(said("sound server and Bluetooth started").empty())
+        << ::testing::PrintToString(app.lines());
+
+    EXPECT_TRUE(eventually([&] {
+        return sound.pactl({"list", "clients"})
+                   .output.find("application.process.id = \"" + std::to_string(app.pid()) + "\"") !=
+               std::string::npos;
+    })) << sound.pactl({"list", "clients"}).output;
+    const std::string maps = "/proc/" + std::to_string(app.pid()) + "/maps";
+    EXPECT_NE(testing::readTextFile(maps).find(std::string(bluetoothAdapterModuleName)),
+              std::string::npos);
     EXPECT_TRUE(app.isRunning());
 }
 

@@ -23,6 +23,7 @@ class ChildProcess {
     ChildProcess& operator=(const ChildProcess&) = delete;
 
     bool isStarted() const { return pid_ > 0; }
+    pid_t pid() const { return pid_; }
     // Waits until a line written since the last line found matches, and returns it; "" when
     // none came within `timeout` or the program ended.
     std::string waitForLine(const std::function<bool(const std::string&)>& matches,

@@ -42,8 +42,9 @@ void PrivateSoundServer::start() {
     stop();
     process_.reset();
     error_.clear();
-    // Its own home and runtime folder, no configuration script, no D-Bus, no shared memory: a
-    // server that touches nothing of the machine's and that only this test talks to.
+    // Its own home and runtime folder, no configuration script, no D-Bus, no shared memory, none
+    // of the test's preloaded libraries: a server that touches nothing of the machine's and that
+    // only this test talks to.
     process_ = std::make_unique<ChildProcess>(
         std::vector<std::string>{
             "pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no",
@@ -51,7 +52,7 @@ void PrivateSoundServer::start() {
             "--load=module-native-protocol-unix auth-anonymous=1 socket=" + folder_ + "/native",
             std::string("--load=module-null-sink sink_name=") + SINK},
         std::vector<std::string>{"HOME=" + folder_, "XDG_RUNTIME_DIR=" + folder_,
-                                 "XDG_CONFIG_HOME=" + folder_});
+                                 "XDG_CONFIG_HOME=" + folder_, "LD_PRELOAD="});
     if (!process_->isStarted()) {
         process_.reset();
         error_ = "pulseaudio could not be started (is it installed?)";
@@ -89,8 +90,10 @@ void PrivateSoundServer::stop() {
 }
 
 ProgramResult PrivateSoundServer::pactl(const std::vector<std::string>& arguments) const {
-    // In the C locale, so that its numbers read the same everywhere.
-    std::vector<std::string> command{"env", "LC_ALL=C", "pactl", "--server=" + address()};
+    // In the C locale, so that its numbers read the same everywhere; without the libraries a test
+    // preloads into itself (a sanitizer's runtime holds pactl up for good).
+    std::vector<std::string> command{"env", "LC_ALL=C", "LD_PRELOAD=", "pactl",
+                                     "--server=" + address()};
     command.insert(command.end(), arguments.begin(), arguments.end());
     return runProgram(command);
 }

@@ -36,6 +36,10 @@ class FakeSystemVolume final : public SystemVolumeControl {
 class FakeHeadsetDevices final : public HeadsetDevices {
   public:
     void startManagers() override { ++startCount; }
+    // The fake's devices are known from the start: answered on the next turn of the main loop.
+    void whenFirstScanned(std::function<void()> answered) override {
+        mainRunLoop().post(std::move(answered));
+    }
     std::vector<DeviceMetadataPtr> devices(HeadsetSubtype line) const override;
     void addConnectListener(HeadsetSubtype line, const std::string& tag,
                             const std::shared_ptr<HeadsetConnectListener>& listener) override;

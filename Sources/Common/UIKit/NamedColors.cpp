@@ -303,6 +303,11 @@ void setStyleProperty(QWidget* widget, const char* name, const QVariant& value) 
         return;
     }
     widget->setProperty(name, value);
+    // A widget not polished yet is polished, with the property, before it is first shown or
+    // measured: polishing it now as well would only do the style sheet's work twice.
+    if (!widget->testAttribute(Qt::WA_WState_Polished)) {
+        return;
+    }
     widget->style()->unpolish(widget);
     widget->style()->polish(widget);
     widget->update();

@@ -1,9 +1,11 @@
 #include "Common/UIKit/ViewHierarchy.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QScrollArea>
 #include <QWidget>
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "Common/Base/BaseViewController.h"
@@ -14,6 +16,28 @@ QPointer<BaseViewController>& registeredRoot() {
     static QPointer<BaseViewController> root;
     return root;
 }
+
+// Watches one view for its next paint, then goes.
+class NextPaintWatch final : public QObject {
+  public:
+    NextPaintWatch(QWidget* view, std::function<void()> then)
+        : QObject(view), then_(std::move(then)) {
+        view->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && then_) {
+            watched->removeEventFilter(this);
+            QMetaObject::invokeMethod(watched, std::exchange(then_, {}), Qt::QueuedConnection);
+            deleteLater();
+        }
+        return false;
+    }
+
+  private:
+    std::function<void()> then_;
+};
 }  // namespace
 
 void setKeyWindowRootViewController(BaseViewController* root) {
@@ -57,6 +81,12 @@ QScrollArea* firstScrollView(const QWidget* screen) {
 void makeViewportTransparent(QAbstractScrollArea* scrollView) {
     if (scrollView != nullptr) {
         scrollView->viewport()->setAutoFillBackground(false);
+    }
+}
+
+void afterNextPaint(QWidget* view, std::function<void()> then) {
+    if (view != nullptr && then) {
+        new NextPaintWatch(view, std::move(then));  // owned by the view, until the paint
     }
 }
 

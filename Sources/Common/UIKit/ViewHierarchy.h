@@ -2,6 +2,7 @@
 
 #include <QMargins>
 #include <QPointer>
+#include <functional>
 
 class QWidget;
 class QAbstractScrollArea;
@@ -31,6 +32,10 @@ QScrollArea* firstScrollView(const QWidget* screen);
 // releases: every screen with such a scroll area would leave one behind. Call before the scroll
 // area is first shown.
 void makeViewportTransparent(QAbstractScrollArea* scrollView);
+
+// Runs `then` once, after the next frame that paints `view`: queued behind its paint, so the frame
+// has been handed to the display by then. Never when the view goes first.
+void afterNextPaint(QWidget* view, std::function<void()> then);
 
 // Adds `child` to `parent` with its edges pinned to the parent's, inset by `insets`.
 void addSubview(QWidget* parent, QWidget* child, QMargins insets = {});

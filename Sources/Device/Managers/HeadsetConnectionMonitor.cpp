@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "Device/Headset/Pallix/HeadsetPallixCMDUtils.h"
 #include "Ports/HidManager.h"
@@ -36,6 +37,34 @@ void HeadsetConnectionMonitor::startCheckDeviceTimer() {
     // The first check runs at once: a dongle that is already plugged in is found at start, not
     // a whole tick later.
     owner_.loop().post(onLoop(&HeadsetConnectionMonitor::checkDeviceTimerHandle));
+}
+
+void HeadsetConnectionMonitor::whenFirstChecked(std::function<void()> answered) {
+    {
+        const std::lock_guard lock{mutex_};
+        if (!firstCheckDone_) {
+            firstCheckWaiters_.push_back(std::move(answered));
+            return;
+        }
+    }
+    owner_.loop().post(std::move(answered));
+}
+
+void HeadsetConnectionMonitor::firstCheckDone() {
+    std::vector<std::function<void()>> waiters;
+    {
+        const std::lock_guard lock{mutex_};
+        if (firstCheckDone_) {
+            return;
+        }
+        firstCheckDone_ = true;
+        waiters = std::exchange(firstCheckWaiters_, {});
+    }
+    // The HID manager posts the matches of the devices present before watch() returns: these
+    // run after them.
+    for (auto& answered : waiters) {
+        owner_.loop().post(std::move(answered));
+    }
 }
 
 void HeadsetConnectionMonitor::followCheckTicks() {
@@ -94,6 +123,9 @@ void HeadsetConnectionMonitor::checkDeviceTimerHandle() {
                 connectionFailureLogged_ = true;
                 logWarning(std::string("USB connection not opened: ") + error.what(), tag_);
             }
+        }
+        if (connection == nullptr) {
+            firstCheckDone();
             return;
         }
         connection->setDelegate(owner_.connectionDelegate());
@@ -102,6 +134,7 @@ void HeadsetConnectionMonitor::checkDeviceTimerHandle() {
             connectionFailureLogged_ = false;
             connection_ = std::move(connection);
         }
+        firstCheckDone();
         followCheckTicks();
         return;
     }

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -72,6 +73,10 @@ class HeadsetConnectionMonitor : public std::enable_shared_from_this<HeadsetConn
     HeadsetConnectionMonitor& operator=(const HeadsetConnectionMonitor&) = delete;
 
     void startCheckDeviceTimer();
+    // Posts `answered` to the run loop once the first check has looked for the device (found it,
+    // found none or could not look), after the match of a device it found: the device is listed
+    // and its connection told by then. Posted at once when that check is done already.
+    void whenFirstChecked(std::function<void()> answered);
     // Cancels the timers and closes the connection.
     void stop();
 
@@ -104,6 +109,8 @@ class HeadsetConnectionMonitor : public std::enable_shared_from_this<HeadsetConn
     std::function<void()> onLoop(Step step);
     // Joins or leaves the shared check ticks as the state needs them.
     void followCheckTicks();
+    // Marks the first check done and posts what waited for it.
+    void firstCheckDone();
 
     HeadsetConnectionOwner& owner_;
     const std::string_view tag_;
@@ -120,6 +127,8 @@ class HeadsetConnectionMonitor : public std::enable_shared_from_this<HeadsetConn
     DeviceConnectStatusEnum connectStatus_ = DeviceConnectStatusEnum::disconnected;
     std::int64_t connectCount_ = 0;
     bool connectionFailureLogged_ = false;
+    bool firstCheckDone_ = false;
+    std::vector<std::function<void()>> firstCheckWaiters_;
     std::vector<DeviceMetadataPtr> deviceModelList_;
 };
 

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "Device/Common/DeviceCMDRecords.h"
@@ -99,6 +100,11 @@ class HeadsetDeviceManagerBase : public USBDelegate,
     bool initStatus() const { return initStatus_; }
     void setInitStatus(bool started) { initStatus_ = started; }
     void startCheckDeviceTimer();
+    // Posts `answered` to the run loop once the first check has looked for the device, after the
+    // match of a device it found (see HeadsetConnectionMonitor::whenFirstChecked).
+    void whenFirstChecked(std::function<void()> answered) {
+        monitor_->whenFirstChecked(std::move(answered));
+    }
     void startReadThread();
     void startWriteThread();
 

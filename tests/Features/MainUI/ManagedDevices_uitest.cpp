@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QLabel>
+#include <QSignalSpy>
 #include <QTest>
 #include <iostream>
 
@@ -22,6 +25,7 @@
 #include "Features/MainUI/Controllers/AppDelegate.h"
 #include "Features/MainUI/Controllers/DeviceCardView.h"
 #include "Features/MainUI/Controllers/DevicesViewController.h"
+#include "Features/MainUI/Controllers/HamburgerMenuButton.h"
 #include "Features/MainUI/Controllers/MainViewController.h"
 #include "Features/MainUI/Controllers/SceneDelegate.h"
 #include "Features/MainUI/Services/MainUIServices.h"
@@ -38,11 +42,7 @@ class ManagedDevicesTest : public UiFixture {
   protected:
     void SetUp() override {
         UiFixture::SetUp();
-        corvane = HeadsetCorvaneDeviceManager::create({&hid, &loop, test::immediatePacing()});
-        rondel3 = HeadsetRondel3DeviceManager::create({&hid, &loop, test::immediatePacing()});
-        managed = std::make_unique<ManagedHeadsetDevices>(nullptr);
-        managed->add(*corvane);
-        managed->add(*rondel3);
+        makeManagers();
         // The profile registry sends through these managers, not the process's shared ones.
         registry = std::make_unique<ProfileManagersManager>(
             settings, nullptr,
@@ -58,14 +58,35 @@ class ManagedDevicesTest : public UiFixture {
                 return nullptr;
             });
         directory = std::make_unique<RegistryProfileDirectory>(*registry);
+        installServices();
+        scene = std::make_unique<SceneDelegate>();
+        window = scene->connectScene(appDelegate);
+        settle();
+    }
+    // New managers, which have not looked for headsets yet.
+    void makeManagers() {
+        managed.reset();
+        corvane = HeadsetCorvaneDeviceManager::create({&hid, &loop, test::immediatePacing()});
+        rondel3 = HeadsetRondel3DeviceManager::create({&hid, &loop, test::immediatePacing()});
+        managed = std::make_unique<ManagedHeadsetDevices>(nullptr);
+        managed->add(*corvane);
+        managed->add(*rondel3);
+    }
+    void installServices() {
         MainUIServices services;
         services.devices = managed.get();
         services.profiles = directory.get();
         services.environment = &environment;
         installMainUIServices(services);
-        scene = std::make_unique<SceneDelegate>();
-        window = scene->connectScene(appDelegate);
+    }
+    // The window made anew on new managers, as the application starts: what is plugged in now is
+    // there before the managers first look. The window is left to the test to show (settle()).
+    void startAnew() {
+        delete window.data();
         settle();
+        makeManagers();
+        installServices();
+        window = scene->connectScene(appDelegate);
     }
     void TearDown() override {
         delete window.data();
@@ -156,20 +177,107 @@ TEST_F(ManagedDevicesTest, PluggedHeadsetsBecomeCardsWithoutWaitingForATimer) {
     EXPECT_EQ(loop.now(), start);  // no virtual time went by
 }
 
-TEST_F(ManagedDevicesTest, AHeadsetFoundBeforeTheWindowsFirstFrameBecomesACardRightAfterIt) {
-    delete window.data();
-    settle();
-    window = scene->connectScene(appDelegate);
+// What the main window showed in each frame it drew.
+class FramesDrawn final : public QObject {
+  public:
+    struct Frame {
+        bool emptyPage = false;
+        bool deviceList = false;
+        QStringList cards;
+    };
+
+    FramesDrawn() { QCoreApplication::instance()->installEventFilter(this); }
+    std::vector<Frame> frames;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* root = qobject_cast<MainViewController*>(watched);
+        if (root != nullptr && event->type() == QEvent::Paint) {
+            Frame frame{root->blankContainerView()->isVisible(),
+                        root->devicesContainerView()->isVisible(),
+                        {}};
+            for (DeviceCardView* card : root->devicesVC()->cardViews()) {
+                frame.cards << card->deviceNameLabel()->text();
+            }
+            frames.push_back(frame);
+        }
+        return false;
+    }
+};
+
+TEST_F(ManagedDevicesTest, TheFirstFrameShowsTheHeadsetsPluggedInAtStartAndNeverTheEmptyPage) {
+    hid.plug(std::make_shared<SimulatedHeadsetHidPeer>(
+        std::make_shared<SimulatedHeadset>(HeadsetSubtype::corvane)));
     hid.plug(std::make_shared<SimulatedHeadsetHidPeer>(
         std::make_shared<SimulatedHeadset>(HeadsetSubtype::rondel3)));
-    loop.runPending();
-    // The window is drawn first, with the empty page; the list is built after that frame.
-    EXPECT_TRUE(list()->cardViews().empty());
-    for (int round = 0; round < 5 && list()->cardViews().empty(); ++round) {
-        settle();
+    FramesDrawn drawn;
+    const RunLoop::TimePoint start = loop.now();
+    startAnew();
+    const QSignalSpy builds(list(), &DevicesViewController::devicesReloaded);
+    settle();
+
+    ASSERT_FALSE(drawn.frames.empty());
+    const FramesDrawn::Frame first = drawn.frames.front();
+    EXPECT_TRUE(first.deviceList);
+    EXPECT_EQ(first.cards,
+              (QStringList{QStringLiteral("Corvane Wireless"), QStringLiteral("Rondel 3")}));
+    for (const FramesDrawn::Frame& frame : drawn.frames) {
+        EXPECT_FALSE(frame.emptyPage);
     }
-    EXPECT_EQ(cardNames(), QStringList{QStringLiteral("Rondel 3")});
-    EXPECT_TRUE(window->rootViewController()->devicesContainerView()->isVisible());
+    // Built once, with both headsets: not again for each connection the first look told.
+    EXPECT_EQ(builds.count(), 1);
+    EXPECT_EQ(loop.now(), start);  // without waiting for a timer
+    snapshot(window, QStringLiteral("first_frame_with_headsets_light"));
+    setDark(true);
+    snapshot(window, QStringLiteral("first_frame_with_headsets_dark"));
+}
+
+TEST_F(ManagedDevicesTest, WithoutAHeadsetTheEmptyPageShowsOnceTheManagersHaveLooked) {
+    struct Case {
+        const char* what;
+        bool hidRefuses;
+    };
+    for (const Case& example :
+         {Case{"nothing plugged in", false}, Case{"the HID service cannot be opened", true}}) {
+        SCOPED_TRACE(example.what);
+        hid.setFailToOpen(example.hidRefuses);
+        FramesDrawn drawn;
+        startAnew();
+        // Nothing is known before the managers have looked: no page says anything yet.
+        EXPECT_FALSE(window->rootViewController()->blankContainerView()->isVisibleTo(window));
+        settle();
+        ASSERT_FALSE(drawn.frames.empty());
+        EXPECT_TRUE(drawn.frames.front().emptyPage);
+        EXPECT_FALSE(drawn.frames.front().deviceList);
+        EXPECT_TRUE(window->rootViewController()->blankContainerView()->isVisible());
+    }
+    hid.setFailToOpen(false);
+}
+
+TEST_F(ManagedDevicesTest, AWindowWhoseManagersTakeLongToLookShowsWithoutAPageUntilTheyHave) {
+    const int hamburgerTop =
+        window->rootViewController()->hamburgerButton()->mapTo(window, QPoint(0, 0)).y();
+    startAnew();
+    // Paused, as during a firmware update, the managers do not look until the pause ends.
+    corvane->setDeviceManagerPause(true);
+    settle();
+    EXPECT_FALSE(window->isVisible());
+
+    FramesDrawn drawn;
+    loop.advance(MainWindow::pageWait);
+    settle();
+    ASSERT_TRUE(window->isVisible());
+    ASSERT_FALSE(drawn.frames.empty());
+    EXPECT_FALSE(drawn.frames.back().emptyPage);
+    EXPECT_FALSE(drawn.frames.back().deviceList);
+    // Only the top bar, where it always is.
+    EXPECT_EQ(window->rootViewController()->hamburgerButton()->mapTo(window, QPoint(0, 0)).y(),
+              hamburgerTop);
+    snapshotLightAndDark(window, QStringLiteral("first_frame_before_the_first_look"));
+
+    corvane->setDeviceManagerPause(false);
+    EXPECT_TRUE(
+        tickUntil([&] { return window->rootViewController()->blankContainerView()->isVisible(); }));
 }
 
 TEST_F(ManagedDevicesTest, ListsTheSimulatedCorvaneThenRondelHeadsetAndDropsTheUnplugged) {

@@ -73,8 +73,8 @@ void DevicesViewController::reloadDevices(const std::vector<DeviceMetadataPtr>& 
         card->setDeviceImage(customImage
                                  ? *customImage
                                  : DeviceCardViewModel::defaultImage(cardModel->deviceType()));
-        card->refreshUI();
-        card->reloadProfiles();
+        // Its labels and its profile rows are made once, by refreshCards() below: made here as
+        // well, every card's rows would be made twice.
         cards.push_back(card);
     }
     for (DeviceCardView* old : cardViews()) {

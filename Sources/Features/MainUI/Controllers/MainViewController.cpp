@@ -1,10 +1,8 @@
 #include "Features/MainUI/Controllers/MainViewController.h"
 
-#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QVBoxLayout>
-#include <utility>
 
 #include "Common/UIKit/AlertController.h"
 #include "Common/UIKit/Localization.h"
@@ -56,7 +54,8 @@ MainViewController::MainViewController(QWidget* parent) : BaseViewController(par
     auto* wordmark = new QLabel(QStringLiteral("QUORVEL"), topBar);
     wordmark->setObjectName(QStringLiteral("wordmarkLabel"));
     barLayout->addWidget(wordmark, 0, 0, Qt::AlignCenter);
-    layout->addWidget(topBar);
+    // At the top also while neither page shows.
+    layout->addWidget(topBar, 0, Qt::AlignTop);
 
     // The screens of both containers exist from the start, like embedded screens do.
     blankVC_ = new BlankViewController;
@@ -67,6 +66,7 @@ MainViewController::MainViewController(QWidget* parent) : BaseViewController(par
     addChildViewController(devicesVC_);
     layout->addWidget(blankContainerView_, 1);
     layout->addWidget(devicesContainerView_, 1);
+    blankContainerView_->hide();
     devicesContainerView_->hide();
 
     // The headset lines' firmware upgrades; the mouse lines' are not watched.
@@ -111,6 +111,21 @@ MainViewController::MainViewController(QWidget* parent) : BaseViewController(par
     for (const HeadsetSubtype line : mainWindowHeadsetLines()) {
         devices.addConnectListener(line, mObserverUUIDs.at(line), connectListener_);
     }
+    // Answered after the connections that first look found were told here, so that the list is
+    // built once, with every headset found: by the appearance of a window that waited for it,
+    // else here.
+    QPointer<MainViewController> guard(this);
+    devices.whenFirstScanned([guard] {
+        if (guard == nullptr) {
+            return;
+        }
+        guard->firstScanAnswered_ = true;
+        const bool appeared = guard->isAppeared();
+        emit guard->firstScanAnswered();
+        if (guard != nullptr && appeared) {
+            guard->refreshContainers();
+        }
+    });
 }
 
 MainViewController::~MainViewController() {
@@ -125,6 +140,9 @@ void MainViewController::viewDidAppear() {
 }
 
 void MainViewController::refreshContainers() {
+    if (!firstScanAnswered_) {
+        return;
+    }
     const HeadsetDevices& devices = *mainUIServices().devices;
     const std::vector<DeviceMetadataPtr> listed = mainWindowDevices(devices);
     const bool hasDevices = !listed.empty();
@@ -144,37 +162,10 @@ void MainViewController::refreshContainers() {
 
 void MainViewController::deviceConnectStatusChanged(HeadsetSubtype /*line*/,
                                                     DeviceConnectStatus status) {
-    const bool disconnected = status == DeviceConnectStatus::disconnected;
-    if (!firstFrameDrawn_ && isVisible()) {
-        refreshAfterFirstFrame_ = true;
-        dismissAfterFirstFrame_ = dismissAfterFirstFrame_ || disconnected;
-        return;
-    }
     refreshContainers();
-    if (disconnected) {
+    if (status == DeviceConnectStatus::disconnected) {
         devicesVC_->dismissPresented();
     }
-}
-
-bool MainViewController::event(QEvent* event) {
-    if (event->type() == QEvent::Paint && !firstFrameDrawn_) {
-        firstFrameDrawn_ = true;
-        // Queued, so that it runs once the frame being drawn is on the screen.
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                if (!refreshAfterFirstFrame_) {
-                    return;
-                }
-                refreshAfterFirstFrame_ = false;
-                refreshContainers();
-                if (std::exchange(dismissAfterFirstFrame_, false)) {
-                    devicesVC_->dismissPresented();
-                }
-            },
-            Qt::QueuedConnection);
-    }
-    return BaseViewController::event(event);
 }
 
 void MainViewController::firmwareNoficationReceiver(bool isUpgrading) {

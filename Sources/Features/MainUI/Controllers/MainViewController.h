@@ -16,7 +16,9 @@ class DevicesViewController;
 class HamburgerMenuButton;
 
 // The root screen of the window: the empty page while no headset is listed, the device list
-// otherwise, and the shield that covers the window while a firmware upgrade runs.
+// otherwise, and the shield that covers the window while a firmware upgrade runs. Until the
+// managers have first looked for their headsets it shows neither page: the empty page would say
+// that no device is connected before anyone knows.
 class MainViewController final : public BaseViewController {
     Q_OBJECT
   public:
@@ -35,14 +37,17 @@ class MainViewController final : public BaseViewController {
     DevicesViewController* devicesVC() const { return devicesVC_; }
     QWidget* shieldView() const { return shieldView_.data(); }
     HamburgerMenuButton* hamburgerButton() const { return hamburgerButton_; }
+    // Whether the managers' first look for headsets has answered, so that a page shows.
+    bool hasFirstScanAnswered() const { return firstScanAnswered_; }
 
   signals:
+    // The managers' first look for headsets answered: the device list or the empty page shows.
+    void firstScanAnswered();
     // The device list took the empty page's place.
     void devicesListed();
 
   protected:
     void viewDidAppear() override;
-    bool event(QEvent* event) override;
 
   private:
     // The key under which the controller observes each headset line's manager.
@@ -56,11 +61,7 @@ class MainViewController final : public BaseViewController {
     DevicesViewController* devicesVC_ = nullptr;
     HamburgerMenuButton* hamburgerButton_ = nullptr;
     QPointer<QWidget> shieldView_;
-    // Connection changes that come while the window is shown but not yet drawn wait for its
-    // first frame: the window appears without waiting for the device list to be built.
-    bool firstFrameDrawn_ = false;
-    bool refreshAfterFirstFrame_ = false;
-    bool dismissAfterFirstFrame_ = false;
+    bool firstScanAnswered_ = false;
 };
 
 }  // namespace quorvel

@@ -54,7 +54,7 @@ MainWindow::MainWindow(AppDelegate& appDelegate) : appDelegate_(appDelegate) {
     root_->setFixedSize(contentWidth, contentHeight);
     setCentralWidget(root_);
     setKeyWindowRootViewController(root_);
-    root_->installEventFilter(this);
+    afterNextPaint(root_, [this] { emit firstPaint(); });
     appDelegate_.menuRebuildHandler = [this] { rebuildMenus(); };
     rebuildMenus();
     // Neither larger nor smaller than its content.
@@ -131,20 +131,32 @@ void MainWindow::bringToFront() {
     logInfo("The application was started again: its window came to the front");
 }
 
+void MainWindow::showWithItsPage() {
+    if (root_->hasFirstScanAnswered()) {
+        show();
+        return;
+    }
+    connect(
+        root_, &MainViewController::firstScanAnswered, this,
+        [this] {
+            showTimer_.cancel();
+            show();  // nothing when the wait already showed it
+        },
+        Qt::SingleShotConnection);
+    QPointer<MainWindow> guard(this);
+    showTimer_ = mainRunLoop().startTimer(pageWait, false, [guard] {
+        if (guard != nullptr) {
+            guard->show();
+        }
+    });
+}
+
 void MainWindow::toggleFullScreen() {
     if (isFullScreen()) {
         showNormal();
     } else {
         showFullScreen();
     }
-}
-
-bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (!painted_ && watched == root_ && event->type() == QEvent::Paint) {
-        painted_ = true;
-        QMetaObject::invokeMethod(this, &MainWindow::firstPaint, Qt::QueuedConnection);
-    }
-    return QMainWindow::eventFilter(watched, event);
 }
 
 SceneDelegate::SceneDelegate() {
@@ -167,7 +179,7 @@ MainWindow* SceneDelegate::connectScene(AppDelegate& appDelegate) {
     auto* mainWindow = new MainWindow(appDelegate);
     mainWindow->setAttribute(Qt::WA_DeleteOnClose);
     window = mainWindow;
-    mainWindow->show();
+    mainWindow->showWithItsPage();
     return mainWindow;
 }
 

@@ -2,7 +2,10 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <chrono>
 #include <memory>
+
+#include "Ports/RunLoop.h"
 
 namespace quorvel {
 
@@ -16,6 +19,8 @@ class MainWindow final : public QMainWindow {
   public:
     static constexpr int contentWidth = 1440;
     static constexpr int contentHeight = 900;
+    // How long the window waits for the first look for headsets before it shows without a page.
+    static constexpr std::chrono::milliseconds pageWait{250};
 
     explicit MainWindow(AppDelegate& appDelegate);
     ~MainWindow() override;
@@ -26,12 +31,16 @@ class MainWindow final : public QMainWindow {
     // Shows the window in front of the others, restored when it was minimised (a second start
     // of the application asks for it).
     void bringToFront();
+    // Shows the window once its root screen shows the device list or the empty page, so that its
+    // first frame shows the headsets found at start, or says that there are none; after
+    // `pageWait` without a page when the first look for headsets takes longer.
+    void showWithItsPage();
 
   signals:
+    // The window's first frame has been drawn and handed to the display.
     void firstPaint();
 
   protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     // Keys no control took (the focus is nowhere in particular) go to the screens' chain.
     void keyPressEvent(QKeyEvent* event) override;
     bool focusNextPrevChild(bool next) override;
@@ -41,7 +50,7 @@ class MainWindow final : public QMainWindow {
 
     AppDelegate& appDelegate_;
     MainViewController* root_ = nullptr;
-    bool painted_ = false;
+    TimerHandle showTimer_;
 };
 
 // Connects the window: sizes it, titles it and gives it the appearance from the settings.
@@ -55,7 +64,7 @@ class SceneDelegate {
     // The newest scene delegate; none before the first and after the last.
     static SceneDelegate* shared();
 
-    // Makes the window (once) and shows it.
+    // Makes the window (once) and shows it with its first page (MainWindow::showWithItsPage).
     MainWindow* connectScene(AppDelegate& appDelegate);
     // Sets the window's appearance from `app_ui_mode`; nothing without a window.
     void applyAppearance() const;

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Device/Common/DataModel.h"
+#include "Ports/RunLoop.h"
 #include "Utils/DeviceType.h"
 
 namespace quorvel {
@@ -30,6 +33,11 @@ class HeadsetDevices {
 
     // Starts the listed lines' managers (once per process) and lists the default mice.
     virtual void startManagers() = 0;
+    // Posts `answered` to the main run loop once every listed line's manager has first looked for
+    // its devices: before that, a line that lists nothing has not looked yet. It runs after the
+    // connection changes that first look found were told, and after what their listeners posted
+    // to the main run loop then; posted at once when every line has looked already.
+    virtual void whenFirstScanned(std::function<void()> answered) = 0;
     // The devices a line's manager lists, in its order.
     virtual std::vector<DeviceMetadataPtr> devices(HeadsetSubtype line) const = 0;
     // Registers `listener` (held weakly) with a line's manager under `tag`, replacing an earlier
@@ -51,6 +59,9 @@ std::vector<DeviceMetadataPtr> mainWindowDevices(const HeadsetDevices& devices);
 class NoHeadsetDevices final : public HeadsetDevices {
   public:
     void startManagers() override {}
+    void whenFirstScanned(std::function<void()> answered) override {
+        mainRunLoop().post(std::move(answered));
+    }
     std::vector<DeviceMetadataPtr> devices(HeadsetSubtype) const override { return {}; }
     void addConnectListener(HeadsetSubtype, const std::string&,
                             const std::shared_ptr<HeadsetConnectListener>&) override {}

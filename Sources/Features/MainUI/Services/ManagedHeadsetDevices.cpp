@@ -1,5 +1,7 @@
 #include "Features/MainUI/Services/ManagedHeadsetDevices.h"
 
+#include <atomic>
+
 #include "Device/Managers/MouseCorvaneDeviceManager.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetLineEntry.h"
 
@@ -43,6 +45,30 @@ void ManagedHeadsetDevices::startManagers() {
     }
     if (mice_ != nullptr) {
         mice_->addDefaultMouseDevices();
+    }
+}
+
+void ManagedHeadsetDevices::whenFirstScanned(std::function<void()> answered) {
+    std::vector<HeadsetDeviceManagerBase*> managers;
+    for (const HeadsetSubtype line : mainWindowHeadsetLines()) {
+        if (const ManagedLine* managed = listedLine(line)) {
+            managers.push_back(managed->manager);
+        }
+    }
+    if (managers.empty()) {
+        mainRunLoop().post(std::move(answered));
+        return;
+    }
+    // Each manager answers after it told its listeners what it found, and they post what they do
+    // about it to the main run loop: one more turn there, and that has run too.
+    auto remaining = std::make_shared<std::atomic<std::size_t>>(managers.size());
+    auto lineAnswered = [remaining, answered = std::move(answered)] {
+        if (remaining->fetch_sub(1) == 1) {
+            mainRunLoop().post(answered);
+        }
+    };
+    for (HeadsetDeviceManagerBase* manager : managers) {
+        manager->whenFirstChecked(lineAnswered);
     }
 }
 

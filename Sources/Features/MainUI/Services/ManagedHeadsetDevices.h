@@ -44,6 +44,7 @@ class ManagedHeadsetDevices final : public HeadsetDevices {
     }
 
     void startManagers() override;
+    void whenFirstScanned(std::function<void()> answered) override;
     std::vector<DeviceMetadataPtr> devices(HeadsetSubtype line) const override;
     void addConnectListener(HeadsetSubtype line, const std::string& tag,
                             const std::shared_ptr<HeadsetConnectListener>& listener) override;
