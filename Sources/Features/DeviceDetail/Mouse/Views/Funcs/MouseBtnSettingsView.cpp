@@ -355,9 +355,10 @@ DropProposal MouseBtnSettingsView::dropUpdated(QWidget* view, const QPointF& pos
     if (!model) {
         return DropProposal::cancel;
     }
+    // The buttons' outlines lie on the picture's canvas, and so does the point that is logged.
     const QRectF canvas = normalImageView_->canvasRect();
-    const std::optional<MouseButtonPos> button =
-        model->btnPos(position - canvas.topLeft(), canvas.size());
+    const QPointF onCanvas = position - canvas.topLeft();
+    const std::optional<MouseButtonPos> button = model->btnPos(onCanvas, canvas.size());
     if (!button) {
         if (lastBtnPos_) {
             logInfo("鼠标移出了图片上的按键", tagOf());
@@ -368,7 +369,7 @@ DropProposal MouseBtnSettingsView::dropUpdated(QWidget* view, const QPointF& pos
         return DropProposal::cancel;
     }
     if (lastBtnPos_ != button) {
-        logInfo("鼠标移动进图片上的按键: " + std::string(caseName(*button)), tagOf());
+        logInfo(pictureButtonEnteredLine(caseName(*button), onCanvas), tagOf());
         updateAppearance(true, {*button}, true);
         selectTarget(button);
     }
