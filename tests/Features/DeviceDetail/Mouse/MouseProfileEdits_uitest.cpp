@@ -212,14 +212,15 @@ TEST_F(MouseProfileEditsTest, AFunctionDroppedOnTheMouseIsStoredAndTheResetAsksF
     const QPointF over(canvas.x() + centre.x * canvas.width() / 900,
                        canvas.y() + centre.y * canvas.height() / 600);
     const std::size_t before = saves();
-    body->dropEntered(picture);
-    EXPECT_EQ(body->dropUpdated(picture, over), DropProposal::copy);
     // The line names the button and the point on the picture's canvas, as the keyboard's does.
     const QPointF onCanvas = over - canvas.topLeft();
-    EXPECT_NE(logFilesText().find("\t[MCV]\t鼠标移动进图片上的按键: lf, Point: (" +
+    const std::string hoverLine = "\t[MCV]\t鼠标移动进图片上的按键: lf, Point: (" +
                                   QString::number(onCanvas.x()).toStdString() + ", " +
-                                  QString::number(onCanvas.y()).toStdString() + ")\n"),
-              std::string::npos);
+                                  QString::number(onCanvas.y()).toStdString() + ")\n";
+    const LogMark mark;
+    body->dropEntered(picture);
+    EXPECT_EQ(body->dropUpdated(picture, over), DropProposal::copy);
+    EXPECT_NE(mark.loggedSince().find(hoverLine), std::string::npos) << mark.loggedSince();
     EXPECT_EQ(body->dropTargetViews().at(4)->state(),
               MouseBtnSettingsDropTargetView::State::selected);
     body->performDrop(picture, {"mcv", 102, QStringLiteral("DPI Down")});
