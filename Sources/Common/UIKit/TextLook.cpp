@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QPalette>
+#include <QUtf8StringView>
 #include <QVariant>
 #include <QWidget>
 #include <cassert>
@@ -22,10 +23,6 @@ constexpr const char* kPlaceholderProperty = "namedPlaceholderColor";
 // Only names in this form are filled in.
 [[maybe_unused]] bool isFilledName(std::string_view name) {
     return name.starts_with("c_") && isNamedColor(name);
-}
-
-QString toQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 void fillStyleSheet(QWidget* widget) {
@@ -80,7 +77,8 @@ class PlaceholderColorKeeper final : public QObject {
 
 void setPlaceholderColor(QWidget* widget, std::string_view name) {
     const bool kept = widget->property(kPlaceholderProperty).isValid();
-    widget->setProperty(kPlaceholderProperty, name.empty() ? QVariant() : toQString(name));
+    widget->setProperty(kPlaceholderProperty,
+                        name.empty() ? QVariant() : QUtf8StringView(name).toString());
     if (!name.empty() && !kept) {
         new PlaceholderColorKeeper(widget);
     }
@@ -123,7 +121,7 @@ void setTextLook(QWidget* widget, const TextLook& look) {
     }
     if (!look.color.empty()) {
         assert(isFilledName(look.color));
-        sheet += QStringLiteral("color: {%1}; ").arg(toQString(look.color));
+        sheet += QStringLiteral("color: {%1}; ").arg(QUtf8StringView(look.color).toString());
     }
     sheet += look.more;
     setNamedColorStyleSheet(widget, sheet.trimmed());
