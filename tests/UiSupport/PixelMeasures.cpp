@@ -24,6 +24,14 @@ double contrastRatio(const QColor& a, const QColor& b) {
     return (lighter + 0.05) / (darker + 0.05);
 }
 
+QColor laidOver(const QColor& top, const QColor& bottom) {
+    const double alpha = top.alphaF();
+    return QColor::fromRgbF(
+        static_cast<float>(top.redF() * alpha + bottom.redF() * (1 - alpha)),
+        static_cast<float>(top.greenF() * alpha + bottom.greenF() * (1 - alpha)),
+        static_cast<float>(top.blueF() * alpha + bottom.blueF() * (1 - alpha)));
+}
+
 int clearlyChangedPixels(const QImage& a, const QImage& b) {
     int changed = 0;
     for (int y = 0; y < std::min(a.height(), b.height()); ++y) {

@@ -10,6 +10,9 @@ namespace quorvel::testing {
 // to 21.
 double contrastRatio(const QColor& a, const QColor& b);
 
+// `top`, as translucent as its alpha makes it, laid over the opaque `bottom`.
+QColor laidOver(const QColor& top, const QColor& bottom);
+
 // How many pixels differ clearly (by more than 120 over the three channels) between two pictures of
 // one area, over the part both cover.
 int clearlyChangedPixels(const QImage& a, const QImage& b);

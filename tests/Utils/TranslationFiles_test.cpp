@@ -1,11 +1,12 @@
-// The shipped translation files speak to the user in one voice: German and Dutch address the
-// user formally ("Sie", "u") in every area, so an entry written in the familiar form is caught
-// before it ships beside formal ones.
+// The shipped translation files speak to the user in one voice: German, Dutch, Czech and French
+// address the user formally ("Sie", "u", "vy", "vous") in every area, so an entry written in the
+// familiar form is caught before it ships beside formal ones.
 
 #include <gtest/gtest.h>
 
 #include <cctype>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -119,9 +120,24 @@ std::vector<std::string> wordsOf(std::string_view text) {
 struct FamiliarForms {
     std::string_view language;
     std::set<std::string> words;
+    // Beginnings of words that only the familiar form has (an elided pronoun).
+    std::vector<std::string> beginnings = {};
 };
 
-TEST(TranslationFilesTest, GermanAndDutchAddressTheUserFormallyInEveryArea) {
+// Whether `word` is one of the familiar forms, and which.
+std::optional<std::string> familiarForm(const FamiliarForms& familiar, const std::string& word) {
+    if (familiar.words.count(word) != 0) {
+        return word;
+    }
+    for (const std::string& beginning : familiar.beginnings) {
+        if (word.starts_with(beginning) && word.size() > beginning.size()) {
+            return beginning;
+        }
+    }
+    return std::nullopt;
+}
+
+TEST(TranslationFilesTest, GermanDutchCzechAndFrenchAddressTheUserFormallyInEveryArea) {
     const std::vector<FamiliarForms> languages = {
         {"de",
          {"du", "dich", "dir", "dein", "deine", "deinem", "deinen", "deiner", "deines", "euch",
@@ -131,10 +147,25 @@ TEST(TranslationFilesTest, GermanAndDutchAddressTheUserFormallyInEveryArea) {
           "beende", "öffne", "kopiere", "lade", "aktualisiere", "schalte", "klappe", "prüfe",
           "warte"}},
         {"nl", {"je", "jij", "jou", "jouw", "jouwe", "jezelf", "jullie"}},
+        // "ty" and "ti" are left out: they are also the plural "those".
+        {"cs",
+         {"tě", "tebe", "tobě", "tebou", "tvůj", "tvoje", "tvá", "tvé", "tvého", "tvému", "tvém",
+          "tvým", "tvými", "tvých", "tvou", "tvoji", "jsi", "máš", "můžeš", "chceš", "musíš",
+          "budeš",
+          // The familiar imperatives these texts would use; the formal ones end in "-te".
+          "vyber", "zvol", "zadej", "přetáhni", "klikni", "klepni", "stiskni", "zapni", "vypni",
+          "otevři", "zkontroluj", "aktualizuj", "počkej", "připoj", "odpoj", "přiřaď", "odstraň",
+          "doplň", "použij", "nainstaluj", "restartuj", "ulož", "zavři", "zkus"}},
+        // "ton" is left out: it is also the tone of a sound. The familiar imperatives of verbs in
+        // "-er" read as the third person and are left out too.
+        {"fr",
+         {"tu", "te", "toi", "ta", "tes", "tien", "tienne", "tiens", "peux", "veux", "dois", "as",
+          "es", "choisis", "attends", "saisis", "fais", "mets"},
+         {"t’"}},
     };
-    for (const auto& [language, familiar] : languages) {
-        SCOPED_TRACE(std::string(language));
-        const std::vector<Translation> translations = translationsOf(language);
+    for (const FamiliarForms& forms : languages) {
+        SCOPED_TRACE(std::string(forms.language));
+        const std::vector<Translation> translations = translationsOf(forms.language);
         // Every area's file is read, not only the first one found.
         std::set<std::string> areas;
         for (const Translation& translation : translations) {
@@ -144,8 +175,9 @@ TEST(TranslationFilesTest, GermanAndDutchAddressTheUserFormallyInEveryArea) {
         for (const Translation& translation : translations) {
             std::string said;
             for (const std::string& word : wordsOf(translation.text)) {
-                if (familiar.count(word) != 0 && said.find(" " + word + " ") == std::string::npos) {
-                    said += " " + word + " ";
+                const std::optional<std::string> form = familiarForm(forms, word);
+                if (form && said.find(" " + *form + " ") == std::string::npos) {
+                    said += " " + *form + " ";
                 }
             }
             EXPECT_TRUE(said.empty()) << translation.file << "/" << translation.id << " says"

@@ -50,6 +50,15 @@ std::string describeDropView(const QWidget* view) {
                                                            : className.substr(separator + 2));
 }
 
+std::string describePoint(const QPointF& point) {
+    return "(" + QString::number(point.x()).toStdString() + ", " +
+           QString::number(point.y()).toStdString() + ")";
+}
+
+std::string pictureButtonEnteredLine(std::string_view button, const QPointF& point) {
+    return "鼠标移动进图片上的按键: " + std::string(button) + ", Point: " + describePoint(point);
+}
+
 bool FunctionDropDelegate::canHandleDrop(QWidget* view) {
     return view == nullptr || view->isEnabled();
 }

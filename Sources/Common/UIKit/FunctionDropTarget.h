@@ -63,6 +63,13 @@ struct DropLog {
 // How a drop target's view reads in its log lines: its object name, else its class.
 std::string describeDropView(const QWidget* view);
 
+// A point as the log lines write it: "(x, y)".
+std::string describePoint(const QPointF& point);
+
+// The line a device picture writes as a dragged function's pointer comes onto one of its buttons
+// or keys, named `button`, at `point` in the picture's coordinates.
+std::string pictureButtonEnteredLine(std::string_view button, const QPointF& point);
+
 // What a screen does as a dragged function passes over the views it made drop targets. Every
 // call names the view of the event.
 class FunctionDropDelegate {

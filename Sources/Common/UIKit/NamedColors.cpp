@@ -62,6 +62,8 @@ constexpr std::array kNamedColors{
     NamedColorEntry{"c_card_comments_border",        rgb(0xD5D9DF),        rgb(0x444953)},
     NamedColorEntry{"c_feature_comments_hud",        rgb(0xF7F8FA),        rgb(0x2A2D33)},
     NamedColorEntry{"c_vertical_slider_value",       rgb(0x5F646D),        rgb(0xA3A8B1)},
+    // The EQ levels card's reset button's border: the value's colour, faint.
+    NamedColorEntry{"c_eq_reset_border",             rgba(0x5F646D, 0x99), rgba(0xA3A8B1, 0x99)},
     NamedColorEntry{"c_vertical_slider_minimum_track", rgb(0x2D6BE4),      rgb(0x5C8FF6)},
     NamedColorEntry{"c_vertical_slider_maximum_track", rgb(0xE3E6EB),      rgb(0x363A42)},
     // An inert slider still shows its value (a preset's EQ curve, the last volume known).

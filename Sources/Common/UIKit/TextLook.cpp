@@ -1,5 +1,8 @@
 #include "Common/UIKit/TextLook.h"
 
+#include <QEvent>
+#include <QPalette>
+#include <QUtf8StringView>
 #include <QVariant>
 #include <QWidget>
 #include <cassert>
@@ -14,6 +17,13 @@ namespace {
 // appearance already.
 constexpr const char* kTemplateProperty = "namedColorStyleSheet";
 constexpr const char* kFollowsProperty = "namedColorStyleSheetFollows";
+// The named colour of the widget's placeholder.
+constexpr const char* kPlaceholderProperty = "namedPlaceholderColor";
+
+// Only names in this form are filled in.
+[[maybe_unused]] bool isFilledName(std::string_view name) {
+    return name.starts_with("c_") && isNamedColor(name);
+}
 
 void fillStyleSheet(QWidget* widget) {
     const QString filled = fillNamedColors(widget->property(kTemplateProperty).toString());
@@ -21,6 +31,58 @@ void fillStyleSheet(QWidget* widget) {
     if (widget->styleSheet() != filled) {
         widget->setStyleSheet(filled);
     }
+}
+
+// Puts the placeholder's colour back whenever the style sheet has set the palette: it sets the
+// placeholder to the text colour at half strength at every styling, and no style sheet property
+// names the placeholder's colour.
+class PlaceholderColorKeeper final : public QObject {
+  public:
+    explicit PlaceholderColorKeeper(QWidget* widget) : QObject(widget) {
+        widget->installEventFilter(this);
+    }
+
+    static void apply(QWidget* widget) {
+        const QString name = widget->property(kPlaceholderProperty).toString();
+        if (name.isEmpty()) {
+            return;
+        }
+        const QColor wanted = namedColor(name.toStdString());
+        QPalette palette = widget->palette();
+        const auto holds = [&palette, &wanted](QPalette::ColorGroup group) {
+            return palette.color(group, QPalette::PlaceholderText) == wanted;
+        };
+        if (holds(QPalette::Active) && holds(QPalette::Inactive) && holds(QPalette::Disabled)) {
+            return;
+        }
+        palette.setColor(QPalette::PlaceholderText, wanted);
+        // Sends a palette change, which finds the colour in place.
+        widget->setPalette(palette);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::Polish:
+            case QEvent::PaletteChange:
+            case QEvent::StyleChange:
+                apply(static_cast<QWidget*>(watched));
+                break;
+            default:
+                break;
+        }
+        return false;
+    }
+};
+
+void setPlaceholderColor(QWidget* widget, std::string_view name) {
+    const bool kept = widget->property(kPlaceholderProperty).isValid();
+    widget->setProperty(kPlaceholderProperty,
+                        name.empty() ? QVariant() : QUtf8StringView(name).toString());
+    if (!name.empty() && !kept) {
+        new PlaceholderColorKeeper(widget);
+    }
+    PlaceholderColorKeeper::apply(widget);
 }
 
 }  // namespace
@@ -38,7 +100,18 @@ void setNamedColorStyleSheet(QWidget* widget, const QString& sheetTemplate) {
     fillStyleSheet(widget);
 }
 
+std::optional<QString> namedColorStyleSheetTemplate(const QWidget* widget) {
+    const QVariant sheetTemplate = widget->property(kTemplateProperty);
+    if (!sheetTemplate.isValid()) {
+        return std::nullopt;
+    }
+    return sheetTemplate.toString();
+}
+
 void setTextLook(QWidget* widget, const TextLook& look) {
+    if (widget == nullptr) {
+        return;
+    }
     QString sheet;
     if (look.pixelSize) {
         sheet += QStringLiteral("font-size: %1px; ").arg(*look.pixelSize);
@@ -47,14 +120,13 @@ void setTextLook(QWidget* widget, const TextLook& look) {
         sheet += QStringLiteral("font-weight: %1; ").arg(static_cast<int>(*look.weight));
     }
     if (!look.color.empty()) {
-        // Only names in this form are filled in.
-        assert(look.color.starts_with("c_") && isNamedColor(look.color));
-        sheet += QStringLiteral("color: {%1}; ")
-                     .arg(QString::fromUtf8(look.color.data(),
-                                            static_cast<qsizetype>(look.color.size())));
+        assert(isFilledName(look.color));
+        sheet += QStringLiteral("color: {%1}; ").arg(QUtf8StringView(look.color).toString());
     }
     sheet += look.more;
     setNamedColorStyleSheet(widget, sheet.trimmed());
+    assert(look.placeholderColor.empty() || isFilledName(look.placeholderColor));
+    setPlaceholderColor(widget, look.placeholderColor);
 }
 
 }  // namespace quorvel

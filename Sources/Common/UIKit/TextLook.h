@@ -17,6 +17,9 @@ struct TextLook {
     std::optional<QFont::Weight> weight = {};
     // A named colour.
     std::string_view color = {};
+    // The named colour of a field's placeholder. The style sheet would draw it in the text
+    // colour at half strength, too faint to read on a dimmed card.
+    std::string_view placeholderColor = {};
     // Further declarations of the widget's own ("padding: 0 8px;"), colours written as {c_name}.
     QString more = {};
 };
@@ -33,5 +36,9 @@ void setTextLook(QWidget* widget, const TextLook& look);
 // Sets `widget`'s own style sheet from a template with colour names in braces (see
 // fillNamedColors) and fills it in again whenever the appearance switches.
 void setNamedColorStyleSheet(QWidget* widget, const QString& sheetTemplate);
+
+// The template `widget`'s own style sheet is filled from; none when it was not set through the
+// two calls above.
+std::optional<QString> namedColorStyleSheetTemplate(const QWidget* widget);
 
 }  // namespace quorvel

@@ -1,5 +1,6 @@
 #include "Common/UIKit/TextMetrics.h"
 
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QRectF>
 #include <cmath>
@@ -23,6 +24,18 @@ QSizeF textSize(const QString& text, const QFont& font, qreal width) {
 QSizeF textSizeOnOneLine(const QString& text, const QFont& font) {
     const QFontMetricsF metrics(font);
     return roundedUp({metrics.horizontalAdvance(text), metrics.height()});
+}
+
+int largestPixelSizeOnOneLine(const QString& text, QFont font, qreal width, int largest,
+                              int smallest) {
+    int pixels = largest;
+    for (; pixels > smallest; --pixels) {
+        font.setPixelSize(pixels);
+        if (QFontMetrics(font).horizontalAdvance(text) <= width) {
+            break;
+        }
+    }
+    return pixels;
 }
 
 }  // namespace quorvel

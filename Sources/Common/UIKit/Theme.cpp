@@ -145,7 +145,6 @@ QPushButton[role="sliderPreset"][presetOnLeft="true"] { text-align: right; }
 QPushButton[role="sliderPreset"]:hover { color: {c_text_primary}; }
 QPushButton[role="sliderPreset"][focusRing="true"] { border: 2px solid {c_focus_ring}; }
 QLabel[role="cardNote"] { font-size: 13px; color: {c_text_secondary}; padding-left: 6px; }
-QLabel[role="cardHint"] { color: {c_text_secondary}; }
 QWidget#HCV_FeatureCommentsViewController QWidget#bgView { background: {c_dim_overlay}; }
 QWidget#hudStyleView { background: {c_feature_comments_hud}; border-radius: 16px; }
 QWidget#commentsContainer { background: {c_card_background}; border: 1px solid {c_card_comments_border};

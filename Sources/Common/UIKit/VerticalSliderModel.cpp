@@ -51,16 +51,15 @@ std::vector<SilderContentPresetValue> VerticalSliderModel::displayedPresets() co
 }
 
 VerticalSliderModel::PresetTap VerticalSliderModel::tapPreset(std::size_t row) {
-    const std::vector<SilderContentPresetValue> presets = displayedPresets();
+    std::vector<SilderContentPresetValue> presets = displayedPresets();
     if (row >= presets.size() || !presets[row].isUserInteractionEnabled) {
         return {};
     }
-    PresetTap tap{true, false, presets[row]};
-    if (content_->valueRange.contains(presets[row].value)) {
+    const bool moved = content_->valueRange.contains(presets[row].value);
+    if (moved) {
         content_->value = presets[row].value;
-        tap.moved = true;
     }
-    return tap;
+    return {.acted = true, .moved = moved, .preset = std::move(presets[row])};
 }
 
 SliderTrackColors VerticalSliderModel::trackColors() const {

@@ -30,14 +30,7 @@ namespace quorvel {
 namespace {
 
 using testing::contrastRatio;
-
-QColor over(const QColor& top, const QColor& bottom) {
-    const double alpha = top.alphaF();
-    return QColor::fromRgbF(
-        static_cast<float>(top.redF() * alpha + bottom.redF() * (1 - alpha)),
-        static_cast<float>(top.greenF() * alpha + bottom.greenF() * (1 - alpha)),
-        static_cast<float>(top.blueF() * alpha + bottom.blueF() * (1 - alpha)));
-}
+using testing::laidOver;
 
 // The device lines' screens register their colours and pairings as they open; here all at once.
 void registerEveryLinesColors() {
@@ -63,11 +56,11 @@ TEST(NamedColorsTest, EveryPairingReachesItsContrastInBothAppearances) {
         ASSERT_TRUE(isNamedColor(pairing.background)) << pairing.background;
         for (const bool dark : {false, true}) {
             const QColor window = namedColor("c_window_background", dark);
-            const QColor background = over(namedColor(pairing.background, dark), window);
+            const QColor background = laidOver(namedColor(pairing.background, dark), window);
             QColor drawn = namedColor(pairing.foreground, dark);
             // A dimmed view lets its background through.
             drawn.setAlphaF(static_cast<float>(drawn.alphaF() * pairing.opacity));
-            const QColor foreground = over(drawn, background);
+            const QColor foreground = laidOver(drawn, background);
             const double ratio = contrastRatio(foreground, background);
             EXPECT_GE(ratio, pairing.minimumContrast)
                 << pairing.foreground << " on " << pairing.background << " at opacity "

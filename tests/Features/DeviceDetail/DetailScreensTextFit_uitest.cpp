@@ -1,7 +1,8 @@
-// Every page of every line's detail screen, with every scene and group of a page open, in each of
-// the six interface languages and in both appearances: no text is cut, shortened or drawn over
-// another text. Each language builds each screen once and walks its pages; each language is a suite
-// of its own, so that ctest runs them side by side.
+// Every page of every line's detail screen, with every scene and group of a page open and every
+// keyboard switch feature shown with every key chosen, in each of the six interface languages and
+// in both appearances: no text is cut, shortened or drawn over another text. Each language builds
+// each screen once and walks its pages; each language is a suite of its own, so that ctest runs
+// them side by side.
 
 #include <gtest/gtest.h>
 
@@ -24,8 +25,12 @@
 #include "Features/DeviceDetail/Headset/Common/HeadsetCardViewModels.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetFeaturesViewModel.h"
 #include "Features/DeviceDetail/Headset/Rondel3/Views/TouchControlViews/HRD_TouchControlsView.h"
+#include "Features/DeviceDetail/Keyboard/KeyboardTestSupport.h"
+#include "Features/DeviceDetail/Keyboard/Pallix/Common/Switch/KPX_SwitchPreviewViewModel.h"
 #include "Features/DeviceDetail/Keyboard/Pallix/Views/Mappings/KeyFuncs/KPX_KeyFuncListView.h"
 #include "Features/DeviceDetail/Keyboard/Pallix/Views/Mappings/KeyFuncs/KPX_KeyFuncsView.h"
+#include "Features/DeviceDetail/Keyboard/Pallix/Views/Switch/Features/KPX_SwitchFeaturesView.h"
+#include "Features/DeviceDetail/Keyboard/Pallix/Views/Switch/KPX_SwitchPreviewView.h"
 #include "Features/DeviceDetail/Mouse/Views/Funcs/MouseBtnSettingsView.h"
 #include "UiSupport/TextFit.h"
 
@@ -61,6 +66,7 @@ class TextFitTest : public EveryDetailScreenTest {
                 expectPageFits(screen, name);
                 expectEverySceneFits(screen, name);
                 expectEveryGroupFits(screen, name);
+                expectEverySwitchFeatureFits(screen, name);
             }
             root->dismiss(false);
             settle();
@@ -106,6 +112,52 @@ class TextFitTest : public EveryDetailScreenTest {
             if (funcs->isShowingList()) {
                 tapAndSettle(funcs->funcsView()->listTitleView());
             }
+        }
+    }
+
+    // A keyboard switch feature shows its editor under the picture once it is chosen: dimmed
+    // with no key chosen, and with every key chosen, where keys that disagree show its Mixed
+    // states.
+    void expectEverySwitchFeatureFits(QWidget* screen, const QString& name) {
+        for (KPX_SwitchFeaturesView* features : screen->findChildren<KPX_SwitchFeaturesView*>()) {
+            auto* preview = screen->findChild<KPX_SwitchPreviewView*>();
+            if (!features->isVisibleTo(screen) || preview == nullptr) {
+                continue;
+            }
+            for (std::size_t row = 0; row < features->cells().size(); ++row) {
+                tapAndSettle(preview->clearSelectBtn());
+                if (features->cells()[row]->compressed()) {
+                    tapAndSettle(features->cells()[row]);
+                }
+                const QString feature = name + QStringLiteral("_feature%1").arg(row);
+                expectPageFits(screen, feature + QStringLiteral("_noKey"));
+                chooseKeys(preview);
+                expectPageFits(screen, feature + QStringLiteral("_keys"));
+            }
+            // Back as the page opened: no key chosen, no feature open.
+            tapAndSettle(preview->clearSelectBtn());
+            for (KPX_SwitchFuncInfoCell* cell : features->cells()) {
+                if (!cell->compressed()) {
+                    tapAndSettle(cell);
+                }
+            }
+        }
+    }
+
+    // Every key where the feature takes them all; else A and S, tapped on the picture, as many
+    // of them as the feature takes.
+    void chooseKeys(KPX_SwitchPreviewView* preview) {
+        if (preview->selectAllBtn()->isVisibleTo(preview)) {
+            tapAndSettle(preview->selectAllBtn());
+            return;
+        }
+        KPX_SwitchKeyHighlightView* layer = preview->highlightedView();
+        for (const KeyCode code : {KeyCode::kVK_ANSI_A, KeyCode::kVK_ANSI_S}) {
+            const QPointF point =
+                keyCentre(preview->viewModel()->drawer(), key(code), layer->size());
+            QTest::mouseClick(layer, Qt::LeftButton, {}, point.toPoint());
+            loop.advance(std::chrono::seconds(1));
+            settle();
         }
     }
 

@@ -45,15 +45,27 @@ class EveryDetailScreenTest : public RootScreenTest {
         RootScreenTest::TearDown();
     }
 
+    // A keyboard whose A key has a distance and rapid trigger of its own, so that the switch
+    // editors show their Mixed states once every key is chosen.
     DeviceDetailViewController* keyboard() {
         const DeviceType type = DeviceType::keyboard(KeyboardSubtype::pallix);
         KPX_Services services;
         services.saveProfile = [](const std::shared_ptr<KPX_Profile>&) {};
         services.macros = macros.get();
         services.center = &center;
-        return makeKeyboardScreen(
-            KPX_Profile::recordClass().make(type, KPX_Profile::recordClass().makeName("Game")),
-            services);
+        auto profile =
+            std::make_shared<KPX_Profile>(type, KPX_Profile::recordClass().makeName("Game"));
+        const std::int64_t a = KPX_KeyPos::standard(KeyCode::kVK_ANSI_A).keyId();
+        KPX_ActuationDistanceProfile distance;
+        distance.keyId = a;
+        distance.distance = 20;
+        profile->distances = {distance};
+        KPX_RapidTriggerProfile trigger;
+        trigger.keyId = a;
+        trigger.isEnabled = true;
+        trigger.isContinuous = true;
+        profile->rt = {trigger};
+        return makeKeyboardScreen(profile, services);
     }
 
     // Every line's screen, made afresh: sizes and fonts follow the language a card is made in.

@@ -1,23 +1,29 @@
 // The sizes, widths and colours the screens give a text by interface language (and the few they
 // give in every language), read from every line's detail screen as it shows them: on opening a
-// page, and again after the appearance has switched to dark and back, which styles every widget
-// anew.
+// page, while dark, and again after the appearance has switched back, which styles every widget
+// anew. The contrast a text is drawn with, and where a widget's own style sheet takes its colours
+// from, are read at the same moments.
 
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
+#include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <algorithm>
 #include <array>
 #include <chrono>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "Common/UIKit/NamedColors.h"
+#include "Common/UIKit/TextLook.h"
+#include "Common/UIKit/Theme.h"
 #include "Features/DeviceDetail/Base/DeviceDetailContainerViewController.h"
 #include "Features/DeviceDetail/Base/FeatureCardView.h"
 #include "Features/DeviceDetail/EveryDetailScreen.h"
@@ -31,15 +37,24 @@
 #include "Features/DeviceDetail/Headset/Corvane/Controllers/HCV_TouchActions.h"
 #include "Features/DeviceDetail/Headset/Rondel3/Views/TouchControlViews/HRD_TouchActionsView.h"
 #include "Features/DeviceDetail/Headset/Rondel3/Views/TouchControlViews/HRD_TouchControlsView.h"
+#include "Features/DeviceDetail/Keyboard/Pallix/Views/Mappings/KeyFuncs/KPX_KeyFuncCell.h"
+#include "Features/DeviceDetail/Keyboard/Pallix/Views/Mappings/KeyFuncs/KPX_KeyFuncListView.h"
+#include "Features/DeviceDetail/Keyboard/Pallix/Views/Mappings/KeyFuncs/KPX_KeyFuncsView.h"
 #include "Features/DeviceDetail/Keyboard/Pallix/Views/Switch/Features/KPX_SwitchFeaturesView.h"
+#include "Features/DeviceDetail/Keyboard/Pallix/Views/Switch/Features/KPX_SwitchWidgets.h"
+#include "UiSupport/PixelMeasures.h"
 
 namespace quorvel::testing {
 namespace {
 
 // The languages in the order of the tables below.
 constexpr const auto& kLanguages = allAppLanguages;
-// When the values are read: the second after the appearance has switched to dark and back.
-constexpr std::array kMoments{"on opening", "after dark and back"};
+// When the values are read: as the page opens, while dark (a colour that stopped following the
+// appearance is right again once it is back), and after the switch back, which styles every
+// widget anew.
+constexpr std::array kMoments{"on opening", "while dark", "after dark and back"};
+// Whether the appearance is dark at each moment.
+constexpr std::array kDarkAt{false, true, false};
 using ByLanguage = std::array<int, kLanguages.size()>;
 
 // A value the layout chooses for a language, which the screens give nothing of their own.
@@ -163,6 +178,24 @@ std::vector<QLabel*> switchTitles(QWidget* screen, bool folded) {
         }
     }
     return titles;
+}
+
+// The keyboard's distance fields and their units.
+std::vector<KPX_DistanceTextField*> distanceFields(QWidget* screen) {
+    return shown<KPX_DistanceTextField>(screen);
+}
+
+// Whether a distance field's unit is drawn in the colour of what the field shows: its number, or
+// its placeholder.
+int unitMatchesValue(KPX_DistanceTextField* field) {
+    field->ensurePolished();
+    field->label()->ensurePolished();
+    const QPalette::ColorRole shows =
+        field->text().isEmpty() ? QPalette::PlaceholderText : QPalette::Text;
+    return field->label()->palette().color(QPalette::WindowText) ==
+                   field->palette().color(QPalette::Active, shows)
+               ? 1
+               : 0;
 }
 
 // One value the screens show: the lines that show it, how to read every instance of it from the
@@ -303,6 +336,37 @@ std::vector<ShownValue> shownValues() {
          {"kpx"},
          [](QWidget* screen) { return valuesOf(switchTitles(screen, false), &weight); },
          everywhere(QFont::DemiBold)},
+        // As near the switch's 14 as the language's word fits on the 51-point switch; the label
+        // waits styled while the keys agree.
+        {"keyboard Mixed switch label size",
+         {"kpx"},
+         [](QWidget* screen) {
+             return each<KPX_CheckBox>(screen,
+                                       [](KPX_CheckBox* box) { return pixels(box->mixedLabel()); });
+         },
+         {14, 9, 9, 9, 10, 14}},
+        {"keyboard distance unit size",
+         {"kpx"},
+         [](QWidget* screen) {
+             return each<KPX_DistanceTextField>(
+                 screen, [](KPX_DistanceTextField* field) { return pixels(field->label()); });
+         },
+         everywhere(15)},
+        {"keyboard distance unit in the colour of its value",
+         {"kpx"},
+         [](QWidget* screen) { return each<KPX_DistanceTextField>(screen, &unitMatchesValue); },
+         everywhere(1)},
+        // A title longer than its row takes two lines rather than a smaller size.
+        {"keyboard function title size",
+         {"kpx"},
+         [](QWidget* screen) {
+             std::vector<int> sizes;
+             for (KPX_KeyFuncCell* cell : shown<KPX_KeyFuncCell>(screen)) {
+                 sizes.push_back(pixels(cell->titleLabel()));
+             }
+             return sizes;
+         },
+         everywhere(18)},
     };
 }
 
@@ -327,21 +391,125 @@ std::vector<ShownColor> shownColors() {
     };
 }
 
+// The opacity a widget is drawn with: that of the opacity effects on it and around it.
+double drawnOpacity(QWidget* widget) {
+    double opacity = 1;
+    for (QWidget* up = widget; up != nullptr; up = up->parentWidget()) {
+        if (auto* effect = qobject_cast<QGraphicsOpacityEffect*>(up->graphicsEffect())) {
+            opacity *= effect->opacity();
+        }
+    }
+    return opacity;
+}
+
+// A text as it is drawn: its colour, the view's opacity and the named colour under it.
+struct DrawnText {
+    QColor color;
+    double opacity;
+    std::string_view background;
+};
+
+double contrastOf(const DrawnText& text) {
+    const QColor background =
+        laidOver(namedColor(text.background), namedColor("c_window_background"));
+    QColor drawn = text.color;
+    drawn.setAlphaF(static_cast<float>(drawn.alphaF() * text.opacity));
+    return contrastRatio(laidOver(drawn, background), background);
+}
+
+// A text the screens draw, with the contrast it must reach on its background in every language
+// and appearance: 4.5:1 for text, 3:1 for text that is dimmed.
+struct ShownContrast {
+    std::string what;
+    std::vector<std::string> lines;
+    std::function<std::vector<DrawnText>(QWidget* screen)> read;
+    double minimum;
+};
+
+std::vector<ShownContrast> shownContrasts() {
+    return {
+        // With no key chosen the editor is dimmed and the field shows the default as its
+        // placeholder, the unit beside it.
+        {"keyboard distance placeholder and unit",
+         {"kpx"},
+         [](QWidget* screen) {
+             std::vector<DrawnText> texts;
+             for (KPX_DistanceTextField* field : distanceFields(screen)) {
+                 if (!field->text().isEmpty()) {
+                     continue;
+                 }
+                 field->ensurePolished();
+                 field->label()->ensurePolished();
+                 const double opacity = drawnOpacity(field);
+                 texts.push_back(
+                     {field->palette().color(QPalette::Active, QPalette::PlaceholderText), opacity,
+                      "c_card_background"});
+                 texts.push_back({field->label()->palette().color(QPalette::WindowText), opacity,
+                                  "c_card_background"});
+             }
+             return texts;
+         },
+         dimmedContrast},
+        {"touch palette hint", kHeadsets,
+         [](QWidget* screen) {
+             std::vector<QLabel*> hints;
+             for (auto* palette : shown<HeadsetTouchControlsView>(screen)) {
+                 hints.push_back(palette->labelDragTips());
+             }
+             for (auto* palette : shown<HRD_TouchControlsView>(screen)) {
+                 hints.push_back(palette->labelDragTips());
+             }
+             std::vector<DrawnText> texts;
+             for (QLabel* hint : hints) {
+                 hint->ensurePolished();
+                 texts.push_back({hint->palette().color(QPalette::WindowText), drawnOpacity(hint),
+                                  "c_card_background"});
+             }
+             return texts;
+         },
+         textContrast},
+    };
+}
+
+// A colour written out in a style sheet: a hex value, an rgb() or rgba(), or a colour's name.
+const QRegularExpression& colorInSheet() {
+    static const QRegularExpression color(QStringLiteral(
+        R"(#[0-9a-fA-F]{6}([0-9a-fA-F]{2})?\b|rgba?\(|:\s*(black|white|red|gray|grey)\s*[;}])"));
+    return color;
+}
+
+// The widgets whose own style sheet gives a colour other than by name: one set without a
+// template, a template that writes a colour out, or a sheet that no longer holds what its
+// template gives in the appearance in force.
+std::vector<std::string> sheetsWithOwnColors(QWidget* screen) {
+    std::vector<std::string> found;
+    for (QWidget* widget : screen->findChildren<QWidget*>()) {
+        const QString sheet = widget->styleSheet();
+        const std::optional<QString> sheetTemplate = namedColorStyleSheetTemplate(widget);
+        const bool byName = sheetTemplate ? !sheetTemplate->contains(colorInSheet()) &&
+                                                fillNamedColors(*sheetTemplate) == sheet
+                                          : !sheet.contains(colorInSheet());
+        if (!byName) {
+            found.push_back(std::string(widget->metaObject()->className()) + "#" +
+                            widget->objectName().toStdString() + ": " + sheet.toStdString());
+        }
+    }
+    return found;
+}
+
 class LanguageLooksTest : public EveryDetailScreenTest,
                           public ::testing::WithParamInterface<AppLanguage> {
   protected:
-    // Opens every line's screen in `language`, shows each page as a user would find it, reads
-    // every value there, switches to dark and back and reads them again.
+    // What was read, and on which line at which moment.
+    using Key = std::array<std::string, 3>;
+
+    // Opens every line's screen in `language`, shows each page as a user would find it (and
+    // what it shows on asking, in turn), reads every value there, switches to dark, reads them
+    // again, switches back and reads them once more.
     void expectEveryValueHolds(AppLanguage language) {
         useLanguage(language);
         const std::size_t column = static_cast<std::size_t>(
             std::find(kLanguages.begin(), kLanguages.end(), language) - kLanguages.begin());
-        const auto values = shownValues();
-        const auto colors = shownColors();
-        // what, line, moment → what was read
-        std::map<std::array<std::string, 3>, std::vector<int>> read;
-        std::map<std::array<std::string, 3>, std::vector<std::string>> wrongColors;
-        std::map<std::array<std::string, 3>, int> colorsRead;
         for (const auto& [lineName, screen] : screens()) {
             const std::string line = lineName.toStdString();
             root->present(screen, false);
@@ -357,82 +525,150 @@ class LanguageLooksTest : public EveryDetailScreenTest,
                 settle();
                 loop.advance(std::chrono::seconds(1));
                 settle();
-                openWhatShowsOnAsking(screen);
-                for (std::size_t pass = 0; pass < kMoments.size(); ++pass) {
-                    const char* moment = kMoments.at(pass);
-                    if (pass > 0) {
-                        setDark(true);
-                        setDark(false);
-                        settle();
-                    }
-                    for (const ShownValue& value : values) {
-                        auto& into = read[{value.what, line, moment}];
-                        const std::vector<int> now = value.read(screen);
-                        into.insert(into.end(), now.begin(), now.end());
-                    }
-                    for (const ShownColor& color : colors) {
-                        if (color.line != line) {
-                            continue;
+                for (const auto& arrange : arrangementsOf(screen)) {
+                    arrange();
+                    for (std::size_t pass = 0; pass < kMoments.size(); ++pass) {
+                        if (pass > 0) {
+                            setDark(kDarkAt.at(pass));
+                            settle();
                         }
-                        for (QLabel* label : color.labels(screen)) {
-                            label->ensurePolished();
-                            ++colorsRead[{color.what, line, moment}];
-                            const QColor shows = label->palette().color(QPalette::WindowText);
-                            if (shows != namedColor(color.color)) {
-                                wrongColors[{color.what, line, moment}].push_back(
-                                    shows.name().toStdString());
-                            }
-                        }
+                        readEverything(screen, line, kMoments.at(pass));
                     }
                 }
             }
             root->dismiss(false);
             settle();
         }
-        for (const ShownValue& value : values) {
+        for (const ShownValue& value : values_) {
             const int expected = value.expected.at(column);
             if (expected == kLayout) {
                 continue;
             }
             for (const std::string& line : value.lines) {
                 for (const char* moment : kMoments) {
-                    const std::vector<int>& found = read[{value.what, line, moment}];
-                    EXPECT_TRUE(!found.empty() &&
-                                std::all_of(found.begin(), found.end(),
-                                            [expected](int one) { return one == expected; }))
+                    // Each value shown, and how often.
+                    std::map<int, int> found;
+                    for (const int one : read_[{value.what, line, moment}]) {
+                        ++found[one];
+                    }
+                    EXPECT_TRUE(found.size() == 1 && found.begin()->first == expected)
                         << value.what << " on " << line << ", " << moment << ": " << expected
-                        << " expected, shows " << ::testing::PrintToString(found);
+                        << " expected, shows (value, times) " << ::testing::PrintToString(found);
                 }
             }
         }
-        for (const ShownColor& color : colors) {
+        for (const ShownColor& color : colors_) {
             for (const char* moment : kMoments) {
-                const std::array<std::string, 3> key{color.what, color.line, moment};
-                EXPECT_TRUE(colorsRead[key] > 0 && wrongColors[key].empty())
+                const Key key{color.what, color.line, moment};
+                EXPECT_TRUE(colorsRead_[key] > 0 && wrongColors_[key].empty())
                     << color.what << ", " << moment << ": " << color.color << " expected, "
-                    << colorsRead[key]
-                    << " read, others: " << ::testing::PrintToString(wrongColors[key]);
+                    << colorsRead_[key]
+                    << " read, others: " << ::testing::PrintToString(wrongColors_[key]);
             }
+        }
+        for (const ShownContrast& contrast : contrasts_) {
+            for (const std::string& line : contrast.lines) {
+                for (const char* moment : kMoments) {
+                    const Key key{contrast.what, line, moment};
+                    EXPECT_TRUE(contrastsRead_[key] > 0 && lowContrasts_[key].empty())
+                        << contrast.what << " on " << line << ", " << moment << ": "
+                        << contrast.minimum << ":1 expected, " << contrastsRead_[key]
+                        << " read, lower: " << ::testing::PrintToString(lowContrasts_[key]);
+                }
+            }
+        }
+        EXPECT_TRUE(ownColoredSheets_.empty())
+            << "own style sheets whose colours are not filled from their named colours: "
+            << ::testing::PrintToString(ownColoredSheets_);
+    }
+
+    void readEverything(QWidget* screen, const std::string& line, const char* moment) {
+        for (const ShownValue& value : values_) {
+            auto& into = read_[{value.what, line, moment}];
+            const std::vector<int> now = value.read(screen);
+            into.insert(into.end(), now.begin(), now.end());
+        }
+        for (const ShownColor& color : colors_) {
+            if (color.line != line) {
+                continue;
+            }
+            for (QLabel* label : color.labels(screen)) {
+                label->ensurePolished();
+                ++colorsRead_[{color.what, line, moment}];
+                const QColor shows = label->palette().color(QPalette::WindowText);
+                if (shows != namedColor(color.color)) {
+                    wrongColors_[{color.what, line, moment}].push_back(shows.name().toStdString());
+                }
+            }
+        }
+        for (const ShownContrast& contrast : contrasts_) {
+            for (const DrawnText& text : contrast.read(screen)) {
+                ++contrastsRead_[{contrast.what, line, moment}];
+                const double ratio = contrastOf(text);
+                if (ratio < contrast.minimum) {
+                    lowContrasts_[{contrast.what, line, moment}].push_back(
+                        text.color.name(QColor::HexArgb).toStdString() + " at " +
+                        std::to_string(ratio));
+                }
+            }
+        }
+        for (const std::string& sheet : sheetsWithOwnColors(screen)) {
+            ownColoredSheets_.insert(line + ", " + moment + ": " + sheet);
         }
     }
 
-    // What a page shows only once the user asks: a Rondel scene's button actions, an open row
-    // of the keyboard's switch features.
-    void openWhatShowsOnAsking(QWidget* screen) {
-        // Both scenes listed: none is open.
-        const auto scenes = shown<HRD_TouchControlsSceneCell>(screen);
-        if (scenes.size() > 1) {
-            QTest::mouseClick(scenes.front(), Qt::LeftButton, {}, scenes.front()->rect().center());
-            loop.advance(std::chrono::seconds(1));
-            settle();
+    // The ways a page is looked at: as it opens, with a Rondel scene open; and where a page
+    // shows more once the user asks, each in turn: every row of the keyboard's switch features,
+    // every group of its functions.
+    std::vector<std::function<void()>> arrangementsOf(QWidget* screen) {
+        std::vector<std::function<void()>> arrangements;
+        const std::size_t rows = shown<KPX_SwitchFuncInfoCell>(screen).size();
+        for (std::size_t index = 0; index < rows; ++index) {
+            arrangements.emplace_back([this, screen, index] {
+                const auto cells = shown<KPX_SwitchFuncInfoCell>(screen);
+                if (index < cells.size() && cells[index]->compressed()) {
+                    tapAndSettle(cells[index]);
+                }
+            });
         }
-        const auto rows = shown<KPX_SwitchFuncInfoCell>(screen);
-        if (!rows.empty() &&
-            std::all_of(rows.begin(), rows.end(), [](auto* row) { return row->compressed(); })) {
-            QTest::mouseClick(rows.front(), Qt::LeftButton, {}, rows.front()->rect().center());
-            settle();
+        for (KPX_KeyFuncsView* funcs : shown<KPX_KeyFuncsView>(screen)) {
+            for (QPushButton* group : funcs->groupButtons()) {
+                arrangements.emplace_back([this, funcs, group] {
+                    // An open list's header brings the groups back.
+                    if (funcs->isShowingList()) {
+                        tapAndSettle(funcs->funcsView()->listTitleView());
+                    }
+                    tapAndSettle(group);
+                });
+            }
         }
+        if (arrangements.empty()) {
+            arrangements.emplace_back([this, screen] {
+                // Both scenes listed: none is open.
+                const auto scenes = shown<HRD_TouchControlsSceneCell>(screen);
+                if (scenes.size() > 1) {
+                    tapAndSettle(scenes.front());
+                }
+            });
+        }
+        return arrangements;
     }
+
+    void tapAndSettle(QWidget* widget) {
+        QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+        loop.advance(std::chrono::seconds(1));
+        settle();
+    }
+
+    const std::vector<ShownValue> values_ = shownValues();
+    const std::vector<ShownColor> colors_ = shownColors();
+    const std::vector<ShownContrast> contrasts_ = shownContrasts();
+    std::map<Key, std::vector<int>> read_;
+    std::map<Key, std::vector<std::string>> wrongColors_;
+    std::map<Key, int> colorsRead_;
+    std::map<Key, std::vector<std::string>> lowContrasts_;
+    std::map<Key, int> contrastsRead_;
+    std::set<std::string> ownColoredSheets_;
 };
 
 TEST_P(LanguageLooksTest, HoldOnOpeningAndAfterAnAppearanceSwitch) {

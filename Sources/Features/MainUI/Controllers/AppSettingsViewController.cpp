@@ -222,11 +222,9 @@ std::vector<std::pair<QPushButton*, AppLanguage>> AppSettingsViewController::lan
 }
 
 void AppSettingsViewController::applyTheme() {
+    // The icon is drawn in the colour of the appearance it was made in; the texts follow the
+    // appearance by themselves.
     closeBtn->setIcon(tintedIconNamed("icon_close", namedColor("c_text_secondary"), QSize(16, 16)));
-    updateAutoLaunchBtns();
-    updateAutoUpdateBtns();
-    updateUIStyleBtns();
-    markLanguage(markedLanguage_);
     update();
 }
 

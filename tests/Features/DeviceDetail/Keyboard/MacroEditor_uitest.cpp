@@ -19,8 +19,8 @@
 #include "Shared/Bridge/MacKeyCodes.h"
 #include "Shared/SharedContents.h"
 #include "Support/DesktopTestFiles.h"
+#include "UiSupport/LogFilesText.h"
 #include "UiSupport/QuestionKeys.h"
-#include "Utils/LogSetup.h"
 
 namespace quorvel::testing {
 namespace {
@@ -84,17 +84,6 @@ class MacroEditor : public KeyboardScreenTest {
 // The fill of a button, read off its top edge, clear of its title and its focus border.
 std::string buttonFill(QPushButton* button) {
     return button->grab().toImage().pixelColor(button->width() / 2, 4).name().toStdString();
-}
-
-std::string logFilesText() {
-    LogSetup::shared().flush();
-    std::string text;
-    if (const auto folder = LogSetup::shared().fileLoggerFolder()) {
-        for (const auto& entry : std::filesystem::directory_iterator(*folder)) {
-            text += readTextFile(entry.path());
-        }
-    }
-    return text;
 }
 
 TEST_F(MacroEditor, RecordingShiftAGivesModifierAndKeyStepsInMacCodesAndLogsNothingTyped) {

@@ -26,6 +26,7 @@
 #include "Features/MainUI/Services/RegistryProfileDirectory.h"
 #include "Features/Manager/Profiles/ProfileManagerBase.h"
 #include "Features/Manager/Profiles/ProfileManagersManager.h"
+#include "UiSupport/LogFilesText.h"
 #include "Utils/Outlines/OutlineSet.h"
 
 namespace quorvel::testing {
@@ -211,8 +212,15 @@ TEST_F(MouseProfileEditsTest, AFunctionDroppedOnTheMouseIsStoredAndTheResetAsksF
     const QPointF over(canvas.x() + centre.x * canvas.width() / 900,
                        canvas.y() + centre.y * canvas.height() / 600);
     const std::size_t before = saves();
+    // The line names the button and the point on the picture's canvas, as the keyboard's does.
+    const QPointF onCanvas = over - canvas.topLeft();
+    const std::string hoverLine = "\t[MCV]\t鼠标移动进图片上的按键: lf, Point: (" +
+                                  QString::number(onCanvas.x()).toStdString() + ", " +
+                                  QString::number(onCanvas.y()).toStdString() + ")\n";
+    const LogMark mark;
     body->dropEntered(picture);
     EXPECT_EQ(body->dropUpdated(picture, over), DropProposal::copy);
+    EXPECT_NE(mark.loggedSince().find(hoverLine), std::string::npos) << mark.loggedSince();
     EXPECT_EQ(body->dropTargetViews().at(4)->state(),
               MouseBtnSettingsDropTargetView::State::selected);
     body->performDrop(picture, {"mcv", 102, QStringLiteral("DPI Down")});

@@ -9,8 +9,8 @@
 #include "Common/UIKit/AlertController.h"
 #include "Common/UIKit/CustomSlider.h"
 #include "Common/UIKit/Localization.h"
-#include "Common/UIKit/NamedColors.h"
 #include "Common/UIKit/StackView.h"
+#include "Common/UIKit/TextLook.h"
 #include "Common/UIKit/ViewHierarchy.h"
 #include "Features/Common/Core/SystemVolumeManager.h"
 #include "Features/DeviceDetail/Base/FeatureCardView.h"
@@ -144,7 +144,6 @@ void HeadsetSoundEQLevelsView::setupUI() {
     resetBtn_->setObjectName(QStringLiteral("resetBtn"));
     resetBtn_->setCursor(Qt::PointingHandCursor);
     connect(resetBtn_, &QPushButton::clicked, this, [this] { onTapResetBtn(); });
-    connect(&Appearance::shared(), &Appearance::changed, this, [this] { updateResetButton(); });
 }
 
 void HeadsetSoundEQLevelsView::refreshUI() {
@@ -198,15 +197,13 @@ void HeadsetSoundEQLevelsView::updateResetButton() {
     resetBtn_->setText(L("headset_eq_reset_btn_title", "Reset to Default"));
     resetBtn_->setFixedSize(resetButtonWidth(currentLanguage()),
                             resetUnderBands() ? resetUnderBandsHeight : resetButtonHeight);
-    QColor border = namedColor("c_vertical_slider_value");
-    border.setAlphaF(model->traits().eqResetBorderAlpha);
-    resetBtn_->setStyleSheet(
-        QStringLiteral("QPushButton { font-size: 14px; color: %1; "
-                       "background: transparent; border: 1px solid %2; "
-                       "border-radius: 8px; }"
-                       "QPushButton[focusRing=\"true\"] { border: 2px solid %3; }")
-            .arg(namedColorCss("c_feature_card_title"), border.name(QColor::HexArgb),
-                 namedColorCss("c_focus_ring")));
+    setNamedColorStyleSheet(
+        resetBtn_, QStringLiteral("QPushButton { font-size: 14px; color: {c_feature_card_title}; "
+                                  "background: transparent; border: 1px solid {%1}; "
+                                  "border-radius: 8px; }"
+                                  "QPushButton[focusRing=\"true\"] { border: 2px solid "
+                                  "{c_focus_ring}; }")
+                       .arg(QLatin1String(model->traits().eqResetBorderColor)));
     placeResetButton();
 }
 
@@ -246,7 +243,6 @@ void HeadsetSoundEQsView::setupUI() {
     stackView_->setAlignment(StackView::Alignment::leading);
     stackView_->setPacksToStart(true);
     addSubview(this, stackView_);
-    connect(&Appearance::shared(), &Appearance::changed, this, [this] { updateSelection(); });
 }
 
 void HeadsetSoundEQsView::refreshUI() {
@@ -291,17 +287,19 @@ void HeadsetSoundEQsView::updateSelection() {
         button->setChecked(selected);
         // The lock as the page decided it when it built its cards.
         button->setEnabled(model->buttonsEnabled());
-        button->setStyleSheet(
-            QStringLiteral("QPushButton { font-size: 18px; font-weight: %1; color: %2; "
+        setNamedColorStyleSheet(
+            button,
+            QStringLiteral("QPushButton { font-size: 18px; font-weight: %1; color: {%2}; "
                            "background: transparent; border: 2px solid transparent; "
                            "border-radius: 6px; text-align: left; }"
-                           "QPushButton:checked { color: %3; }"
-                           "QPushButton:disabled { color: %4; }"
-                           "QPushButton[focusRing=\"true\"] { border-color: %5; }")
+                           "QPushButton:checked { color: {%3}; }"
+                           "QPushButton:disabled { color: {c_feature_card_title_gray}; }"
+                           "QPushButton[focusRing=\"true\"] { border-color: {c_focus_ring}; }")
                 .arg(selected ? QStringLiteral("bold") : QStringLiteral("normal"),
-                     namedColorCss(lineColorName(model->traits(), "sound_eq_mode_title_normal")),
-                     namedColorCss(lineColorName(model->traits(), "sound_eq_mode_title_highlight")),
-                     namedColorCss("c_feature_card_title_gray"), namedColorCss("c_focus_ring")));
+                     QString::fromStdString(
+                         lineColorName(model->traits(), "sound_eq_mode_title_normal")),
+                     QString::fromStdString(
+                         lineColorName(model->traits(), "sound_eq_mode_title_highlight"))));
     }
 }
 

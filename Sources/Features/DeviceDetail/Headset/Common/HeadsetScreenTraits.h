@@ -127,9 +127,9 @@ struct HeadsetScreenTraits {
     std::int64_t eqBandLower = -20;
     std::int64_t eqBandUpper = 0;
     std::int64_t eqBandDefault = -7;
-    // The EQ levels card's reset button: its place and the opacity of its border's colour.
+    // The EQ levels card's reset button: its place and the named colour of its border.
     HeadsetEQResetPlace eqResetPlace = HeadsetEQResetPlace::titleRow;
-    float eqResetBorderAlpha = 0.6F;
+    std::string_view eqResetBorderColor = "c_eq_reset_border";
     // First payload byte of the custom bands sent by the Custom button (band edits send 0).
     std::uint8_t customButtonFirstByte;
     HeadsetEQModeList eqModes;

@@ -13,6 +13,7 @@
 #include "Common/UIKit/Localization.h"
 #include "Common/UIKit/NamedColors.h"
 #include "Common/UIKit/StackView.h"
+#include "Common/UIKit/TextLook.h"
 #include "Features/Common/Core/NotificationCenter.h"
 #include "Features/DeviceDetail/Base/FeatureCardView.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetCardViewModels.h"
@@ -53,10 +54,6 @@ constexpr std::array<TitleText, 11> touchControlTitles{{
     {"headset_touch_controls_Google_Siri", "Google / Siri"},
     {"headset_touch_controls_Hear_Yourself", "Hear Yourself"},
 }};
-
-QString lineColorCss(const std::string& prefix, std::string_view suffix) {
-    return namedColorCss("c_" + prefix + std::string(suffix));
-}
 
 }  // namespace
 
@@ -181,8 +178,6 @@ HeadsetTouchControlsCell::HeadsetTouchControlsCell(const HeadsetScreenTraits& tr
     shadow->setOffset(0, 2);
     shadow->setBlurRadius(8);
     setGraphicsEffect(shadow);
-    // The colours are fixed into the style sheet: set them again for the other appearance.
-    connect(&Appearance::shared(), &Appearance::changed, this, [this] { applyStyle(); });
     applyStyle();
 }
 
@@ -199,32 +194,32 @@ void HeadsetTouchControlsCell::setDragging(bool dragging) {
 void HeadsetTouchControlsCell::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) {
-        // The shadow colour does not follow the appearance by itself.
-        if (auto* shadow = qobject_cast<QGraphicsDropShadowEffect*>(graphicsEffect())) {
-            QColor color = namedColor("c_" + prefix_ + "touch_controls_shadow");
-            color.setAlphaF(0.1F);
-            shadow->setColor(color);
-        }
+        colorShadow();
     }
 }
 
-void HeadsetTouchControlsCell::applyStyle() {
-    setStyleSheet(
-        QStringLiteral("QWidget#touchControlsCell { background: %1; border: 1px solid %2; "
-                       "border-radius: 10px; }"
-                       "QLabel#titleLabel { font-size: 14px; color: %3; border: none; "
-                       "background: transparent; }")
-            .arg(namedColorCss("c_card_background"), namedColorCss("c_device_card_border"),
-                 lineColorCss(prefix_,
-                              dragging_ ? "touch_controls_title_gray" : "touch_controls_title")));
-    const int height = this->height() > 0 ? maximumHeight() : cellHeight;
-    titleLabel_->adjustSize();
-    titleLabel_->setFixedHeight(height);
+void HeadsetTouchControlsCell::colorShadow() {
+    // The shadow colour does not follow the appearance by itself.
     if (auto* shadow = qobject_cast<QGraphicsDropShadowEffect*>(graphicsEffect())) {
         QColor color = namedColor("c_" + prefix_ + "touch_controls_shadow");
         color.setAlphaF(0.1F);
         shadow->setColor(color);
     }
+}
+
+void HeadsetTouchControlsCell::applyStyle() {
+    setNamedColorStyleSheet(
+        this, QStringLiteral("QWidget#touchControlsCell { background: {c_card_background}; "
+                             "border: 1px solid {c_device_card_border}; border-radius: 10px; }"
+                             "QLabel#titleLabel { font-size: 14px; color: {c_%1%2}; border: none; "
+                             "background: transparent; }")
+                  .arg(QString::fromStdString(prefix_),
+                       dragging_ ? QStringLiteral("touch_controls_title_gray")
+                                 : QStringLiteral("touch_controls_title")));
+    const int height = this->height() > 0 ? maximumHeight() : cellHeight;
+    titleLabel_->adjustSize();
+    titleLabel_->setFixedHeight(height);
+    colorShadow();
 }
 
 int HeadsetTouchControlsCell::neededWidth() const {
@@ -249,18 +244,14 @@ void HeadsetTouchControlsView::setupUI() {
         L("headset_touch_controls_drag_tips", "Drag a control onto a tap to assign it."), this);
     labelDragTips_->setObjectName(QStringLiteral("labelDragTips"));
     resetBtn_->setProperty("role", QStringLiteral("secondary"));
-    labelDragTips_->setProperty("role", QStringLiteral("cardHint"));
     labelDragTips_->setWordWrap(true);
 }
 
 void HeadsetTouchControlsView::applyLanguageLook() {
     const TouchPaletteLanguageLook look = touchPaletteLanguageLook(currentLanguage());
-    // The fonts go through the style sheets, which would otherwise undo them.
-    resetBtn_->setStyleSheet(QStringLiteral("QPushButton { font-size: %1px; padding: 0 %2px; }")
-                                 .arg(look.resetFontPixels)
-                                 .arg(resetBtnPadding));
-    labelDragTips_->setStyleSheet(
-        QStringLiteral("QLabel { font-size: %1px; }").arg(look.hintFontPixels));
+    setTextLook(resetBtn_, {.pixelSize = look.resetFontPixels,
+                            .more = QStringLiteral("padding: 0 %1px;").arg(resetBtnPadding)});
+    setTextLook(labelDragTips_, {.pixelSize = look.hintFontPixels, .color = "c_text_secondary"});
     resetBtn_->ensurePolished();
     const int titleWidth = resetBtn_->fontMetrics().horizontalAdvance(resetBtn_->text());
     resetBtn_->setFixedSize(std::max(look.resetWidth, titleWidth + 2 * resetBtnPadding + 4),

@@ -104,6 +104,7 @@ class HeadsetTouchControlsCell final : public QWidget {
 
   private:
     void applyStyle();
+    void colorShadow();
 
     std::uint8_t control_;
     std::string prefix_;

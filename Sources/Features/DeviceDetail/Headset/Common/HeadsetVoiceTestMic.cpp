@@ -155,7 +155,8 @@ void HeadsetVoiceTestMicView::setupUI() {
         }
         updateTestUI();
     });
-    connect(&Appearance::shared(), &Appearance::changed, this, [this] { applyStyle(); });
+    // The icons are drawn in the colours of the appearance they were made in.
+    connect(&Appearance::shared(), &Appearance::changed, this, [this] { updateTestUI(); });
 }
 
 std::shared_ptr<HeadsetVoiceTestMicViewModel> HeadsetVoiceTestMicView::model() const {
@@ -198,16 +199,14 @@ void HeadsetVoiceTestMicView::reload() {
 }
 
 void HeadsetVoiceTestMicView::applyStyle() {
-    const QString icon = QStringLiteral(
-        "QPushButton { border: 1px solid %1; border-radius: 36px; background: %2; }"
-        "QPushButton:checked { background: %3; border-color: %3; }"
-        "QPushButton[focusRing=\"true\"] { border: 2px solid %4; }"
-        "QPushButton[focusRing=\"true\"]:checked { border-color: %5; }");
-    const QString style = icon.arg(namedColorCss("c_device_card_border"),
-                                   namedColorCss("c_control_background"), namedColorCss("c_accent"),
-                                   namedColorCss("c_focus_ring"), namedColorCss("c_on_accent"));
-    playBtn_->setStyleSheet(style);
-    recordBtn_->setStyleSheet(style);
+    const QString style = QStringLiteral(
+        "QPushButton { border: 1px solid {c_device_card_border}; border-radius: 36px; "
+        "background: {c_control_background}; }"
+        "QPushButton:checked { background: {c_accent}; border-color: {c_accent}; }"
+        "QPushButton[focusRing=\"true\"] { border: 2px solid {c_focus_ring}; }"
+        "QPushButton[focusRing=\"true\"]:checked { border-color: {c_on_accent}; }");
+    setNamedColorStyleSheet(playBtn_, style);
+    setNamedColorStyleSheet(recordBtn_, style);
     const QSize glyph(30, 30);
     playBtn_->setIconSize(glyph);
     recordBtn_->setIconSize(glyph);

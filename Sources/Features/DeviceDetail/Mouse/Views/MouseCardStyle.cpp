@@ -4,26 +4,15 @@
 #include <QPainter>
 
 #include "Common/UIKit/NamedColors.h"
+#include "Common/UIKit/TextLook.h"
 #include "Common/UIKit/Theme.h"
 
 namespace quorvel {
 namespace {
 
-const char* const kTextRole = "mouseCardText";
-
-void styleText(QLabel* label) {
-    const bool caption = label->property(kTextRole).toString() == QStringLiteral("caption");
-    label->setStyleSheet(
-        caption
-            ? QStringLiteral("font-size: 16px; font-weight: 600; color: %1;")
-                  .arg(namedColorCss("c_text_primary"))
-            : QStringLiteral("font-size: 13px; color: %1;").arg(namedColorCss("c_text_secondary")));
-}
-
-QLabel* makeText(const QString& text, QWidget* parent, const QString& role) {
+QLabel* makeText(const QString& text, QWidget* parent, const TextLook& look) {
     auto* label = new QLabel(text, parent);
-    label->setProperty(kTextRole, role);
-    styleText(label);
+    setTextLook(label, look);
     return label;
 }
 
@@ -75,21 +64,14 @@ void MouseTextButton::paintEvent(QPaintEvent* /*event*/) {
 }
 
 QLabel* makeCardCaption(const QString& text, QWidget* parent) {
-    return makeText(text, parent, QStringLiteral("caption"));
+    return makeText(text, parent,
+                    {.pixelSize = 16, .weight = QFont::DemiBold, .color = "c_text_primary"});
 }
 
 QLabel* makeCardHint(const QString& text, QWidget* parent) {
-    QLabel* hint = makeText(text, parent, QStringLiteral("hint"));
+    QLabel* hint = makeText(text, parent, {.pixelSize = 13, .color = "c_text_secondary"});
     hint->setWordWrap(true);
     return hint;
-}
-
-void restyleCardTexts(QWidget* root) {
-    for (QLabel* label : root->findChildren<QLabel*>()) {
-        if (label->property(kTextRole).isValid()) {
-            styleText(label);
-        }
-    }
 }
 
 void drawFocusRing(QPainter& painter, const QRectF& rect, qreal radius) {

@@ -50,8 +50,6 @@ class MouseTextButton final : public QAbstractButton {
 QLabel* makeCardCaption(const QString& text, QWidget* parent);
 // A card's hint: a line of help in the secondary text colour, wrapped.
 QLabel* makeCardHint(const QString& text, QWidget* parent);
-// Colours the captions and hints of `root` again for the appearance in force.
-void restyleCardTexts(QWidget* root);
 
 // The ring around a focused control, in the focus colour.
 void drawFocusRing(QPainter& painter, const QRectF& rect, qreal radius = 6);

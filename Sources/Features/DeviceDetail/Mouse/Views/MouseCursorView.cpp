@@ -1,6 +1,5 @@
 #include "Features/DeviceDetail/Mouse/Views/MouseCursorView.h"
 
-#include <QEvent>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -176,13 +175,6 @@ void MouseCursorView::fill(QWidget* list, const std::vector<QString>& texts,
     }
     list->layout()->invalidate();
     list->updateGeometry();
-}
-
-void MouseCursorView::changeEvent(QEvent* event) {
-    FeatureCardContentView::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange) {
-        restyleCardTexts(this);
-    }
 }
 
 }  // namespace quorvel

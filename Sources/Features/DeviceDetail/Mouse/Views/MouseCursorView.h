@@ -36,9 +36,6 @@ class MouseCursorView final : public FeatureCardContentView {
     std::vector<MouseTextButton*> dpiCells() const;
     std::vector<MouseTextButton*> rateCells() const;
 
-  protected:
-    void changeEvent(QEvent* event) override;
-
   private:
     // Makes the list hold one cell per text, marking the current ones.
     void fill(QWidget* list, const std::vector<QString>& texts,

@@ -1,6 +1,5 @@
 #include "Features/DeviceDetail/Mouse/Views/MouseDPISettingsView.h"
 
-#include <QEvent>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -70,13 +69,6 @@ void MouseDPISettingsView::reload() {
     }
     dpisView_->editor().load(model->dpis(), model->curDPI());
     dpisView_->update();
-}
-
-void MouseDPISettingsView::changeEvent(QEvent* event) {
-    FeatureCardContentView::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange) {
-        restyleCardTexts(this);
-    }
 }
 
 }  // namespace quorvel

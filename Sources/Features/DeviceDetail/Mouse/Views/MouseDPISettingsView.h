@@ -28,9 +28,6 @@ class MouseDPISettingsView final : public FeatureCardContentView {
     // Shows the profile's stages and its current DPI again.
     void reload() override;
 
-  protected:
-    void changeEvent(QEvent* event) override;
-
   private:
     MouseDPITrackView* dpisView_ = nullptr;
 };

@@ -1,6 +1,5 @@
 #include "Features/DeviceDetail/Mouse/Views/MouseWheelViews.h"
 
-#include <QEvent>
 #include <QLabel>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -84,13 +83,6 @@ void MouseScrollWheelView::updateSelection() {
                                           ? std::optional<std::size_t>(static_cast<std::size_t>(
                                                 found - kMouseWheelSpeeds.begin()))
                                           : std::nullopt);
-}
-
-void MouseScrollWheelView::changeEvent(QEvent* event) {
-    FeatureCardContentView::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange) {
-        restyleCardTexts(this);
-    }
 }
 
 MouseSimpleProductView::MouseSimpleProductView() {

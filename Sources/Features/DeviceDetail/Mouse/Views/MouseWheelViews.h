@@ -32,9 +32,6 @@ class MouseScrollWheelView final : public FeatureCardContentView {
     void setupSpeedButtons();
     void updateSelection();
 
-  protected:
-    void changeEvent(QEvent* event) override;
-
   private:
     void onTapBtn(std::size_t index);
 

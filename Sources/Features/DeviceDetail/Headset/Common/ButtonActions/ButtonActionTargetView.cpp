@@ -5,6 +5,7 @@
 
 #include "Common/UIKit/FunctionDropTarget.h"
 #include "Common/UIKit/NamedColors.h"
+#include "Common/UIKit/TextLook.h"
 
 namespace quorvel {
 namespace {
@@ -31,8 +32,6 @@ ButtonActionTargetView::ButtonActionTargetView(ButtonActionTargetLook look, QWid
     resize(look_.fixedSize.value_or(kGrowingSizeHint));
     layoutBox();
     updateUI();
-    // The title's colour is fixed into its style sheet: set it again for the other appearance.
-    connect(&Appearance::shared(), &Appearance::changed, this, [this] { updateUI(); });
 }
 
 std::string ButtonActionTargetView::colorName(const char* role) const {
@@ -72,12 +71,10 @@ void ButtonActionTargetView::fitTitle() {
 
 void ButtonActionTargetView::updateUI() {
     setEnabled(state_ != State::disabled);
-    // Through the style, which the application's style sheet would otherwise decide.
-    titleLabel_->setStyleSheet(QStringLiteral("font-size: %1px; color: %2;")
-                                   .arg(buttonFunctionTitlePixels)
-                                   .arg(namedColorCss(colorName(
-                                       state_ == State::disabled ? "touch_actions_title_disabled"
-                                                                 : "touch_actions_title_normal"))));
+    setTextLook(titleLabel_,
+                {.pixelSize = buttonFunctionTitlePixels,
+                 .color = colorName(state_ == State::disabled ? "touch_actions_title_disabled"
+                                                              : "touch_actions_title_normal")});
     update();
 }
 

@@ -203,7 +203,7 @@ HCV_TouchActionDropTargetView::HCV_TouchActionDropTargetView(QWidget* parent) : 
     // No effect of its own: the targets fade with the gestures' opacity effect, and Qt draws no
     // child that has an effect inside a parent that has one. The chosen target shows by its
     // border instead of a glow.
-    connect(&Appearance::shared(), &Appearance::changed, this, [this] { updateUI(); });
+    setTextLook(titleLabel_, {.pixelSize = 16, .color = "c_hcv_touch_actions_title_normal"});
     updateUI();
 }
 
@@ -217,13 +217,11 @@ void HCV_TouchActionDropTargetView::updateUI() {
                          : state_ == State::highlight
                              ? "c_hcv_touch_actions_target_border_highlight"
                              : "c_hcv_touch_actions_target_border_selected";
-    borderView_->setStyleSheet(
-        QStringLiteral("QWidget#borderView { background: %1; border: %3px solid %2; "
-                       "border-radius: 13px; }")
-            .arg(namedColorCss("c_card_background"), namedColorCss(border))
-            .arg(state_ == State::selected ? 2 : 1));
-    titleLabel_->setStyleSheet(QStringLiteral("QLabel { font-size: 16px; color: %1; }")
-                                   .arg(namedColorCss("c_hcv_touch_actions_title_normal")));
+    setNamedColorStyleSheet(borderView_,
+                            QStringLiteral("QWidget#borderView { background: {c_card_background}; "
+                                           "border: %1px solid {%2}; border-radius: 13px; }")
+                                .arg(state_ == State::selected ? 2 : 1)
+                                .arg(QLatin1String(border)));
 }
 
 // MARK: Card body

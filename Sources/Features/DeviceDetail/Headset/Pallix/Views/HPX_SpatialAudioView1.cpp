@@ -238,6 +238,12 @@ void HPX_SpatialAudioLevelsView::setupUI() {
     resetBtn_->setFixedSize(kResetSide, kResetSide);
     resetBtn_->setCursor(Qt::PointingHandCursor);
     connect(resetBtn_, &QPushButton::clicked, this, [this] { resetLevels(); });
+    setNamedColorStyleSheet(
+        resetBtn_, QStringLiteral("QPushButton { border: 1px solid {c_vertical_slider_value}; "
+                                  "border-radius: 8px; background: transparent; }"
+                                  "QPushButton:disabled { "
+                                  "border-color: {c_vertical_slider_disable_track}; }"));
+    // The icon is drawn in the colour of the appearance it was made in.
     connect(&Appearance::shared(), &Appearance::changed, this, [this] { updateResetButton(); });
 }
 
@@ -264,12 +270,6 @@ void HPX_SpatialAudioLevelsView::updateResetButton() {
     const QColor tint = namedColor("c_vertical_slider_value");
     resetBtn_->setIcon(tintedIconNamed("icon_reset_levels", tint, {20, 20}));
     resetBtn_->setIconSize({20, 20});
-    resetBtn_->setStyleSheet(
-        QStringLiteral("QPushButton { border: 1px solid %1; border-radius: 8px; "
-                       "background: transparent; }"
-                       "QPushButton:disabled { border-color: %2; }")
-            .arg(namedColorCss("c_vertical_slider_value"),
-                 namedColorCss("c_vertical_slider_disable_track")));
 }
 
 void HPX_SpatialAudioLevelsView::syncValuesToDevice() {

@@ -26,6 +26,8 @@ constexpr std::array kHRDColors{
     NamedColorEntry{"c_hrd_touch_controls_shadow",                0xFF000000, 0xFF000000},
     NamedColorEntry{"c_hrd_touch_controls_cell_background",       0xFFF6F7F9, 0xFF2B2E34},
     NamedColorEntry{"c_hrd_touch_controls_alert_btn_border",      0xFFC9CDD4, 0xFF4A4F58},
+    // Fainter than the other lines' border of the EQ reset button.
+    NamedColorEntry{"c_hrd_eq_reset_border",                      0x4D5F646D, 0x4DA3A8B1},
 };
 // clang-format on
 

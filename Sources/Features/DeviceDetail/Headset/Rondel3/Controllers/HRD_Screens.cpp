@@ -87,7 +87,7 @@ constexpr HeadsetScreenTraits rondel3Traits{
     .containerIdentifier = "HRD_ViewController",
     // The reset sits under the bands, its border fainter than the other lines'.
     .eqResetPlace = HeadsetEQResetPlace::underBands,
-    .eqResetBorderAlpha = 0.3F,
+    .eqResetBorderColor = "c_hrd_eq_reset_border",
     // The Custom button sends its curve as a mode choice.
     .customButtonFirstByte = 1,
     // Music, Voice, Custom from the top.

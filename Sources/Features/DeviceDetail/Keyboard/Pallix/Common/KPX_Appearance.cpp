@@ -5,7 +5,7 @@
 
 #include "Common/UIKit/Localization.h"
 #include "Common/UIKit/NamedColors.h"
-#include "Common/UIKit/Theme.h"
+#include "Common/UIKit/TextLook.h"
 
 namespace quorvel {
 namespace {
@@ -45,6 +45,8 @@ constexpr std::array kKeyboardColors{
     NamedColorEntry{"c_kpx_switch_slider_track_max",           0xFFE3E6EBU,        0xFF3A3E46U},
     NamedColorEntry{"c_kpx_switch_off_track",                  0xFFD5D9DFU,        0xFF474B54U},
     NamedColorEntry{"c_kpx_switch_knob",                       0xFFFFFFFFU,        0xFFF1F2F4U},
+    // The Mixed word over a switch's light knob and its track.
+    NamedColorEntry{"c_kpx_switch_mixed_text",                 0xFF000000U,        0xFF000000U},
 };
 // clang-format on
 
@@ -121,13 +123,7 @@ QString keyFuncTitle(const KPX_KeyFunc& func) {
 }
 
 void applyKeyboardStyle(QWidget* root) {
-    if (root == nullptr) {
-        return;
-    }
-    root->setStyleSheet(fillNamedColors(QString::fromUtf8(kStyleTemplate)));
-    QObject::connect(&Appearance::shared(), &Appearance::changed, root, [root] {
-        root->setStyleSheet(fillNamedColors(QString::fromUtf8(kStyleTemplate)));
-    });
+    setNamedColorStyleSheet(root, QString::fromUtf8(kStyleTemplate));
 }
 
 }  // namespace quorvel

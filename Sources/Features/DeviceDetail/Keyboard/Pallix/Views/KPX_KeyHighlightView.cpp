@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <cmath>
 
+#include "Common/UIKit/FunctionDropTarget.h"
 #include "Common/UIKit/NamedColors.h"
 #include "Common/UIKit/OutlinePaths.h"
 #include "Features/DeviceDetail/Keyboard/Pallix/Common/KPX_Log.h"
@@ -15,7 +16,6 @@ namespace quorvel {
 namespace {
 
 using kpx_log::kTag;
-using kpx_log::pointText;
 
 // A chosen key: the accent laid faintly over the cap and drawn solid around it.
 constexpr qreal kChosenKeyTint = 0.3;
@@ -111,7 +111,7 @@ void KPX_SwitchKeyHighlightView::mouseMoveEvent(QMouseEvent* event) {
             return;
         }
         panning_ = true;
-        logInfo("Pan Began, at: " + pointText(location), kTag);
+        logInfo("Pan Began, at: " + describePoint(location), kTag);
         reportPan(PanState::began, location);
         return;
     }
@@ -127,14 +127,14 @@ void KPX_SwitchKeyHighlightView::mouseReleaseEvent(QMouseEvent* event) {
     pressed_ = false;
     if (panning_) {
         panning_ = false;
-        logInfo("Pan Ended, at: " + pointText(location), kTag);
+        logInfo("Pan Ended, at: " + describePoint(location), kTag);
         reportPan(PanState::end, location);
         panBeganPoint_.reset();
         return;
     }
     panBeganPoint_.reset();
     // 3: the state of a recognised click.
-    logInfo("Tap State: 3, Point: " + pointText(location), kTag);
+    logInfo("Tap State: 3, Point: " + describePoint(location), kTag);
     Action action;
     action.kind = Action::Kind::tap;
     action.point = location;
@@ -151,7 +151,7 @@ void KPX_SwitchKeyHighlightView::cancelPan() {
     panning_ = false;
     panBeganPoint_.reset();
     if (wasPanning) {
-        logMessage("Pan Cancelled, at: " + pointText(location), LogFlag::warning, kTag);
+        logMessage("Pan Cancelled, at: " + describePoint(location), LogFlag::warning, kTag);
         reportPan(PanState::cancel, location);
     }
 }

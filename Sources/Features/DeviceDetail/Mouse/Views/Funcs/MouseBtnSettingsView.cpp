@@ -14,6 +14,7 @@
 #include "Common/UIKit/Localization.h"
 #include "Common/UIKit/NamedColors.h"
 #include "Common/UIKit/StackView.h"
+#include "Common/UIKit/TextLook.h"
 #include "Common/UIKit/ViewAnimation.h"
 #include "Common/UIKit/ViewHierarchy.h"
 #include "Features/DeviceDetail/Mouse/Views/MouseCardStyle.h"
@@ -73,11 +74,6 @@ class TargetFrame final : public QWidget {
     double glowOpacity_ = 0;
 };
 
-void styleLabel(QLabel* label, int pixels, const QColor& color) {
-    label->setStyleSheet(
-        QStringLiteral("font-size: %1px; color: %2;").arg(pixels).arg(color.name(QColor::HexRgb)));
-}
-
 }  // namespace
 
 MouseBtnSettingsDropTargetView::MouseBtnSettingsDropTargetView(const MouseLineTraits& line,
@@ -122,10 +118,10 @@ void MouseBtnSettingsDropTargetView::setBtnPos(MouseButtonPos button) {
 
 void MouseBtnSettingsDropTargetView::updateUI() {
     const bool disabled = state_ == State::disabled;
-    styleLabel(
-        titleLabel_, buttonFunctionTitlePixels,
-        line_.color(disabled ? "touch_actions_title_disabled" : "touch_actions_title_normal"));
-    styleLabel(captionLabel_, 13, namedColor("c_text_secondary"));
+    setTextLook(titleLabel_, {.pixelSize = buttonFunctionTitlePixels,
+                              .color = line_.colorName(disabled ? "touch_actions_title_disabled"
+                                                                : "touch_actions_title_normal")});
+    setTextLook(captionLabel_, {.pixelSize = 13, .color = "c_text_secondary"});
     const char* border = "touch_actions_target_border";
     if (state_ == State::highlight) {
         border = "touch_actions_target_border_highlight";
@@ -355,9 +351,10 @@ DropProposal MouseBtnSettingsView::dropUpdated(QWidget* view, const QPointF& pos
     if (!model) {
         return DropProposal::cancel;
     }
+    // The buttons' outlines lie on the picture's canvas, and so does the point that is logged.
     const QRectF canvas = normalImageView_->canvasRect();
-    const std::optional<MouseButtonPos> button =
-        model->btnPos(position - canvas.topLeft(), canvas.size());
+    const QPointF onCanvas = position - canvas.topLeft();
+    const std::optional<MouseButtonPos> button = model->btnPos(onCanvas, canvas.size());
     if (!button) {
         if (lastBtnPos_) {
             logInfo("鼠标移出了图片上的按键", tagOf());
@@ -368,7 +365,7 @@ DropProposal MouseBtnSettingsView::dropUpdated(QWidget* view, const QPointF& pos
         return DropProposal::cancel;
     }
     if (lastBtnPos_ != button) {
-        logInfo("鼠标移动进图片上的按键: " + std::string(caseName(*button)), tagOf());
+        logInfo(pictureButtonEnteredLine(caseName(*button), onCanvas), tagOf());
         updateAppearance(true, {*button}, true);
         selectTarget(button);
     }
@@ -462,21 +459,14 @@ void MouseBtnSettingsView::applyResetStyle() {
     if (!model) {
         return;
     }
-    resetBtnBorderView_->setStyleSheet(
-        QStringLiteral("QWidget#resetBtnBorderView { border: 1px solid %1; border-radius: 6px; }"
-                       "QPushButton#resetBtn { border: none; font-size: 14px; color: %2; }"
-                       "QPushButton#resetBtn:hover { color: %3; }")
-            .arg(namedColorCss(model->line().colorName("touch_actions_target_border")),
-                 namedColorCss("c_text_primary"),
-                 namedColorCss(model->line().colorName("card_text_h"))));
-}
-
-void MouseBtnSettingsView::changeEvent(QEvent* event) {
-    FeatureCardContentView::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange) {
-        applyResetStyle();
-        restyleCardTexts(this);
-    }
+    setNamedColorStyleSheet(
+        resetBtnBorderView_,
+        QStringLiteral("QWidget#resetBtnBorderView { border: 1px solid {%1}; border-radius: 6px; }"
+                       "QPushButton#resetBtn { border: none; font-size: 14px; "
+                       "color: {c_text_primary}; }"
+                       "QPushButton#resetBtn:hover { color: {%2}; }")
+            .arg(QString::fromStdString(model->line().colorName("touch_actions_target_border")),
+                 QString::fromStdString(model->line().colorName("card_text_h"))));
 }
 
 }  // namespace quorvel

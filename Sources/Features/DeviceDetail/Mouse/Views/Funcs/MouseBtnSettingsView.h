@@ -97,9 +97,6 @@ class MouseBtnSettingsView final : public FeatureCardContentView, public Functio
     void performDrop(QWidget* view, const DraggedFunction& function) override;
     void dropSessionEnded() override;
 
-  protected:
-    void changeEvent(QEvent* event) override;
-
   private:
     // The log tag of the card's line.
     std::string tagOf() const;

@@ -14,6 +14,7 @@
 #include "Common/UIKit/Images.h"
 #include "Common/UIKit/NamedColors.h"
 #include "Common/UIKit/StackView.h"
+#include "Common/UIKit/TextLook.h"
 #include "Features/DeviceDetail/Mouse/Common/MouseFuncsViewModel.h"
 #include "Features/DeviceDetail/Mouse/Common/MouseLineTraits.h"
 #include "Features/DeviceDetail/Mouse/Views/MouseCardStyle.h"
@@ -25,13 +26,6 @@ constexpr int kTileRadius = 8;
 constexpr int kTitleInset = 12;
 constexpr int kGroupFont = 21;
 constexpr QSize kArrowSize{20, 20};
-
-void setTextStyle(QLabel* label, int pixels, const char* weight, const QColor& color) {
-    label->setStyleSheet(QStringLiteral("font-size: %1px; font-weight: %2; color: %3;")
-                             .arg(pixels)
-                             .arg(QString::fromLatin1(weight))
-                             .arg(color.name(QColor::HexRgb)));
-}
 
 }  // namespace
 
@@ -71,8 +65,10 @@ MouseButtonFuncCell::MouseButtonFuncCell(const MouseLineTraits& line, MouseButto
 }
 
 void MouseButtonFuncCell::applyTitleColor() {
-    setTextStyle(titleLabel_, 18, "400",
-                 line_.color(dragged_ ? "touch_controls_title_gray" : "touch_controls_title"));
+    setTextLook(titleLabel_, {.pixelSize = 18,
+                              .weight = QFont::Normal,
+                              .color = line_.colorName(dragged_ ? "touch_controls_title_gray"
+                                                                : "touch_controls_title")});
 }
 
 void MouseButtonFuncCell::paintEvent(QPaintEvent* /*event*/) {
@@ -92,8 +88,8 @@ void MouseButtonFuncCell::paintEvent(QPaintEvent* /*event*/) {
 
 void MouseButtonFuncCell::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
+    // The tile's own drawing follows the appearance.
     if (event->type() == QEvent::PaletteChange) {
-        applyTitleColor();
         update();
     }
 }
@@ -143,7 +139,8 @@ void MouseButtonFuncListView::reload(const MouseLineTraits& line, MouseButtonFun
     }
     listTitleLabel_->setText(MouseButtonFunctions::groupTitle(group, line));
     listTitleView_->setAccessibleName(listTitleLabel_->text());
-    setTextStyle(listTitleLabel_, kGroupFont, "500", namedColor("c_text_primary"));
+    setTextLook(listTitleLabel_,
+                {.pixelSize = kGroupFont, .weight = QFont::Medium, .color = "c_text_primary"});
 }
 
 std::vector<MouseButtonFuncCell*> MouseButtonFuncListView::cells() const {
@@ -172,7 +169,6 @@ void MouseButtonFuncListView::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::PaletteChange) {
         applyArrow();
-        setTextStyle(listTitleLabel_, kGroupFont, "500", namedColor("c_text_primary"));
     }
 }
 

@@ -219,12 +219,10 @@ int HRD_TouchControlsView::resetBtnWidth() const {
 
 void HRD_TouchControlsView::applyLanguage() {
     const TouchPaletteLanguageLook look = touchPaletteLanguageLook(currentLanguage());
-    // The button's style sets its font size, so the language's size goes through the style too.
-    resetBtn_->setStyleSheet(
-        QStringLiteral("padding: 0 8px; font-size: %1px;").arg(look.resetFontPixels));
+    setTextLook(resetBtn_, {.pixelSize = look.resetFontPixels, .more = "padding: 0 8px;"});
     resetBtn_->ensurePolished();
-    setTextLook(labelDragTips_,
-                {.pixelSize = look.hintFontPixels, .color = "c_hrd_touch_controls_title_gray"});
+    // An instruction, in the colour of the other lines' hints; the grey is the dragged tile's.
+    setTextLook(labelDragTips_, {.pixelSize = look.hintFontPixels, .color = "c_text_secondary"});
 }
 
 std::vector<HRD_TouchControlsSceneCell*> HRD_TouchControlsView::sceneCells() const {

@@ -15,7 +15,6 @@ namespace quorvel {
 namespace {
 
 using kpx_log::kTag;
-using kpx_log::pointText;
 constexpr double kAppearanceSeconds = 0.3;
 constexpr qreal kDimmedOpacity = 0.7;
 // Room around the picture inside the card.
@@ -152,9 +151,7 @@ DropProposal KPX_MappingPreviewView::dropUpdated(QWidget* view, const QPointF& p
         // Where the point touches two outlines, the one first in reading order wins.
         const KPX_KeyPos& key = keys.front();
         if (lastBtnPos_ != key) {
-            logInfo(
-                "鼠标移动进图片上的按键: " + key.description() + ", Point: " + pointText(position),
-                kTag);
+            logInfo(pictureButtonEnteredLine(key.description(), position), kTag);
             setAppearance(true, {key}, true);
         }
         lastBtnPos_ = key;

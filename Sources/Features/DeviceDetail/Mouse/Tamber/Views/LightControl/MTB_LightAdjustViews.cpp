@@ -8,6 +8,7 @@
 
 #include "Common/UIKit/Localization.h"
 #include "Common/UIKit/NamedColors.h"
+#include "Common/UIKit/TextLook.h"
 #include "Common/UIKit/Theme.h"
 #include "Features/DeviceDetail/Mouse/Tamber/Common/LightControl/MTB_LightViewModels.h"
 #include "Features/DeviceDetail/Mouse/Tamber/Views/LightControl/MTB_LightColorPickerView.h"
@@ -121,7 +122,6 @@ void MTB_LightDotsAdjustView::reloadDots() {
 void MTB_LightDotsAdjustView::changeEvent(QEvent* event) {
     MTB_LightEffectAdjustView::changeEvent(event);
     if (event->type() == QEvent::PaletteChange) {
-        restyleCardTexts(this);
         refreshDots();
     }
 }
@@ -164,23 +164,11 @@ MTB_LightDPIsView::MTB_LightDPIsView()
     lowDPILabel_->setObjectName(QStringLiteral("lowDPILabel"));
     highDPILabel_ = new QLabel(L("mtb_light_high_dpi", "High DPI"), this);
     highDPILabel_->setObjectName(QStringLiteral("highDPILabel"));
-    styleLabels();
+    for (QLabel* label : {lowDPILabel_, highDPILabel_}) {
+        setTextLook(label, {.pixelSize = 14, .color = "c_mtb_light_dpi_label"});
+    }
     controlRow()->addWidget(lowDPILabel_);
     controlRow()->addWidget(highDPILabel_);
-}
-
-void MTB_LightDPIsView::styleLabels() {
-    for (QLabel* label : {lowDPILabel_, highDPILabel_}) {
-        label->setStyleSheet(QStringLiteral("font-size: 14px; color: %1;")
-                                 .arg(namedColorCss("c_mtb_light_dpi_label")));
-    }
-}
-
-void MTB_LightDPIsView::changeEvent(QEvent* event) {
-    MTB_LightDotsAdjustView::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange && lowDPILabel_ != nullptr) {
-        styleLabels();
-    }
 }
 
 std::size_t MTB_LightDPIsView::dotCount() const {

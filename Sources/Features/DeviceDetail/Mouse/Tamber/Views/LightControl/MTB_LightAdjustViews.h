@@ -126,11 +126,8 @@ class MTB_LightDPIsView final : public MTB_LightDotsAdjustView {
     std::size_t dotCount() const override;
     void onTapDot(std::size_t index) override;
     int firstDotPosition() const override { return 1; }
-    void changeEvent(QEvent* event) override;
 
   private:
-    void styleLabels();
-
     QLabel* lowDPILabel_ = nullptr;
     QLabel* highDPILabel_ = nullptr;
 };

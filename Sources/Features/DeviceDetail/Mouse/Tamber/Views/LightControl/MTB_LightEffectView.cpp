@@ -10,6 +10,7 @@
 #include "Common/UIKit/Images.h"
 #include "Common/UIKit/Localization.h"
 #include "Common/UIKit/NamedColors.h"
+#include "Common/UIKit/TextLook.h"
 #include "Features/DeviceDetail/Mouse/Common/MouseLineTraits.h"
 #include "Features/DeviceDetail/Mouse/Tamber/Common/LightControl/MTB_LightViewModels.h"
 #include "Features/DeviceDetail/Mouse/Tamber/Views/LightControl/MTB_LightAdjustViews.h"
@@ -84,6 +85,10 @@ void MTB_LightEffectView::setupUI() {
     resetBtn_->setToolTip(L("mtb_light_reset", "Reset light settings"));
     resetBtn_->setAccessibleName(resetBtn_->toolTip());
     connect(resetBtn_, &QPushButton::clicked, this, &MTB_LightEffectView::onTapResetBtn);
+    setNamedColorStyleSheet(
+        resetBtn_,
+        QStringLiteral("QPushButton { border: 1px solid {c_mtb_light_reset_btn}; "
+                       "border-radius: 8px; background: transparent; font-size: 14px; }"));
     setupResetBtn();
 }
 
@@ -91,10 +96,6 @@ void MTB_LightEffectView::setupResetBtn() {
     resetBtn_->setIcon(tintedIconNamed("icon_mtb_light_reset", namedColor("c_mtb_light_reset_btn"),
                                        QSize(20, 20)));
     resetBtn_->setIconSize(QSize(20, 20));
-    resetBtn_->setStyleSheet(
-        QStringLiteral("QPushButton { border: 1px solid %1; border-radius: 8px; "
-                       "background: transparent; font-size: 14px; }")
-            .arg(namedColorCss("c_mtb_light_reset_btn")));
 }
 
 void MTB_LightEffectView::refreshUI() {

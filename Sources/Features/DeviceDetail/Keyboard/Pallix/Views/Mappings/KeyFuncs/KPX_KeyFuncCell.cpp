@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QResizeEvent>
+#include <algorithm>
+#include <climits>
 
 #include "Common/UIKit/FunctionDragSource.h"
 #include "Common/UIKit/NamedColors.h"
@@ -23,10 +25,12 @@ constexpr int kPreviewWidth = 162;
 constexpr int kPreviewHeight = 45;
 constexpr qreal kCornerRadius = 8;
 constexpr int kCellTitleInset = 14;
-// The title's size; a title longer than its cell in a longer language ("Następny tryb
-// podświetlenia") is set smaller, down to the second, rather than cut.
+// The title's size; a title longer than its cell in a longer language ("Předchozí režim
+// podsvícení") takes a second line and the cell grows with it. Only a title that two lines do
+// not hold (a word longer than the cell is wide) is set smaller, down to the second size.
 constexpr int kTitlePixels = 18;
 constexpr int kSmallestTitlePixels = 13;
+constexpr int kMostTitleLines = 2;
 
 }  // namespace
 
@@ -76,16 +80,30 @@ void KPX_KeyFuncCell::setTitleColor(std::string_view colorName) {
 }
 
 void KPX_KeyFuncCell::fitTitle() {
-    const int room = width() - 2 * kCellTitleInset;
+    const int room = std::max(1, width() - 2 * kCellTitleInset);
     QFont font = titleLabel_->font();
     int pixels = kTitlePixels;
-    for (; pixels > kSmallestTitlePixels; --pixels) {
+    int lines = 1;
+    int lineSpacing = 0;
+    for (;; --pixels) {
         font.setPixelSize(pixels);
-        if (QFontMetrics(font).horizontalAdvance(titleLabel_->text()) <= room) {
+        const QFontMetrics metrics(font);
+        lineSpacing = metrics.lineSpacing();
+        // A word longer than the room stands out past it.
+        const QRect wrapped = metrics.boundingRect(QRect(0, 0, room, INT_MAX / 4), Qt::TextWordWrap,
+                                                   titleLabel_->text());
+        lines = std::max(1, (wrapped.height() + lineSpacing / 2) / lineSpacing);
+        if (pixels == kSmallestTitlePixels ||
+            (wrapped.width() <= room && lines <= kMostTitleLines)) {
             break;
         }
     }
+    titleLabel_->setWordWrap(lines > 1);
     setTextLook(titleLabel_, {.pixelSize = pixels, .color = titleColor_});
+    // The preview keeps its size, which holds two lines.
+    if (!isPreview_) {
+        setFixedHeight(kCellHeight + (std::min(lines, kMostTitleLines) - 1) * lineSpacing);
+    }
 }
 
 void KPX_KeyFuncCell::resizeEvent(QResizeEvent* event) {

@@ -14,6 +14,7 @@
 #include "Common/UIKit/NamedColors.h"
 #include "Common/UIKit/StackView.h"
 #include "Common/UIKit/TextLook.h"
+#include "Common/UIKit/TextMetrics.h"
 #include "Features/DeviceDetail/Keyboard/Pallix/Common/KPX_Appearance.h"
 #include "Features/DeviceDetail/Keyboard/Pallix/Common/KPX_Log.h"
 #include "Features/Manager/Profiles/Keyboard/KPX_KeyTypes.h"
@@ -94,13 +95,8 @@ void KPX_MacroRecorderUnitView::fitKeyName() {
     const int available = width - 16;
     QFont font = keyLabel_->font();
     font.setWeight(QFont::Black);
-    int size = kKeyNameSize;
-    for (; size > kKeyNameSize / 2; --size) {
-        font.setPixelSize(size);
-        if (QFontMetrics(font).horizontalAdvance(keyLabel_->text()) <= available) {
-            break;
-        }
-    }
+    const int size = largestPixelSizeOnOneLine(keyLabel_->text(), font, available, kKeyNameSize,
+                                               kKeyNameSize / 2);
     setTextLook(keyLabel_, {.pixelSize = size, .weight = QFont::Black, .color = kKeyTextColor});
 }
 

@@ -55,6 +55,8 @@ KPX_SwitchDynamicKeystrokeView::KPX_SwitchDynamicKeystrokeView(QWidget* parent)
         targetViews_[static_cast<std::size_t>(column)] = target;
         QLabel* caption = makeSwitchCaption(phaseCaption(phase));
         caption->setAlignment(Qt::AlignCenter);
+        // A longer language's phase ("Teilweise losgelassen") takes two lines in its column.
+        caption->setWordWrap(true);
         tiles->addWidget(caption, 0, column);
         tiles->addWidget(target, 1, column);
         ++column;

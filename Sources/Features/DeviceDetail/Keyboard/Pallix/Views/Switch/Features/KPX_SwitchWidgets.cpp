@@ -12,6 +12,7 @@
 #include "Common/UIKit/Images.h"
 #include "Common/UIKit/NamedColors.h"
 #include "Common/UIKit/TextLook.h"
+#include "Common/UIKit/TextMetrics.h"
 #include "Features/DeviceDetail/Keyboard/Pallix/Common/KPX_Appearance.h"
 
 namespace quorvel {
@@ -19,6 +20,16 @@ namespace {
 
 // How far the thumb reaches past each end of the track.
 constexpr qreal kThumbOverhang = 4;
+
+// The Mixed label's size; a language's word that is longer than the switch is wide ("Gemengd")
+// is set smaller, down to the second, rather than cut. The third is kept free at each end.
+constexpr int kMixedPixels = 14;
+constexpr int kSmallestMixedPixels = 8;
+constexpr int kMixedInset = 1;
+
+// The unit's colour: the number's, or the placeholder's while the field shows its placeholder.
+constexpr std::string_view kValueColor = "c_text_primary";
+constexpr std::string_view kPlaceholderColor = "c_text_secondary";
 
 }  // namespace
 
@@ -54,9 +65,12 @@ KPX_CheckBox::KPX_CheckBox(QWidget* parent) : QAbstractButton(parent) {
     setFixedSize(sizeHint());
     mixedLabel_ = new QLabel(kpxText({"kpx_switch_rapid_trigger_mixed", "Mixed"}), this);
     mixedLabel_->setObjectName(QStringLiteral("mixedLabel"));
-    // Black on the switch's light knob and track in both appearances; small enough that the
-    // longest translation ("Gemischt") stays on the 51-point switch.
-    setTextLook(mixedLabel_, {.pixelSize = 10, .weight = QFont::Bold, .more = "color: black;"});
+    QFont bold = mixedLabel_->font();
+    bold.setWeight(QFont::Bold);
+    const int pixels = largestPixelSizeOnOneLine(
+        mixedLabel_->text(), bold, width() - 2 * kMixedInset, kMixedPixels, kSmallestMixedPixels);
+    setTextLook(mixedLabel_,
+                {.pixelSize = pixels, .weight = QFont::Bold, .color = "c_kpx_switch_mixed_text"});
     mixedLabel_->setAlignment(Qt::AlignCenter);
     mixedLabel_->setGeometry(rect());
     mixedLabel_->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -200,21 +214,23 @@ KPX_DistanceTextField::KPX_DistanceTextField(QWidget* parent) : QLineEdit(parent
     label_ = new QLabel(kpxText({"kpx_switch_distance_unit", "mm"}), this);
     label_->setObjectName(QStringLiteral("unitLabel"));
     label_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    placeLabel();
+    setTextLook(this, {.placeholderColor = kPlaceholderColor});
+    connect(this, &QLineEdit::textChanged, this, [this] { placeLabel(); });
 }
 
 void KPX_DistanceTextField::placeLabel() {
-    // The unit is a child with a look of its own, styled on its own: the field's font and colour
-    // go into the unit's own style sheet, which no styling of the unit undoes.
-    const QFontInfo fieldFont(font());
-    const QString sheet = QStringLiteral("font-size: %1px; font-weight: %2; color: %3;")
-                              .arg(fieldFont.pixelSize())
-                              .arg(static_cast<int>(fieldFont.weight()))
-                              .arg(palette().color(QPalette::Text).name(QColor::HexArgb));
-    // Set again only when it changed: every setting restyles the unit.
-    if (label_->styleSheet() != sheet) {
-        label_->setStyleSheet(sheet);
+    // The unit is a child with a look of its own, styled on its own: the field's font goes into
+    // the unit's own style sheet, which no styling of the unit undoes. The font is read once the
+    // field is polished: before, it is not the one the keyboard's style sheet gives, and a style
+    // sheet given to the unit while the field is being polished does not take. Beside a
+    // placeholder the unit is as faint as the placeholder.
+    if (label_ == nullptr || !testAttribute(Qt::WA_WState_Polished)) {
+        return;
     }
+    const QFontInfo fieldFont(font());
+    setTextLook(label_, {.pixelSize = fieldFont.pixelSize(),
+                         .weight = static_cast<QFont::Weight>(fieldFont.weight()),
+                         .color = text().isEmpty() ? kPlaceholderColor : kValueColor});
     label_->ensurePolished();
     label_->adjustSize();
     constexpr int rightPadding = 10;
@@ -225,6 +241,14 @@ void KPX_DistanceTextField::placeLabel() {
 void KPX_DistanceTextField::resizeEvent(QResizeEvent* event) {
     QLineEdit::resizeEvent(event);
     placeLabel();
+}
+
+bool KPX_DistanceTextField::event(QEvent* event) {
+    const bool handled = QLineEdit::event(event);
+    if (event->type() == QEvent::Polish) {
+        placeLabel();
+    }
+    return handled;
 }
 
 void KPX_DistanceTextField::changeEvent(QEvent* event) {

@@ -92,7 +92,8 @@ class KPX_Slider final : public QSlider {
     bool dragging_ = false;
 };
 
-// A number field with its unit ("mm") after the number, in the same font and colour.
+// A number field with its unit ("mm") after the number, in the same font and colour; beside the
+// placeholder the unit is as faint as the placeholder.
 class KPX_DistanceTextField final : public QLineEdit {
     Q_OBJECT
   public:
@@ -100,6 +101,7 @@ class KPX_DistanceTextField final : public QLineEdit {
     QLabel* label() const { return label_; }
 
   protected:
+    bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
 
