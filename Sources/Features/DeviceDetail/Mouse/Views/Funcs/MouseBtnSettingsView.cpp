@@ -173,6 +173,8 @@ void MouseBtnSettingsView::setupUI() {
     resetBtn_->setObjectName(QStringLiteral("resetBtn"));
     resetBtn_->setCursor(Qt::PointingHandCursor);
     resetBtn_->setFlat(true);
+    // The button fills its outline, where its focus ring runs.
+    resetBtn_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     addSubview(resetBtnBorderView_, resetBtn_);
     resetBtnBorderView_->setFixedSize(132, 40);
     connect(resetBtn_, &QPushButton::clicked, this, &MouseBtnSettingsView::onTapResetBtn);
@@ -462,13 +464,17 @@ void MouseBtnSettingsView::applyResetStyle() {
     if (!model) {
         return;
     }
+    // The keyboard's ring runs just inside the button's outline, in its shape.
     resetBtnBorderView_->setStyleSheet(
         QStringLiteral("QWidget#resetBtnBorderView { border: 1px solid %1; border-radius: 6px; }"
                        "QPushButton#resetBtn { border: none; font-size: 14px; color: %2; }"
-                       "QPushButton#resetBtn:hover { color: %3; }")
+                       "QPushButton#resetBtn:hover { color: %3; }"
+                       "QPushButton#resetBtn[focusRing=\"true\"] { border: 2px solid %4; "
+                       "border-radius: 5px; }")
             .arg(namedColorCss(model->line().colorName("touch_actions_target_border")),
                  namedColorCss("c_text_primary"),
-                 namedColorCss(model->line().colorName("card_text_h"))));
+                 namedColorCss(model->line().colorName("card_text_h")),
+                 namedColorCss("c_focus_ring")));
 }
 
 void MouseBtnSettingsView::changeEvent(QEvent* event) {
