@@ -232,6 +232,37 @@ TEST_F(FirstScreenTest, AProfileCreatedWithTheKeyboardLeavesTheFocusOnTheCurrent
     EXPECT_GE(ringContrast(corvane->currentProfileBtn()), focusRingContrast);
 }
 
+TEST_F(FirstScreenTest, LeavingNameEntryWithoutCreatingDropsTheTypedName) {
+    connectBoth();
+    activate(window);
+    DeviceCardView* corvane = card(0);
+    const std::vector<std::pair<const char*, std::function<void()>>> ways{
+        {"Escape", [&] { pressKey(Qt::Key_Escape); }},
+        {"the current-profile button", [&] { click(corvane->currentProfileBtn()); }},
+    };
+    int created = 0;
+    for (const auto& [way, leave] : ways) {
+        SCOPED_TRACE(way);
+        const auto enterName = [&] {
+            click(corvane->currentProfileBtn());
+            click(row(corvane, QStringLiteral("Create New"))->profileBtn());
+            ASSERT_EQ(focused(), corvane->createProfileTextField());
+        };
+        enterName();
+        QTest::keyClicks(focused(), QStringLiteral("Late"));
+        leave();
+        ASSERT_FALSE(corvane->model()->isCreateNewProfileMode);
+
+        enterName();
+        EXPECT_EQ(corvane->createProfileTextField()->text(), QString());
+        const QString name = QStringLiteral("Late Night %1").arg(++created);
+        QTest::keyClicks(focused(), name);
+        pressKey(Qt::Key_Return);
+        EXPECT_EQ(corvane->currentProfileNameLabel()->fullText(), name);
+        EXPECT_NE(row(corvane, name), nullptr);
+    }
+}
+
 TEST_F(FirstScreenTest, TheDevicePictureIsReachedWithTabAndOpenedLikeAClick) {
     connectBoth();
     DeviceCardView* corvane = card(0);
