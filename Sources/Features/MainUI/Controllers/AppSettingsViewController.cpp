@@ -226,7 +226,7 @@ void AppSettingsViewController::applyTheme() {
     updateAutoLaunchBtns();
     updateAutoUpdateBtns();
     updateUIStyleBtns();
-    markLanguage(markedLanguage_);
+    updateLangBtns();
     update();
 }
 
@@ -255,13 +255,9 @@ void AppSettingsViewController::updateUIStyleBtns() {
 }
 
 void AppSettingsViewController::updateLangBtns() {
-    markLanguage(viewModel_.language());
-}
-
-void AppSettingsViewController::markLanguage(AppLanguage marked) {
-    markedLanguage_ = marked;
+    const AppLanguage stored = viewModel_.language();
     for (const auto& [button, language] : languageButtons()) {
-        setSelected(button, language == marked);
+        setSelected(button, language == stored);
     }
 }
 
@@ -330,11 +326,12 @@ void AppSettingsViewController::onTapUIStyleBtn(QPushButton* sender) {
 void AppSettingsViewController::onTapLangBtn(QPushButton* sender) {
     for (const auto& [button, language] : languageButtons()) {
         if (button == sender) {
-            // The marks keep showing the language in force until the page opens again.
-            markLanguage(markedLanguage_);
             if (viewModel_.language() != language) {
                 confirmLanguageChange(language);
             }
+            // The marks show the stored language, which the next start takes, whatever the
+            // answer to the restart offer; a click never decides them by itself.
+            updateLangBtns();
             return;
         }
     }
