@@ -1,8 +1,7 @@
 #include "Common/UIKit/Theme.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QFocusEvent>
-#include <QKeyEvent>
 #include <QWidget>
 
 #include "Common/UIKit/NamedColors.h"
@@ -269,7 +268,6 @@ class KeyboardFocusRings final : public QObject {
         switch (event->type()) {
             case QEvent::KeyPress:
                 lastInputWasKeyboard_ = true;
-                showRingOnTab(static_cast<QKeyEvent*>(event)->key());
                 return false;
             case QEvent::MouseButtonPress:
             case QEvent::MouseButtonDblClick:
@@ -296,17 +294,6 @@ class KeyboardFocusRings final : public QObject {
     }
 
   private:
-    // Tab shows where the focus is, also when it stays where it was (a question with one answer)
-    // after a click had put it there without a ring.
-    static void showRingOnTab(int key) {
-        if (key != Qt::Key_Tab && key != Qt::Key_Backtab) {
-            return;
-        }
-        if (QWidget* focused = QApplication::focusWidget()) {
-            setStyleProperty(focused, "focusRing", true);
-        }
-    }
-
     bool showsRing(Qt::FocusReason reason) const {
         switch (reason) {
             case Qt::MouseFocusReason:

@@ -18,7 +18,7 @@ QString fillNamedColors(const QString& sheetTemplate);
 // keyboard (Tab, a shortcut), not from a click: the style sheet draws the ring then only. Focus
 // that the application moves itself (a question opening on its safe answer, a control given the
 // focus back after an alert, the next control when the focused one hides) shows the ring when the
-// user's last input was a key, not a click; Tab shows the ring also where the focus stays.
+// user's last input was a key, not a click.
 // Installed once for the application.
 void installKeyboardFocusRings();
 
