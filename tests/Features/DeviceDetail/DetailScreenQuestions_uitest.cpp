@@ -1,6 +1,6 @@
-// The questions the detail screens ask inside a page, answered with Escape while the focus is
-// elsewhere on the screen: the screen hands Escape to the question, which takes its safe answer,
-// and the screen stays open.
+// The detail screens as a keyboard user meets them: every control shows where the focus is, and
+// a question asked inside a page, answered with Escape while the focus is elsewhere on the screen,
+// takes its safe answer while the screen stays open.
 
 #include <gtest/gtest.h>
 
@@ -70,6 +70,41 @@ TEST_F(DetailScreenQuestions, EscapeFromElsewhereOnTheScreenGivesEachQuestionIts
     }
     // Corvane, Pallix, Tamber and Rondel 3 ask on their touch pages.
     EXPECT_EQ(asked, 4);
+}
+
+TEST_F(DetailScreenQuestions, EveryControlOfEveryPageShowsARingThatStandsOutInBothAppearances) {
+    activate(root);
+    for (const bool dark : {false, true}) {
+        setDark(dark);
+        for (const auto& [line, screen] : screens()) {
+            root->present(screen, false);
+            settle();
+            const auto pageButtons = screen->container()->featureButtons();
+            for (std::size_t index = 0; index < pageButtons.size(); ++index) {
+                if (!pageButtons[index]->isVisibleTo(screen)) {
+                    continue;
+                }
+                screen->container()->selectPage(pageButtons[index]);
+                loop.advance(std::chrono::seconds(1));
+                settle();
+                for (QWidget* control : screen->findChildren<QWidget*>()) {
+                    if ((control->focusPolicy() & Qt::TabFocus) != Qt::TabFocus ||
+                        !control->isVisible() || !control->isEnabled()) {
+                        continue;
+                    }
+                    focusFromKeyboard(control);
+                    EXPECT_GE(ringContrast(control), focusRingContrast)
+                        << line.toStdString() << " page " << index << " "
+                        << control->metaObject()->className() << " "
+                        << control->objectName().toStdString() << (dark ? " dark" : " light");
+                    control->clearFocus();
+                }
+            }
+            root->dismiss(false);
+            settle();
+        }
+    }
+    setDark(false);
 }
 
 }  // namespace

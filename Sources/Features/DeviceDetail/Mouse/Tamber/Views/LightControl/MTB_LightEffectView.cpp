@@ -91,10 +91,12 @@ void MTB_LightEffectView::setupResetBtn() {
     resetBtn_->setIcon(tintedIconNamed("icon_mtb_light_reset", namedColor("c_mtb_light_reset_btn"),
                                        QSize(20, 20)));
     resetBtn_->setIconSize(QSize(20, 20));
+    // The keyboard's ring takes the place of the outline, in its shape.
     resetBtn_->setStyleSheet(
         QStringLiteral("QPushButton { border: 1px solid %1; border-radius: 8px; "
-                       "background: transparent; font-size: 14px; }")
-            .arg(namedColorCss("c_mtb_light_reset_btn")));
+                       "background: transparent; font-size: 14px; }"
+                       "QPushButton[focusRing=\"true\"] { border: 2px solid %2; }")
+            .arg(namedColorCss("c_mtb_light_reset_btn"), namedColorCss("c_focus_ring")));
 }
 
 void MTB_LightEffectView::refreshUI() {
