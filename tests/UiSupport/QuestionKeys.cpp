@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "Common/UIKit/NamedColors.h"
 #include "UiSupport/PixelMeasures.h"
@@ -21,6 +22,13 @@ void typeKey(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers) {
     QCoreApplication::processEvents();
 }
 
+void focusFromKeyboard(QWidget* control) {
+    // A key that does nothing tells that the user is on the keyboard.
+    QTest::keyClick(control->window(), Qt::Key_Shift);
+    control->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+}
+
 void activate(QWidget* window) {
     window->activateWindow();
     QApplication::setActiveWindow(window);
@@ -28,15 +36,30 @@ void activate(QWidget* window) {
     ASSERT_TRUE(window->isActiveWindow());
 }
 
-int ringPixels(QWidget* control) {
+namespace {
+
+// The control's surroundings as the window draws them now and without its ring.
+std::pair<QImage, QImage> withAndWithoutRing(QWidget* control) {
     QWidget* window = control->window();
     const QRect area(control->mapTo(window, QPoint(-3, -3)), control->size() + QSize(6, 6));
     const QVariant ring = control->property("focusRing");
-    const QImage with = window->grab(area).toImage();
+    QImage with = window->grab(area).toImage();
     setStyleProperty(control, "focusRing", false);
-    const QImage without = window->grab(area).toImage();
+    QImage without = window->grab(area).toImage();
     setStyleProperty(control, "focusRing", ring);
+    return {std::move(with), std::move(without)};
+}
+
+}  // namespace
+
+int ringPixels(QWidget* control) {
+    const auto [with, without] = withAndWithoutRing(control);
     return clearlyChangedPixels(with, without);
+}
+
+double ringContrast(QWidget* control) {
+    const auto [with, without] = withAndWithoutRing(control);
+    return quorvel::testing::ringContrast(with, without, visibleRingPixels);
 }
 
 void expectTabWalksTheAnswers(QAbstractButton* safe, QAbstractButton* acting) {
@@ -57,7 +80,7 @@ void expectTabWalksTheAnswers(QAbstractButton* safe, QAbstractButton* acting) {
             << name << ", not " << (focused != nullptr ? focused->metaObject()->className() : "")
             << " " << (focused != nullptr ? focused->objectName().toStdString() : "none");
         EXPECT_TRUE(step.lands->hasFocus()) << name;
-        EXPECT_GE(ringPixels(step.lands), visibleRingPixels) << name;
+        EXPECT_GE(ringContrast(step.lands), focusRingContrast) << name;
     }
 }
 

@@ -11,6 +11,9 @@ namespace quorvel::testing {
 // it), as typing does, and lets Qt handle what follows.
 void typeKey(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
+// Gives `control` the focus as Tab does, with the user on the keyboard: its ring shows.
+void focusFromKeyboard(QWidget* control);
+
 // Makes `window` the active window, so that the focus moves and rings show as for a user.
 void activate(QWidget* window);
 
@@ -18,6 +21,11 @@ void activate(QWidget* window);
 int ringPixels(QWidget* control);
 // Enough changed pixels to see at a glance: a ring two points wide around a small button.
 inline constexpr int visibleRingPixels = 60;
+// How well the ring `control` shows now stands out from what lies around it, inside and outside,
+// as the window draws it (see ringContrast in PixelMeasures.h); 1 without a ring.
+double ringContrast(QWidget* control);
+// The contrast a focus ring needs against what lies around it, in both appearances.
+inline constexpr double focusRingContrast = 3.0;
 
 // The keyboard on an open question whose focus is on `safe`: Tab and Shift+Tab go round its two
 // answers and nowhere else, each showing its ring. Leaves the focus on `safe`.

@@ -47,6 +47,8 @@ constexpr std::array kNamedColors{
     NamedColorEntry{"c_profile_row_hover",           rgb(0xF0F2F5),        rgb(0x343840)},
     NamedColorEntry{"c_text_field_underline",        rgb(0x1F5BD0),        rgb(0x7FA8FF)},
     NamedColorEntry{"c_focus_ring",                  rgb(0x1F5BD0),        rgb(0x7FA8FF)},
+    // The ring of a chosen segment, between its fill and the card: it stands out from both.
+    NamedColorEntry{"c_focus_ring_selected",         rgb(0x4573DB),        rgb(0x527FE0)},
     NamedColorEntry{"c_hamburger_menu_background",   rgb(0xFFFFFF),        rgb(0x24262B)},
     NamedColorEntry{"c_hamburger_menu_list_border",  rgb(0xDCDFE4),        rgb(0x3D414A)},
     NamedColorEntry{"c_separator",                   rgb(0xE6E8EC),        rgb(0x32353C)},
@@ -128,6 +130,8 @@ constexpr std::array kPairings{
     NamedColorPairing{"c_focus_ring",            "c_control_background_hover",    kGraphic},
     NamedColorPairing{"c_focus_ring",            "c_profile_list_background",     kGraphic},
     NamedColorPairing{"c_focus_ring",            "c_hamburger_menu_background",   kGraphic},
+    NamedColorPairing{"c_focus_ring_selected",   "c_card_background",             kGraphic},
+    NamedColorPairing{"c_focus_ring_selected",   "c_control_selected_background", kGraphic},
     NamedColorPairing{"c_firmware_up_to_date",   "c_firmware_up_to_date_background", kGraphic},
     NamedColorPairing{"c_firmware_check_failed", "c_firmware_notes_background",   kGraphic},
     NamedColorPairing{"c_text_secondary",        "c_firmware_notes_background",   kGraphic},

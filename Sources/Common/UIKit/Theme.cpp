@@ -194,17 +194,27 @@ QMenu { background: {c_alert_background}; color: {c_text_primary};
 QMenu::item:selected { background: {c_accent_fill}; color: {c_on_accent}; }
 
 /* Keyboard focus is drawn as the control's own border, in its own shape and width: a border
-   that is there all along (transparent until then) changes colour, so nothing moves. Filled
-   controls take a ring that stands out from their fill. A click shows no ring. */
+   that is there all along (transparent until then) changes colour, so nothing moves. A click
+   shows no ring.
+   A button filled with the accent takes its ring inside its fill, a band of the fill in from its
+   edge, in the colour of its title: the fill lies on both sides of the ring, which so stands out
+   in either appearance whatever lies around the button (a ring at the edge, next to a card of
+   its own colour, would only seem to shrink the fill). The fill reaches over the margin, where
+   the band is; the margin takes the place of as much padding, so the title stays where it was.
+   A chosen segment's ring runs along its edge in a colour that stands out from both its fill
+   and the card. */
 QPushButton[role="primary"], QPushButton[role="icon"], QPushButton[role="menuItem"],
 QPushButton[role="rowIcon"], QPushButton[role="profileRowButton"],
 QPushButton[role="alertButton"] { border: 2px solid transparent; }
-QPushButton[role="primary"][focusRing="true"], QPushButton[role="icon"][focusRing="true"],
+QPushButton[role="icon"][focusRing="true"],
 QPushButton[role="menuItem"][focusRing="true"], QPushButton[role="rowIcon"][focusRing="true"],
 QPushButton[role="profileRowButton"][focusRing="true"],
 QPushButton[role="alertButton"][focusRing="true"],
 QPushButton#currentProfileBtn[focusRing="true"], QLabel#deviceImageView[focusRing="true"] {
     border-color: {c_focus_ring}; }
+QPushButton[role="primary"] { margin: 3px; background-clip: margin; padding: 0 17px; }
+QPushButton[role="alertButton"][alertStyle="default"] { margin: 3px; background-clip: margin;
+                                                        padding: 0 13px; }
 QPushButton[role="primary"][focusRing="true"],
 QPushButton[role="alertButton"][alertStyle="default"][focusRing="true"] {
     border-color: {c_on_accent}; }
@@ -213,7 +223,7 @@ QPushButton[role="secondary"][focusRing="true"] { border: 2px solid {c_focus_rin
 QPushButton[role="segment"][focusRing="true"] { border: 2px solid {c_focus_ring};
                                                 padding: 0 13px; }
 QPushButton[role="segment"][focusRing="true"]:checked {
-    border-color: {c_control_selected_text}; }
+    border-color: {c_focus_ring_selected}; }
 )QSS";
     return fillNamedColors(QString::fromUtf8(kTemplate));
 }
@@ -290,8 +300,12 @@ class KeyboardFocusRings final : public QObject {
                 return false;
             case Qt::OtherFocusReason:
             case Qt::NoFocusReason:
+            case Qt::TabFocusReason:
+            case Qt::BacktabFocusReason:
                 // Focus the application moves itself (a question that opens, a control handed
-                // the focus back) shows where it went to a keyboard user, not after a click.
+                // the focus back) shows where it went to a keyboard user, not after a click. So
+                // does focus that Qt moves on as Tab would when the focused control hides (a
+                // clicked group that gives way to its list).
                 return lastInputWasKeyboard_;
             default:
                 return true;

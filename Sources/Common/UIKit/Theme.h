@@ -17,7 +17,8 @@ QString fillNamedColors(const QString& sheetTemplate);
 // Marks the focused control with the style property focusRing=true while its focus came from the
 // keyboard (Tab, a shortcut), not from a click: the style sheet draws the ring then only. Focus
 // that the application moves itself (a question opening on its safe answer, a control given the
-// focus back after an alert) shows the ring when the user's last input was a key, not a click.
+// focus back after an alert, the next control when the focused one hides) shows the ring when the
+// user's last input was a key, not a click.
 // Installed once for the application.
 void installKeyboardFocusRings();
 

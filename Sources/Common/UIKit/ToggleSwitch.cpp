@@ -36,9 +36,11 @@ void ToggleSwitch::paintEvent(QPaintEvent* /*event*/) {
     painter.setBrush(namedColor("c_on_accent"));
     painter.drawEllipse(QRectF(x, track.top() + inset, knob, knob));
     if (showsKeyboardFocus(this)) {
-        painter.setPen(QPen(namedColor("c_focus_ring"), 1.5));
+        // Two whole pixels along the track's edge: a thinner, blended line loses its contrast.
+        const QRectF ring = QRectF(rect()).adjusted(1, 1, -1, -1);
+        painter.setPen(QPen(namedColor("c_focus_ring"), 2));
         painter.setBrush(Qt::NoBrush);
-        painter.drawRoundedRect(track, radius, radius);
+        painter.drawRoundedRect(ring, ring.height() / 2, ring.height() / 2);
     }
 }
 

@@ -76,7 +76,7 @@ class QuestionsTest : public RootScreenTest {
         ask->setGeometry(40, 40, 120, 40);
         ask->show();
         settle();
-        ask->setFocus(Qt::TabFocusReason);
+        focusFromKeyboard(ask);
         return ask;
     }
 
@@ -116,6 +116,11 @@ TEST_F(QuestionsTest, AnAlertStartsOnItsSafeAnswerAndEscapeAnswersItLeavingTheSc
         const std::size_t acting = example.safe == 0 ? 1 : 0;
         if (example.styles.size() == 2) {
             expectTabWalksTheAnswers(safe, alert->buttonAt(acting));
+        } else {
+            // Tab keeps the focus on the only answer, with its ring.
+            typeKey(root, Qt::Key_Tab);
+            EXPECT_EQ(root->focusWidget(), safe);
+            EXPECT_GE(ringContrast(safe), focusRingContrast);
         }
 
         typeKey(root, Qt::Key_Escape);
@@ -126,7 +131,7 @@ TEST_F(QuestionsTest, AnAlertStartsOnItsSafeAnswerAndEscapeAnswersItLeavingTheSc
         EXPECT_EQ(topAlert(screen), nullptr);
         // The focus is back where the question was asked, with its ring: the user is on keys.
         EXPECT_EQ(root->focusWidget(), ask);
-        EXPECT_GE(ringPixels(ask), visibleRingPixels);
+        EXPECT_GE(ringContrast(ask), focusRingContrast);
 
         if (example.styles.size() == 2) {
             // Return presses the focused answer, here the acting one after a Tab.
@@ -219,6 +224,80 @@ TEST_F(QuestionsTest, TheTouchResetQuestionsFitInTheLongerLanguages) {
     }
 }
 
+TEST_F(QuestionsTest, AFilledAnswersRingStandsOutFromItsFillInEveryLanguageAndAppearance) {
+    registerHRDColors();
+    if (corvaneScreenTraits().registerColors != nullptr) {
+        corvaneScreenTraits().registerColors();
+    }
+    for (const AppLanguage language :
+         {AppLanguage::English, AppLanguage::German, AppLanguage::Czech, AppLanguage::Polish}) {
+        const QString code = QString::fromLatin1(rawValue(language).data());
+        SCOPED_TRACE(code.toStdString());
+        setLanguage(settings, language);
+        ASSERT_TRUE(installInterfaceLanguage(language));
+        struct Answer {
+            QString what;
+            QAbstractButton* button;
+            QWidget* shown;
+        };
+        std::vector<Answer> answers;
+        std::vector<std::unique_ptr<QWidget>> panels;
+        for (const auto& [line, texts] :
+             {std::pair{QStringLiteral("hcv"), touchControlsResetQuestion(corvaneScreenTraits())},
+              std::pair{QStringLiteral("hrd"), hrdTouchControlsResetQuestion()}}) {
+            auto panel = std::make_unique<HeadsetTouchControlsResetAlertView>(texts);
+            panel->show();
+            answers.push_back({line + QStringLiteral("_reset_yes"), panel->yesBtn(), panel.get()});
+            panels.push_back(std::move(panel));
+        }
+        // The restart offer of the settings, and a message with one answer.
+        auto* restart = new AlertController(
+            QString(), L("alert_before_change_language",
+                         "The language will be updated after application restarts! Do you want "
+                         "to restart immediately?"));
+        restart->addAction(
+            {L("alert_change_language_btn_yes", "Yes"), AlertAction::Style::defaultStyle, {}});
+        restart->addAction(
+            {L("alert_change_language_btn_no", "No"), AlertAction::Style::cancel, {}});
+        ASSERT_TRUE(presentAlert(restart, root));
+        settle();
+        answers.push_back({QStringLiteral("restart_yes"), restart->buttonAt(0), root});
+
+        for (const Answer& answer : answers) {
+            activate(answer.button->window());
+            focusFromKeyboard(answer.button);
+            for (const bool dark : {false, true}) {
+                setDark(dark);
+                settle();
+                EXPECT_GE(ringContrast(answer.button), focusRingContrast)
+                    << answer.what.toStdString() << (dark ? " dark" : " light");
+                snapshot(answer.shown,
+                         QStringLiteral("%1_focused_%2_%3")
+                             .arg(answer.what, code,
+                                  dark ? QStringLiteral("dark") : QStringLiteral("light")));
+            }
+            setDark(false);
+        }
+        root->dismiss(false);
+        settle();
+
+        AlertController* note = showOKAlert(L("alert_profile_no_room", "No room"), root);
+        settle();
+        ASSERT_EQ(root->focusWidget(), note->buttonAt(0));
+        typeKey(root, Qt::Key_Tab);
+        for (const bool dark : {false, true}) {
+            setDark(dark);
+            settle();
+            EXPECT_GE(ringContrast(note->buttonAt(0)), focusRingContrast) << dark;
+            snapshot(root, QStringLiteral("no_room_ok_focused_%1_%2")
+                               .arg(code, dark ? QStringLiteral("dark") : QStringLiteral("light")));
+        }
+        setDark(false);
+        root->dismiss(false);
+        settle();
+    }
+}
+
 // The mouse's reset asks with an alert over the mouse's screen.
 class MouseResetQuestionTest : public MouseScreenTest {};
 
@@ -246,6 +325,36 @@ TEST_F(MouseResetQuestionTest, StartsOnCancelAndEscapeKeepsTheFunctionsAndTheScr
     EXPECT_EQ(topAlert(page), nullptr);
     EXPECT_EQ(root->presentedViewController(), screen);
     EXPECT_EQ(profile->btns.at("default").lf, 102);
+}
+
+TEST_F(MouseResetQuestionTest, TheResetButtonShowsARingThatStandsOutOnEveryLine) {
+    activate(root);
+    for (const AppLanguage language :
+         {AppLanguage::English, AppLanguage::German, AppLanguage::Czech, AppLanguage::Polish}) {
+        const QString code = QString::fromLatin1(rawValue(language).data());
+        setLanguage(settings, language);
+        ASSERT_TRUE(installInterfaceLanguage(language));
+        for (const bool tamberLine : {false, true}) {
+            const QString line = tamberLine ? QStringLiteral("mtb") : QStringLiteral("mcv");
+            SCOPED_TRACE((line + QStringLiteral(" ") + code).toStdString());
+            MouseDetailViewController* screen = openMouse(tamberLine);
+            FeaturesBaseViewController* page = showPage(screen, 0);
+            auto* body = bodyOf<MouseBtnSettingsView>(page, 0);
+            ASSERT_NE(body, nullptr);
+            focusFromKeyboard(body->resetBtn());
+            for (const bool dark : {false, true}) {
+                setDark(dark);
+                settle();
+                EXPECT_GE(ringContrast(body->resetBtn()), focusRingContrast) << dark;
+                snapshot(body, QStringLiteral("%1_reset_focused_%2_%3")
+                                   .arg(line, code,
+                                        dark ? QStringLiteral("dark") : QStringLiteral("light")));
+            }
+            setDark(false);
+            root->dismiss(false);
+            settle();
+        }
+    }
 }
 
 }  // namespace

@@ -229,7 +229,38 @@ TEST_F(FirstScreenTest, AProfileCreatedWithTheKeyboardLeavesTheFocusOnTheCurrent
     EXPECT_FALSE(corvane->model()->isCreateNewProfileMode);
     EXPECT_EQ(corvane->currentProfileNameLabel()->fullText(), QStringLiteral("Raid"));
     EXPECT_EQ(focused(), corvane->currentProfileBtn());
-    EXPECT_GE(ringPixels(corvane->currentProfileBtn()), visibleRingPixels);
+    EXPECT_GE(ringContrast(corvane->currentProfileBtn()), focusRingContrast);
+}
+
+TEST_F(FirstScreenTest, LeavingNameEntryWithoutCreatingDropsTheTypedName) {
+    connectBoth();
+    activate(window);
+    DeviceCardView* corvane = card(0);
+    const std::vector<std::pair<const char*, std::function<void()>>> ways{
+        {"Escape", [&] { pressKey(Qt::Key_Escape); }},
+        {"the current-profile button", [&] { click(corvane->currentProfileBtn()); }},
+    };
+    int created = 0;
+    for (const auto& [way, leave] : ways) {
+        SCOPED_TRACE(way);
+        const auto enterName = [&] {
+            click(corvane->currentProfileBtn());
+            click(row(corvane, QStringLiteral("Create New"))->profileBtn());
+            ASSERT_EQ(focused(), corvane->createProfileTextField());
+        };
+        enterName();
+        QTest::keyClicks(focused(), QStringLiteral("Late"));
+        leave();
+        ASSERT_FALSE(corvane->model()->isCreateNewProfileMode);
+
+        enterName();
+        EXPECT_EQ(corvane->createProfileTextField()->text(), QString());
+        const QString name = QStringLiteral("Late Night %1").arg(++created);
+        QTest::keyClicks(focused(), name);
+        pressKey(Qt::Key_Return);
+        EXPECT_EQ(corvane->currentProfileNameLabel()->fullText(), name);
+        EXPECT_NE(row(corvane, name), nullptr);
+    }
 }
 
 TEST_F(FirstScreenTest, TheDevicePictureIsReachedWithTabAndOpenedLikeAClick) {
@@ -455,20 +486,52 @@ TEST_F(FirstScreenTest, FocusIsDrawnInTheControlsOwnShapeAndOnlyForTheKeyboard) 
     QPushButton* pill = card(0)->currentProfileBtn();
     pill->setFocus(Qt::MouseFocusReason);
     EXPECT_FALSE(pill->property("focusRing").toBool());
-    card(1)->currentProfileBtn()->setFocus(Qt::TabFocusReason);
-    pill->setFocus(Qt::TabFocusReason);
+    focusFromKeyboard(card(1)->currentProfileBtn());
+    focusFromKeyboard(pill);
     EXPECT_TRUE(pill->property("focusRing").toBool());
     snapshot(window, QStringLiteral("focus_pill_light"));
     AppSettingsViewController* page = openSettings();
-    page->langDeBtn->setFocus(Qt::TabFocusReason);
+    focusFromKeyboard(page->langDeBtn);
     snapshot(window, QStringLiteral("focus_segment_light"));
     setDark(true);
     snapshot(window, QStringLiteral("focus_segment_dark"));
     // A focused control keeps its place and size.
     const QRect before = placeOf(page->langFrBtn);
-    page->langFrBtn->setFocus(Qt::TabFocusReason);
+    focusFromKeyboard(page->langFrBtn);
     settle();
     EXPECT_EQ(placeOf(page->langFrBtn), before);
+}
+
+TEST_F(FirstScreenTest, AFilledControlsRingStandsOutFromItsFillInBothAppearances) {
+    activate(window);
+    AppSettingsViewController* page = nullptr;
+    // The empty page's More help, then the settings' chosen language and appearance.
+    const std::vector<std::pair<QString, std::function<QPushButton*()>>> controls{
+        {QStringLiteral("more_help"), [&] { return root()->blankVC()->moreHelpBtn(); }},
+        {QStringLiteral("chosen_language"),
+         [&] {
+             page = openSettings();
+             return page->langEnBtn;
+         }},
+        {QStringLiteral("chosen_appearance"), [&] { return page->lightUIStyleBtn; }},
+    };
+    for (const auto& [what, find] : controls) {
+        QPushButton* control = find();
+        focusFromKeyboard(control);
+        for (const bool dark : {false, true}) {
+            setDark(dark);
+            settle();
+            EXPECT_GE(ringContrast(control), focusRingContrast)
+                << what.toStdString() << (dark ? " dark" : " light");
+            snapshot(window,
+                     QStringLiteral("%1_focused_%2")
+                         .arg(what, dark ? QStringLiteral("dark") : QStringLiteral("light")));
+        }
+        setDark(false);
+        if (control->isCheckable()) {
+            EXPECT_TRUE(control->isChecked()) << what.toStdString();
+        }
+    }
 }
 
 // MARK: links

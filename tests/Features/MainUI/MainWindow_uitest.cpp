@@ -578,11 +578,18 @@ TEST_F(SettingsPageTest, ALanguageChangeEndsTheAppOnlyOnceTheNewInstanceStarted)
 
     click(page->langDeBtn);
     EXPECT_EQ(currentLanguage(settings), AppLanguage::German);
-    EXPECT_TRUE(page->langEnBtn->isChecked());  // marks stay until the page opens again
     ASSERT_NE(topAlert(page), nullptr);
     topAlert(page)->trigger(1);  // No
     settle();
     EXPECT_EQ(environment.launchCount, 0);
+    // The page marks the stored language, the one the next start takes, in either appearance.
+    for (const bool dark : {true, false}) {
+        setDark(dark);
+        for (const auto& [button, marked] :
+             {std::pair{page->langDeBtn, true}, std::pair{page->langEnBtn, false}}) {
+            EXPECT_EQ(button->isChecked(), marked) << button->objectName().toStdString() << dark;
+        }
+    }
 
     environment.launchSucceeds = false;
     click(page->langFrBtn);

@@ -253,13 +253,9 @@ void AppSettingsViewController::updateUIStyleBtns() {
 }
 
 void AppSettingsViewController::updateLangBtns() {
-    markLanguage(viewModel_.language());
-}
-
-void AppSettingsViewController::markLanguage(AppLanguage marked) {
-    markedLanguage_ = marked;
+    const AppLanguage stored = viewModel_.language();
     for (const auto& [button, language] : languageButtons()) {
-        setSelected(button, language == marked);
+        setSelected(button, language == stored);
     }
 }
 
@@ -328,11 +324,12 @@ void AppSettingsViewController::onTapUIStyleBtn(QPushButton* sender) {
 void AppSettingsViewController::onTapLangBtn(QPushButton* sender) {
     for (const auto& [button, language] : languageButtons()) {
         if (button == sender) {
-            // The marks keep showing the language in force until the page opens again.
-            markLanguage(markedLanguage_);
             if (viewModel_.language() != language) {
                 confirmLanguageChange(language);
             }
+            // The marks show the stored language, which the next start takes, whatever the
+            // answer to the restart offer; a click never decides them by itself.
+            updateLangBtns();
             return;
         }
     }

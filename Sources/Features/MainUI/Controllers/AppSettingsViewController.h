@@ -61,11 +61,7 @@ class AppSettingsViewController final : public BaseViewController {
     void applyTheme();
     std::vector<std::pair<QPushButton*, AppLanguage>> languageButtons() const;
 
-    void markLanguage(AppLanguage language);
-
     AppSettingsViewModel viewModel_;
-    // The language the buttons mark: the one in force when they were last refreshed.
-    AppLanguage markedLanguage_ = AppLanguage::English;
     QWidget* sheet_ = nullptr;
 };
 

@@ -292,6 +292,8 @@ void DeviceCardView::leaveNameEntry() {
     setShowProfiles(false);
     model_->isCreateNewProfileMode = false;
     createProfileTextField_->clearFocus();
+    // A name left without creating anything is dropped: the next Create New starts empty.
+    createProfileTextField_->clear();
     if (DeviceCardViewDelegate* listener = delegate()) {
         listener->cardViewIsEditing(this, false);
     }

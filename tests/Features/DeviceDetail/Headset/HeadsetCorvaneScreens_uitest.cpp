@@ -521,9 +521,11 @@ TEST_F(CorvaneDetailScreenTest, EveryTabStopShowsItsFocusRingAndAClickShowsNone)
                         << name << ": a ring after a click";
                 }
                 stop->clearFocus();
-                stop->setFocus(Qt::TabFocusReason);
+                focusFromKeyboard(stop);
                 settle();
-                EXPECT_GE(hcvRingPixels(screen, area, without), visibleRingPixels) << name;
+                EXPECT_GE(ringContrast(screen->grab(area).toImage(), without, visibleRingPixels),
+                          focusRingContrast)
+                    << name;
                 stop->clearFocus();
             }
         }
@@ -719,7 +721,7 @@ TEST_F(CorvaneResetQuestionTest, TheQuestionHoldsTheKeyboardAndEscapeAnswersNoNo
     typeKey(root, Qt::Key_Space);
     fade();
     ASSERT_TRUE(asked());
-    EXPECT_GE(ringPixels(no), visibleRingPixels);
+    EXPECT_GE(ringContrast(no), focusRingContrast);
     snapshotLightAndDark(root, QStringLiteral("hcv_touches_reset_question_keyboard"));
     typeKey(root, Qt::Key_Return);
     fade();
@@ -729,7 +731,7 @@ TEST_F(CorvaneResetQuestionTest, TheQuestionHoldsTheKeyboardAndEscapeAnswersNoNo
     // With the focus elsewhere on the screen, Escape still answers the question first.
     typeKey(root, Qt::Key_Space);
     fade();
-    screen->container()->featureButtons().at(0)->setFocus(Qt::TabFocusReason);
+    focusFromKeyboard(screen->container()->featureButtons().at(0));
     typeKey(root, Qt::Key_Escape);
     ASSERT_FALSE(screen.isNull()) << "Escape closed the screen";
     ASSERT_EQ(root->presentedViewController(), screen.data());
@@ -738,7 +740,7 @@ TEST_F(CorvaneResetQuestionTest, TheQuestionHoldsTheKeyboardAndEscapeAnswersNoNo
     fade();
 
     // Yes, chosen with Tab and Return, resets and sends the default gestures.
-    reset->setFocus(Qt::TabFocusReason);
+    focusFromKeyboard(reset);
     typeKey(root, Qt::Key_Space);
     fade();
     typeKey(root, Qt::Key_Tab);

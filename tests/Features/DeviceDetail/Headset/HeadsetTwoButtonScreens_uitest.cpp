@@ -387,12 +387,21 @@ TYPED_TEST(TwoButtonScreensTest, AConfirmedResetStoresTheDefaultsAndSendsThemOnc
     ASSERT_NE(actions, nullptr);
     ASSERT_NE(palette, nullptr);
     actions->assignControl(TwoButtonFunction::volumeUp, actions->volumeButtonTargetViews().at(0));
+    // The assignment is sent and answered before the question.
+    this->buttonFrames();
 
     palette->onTapResetBtn();
-    this->buttonFrames();
+    this->loop.advance(std::chrono::milliseconds(600));
+    EXPECT_EQ(actions->actionsOpacity(), 0) << "the card hides its assignment while it asks";
     palette->resetAlertView()->noBtn()->click();
+    this->loop.advance(std::chrono::milliseconds(600));
     EXPECT_TRUE(this->buttonFrames().empty());
     EXPECT_EQ(this->storedProfile()->controls.at("gaming").volBtnTap1x, 7);
+    // No puts the card back as it was.
+    EXPECT_EQ(actions->actionsOpacity(), 1);
+    EXPECT_TRUE(actions->actionsView()->isVisible());
+    EXPECT_EQ(actions->volumeButtonTargetViews().at(0)->titleLabel()->text(),
+              QStringLiteral("Volume Up"));
 
     palette->onTapResetBtn();
     palette->resetAlertView()->yesBtn()->click();

@@ -18,6 +18,7 @@
 #include "Common/UIKit/NamedColors.h"
 #include "Common/UIKit/OutlinePaths.h"
 #include "Common/UIKit/PageViewController.h"
+#include "Common/UIKit/Theme.h"
 #include "Features/DeviceDetail/Base/DeviceDetailContainerViewController.h"
 #include "Features/DeviceDetail/Base/FeatureCardView.h"
 #include "Features/DeviceDetail/Keyboard/KeyboardTestSupport.h"
@@ -35,6 +36,7 @@
 #include "Features/DeviceDetail/Keyboard/Pallix/Views/Switch/Features/KPX_SwitchFeaturesView.h"
 #include "Features/DeviceDetail/Keyboard/Pallix/Views/Switch/KPX_SwitchPreviewView.h"
 #include "UiSupport/DropAt.h"
+#include "UiSupport/QuestionKeys.h"
 
 namespace quorvel::testing {
 namespace {
@@ -144,6 +146,28 @@ TEST_F(KeyboardScreen, PagesComeInOrderWithTheirCardsAndTheLightsPageIsBlank) {
     snapshot(root, QStringLiteral("kpx_switch_page_dark"));
     showPage(screen, 2);
     snapshot(root, QStringLiteral("kpx_lights_page_dark"));
+}
+
+TEST_F(KeyboardScreen, AClickOnAGroupOrOnTheListsHeaderLeavesNoRingAnywhere) {
+    activate(root);
+    KPX_ViewController* screen = present();
+    auto* funcs = bodyOf<KPX_KeyFuncsView>(screen->featurePageViewControllers()[0]);
+    ASSERT_NE(funcs, nullptr);
+    // The clicked control hides, and the focus goes on to another without showing where.
+    const auto expectNoRing = [&](const char* after) {
+        QWidget* focused = root->focusWidget();
+        ASSERT_NE(focused, nullptr) << after;
+        EXPECT_FALSE(showsKeyboardFocus(focused))
+            << after << ": a ring on " << focused->objectName().toStdString();
+        EXPECT_LT(ringPixels(focused), visibleRingPixels / 4) << after;
+    };
+    ASSERT_NE(openGroup(funcs, QStringLiteral("Shortcuts")), nullptr);
+    ASSERT_TRUE(funcs->isShowingList());
+    expectNoRing("the group");
+    QTest::mouseClick(funcs->funcsView()->listTitleView(), Qt::LeftButton);
+    settle();
+    ASSERT_FALSE(funcs->isShowingList());
+    expectNoRing("the header");
 }
 
 TEST_F(KeyboardScreen, ADroppedFunctionIsStoredShownAgainAndLeavesUnresolvedRecordsAlone) {

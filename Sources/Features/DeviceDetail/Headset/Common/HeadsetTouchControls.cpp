@@ -375,6 +375,8 @@ void HeadsetTouchControlsView::showResetAlert() {
             model->performReset();
             // A line whose page sends the assignment hears of it; the others already sent it.
             palette->tellPageControlsDidChange();
+        } else if (!yes && model && model->resetDeclined) {
+            model->resetDeclined();
         }
     };
     layoutViews();

@@ -58,6 +58,9 @@ class HeadsetTouchControlsViewModel final : public FeatureCardViewModel {
     const HeadsetScreenTraits& traits() const { return traits_; }
     std::vector<std::uint8_t> availableControls;
     std::function<void()> performReset;
+    // Run when the reset question is answered No, for a line whose button-action card hid its
+    // assignment while asked.
+    std::function<void()> resetDeclined;
     // The title of a function's tile and drag; the touch-control titles when the line gives none.
     std::function<QString(std::uint8_t control)> controlTitle;
     QString titleOf(std::uint8_t control) const;

@@ -58,8 +58,8 @@ HeadsetTouchControlsResetAlertView::HeadsetTouchControlsResetAlertView(
     opacity_->setOpacity(1);
     setGraphicsEffect(opacity_);
 
-    // Yes is filled like every primary button, so its title keeps the contrast of one; the rings
-    // take the place of each answer's own border, in its shape.
+    // Yes is filled like every primary button, so its title keeps the contrast of one, and takes
+    // its ring as they do, inside its fill; No's ring takes the place of its own border.
     const QString noBorder =
         QStringLiteral("{c_%1touch_controls_alert_btn_border}").arg(QLatin1String(question.line));
     setNamedColorStyleSheet(
@@ -70,7 +70,8 @@ HeadsetTouchControlsResetAlertView::HeadsetTouchControlsResetAlertView(
                   "background: transparent; }"
                   "QPushButton { font-size: %1px; border-radius: 4px; padding: 0 6px; }"
                   "QPushButton#yesBtn { background: {c_accent_fill}; color: {c_on_accent}; "
-                  "border: 2px solid transparent; }"
+                  "margin: 3px; background-clip: margin; border: 2px solid transparent; "
+                  "padding: 0 3px; }"
                   "QPushButton#yesBtn:pressed { background: {c_accent_pressed}; }"
                   "QPushButton#yesBtn[focusRing=\"true\"] { border-color: {c_on_accent}; }"
                   "QPushButton#noBtn { background: transparent; color: {c_text_primary}; "

@@ -24,6 +24,7 @@ std::shared_ptr<HeadsetTouchControlsViewModel> makeTwoButtonPalette(
     palette->hasSceneRow = true;
     palette->sceneChanged = std::move(hooks.setScene);
     palette->performReset = std::move(hooks.reset);
+    palette->resetDeclined = std::move(hooks.keep);
     return palette;
 }
 

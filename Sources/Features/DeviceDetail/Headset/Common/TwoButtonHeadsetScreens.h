@@ -31,6 +31,8 @@ ProfileSaver featuresProfileSaver(HeadsetFeaturesViewModel& features);
 struct TwoButtonPaletteHooks {
     std::function<void(bool chosen)> setScene;
     std::function<void()> reset;
+    // The reset question answered No: the card shows its assignment again.
+    std::function<void()> keep;
 };
 std::shared_ptr<HeadsetTouchControlsViewModel> makeTwoButtonPalette(
     HeadsetFeaturesViewModel& features, TwoButtonPaletteHooks hooks);
@@ -72,6 +74,12 @@ FeatureCardViewModelPtr makeTwoButtonLineCard(HeadsetCard card,
                 if (actions) {
                     actions->loadControls({});
                     actions->storeControls();
+                    redrawCard(*actions);
+                }
+            };
+            hooks.keep = [owner] {
+                const auto model = owner.lock();
+                if (const auto actions = model ? twoButtonActions<ButtonLine>(*model) : nullptr) {
                     redrawCard(*actions);
                 }
             };

@@ -56,8 +56,10 @@ QLabel[kpxRole="heading"] { font-size: 21px; font-weight: 700; color: {c_text_pr
 QLabel[kpxRole="caption"] { font-size: 14px; color: {c_text_secondary}; }
 QLabel[kpxRole="body"] { font-size: 14px; color: {c_text_secondary}; }
 QLabel[kpxRole="count"] { font-size: 16px; font-weight: 600; color: {c_text_primary}; }
-QPushButton[kpxRole="group"] { text-align: left; padding: 4px 0; font-size: 21px; font-weight: 500;
-                               color: {c_kpx_card_text_n}; border: none; }
+QPushButton[kpxRole="group"] { text-align: left; padding: 2px 6px; font-size: 21px; font-weight: 500;
+                               color: {c_kpx_card_text_n}; border: 2px solid transparent;
+                               border-radius: 6px; }
+QPushButton[kpxRole="group"][focusRing="true"] { border-color: {c_focus_ring}; }
 QPushButton[kpxRole="group"]:hover, QPushButton[kpxRole="group"]:pressed {
     color: {c_kpx_card_text_h}; }
 QWidget[kpxRole="listTitle"] { border-bottom: 1px solid {c_separator}; }
@@ -67,7 +69,16 @@ QPushButton[kpxRole="pill"] { background: {c_control_background}; color: {c_text
                               padding: 0 16px; font-size: 14px; min-height: 32px; }
 QPushButton[kpxRole="pill"]:hover { background: {c_control_background_hover}; }
 QPushButton[kpxRole="pill"]:checked { background: {c_kpx_accent_fill}; color: {c_on_accent};
-                                      border: 1px solid {c_kpx_accent_fill}; }
+                                      border: 1px solid transparent; }
+/* The keyboard's ring: an unfilled pill's takes the place of its outline; a chosen one's runs
+   inside its fill, as on every filled button (see the application's style sheet). The minimum
+   height is of the content, which the wider border and the margin narrow. */
+QPushButton[kpxRole="pill"][focusRing="true"] { border: 2px solid {c_focus_ring}; padding: 0 15px;
+                                                min-height: 30px; }
+QPushButton[kpxRole="pill"][focusRing="true"]:checked { margin: 3px; background-clip: margin;
+                                                        border-color: {c_on_accent};
+                                                        border-radius: 13px; padding: 0 12px;
+                                                        min-height: 24px; }
 QPushButton[role="primary"] { background: {c_kpx_accent_fill}; }
 QPushButton[role="primary"]:pressed { background: {c_kpx_accent_pressed}; }
 QPushButton[kpxRole="pill"]:disabled { color: {c_text_tertiary}; }

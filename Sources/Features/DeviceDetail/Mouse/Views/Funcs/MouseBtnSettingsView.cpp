@@ -169,6 +169,8 @@ void MouseBtnSettingsView::setupUI() {
     resetBtn_->setObjectName(QStringLiteral("resetBtn"));
     resetBtn_->setCursor(Qt::PointingHandCursor);
     resetBtn_->setFlat(true);
+    // The button fills its outline, where its focus ring runs.
+    resetBtn_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     addSubview(resetBtnBorderView_, resetBtn_);
     resetBtnBorderView_->setFixedSize(132, 40);
     connect(resetBtn_, &QPushButton::clicked, this, &MouseBtnSettingsView::onTapResetBtn);
@@ -459,12 +461,15 @@ void MouseBtnSettingsView::applyResetStyle() {
     if (!model) {
         return;
     }
+    // The keyboard's ring runs just inside the button's outline, in its shape.
     setNamedColorStyleSheet(
         resetBtnBorderView_,
         QStringLiteral("QWidget#resetBtnBorderView { border: 1px solid {%1}; border-radius: 6px; }"
                        "QPushButton#resetBtn { border: none; font-size: 14px; "
                        "color: {c_text_primary}; }"
-                       "QPushButton#resetBtn:hover { color: {%2}; }")
+                       "QPushButton#resetBtn:hover { color: {%2}; }"
+                       "QPushButton#resetBtn[focusRing=\"true\"] { border: 2px solid "
+                       "{c_focus_ring}; border-radius: 5px; }")
             .arg(QString::fromStdString(model->line().colorName("touch_actions_target_border")),
                  QString::fromStdString(model->line().colorName("card_text_h"))));
 }

@@ -85,10 +85,12 @@ void MTB_LightEffectView::setupUI() {
     resetBtn_->setToolTip(L("mtb_light_reset", "Reset light settings"));
     resetBtn_->setAccessibleName(resetBtn_->toolTip());
     connect(resetBtn_, &QPushButton::clicked, this, &MTB_LightEffectView::onTapResetBtn);
+    // The keyboard's ring takes the place of the outline, in its shape.
     setNamedColorStyleSheet(
         resetBtn_,
         QStringLiteral("QPushButton { border: 1px solid {c_mtb_light_reset_btn}; "
-                       "border-radius: 8px; background: transparent; font-size: 14px; }"));
+                       "border-radius: 8px; background: transparent; font-size: 14px; }"
+                       "QPushButton[focusRing=\"true\"] { border: 2px solid {c_focus_ring}; }"));
     setupResetBtn();
 }
 
