@@ -372,12 +372,16 @@ Malá vzdálenost dává bleskovou odezvu, velká brání náhodnému stisku.</t
         <translation>Toto makro není úplné. Doplňte ho, prosím.</translation>
     </message>
     <message id="kpx_macro_save_alert_no_id">
-        <source>This macro cannot be saved because the list of saved macros is damaged.</source>
-        <translation>Toto makro nelze uložit, protože seznam uložených maker je poškozený.</translation>
+        <source>The list of saved macros is damaged.</source>
+        <translation>Seznam uložených maker je poškozený.</translation>
     </message>
     <message id="kpx_macro_save_alert_no_room">
-        <source>This macro cannot be saved because there is no room left in the settings. Please shorten the macro or delete profiles you no longer need.</source>
-        <translation>Toto makro nelze uložit, protože v nastavení už není místo. Zkraťte prosím makro nebo odstraňte profily, které už nepotřebujete.</translation>
+        <source>There is no room left in the settings. Please shorten the macro or delete profiles you no longer need.</source>
+        <translation>V nastavení už není místo. Zkraťte prosím makro nebo odstraňte profily, které už nepotřebujete.</translation>
+    </message>
+    <message id="kpx_macro_save_alert_title">
+        <source>Macro not saved</source>
+        <translation>Makro nebylo uloženo</translation>
     </message>
     <message id="kpx_macro_type_no_repeat">
         <source>No Repeat</source>

@@ -372,12 +372,16 @@ Eine kleine Distanz sorgt für sehr schnelle Eingaben, eine große dafür, dass 
         <translation>Dieses Makro ist unvollständig. Bitte vervollständigen Sie es.</translation>
     </message>
     <message id="kpx_macro_save_alert_no_id">
-        <source>This macro cannot be saved because the list of saved macros is damaged.</source>
-        <translation>Dieses Makro kann nicht gespeichert werden, weil die Liste der gespeicherten Makros beschädigt ist.</translation>
+        <source>The list of saved macros is damaged.</source>
+        <translation>Die Liste der gespeicherten Makros ist beschädigt.</translation>
     </message>
     <message id="kpx_macro_save_alert_no_room">
-        <source>This macro cannot be saved because there is no room left in the settings. Please shorten the macro or delete profiles you no longer need.</source>
-        <translation>Dieses Makro kann nicht gespeichert werden, weil in den Einstellungen kein Platz mehr frei ist. Bitte kürzen Sie das Makro oder löschen Sie Profile, die Sie nicht mehr benötigen.</translation>
+        <source>There is no room left in the settings. Please shorten the macro or delete profiles you no longer need.</source>
+        <translation>In den Einstellungen ist kein Platz mehr frei. Bitte kürzen Sie das Makro oder löschen Sie Profile, die Sie nicht mehr benötigen.</translation>
+    </message>
+    <message id="kpx_macro_save_alert_title">
+        <source>Macro not saved</source>
+        <translation>Makro nicht gespeichert</translation>
     </message>
     <message id="kpx_macro_type_no_repeat">
         <source>No Repeat</source>

@@ -372,12 +372,16 @@ Use a small actuation distance for hair-trigger inputs, or a large one to make a
         <translation>This macro is incomplete. Please complete it.</translation>
     </message>
     <message id="kpx_macro_save_alert_no_id">
-        <source>This macro cannot be saved because the list of saved macros is damaged.</source>
-        <translation>This macro cannot be saved because the list of saved macros is damaged.</translation>
+        <source>The list of saved macros is damaged.</source>
+        <translation>The list of saved macros is damaged.</translation>
     </message>
     <message id="kpx_macro_save_alert_no_room">
-        <source>This macro cannot be saved because there is no room left in the settings. Please shorten the macro or delete profiles you no longer need.</source>
-        <translation>This macro cannot be saved because there is no room left in the settings. Please shorten the macro or delete profiles you no longer need.</translation>
+        <source>There is no room left in the settings. Please shorten the macro or delete profiles you no longer need.</source>
+        <translation>There is no room left in the settings. Please shorten the macro or delete profiles you no longer need.</translation>
+    </message>
+    <message id="kpx_macro_save_alert_title">
+        <source>Macro not saved</source>
+        <translation>Macro not saved</translation>
     </message>
     <message id="kpx_macro_type_no_repeat">
         <source>No Repeat</source>

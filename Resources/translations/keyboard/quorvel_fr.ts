@@ -372,12 +372,16 @@ Une petite distance donne des entrées ultra-rapides, une grande évite d’appu
         <translation>Cette macro est incomplète. Veuillez la compléter.</translation>
     </message>
     <message id="kpx_macro_save_alert_no_id">
-        <source>This macro cannot be saved because the list of saved macros is damaged.</source>
-        <translation>Cette macro ne peut pas être enregistrée, car la liste des macros enregistrées est endommagée.</translation>
+        <source>The list of saved macros is damaged.</source>
+        <translation>La liste des macros enregistrées est endommagée.</translation>
     </message>
     <message id="kpx_macro_save_alert_no_room">
-        <source>This macro cannot be saved because there is no room left in the settings. Please shorten the macro or delete profiles you no longer need.</source>
-        <translation>Cette macro ne peut pas être enregistrée, car il n’y a plus de place dans les réglages. Veuillez raccourcir la macro ou supprimer les profils dont vous n’avez plus besoin.</translation>
+        <source>There is no room left in the settings. Please shorten the macro or delete profiles you no longer need.</source>
+        <translation>Il n’y a plus de place dans les réglages. Veuillez raccourcir la macro ou supprimer les profils dont vous n’avez plus besoin.</translation>
+    </message>
+    <message id="kpx_macro_save_alert_title">
+        <source>Macro not saved</source>
+        <translation>Macro non enregistrée</translation>
     </message>
     <message id="kpx_macro_type_no_repeat">
         <source>No Repeat</source>

@@ -372,12 +372,16 @@ Kies een kleine afstand voor supersnelle invoer, of een grote zodat een toets ni
         <translation>Deze macro is onvolledig. Vul hem aan.</translation>
     </message>
     <message id="kpx_macro_save_alert_no_id">
-        <source>This macro cannot be saved because the list of saved macros is damaged.</source>
-        <translation>Deze macro kan niet worden opgeslagen, omdat de lijst met opgeslagen macro’s beschadigd is.</translation>
+        <source>The list of saved macros is damaged.</source>
+        <translation>De lijst met opgeslagen macro’s is beschadigd.</translation>
     </message>
     <message id="kpx_macro_save_alert_no_room">
-        <source>This macro cannot be saved because there is no room left in the settings. Please shorten the macro or delete profiles you no longer need.</source>
-        <translation>Deze macro kan niet worden opgeslagen, omdat er in de instellingen geen ruimte meer is. Maak de macro korter of verwijder profielen die u niet meer nodig hebt.</translation>
+        <source>There is no room left in the settings. Please shorten the macro or delete profiles you no longer need.</source>
+        <translation>Er is in de instellingen geen ruimte meer. Maak de macro korter of verwijder profielen die u niet meer nodig hebt.</translation>
+    </message>
+    <message id="kpx_macro_save_alert_title">
+        <source>Macro not saved</source>
+        <translation>Macro niet opgeslagen</translation>
     </message>
     <message id="kpx_macro_type_no_repeat">
         <source>No Repeat</source>

@@ -372,12 +372,16 @@ Mała odległość daje błyskawiczną reakcję, duża chroni przed przypadkowym
         <translation>To makro jest niekompletne. Uzupełnij je.</translation>
     </message>
     <message id="kpx_macro_save_alert_no_id">
-        <source>This macro cannot be saved because the list of saved macros is damaged.</source>
-        <translation>Nie można zapisać tego makra, ponieważ lista zapisanych makr jest uszkodzona.</translation>
+        <source>The list of saved macros is damaged.</source>
+        <translation>Lista zapisanych makr jest uszkodzona.</translation>
     </message>
     <message id="kpx_macro_save_alert_no_room">
-        <source>This macro cannot be saved because there is no room left in the settings. Please shorten the macro or delete profiles you no longer need.</source>
-        <translation>Nie można zapisać tego makra, ponieważ w ustawieniach nie ma już miejsca. Skróć makro lub usuń profile, których już nie potrzebujesz.</translation>
+        <source>There is no room left in the settings. Please shorten the macro or delete profiles you no longer need.</source>
+        <translation>W ustawieniach nie ma już miejsca. Skróć makro lub usuń profile, których już nie potrzebujesz.</translation>
+    </message>
+    <message id="kpx_macro_save_alert_title">
+        <source>Macro not saved</source>
+        <translation>Makro nie zostało zapisane</translation>
     </message>
     <message id="kpx_macro_type_no_repeat">
         <source>No Repeat</source>

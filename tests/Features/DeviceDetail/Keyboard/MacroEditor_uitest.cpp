@@ -243,14 +243,21 @@ TEST_F(MacroEditor, ExitAsksOnlyWhenSomethingWouldBeLost) {
 // as it is, and nothing is stored.
 class MacroEditorRefusedSave : public MacroEditor {
   protected:
-    void expectRefusal(const QString& text, const QString& snapshotName) {
+    // The alert's title and message in English and in German (among the longest texts).
+    struct Refusal {
+        QString message;
+        QString germanMessage;
+    };
+
+    void expectRefusal(const Refusal& refusal, const QString& snapshotName) {
         QPointer<KPX_MacroEditorViewController> editor = presentEditor();
         fillComplete(editor);
         click(editor->saveBtn());
         settle();
         AlertController* alert = topAlert(editor);
         ASSERT_NE(alert, nullptr);
-        EXPECT_EQ(alert->title(), text);
+        EXPECT_EQ(alert->title(), QStringLiteral("Macro not saved"));
+        EXPECT_EQ(alert->message(), refusal.message);
         ASSERT_FALSE(editor.isNull());
         EXPECT_TRUE(editor->isVisible());
         EXPECT_EQ(macros->macroList().size(), storedBefore);
@@ -259,12 +266,13 @@ class MacroEditorRefusedSave : public MacroEditor {
         settle();
         EXPECT_EQ(editor->nameTextField()->text(), QStringLiteral("Burst"));
         EXPECT_EQ(editor->macro().keys.size(), 2U);
-        // German texts are among the longest: the alert still shows them whole.
+        // The alert still shows the German texts whole.
         ASSERT_TRUE(installInterfaceLanguage(AppLanguage::German));
         click(editor->saveBtn());
         settle();
         ASSERT_NE(topAlert(editor), nullptr);
-        EXPECT_NE(topAlert(editor)->title(), text);
+        EXPECT_EQ(topAlert(editor)->title(), QStringLiteral("Makro nicht gespeichert"));
+        EXPECT_EQ(topAlert(editor)->message(), refusal.germanMessage);
         snapshot(root, snapshotName + QStringLiteral("_de"));
         topAlert(editor)->dismiss(false);
         ASSERT_TRUE(installInterfaceLanguage(AppLanguage::English));
@@ -276,9 +284,11 @@ class MacroEditorRefusedSave : public MacroEditor {
 
 TEST_F(MacroEditorRefusedSave, NoRoomInTheSettings) {
     settings.setCapacity(settings.usedBytes());
-    expectRefusal(QStringLiteral("This macro cannot be saved because there is no room left in the "
-                                 "settings. Please shorten the macro or delete profiles you no "
-                                 "longer need."),
+    expectRefusal({QStringLiteral("There is no room left in the settings. Please shorten the macro "
+                                  "or delete profiles you no longer need."),
+                   QStringLiteral("In den Einstellungen ist kein Platz mehr frei. Bitte kürzen Sie "
+                                  "das Makro oder löschen Sie Profile, die Sie nicht mehr "
+                                  "benötigen.")},
                   QStringLiteral("kpx_macro_no_room_alert"));
     EXPECT_EQ(settings.value(KPX_MacroStore::storageKey), std::nullopt);
 }
@@ -291,9 +301,9 @@ TEST_F(MacroEditorRefusedSave, NoIdLeftForANewMacro) {
                                               {"keys", nlohmann::json::array()}}})
                           .dump());
     storedBefore = 1;
-    expectRefusal(
-        QStringLiteral("This macro cannot be saved because the list of saved macros is damaged."),
-        QStringLiteral("kpx_macro_no_id_alert"));
+    expectRefusal({QStringLiteral("The list of saved macros is damaged."),
+                   QStringLiteral("Die Liste der gespeicherten Makros ist beschädigt.")},
+                  QStringLiteral("kpx_macro_no_id_alert"));
 }
 
 TEST_F(MacroEditor, TheExitQuestionStartsOnCancelAndEscapeKeepsTheEditor) {

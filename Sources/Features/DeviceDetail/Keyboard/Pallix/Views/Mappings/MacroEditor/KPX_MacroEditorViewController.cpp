@@ -89,18 +89,17 @@ std::optional<std::size_t> presetIndex(const StackView* stack, QPushButton* send
     return index < presets ? std::optional<std::size_t>(index) : std::nullopt;
 }
 
+// Why the list did not take the macro, said under the alert's "Macro not saved".
 QString saveErrorText(KPX_MacroStore::SaveError error) {
     switch (error) {
         case KPX_MacroStore::SaveError::invalidId:
-            return kpxText({"kpx_macro_save_alert_no_id",
-                            "This macro cannot be saved because the list of saved macros is "
-                            "damaged."});
+            return kpxText({"kpx_macro_save_alert_no_id", "The list of saved macros is damaged."});
         case KPX_MacroStore::SaveError::noRoom:
             break;
     }
     return kpxText({"kpx_macro_save_alert_no_room",
-                    "This macro cannot be saved because there is no room left in the settings. "
-                    "Please shorten the macro or delete profiles you no longer need."});
+                    "There is no room left in the settings. Please shorten the macro or delete "
+                    "profiles you no longer need."});
 }
 
 }  // namespace
@@ -414,7 +413,8 @@ void KPX_MacroEditorViewController::onTapSaveBtn() {
     if (const KPX_MacroStore::SaveResult saved = macroStore->saveMacro(working); !saved) {
         // The user keeps the editor and the macro as it is; Exit still asks before it is lost.
         logError("The macro could not be saved", kTag);
-        showOKAlert(saveErrorText(*saved.error), this);
+        showOKAlert(kpxText({"kpx_macro_save_alert_title", "Macro not saved"}),
+                    saveErrorText(*saved.error), this);
         return;
     }
     if (completion) {
