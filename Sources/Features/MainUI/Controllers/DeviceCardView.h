@@ -46,6 +46,8 @@ class DeviceCardView final : public QWidget {
     void setShowProfiles(bool show);
     void toggleProfiles();
     void refreshUI();
+    // Makes the profile rows anew from the model, at once while the list shows, else as the list
+    // next opens.
     void reloadProfiles();
     // Creates a profile named `name` from the current one, unless the name is refused.
     void createNewProfile(const QString& name);
@@ -98,6 +100,8 @@ class DeviceCardView final : public QWidget {
     void rename(const DeviceProfileEntry& entry, const QString& text);
     void showDeleteAlert(const DeviceProfileEntry& entry);
     void onTapImageView();
+    void makeProfileRows();
+    void dropProfileRows();
     void layoutProfilesView();
     void applyTheme();
 
@@ -105,6 +109,8 @@ class DeviceCardView final : public QWidget {
     QPointer<QObject> delegateLifetime_;
     std::shared_ptr<DeviceCardViewModel> model_;
     std::string imageName_;
+    // The rows no longer show the model: they are made anew before the list opens.
+    bool rowsOutOfDate_ = true;
 
     QFrame* contentView_ = nullptr;
     QWidget* deviceView_ = nullptr;

@@ -73,8 +73,8 @@ void DevicesViewController::reloadDevices(const std::vector<DeviceMetadataPtr>& 
         card->setDeviceImage(customImage
                                  ? *customImage
                                  : DeviceCardViewModel::defaultImage(cardModel->deviceType()));
-        // Its labels and its profile rows are made once, by refreshCards() below: made here as
-        // well, every card's rows would be made twice.
+        // Its labels are set once, by refreshCards() below (its profile rows wait for its list
+        // to open).
         cards.push_back(card);
     }
     for (DeviceCardView* old : cardViews()) {
