@@ -248,6 +248,10 @@ void DeviceCardView::setDeviceName(const QString& name) {
     deviceImageView_->setAccessibleName(name);
 }
 
+void DeviceCardView::prepareDeviceImage(const std::string& imageName, qreal devicePixelRatio) {
+    prepareImageNamed(imageName, QSize(kImageSide, kImageSide), devicePixelRatio);
+}
+
 void DeviceCardView::setDeviceImage(const std::string& imageName) {
     imageName_ = imageName;
     deviceImageView_->setPixmap(

@@ -76,6 +76,8 @@ class DeviceCardView final : public QWidget {
 
     void setDeviceName(const QString& name);
     void setDeviceImage(const std::string& imageName);
+    // Has the picture drawn on a worker thread, for a card that will show it soon.
+    static void prepareDeviceImage(const std::string& imageName, qreal devicePixelRatio);
 
   signals:
     // The picture was chosen, by a click or by Return or Space while it has the focus.

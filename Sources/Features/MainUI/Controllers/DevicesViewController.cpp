@@ -61,6 +61,13 @@ DevicesViewController::~DevicesViewController() {
     }
 }
 
+void DevicesViewController::prepareCardPictures(qreal devicePixelRatio) {
+    for (const HeadsetSubtype line : mainWindowHeadsetLines()) {
+        DeviceCardView::prepareDeviceImage(
+            DeviceCardViewModel::defaultImage(DeviceType::headset(line)), devicePixelRatio);
+    }
+}
+
 void DevicesViewController::reloadDevices(const std::vector<DeviceMetadataPtr>& devices) {
     viewModel_.reloadDevices(devices);
     std::vector<DeviceCardView*> cards;
