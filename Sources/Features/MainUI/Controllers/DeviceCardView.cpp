@@ -346,7 +346,7 @@ void DeviceCardView::reloadProfiles() {
     }
 }
 
-void DeviceCardView::dropProfileRows() {
+void DeviceCardView::dropProfileRows() const {
     // A row may be in the middle of delivering its own click: it goes later.
     for (DeviceCardProfileCell* old : profileCells()) {
         old->parentWidget()->layout()->removeWidget(old);

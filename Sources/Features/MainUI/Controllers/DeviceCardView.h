@@ -103,7 +103,7 @@ class DeviceCardView final : public QWidget {
     void showDeleteAlert(const DeviceProfileEntry& entry);
     void onTapImageView();
     void makeProfileRows();
-    void dropProfileRows();
+    void dropProfileRows() const;
     void layoutProfilesView();
     void applyTheme();
 
