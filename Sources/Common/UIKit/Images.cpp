@@ -2,8 +2,15 @@
 
 #include <QFile>
 #include <QHash>
+#include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QThreadPool>
+#include <exception>
+#include <future>
+#include <memory>
+#include <unordered_map>
+#include <utility>
 
 namespace quorvel {
 namespace {
@@ -21,18 +28,41 @@ class ImageCache {
     }
 
     QPixmap pixmap(std::string_view name, QSize size, qreal devicePixelRatio) {
-        const QString key = QStringLiteral("%1|%2x%3@%4")
-                                .arg(nameText(name))
-                                .arg(size.width())
-                                .arg(size.height())
-                                .arg(devicePixelRatio);
+        const QString key = pixmapKey(name, size, devicePixelRatio);
         const auto found = pixmaps_.constFind(key);
         if (found != pixmaps_.constEnd()) {
             return *found;
         }
-        QPixmap drawn = render(name, size, devicePixelRatio);
+        QImage image;
+        if (auto prepared = prepared_.find(key); prepared != prepared_.end()) {
+            std::future<QImage> drawing = std::move(prepared->second);
+            prepared_.erase(prepared);
+            image = drawing.get();  // waits for the worker while it still draws
+        } else {
+            image = render(imageResourcePath(name), size, devicePixelRatio);
+        }
+        QPixmap drawn = QPixmap::fromImage(std::move(image));
         pixmaps_.insert(key, drawn);
         return drawn;
+    }
+
+    void prepare(std::string_view name, QSize size, qreal devicePixelRatio) {
+        QString key = pixmapKey(name, size, devicePixelRatio);
+        if (pixmaps_.contains(key) || prepared_.contains(key)) {
+            return;
+        }
+        // An image is drawn into a QImage, which any thread may paint; only the main thread
+        // makes pixmaps of it. The application waits for the global pool's work as it ends.
+        auto promise = std::make_shared<std::promise<QImage>>();
+        prepared_.emplace(std::move(key), promise->get_future());
+        QThreadPool::globalInstance()->start(
+            [promise, path = imageResourcePath(name), size, devicePixelRatio] {
+                try {
+                    promise->set_value(render(path, size, devicePixelRatio));
+                } catch (...) {
+                    promise->set_exception(std::current_exception());
+                }
+            });
     }
 
     QIcon icon(std::string_view name) {
@@ -70,15 +100,24 @@ class ImageCache {
         return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
     }
 
-    static QPixmap render(std::string_view name, QSize size, qreal devicePixelRatio) {
-        QSvgRenderer renderer(imageResourcePath(name));
+    static QString pixmapKey(std::string_view name, QSize size, qreal devicePixelRatio) {
+        return QStringLiteral("%1|%2x%3@%4")
+            .arg(nameText(name))
+            .arg(size.width())
+            .arg(size.height())
+            .arg(devicePixelRatio);
+    }
+
+    // Touches nothing of the cache: it also runs on the pool's threads.
+    static QImage render(const QString& path, QSize size, qreal devicePixelRatio) {
+        QSvgRenderer renderer(path);
         if (!renderer.isValid() || size.isEmpty()) {
             return {};
         }
-        QPixmap pixmap(size * devicePixelRatio);
-        pixmap.setDevicePixelRatio(devicePixelRatio);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
+        QImage image(size * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(devicePixelRatio);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
         // Keep the artwork's aspect ratio, centred in the asked size.
         QSizeF drawn = renderer.defaultSize();
@@ -86,7 +125,8 @@ class ImageCache {
         const QRectF target((size.width() - drawn.width()) / 2.0,
                             (size.height() - drawn.height()) / 2.0, drawn.width(), drawn.height());
         renderer.render(&painter, target);
-        return pixmap;
+        painter.end();
+        return image;
     }
 
     static QIcon tint(QPixmap pixmap, const QColor& color) {
@@ -101,6 +141,8 @@ class ImageCache {
     }
 
     QHash<QString, QPixmap> pixmaps_;
+    // Images that pixmap() takes when asked for them, drawn or still drawing on the pool.
+    std::unordered_map<QString, std::future<QImage>> prepared_;
     QHash<QString, QIcon> icons_;
     QHash<QString, QIcon> tintedIcons_;
 };
@@ -118,6 +160,10 @@ bool hasImageNamed(std::string_view name) {
 
 QPixmap pixmapNamed(std::string_view name, QSize size, qreal devicePixelRatio) {
     return ImageCache::shared().pixmap(name, size, devicePixelRatio);
+}
+
+void prepareImageNamed(std::string_view name, QSize size, qreal devicePixelRatio) {
+    ImageCache::shared().prepare(name, size, devicePixelRatio);
 }
 
 QIcon iconNamed(std::string_view name) {

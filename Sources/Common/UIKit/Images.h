@@ -19,6 +19,11 @@ bool hasImageNamed(std::string_view name);
 // pixmap when there is no such image.
 QPixmap pixmapNamed(std::string_view name, QSize size, qreal devicePixelRatio = 1.0);
 
+// Starts drawing the image `name` at `size` and `devicePixelRatio` on a worker thread, for a
+// pixmapNamed() with the same arguments that comes soon after: that one takes the drawn image,
+// waiting for it if need be, instead of drawing it itself.
+void prepareImageNamed(std::string_view name, QSize size, qreal devicePixelRatio);
+
 // The image `name` as an icon that scales cleanly; a null icon when there is no such image.
 QIcon iconNamed(std::string_view name);
 

@@ -30,6 +30,33 @@ TEST(ImagesTest, ANamedImageAskedAgainIsTheOneDrawnBefore) {
     EXPECT_TRUE(iconNamed("no_such_image").isNull());
 }
 
+// A picture drawn ahead on a worker thread is the one that would be drawn on the spot: its size,
+// its ratio and every pixel; kept as any other, and only for the size and ratio prepared.
+TEST(ImagesTest, APreparedImageIsTheOneDrawnOnTheSpot) {
+    const std::string_view name = "img_device_card_headset_rondel3";
+    const QSize side(61, 47);
+    prepareImageNamed(name, side, 2.0);
+    prepareImageNamed("no_such_image", side, 2.0);
+    const QPixmap prepared = pixmapNamed(name, side, 2.0);
+    ASSERT_FALSE(prepared.isNull());
+    EXPECT_EQ(prepared.size(), side * 2);
+    EXPECT_EQ(prepared.devicePixelRatio(), 2.0);
+    EXPECT_EQ(pixmapNamed(name, side, 2.0).cacheKey(), prepared.cacheKey());
+    EXPECT_TRUE(pixmapNamed("no_such_image", side, 2.0).isNull());
+
+    // The same device pixels, drawn here: twice the size at the ratio 1.
+    const QPixmap onTheSpot = pixmapNamed(name, side * 2, 1.0);
+    ASSERT_EQ(onTheSpot.size(), prepared.size());
+    EXPECT_EQ(onTheSpot.devicePixelRatio(), 1.0);
+    QImage expected = onTheSpot.toImage();
+    expected.setDevicePixelRatio(2.0);
+    EXPECT_EQ(prepared.toImage(), expected);
+    QImage blank(expected.size(), expected.format());
+    blank.fill(Qt::transparent);
+    blank.setDevicePixelRatio(2.0);
+    EXPECT_NE(expected, blank);
+}
+
 TEST(ImageRenderingTest, ColourImagesHaveTheSizeAndColourAsked) {
     const QImage clear = image(Qt::transparent, QSizeF(1, 1));
     ASSERT_FALSE(clear.isNull());

@@ -259,7 +259,9 @@ TEST_F(FirstScreenTest, LeavingNameEntryWithoutCreatingDropsTheTypedName) {
         QTest::keyClicks(focused(), name);
         pressKey(Qt::Key_Return);
         EXPECT_EQ(corvane->currentProfileNameLabel()->fullText(), name);
+        corvane->toggleProfiles();
         EXPECT_NE(row(corvane, name), nullptr);
+        corvane->toggleProfiles();
     }
 }
 

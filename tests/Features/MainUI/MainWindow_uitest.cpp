@@ -101,6 +101,80 @@ TEST_F(MainWindowTest, ACardWithoutACurrentProfileShowsNoneAndCannotCopyOne) {
               0);
 }
 
+// The most opaque colour of a row's mark.
+QColor markColour(const DeviceCardProfileCell* cell) {
+    const QImage mark = cell->markView()->pixmap().toImage();
+    QColor strongest(Qt::transparent);
+    for (int y = 0; y < mark.height(); ++y) {
+        for (int x = 0; x < mark.width(); ++x) {
+            if (mark.pixelColor(x, y).alpha() > strongest.alpha()) {
+                strongest = mark.pixelColor(x, y);
+            }
+        }
+    }
+    return strongest;
+}
+
+// A closed list has no rows (the first frame makes none): they are made as it opens, with the
+// profiles, the language and the appearance in force then, whichever way it opens.
+TEST_F(MainWindowTest, AClosedListMakesItsRowsAsItOpensWithTheLanguageAndLooksInForce) {
+    profiles.manager(kCorvane).addCustom("Movie");
+    connectBoth();
+    DeviceCardView* corvane = card(0);
+    DeviceCardView* rondel = card(1);
+    EXPECT_TRUE(corvane->profileCells().empty());
+    EXPECT_TRUE(rondel->profileCells().empty());
+
+    const auto choose = [&](DeviceCardView* target, const QString& title) {
+        click(target->currentProfileBtn());
+        DeviceCardProfileCell* chosen = row(target, title);
+        ASSERT_NE(chosen, nullptr) << title.toStdString();
+        click(chosen->profileBtn());
+        settle();
+        target->toggleProfiles();
+    };
+    // Movie made current in the open list, which then closes; then a choice on the other card
+    // reloads every card, the closed one too.
+    choose(corvane, QStringLiteral("Movie"));
+    choose(rondel, QStringLiteral("Gaming"));
+    ASSERT_TRUE(installInterfaceLanguage(AppLanguage::German));
+    setDark(true);
+
+    const auto expectRows = [&](const std::vector<QString>& titles, const QColor& tick) {
+        const std::vector<DeviceCardProfileCell*> cells = corvane->profileCells();
+        std::vector<QString> shown;
+        for (const DeviceCardProfileCell* cell : cells) {
+            EXPECT_TRUE(cell->isVisible()) << cell->title.toStdString();
+            shown.push_back(cell->titleLabel()->fullText());
+        }
+        EXPECT_EQ(shown, titles);
+        DeviceCardProfileCell* movie = row(corvane, QStringLiteral("Movie"));
+        ASSERT_NE(movie, nullptr);
+        EXPECT_EQ(markColour(movie).rgb(), tick.rgb());
+        EXPECT_TRUE(movie->editBtn()->isVisible());
+        EXPECT_FALSE(movie->delBtn()->isVisible());  // the current one
+        EXPECT_EQ(markColour(cells.front()).alpha(), 0);
+        EXPECT_FALSE(cells.front()->editBtn()->isVisible());
+    };
+    const std::vector<QString> german{QStringLiteral("Standard"), QStringLiteral("Gaming"),
+                                      QStringLiteral("Arbeit"), QStringLiteral("Movie"),
+                                      QStringLiteral("Neu erstellen")};
+    // Opened as the device list may open it, without a reload of its own.
+    corvane->setShowProfiles(true);
+    expectRows(german, QColor(0x7F, 0xA8, 0xFF));
+    setDark(false);
+    expectRows(german, QColor(0x1F, 0x5B, 0xD0));
+
+    corvane->toggleProfiles();
+    ASSERT_TRUE(installInterfaceLanguage(AppLanguage::English));
+    setDark(true);
+    corvane->toggleProfiles();
+    expectRows({QStringLiteral("Default"), QStringLiteral("Gaming"), QStringLiteral("Work"),
+                QStringLiteral("Movie"), QStringLiteral("Create New")},
+               QColor(0x7F, 0xA8, 0xFF));
+    setDark(false);
+}
+
 TEST_F(MainWindowTest, ADisconnectDismissesEveryScreenPresentedOverTheList) {
     connectBoth();
     showOKAlert(QStringLiteral("first"), list());

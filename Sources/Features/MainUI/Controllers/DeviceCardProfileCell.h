@@ -40,6 +40,8 @@ class DeviceCardProfileCell final : public QWidget {
     void refreshUI();
 
     QPushButton* profileBtn() const { return profileBtn_; }
+    // The mark in front of the name: a tick on the current profile, a plus on Create New.
+    QLabel* markView() const { return markView_; }
     // The name as the row shows it, cut to the room there is.
     ElidedLabel* titleLabel() const { return titleLabel_; }
     QPushButton* editBtn() const { return editBtn_; }

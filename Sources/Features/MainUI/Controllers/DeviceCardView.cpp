@@ -248,6 +248,10 @@ void DeviceCardView::setDeviceName(const QString& name) {
     deviceImageView_->setAccessibleName(name);
 }
 
+void DeviceCardView::prepareDeviceImage(const std::string& imageName, qreal devicePixelRatio) {
+    prepareImageNamed(imageName, QSize(kImageSide, kImageSide), devicePixelRatio);
+}
+
 void DeviceCardView::setDeviceImage(const std::string& imageName) {
     imageName_ = imageName;
     deviceImageView_->setPixmap(
@@ -264,6 +268,9 @@ void DeviceCardView::setShowProfiles(bool show) {
     }
     model_->showProfiles = show;
     if (show) {
+        if (rowsOutOfDate_) {
+            makeProfileRows();
+        }
         layoutProfilesView();
         profilesView_->raise();
     }
@@ -278,8 +285,12 @@ void DeviceCardView::toggleProfiles() {
     if (!model_) {
         return;
     }
-    reloadProfiles();
-    setShowProfiles(!model_->showProfiles);
+    const bool open = !model_->showProfiles;
+    // The list is read anew each time it opens; a closing list keeps its rows until then.
+    if (open) {
+        reloadProfiles();
+    }
+    setShowProfiles(open);
     if (model_->isCreateNewProfileMode) {
         leaveNameEntry();
     }
@@ -308,11 +319,12 @@ void DeviceCardView::refreshUI() {
     // A device without a current profile shows no name rather than a stale one.
     const std::optional<CardProfile> current = model_->currentProfile();
     currentProfileNameLabel_->setFullText(current ? model_->displayName(*current) : QString());
-    currentProfileNameLabel_->setHidden(model_->isCreateNewProfileMode);
+    // The looks go before the label shows: showing polishes it, and a new look polishes it again.
     const bool highlighted = model_->showProfiles && !model_->isCreateNewProfileMode;
     setStyleProperty(currentProfileNameLabel_, "highlighted", highlighted);
     setStyleProperty(currentProfilePrefixLabel_, "highlighted", highlighted);
     setStyleProperty(currentProfileBtn_, "open", model_->showProfiles);
+    currentProfileNameLabel_->setHidden(model_->isCreateNewProfileMode);
     createProfileTextField_->parentWidget()->setHidden(!model_->isCreateNewProfileMode);
     createProfileTextField_->setHidden(!model_->isCreateNewProfileMode);
     nameLengthLabel_->setHidden(!model_->isCreateNewProfileMode);
@@ -324,6 +336,28 @@ void DeviceCardView::reloadProfiles() {
     if (!model_) {
         return;
     }
+    // A closed list's rows are made as it opens: every card shows its list closed in the first
+    // frame, and every profile change reloads each card's list, open or not.
+    if (model_->showProfiles) {
+        makeProfileRows();
+    } else {
+        dropProfileRows();
+        rowsOutOfDate_ = true;
+    }
+}
+
+void DeviceCardView::dropProfileRows() const {
+    // A row may be in the middle of delivering its own click: it goes later.
+    for (DeviceCardProfileCell* old : profileCells()) {
+        old->parentWidget()->layout()->removeWidget(old);
+        old->hide();
+        old->setParent(nullptr);
+        old->deleteLater();
+    }
+}
+
+void DeviceCardView::makeProfileRows() {
+    rowsOutOfDate_ = false;
     std::vector<DeviceCardProfileCell*> rows;
     for (const DeviceProfileEntry& entry : model_->profiles()) {
         auto* row = new DeviceCardProfileCell(profilesStackView_);
@@ -349,13 +383,7 @@ void DeviceCardView::reloadProfiles() {
             }
         };
     }
-    // The old rows may be in the middle of delivering their own click: they go later.
-    for (DeviceCardProfileCell* old : profileCells()) {
-        old->parentWidget()->layout()->removeWidget(old);
-        old->hide();
-        old->setParent(nullptr);
-        old->deleteLater();
-    }
+    dropProfileRows();
     for (DeviceCardProfileCell* row : rows) {
         (row == createRow ? footerLayout_ : profilesLayout_)->addWidget(row);
     }

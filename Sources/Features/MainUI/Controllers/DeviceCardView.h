@@ -46,6 +46,8 @@ class DeviceCardView final : public QWidget {
     void setShowProfiles(bool show);
     void toggleProfiles();
     void refreshUI();
+    // Makes the profile rows anew from the model, at once while the list shows, else as the list
+    // next opens.
     void reloadProfiles();
     // Creates a profile named `name` from the current one, unless the name is refused.
     void createNewProfile(const QString& name);
@@ -74,6 +76,8 @@ class DeviceCardView final : public QWidget {
 
     void setDeviceName(const QString& name);
     void setDeviceImage(const std::string& imageName);
+    // Has the picture drawn on a worker thread, for a card that will show it soon.
+    static void prepareDeviceImage(const std::string& imageName, qreal devicePixelRatio);
 
   signals:
     // The picture was chosen, by a click or by Return or Space while it has the focus.
@@ -98,6 +102,8 @@ class DeviceCardView final : public QWidget {
     void rename(const DeviceProfileEntry& entry, const QString& text);
     void showDeleteAlert(const DeviceProfileEntry& entry);
     void onTapImageView();
+    void makeProfileRows();
+    void dropProfileRows() const;
     void layoutProfilesView();
     void applyTheme();
 
@@ -105,6 +111,8 @@ class DeviceCardView final : public QWidget {
     QPointer<QObject> delegateLifetime_;
     std::shared_ptr<DeviceCardViewModel> model_;
     std::string imageName_;
+    // The rows no longer show the model: they are made anew before the list opens.
+    bool rowsOutOfDate_ = true;
 
     QFrame* contentView_ = nullptr;
     QWidget* deviceView_ = nullptr;

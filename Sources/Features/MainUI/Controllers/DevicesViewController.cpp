@@ -61,6 +61,13 @@ DevicesViewController::~DevicesViewController() {
     }
 }
 
+void DevicesViewController::prepareCardPictures(qreal devicePixelRatio) {
+    for (const HeadsetSubtype line : mainWindowHeadsetLines()) {
+        DeviceCardView::prepareDeviceImage(
+            DeviceCardViewModel::defaultImage(DeviceType::headset(line)), devicePixelRatio);
+    }
+}
+
 void DevicesViewController::reloadDevices(const std::vector<DeviceMetadataPtr>& devices) {
     viewModel_.reloadDevices(devices);
     std::vector<DeviceCardView*> cards;
@@ -73,8 +80,8 @@ void DevicesViewController::reloadDevices(const std::vector<DeviceMetadataPtr>& 
         card->setDeviceImage(customImage
                                  ? *customImage
                                  : DeviceCardViewModel::defaultImage(cardModel->deviceType()));
-        // Its labels and its profile rows are made once, by refreshCards() below: made here as
-        // well, every card's rows would be made twice.
+        // Its labels are set once, by refreshCards() below (its profile rows wait for its list
+        // to open).
         cards.push_back(card);
     }
     for (DeviceCardView* old : cardViews()) {

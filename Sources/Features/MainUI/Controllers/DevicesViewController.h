@@ -27,6 +27,10 @@ class DevicesViewController final : public BaseViewController, public DeviceCard
     explicit DevicesViewController(QWidget* parent = nullptr);
     ~DevicesViewController() override;
 
+    // Has the pictures of the headsets the list shows drawn on a worker thread while the window
+    // is built, so that the first frame with cards need not draw them.
+    static void prepareCardPictures(qreal devicePixelRatio);
+
     void reloadDevices(const std::vector<DeviceMetadataPtr>& devices);
     void refreshCards() const;
     // Dismisses every screen presented over the list, topmost first.

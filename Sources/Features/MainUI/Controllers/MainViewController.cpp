@@ -57,6 +57,7 @@ MainViewController::MainViewController(QWidget* parent) : BaseViewController(par
     // At the top also while neither page shows.
     layout->addWidget(topBar, 0, Qt::AlignTop);
 
+    DevicesViewController::prepareCardPictures(devicePixelRatioF());
     // The screens of both containers exist from the start, like embedded screens do.
     blankVC_ = new BlankViewController;
     devicesVC_ = new DevicesViewController;
