@@ -281,7 +281,9 @@ TEST_F(QuestionsTest, AFilledAnswersRingStandsOutFromItsFillInEveryLanguageAndAp
         root->dismiss(false);
         settle();
 
-        AlertController* note = showOKAlert(L("alert_profile_no_room", "No room"), root);
+        // As a card shows it: a title and the message under it.
+        AlertController* note = showOKAlert(L("alert_profile_no_room_title", "Profile not saved"),
+                                            L("alert_profile_no_room", "No room"), root);
         settle();
         ASSERT_EQ(root->focusWidget(), note->buttonAt(0));
         typeKey(root, Qt::Key_Tab);
