@@ -23,6 +23,7 @@
 #include "Features/Common/AppUpdater/AppUpdater.h"
 #include "Features/Common/AppUpdater/UI/CustomizedUpdaterDriver.h"
 #include "Features/Common/Core/AppVersion.h"
+#include "Features/Common/Core/DurableSettingsStore.h"
 #include "Features/Common/Core/NotificationCenter.h"
 #include "Features/Common/Core/RelaunchHandOver.h"
 #include "Features/Common/Core/SystemVolumeManager.h"
@@ -40,6 +41,7 @@
 #include "Features/MainUI/Services/RegistryProfileDirectory.h"
 #include "Features/Manager/Profiles/Headset/HeadsetDeviceManagerSenders.h"
 #include "Features/Manager/Profiles/ProfileManagersManager.h"
+#include "Features/Manager/Profiles/SettingsInWords.h"
 #include "Platform/Linux/CurlHttpClient.h"
 #include "Platform/Linux/DeferredSystemVolume.h"
 #include "Platform/Linux/JsonFileSettingsStore.h"
@@ -202,19 +204,28 @@ int main(int argc, char** argv) {
     // What is pending when the application quits: the profile edits still waiting for their
     // coalesced write, stored once the profiles exist (below).
     std::function<void()> storePendingEdits = [] {};
+    // What the settings could not store, in words; a signal quits without asking about it.
+    std::function<std::string()> unsavedSettings = [] { return std::string(); };
     // A logout, a service stop or a closed terminal quits as the menu's Quit does, so that the
     // pending profile edits and the log are written and the instance is given up. The edits are
     // stored first: a second signal ends the process at once, wherever the quit has got to.
-    const TerminationSignals quitOnSignal([&storePendingEdits](int signal) {
+    const TerminationSignals quitOnSignal([&storePendingEdits, &unsavedSettings](int signal) {
         storePendingEdits();
         logInfo("Quitting on " + TerminationSignals::name(signal));
+        if (const std::string unsaved = unsavedSettings(); !unsaved.empty()) {
+            logError("❌Quitting without saving " + unsaved + ": the settings cannot be written❌");
+        }
         QCoreApplication::quit();
     });
 
     QtRunLoop runLoop;
     runLoop.makeMain();
-    const std::unique_ptr<SettingsStore> settings = makeSettingsStore();
-    setStandardUserDefaults(settings.get());
+    const std::unique_ptr<SettingsStore> settingsFile = makeSettingsStore();
+    // Every writer goes through it: what the disk refuses is kept, retried and said once.
+    DurableSettingsStore settings(*settingsFile, &runLoop);
+    // The preset profiles and other writes of the start-up are not the user's changes.
+    settings.setChangesAreTheUsers(false);
+    setStandardUserDefaults(&settings);
     installInterfaceLanguage(currentLanguage());
 
     // QUORVEL_DEVICES=simulated: a Corvane and a Rondel 3 headset answer instead of USB devices.
@@ -250,11 +261,12 @@ int main(int argc, char** argv) {
     // its device-manager hooks; creating them starts nothing.
     forEachHeadsetLine([]<HeadsetSubtype Line>() { (void)HeadsetDeviceManager<Line>::shared(); });
     // The profile managers read and write the settings: they go before the settings do.
-    SharedProfileManagers profileManagers(*settings, &runLoop, headsetDeviceManagerSenders());
+    SharedProfileManagers profileManagers(settings, &runLoop, headsetDeviceManagerSenders());
     storePendingEdits = [&profileManagers, &settings] {
         profileManagers.registry().flushPendingWrites();
-        settings->synchronize();
+        settings.synchronize();
     };
+    unsavedSettings = [&settings] { return settingsInWords(settings.unsavedKeys()); };
 
     std::unique_ptr<DBusDistributedNotificationCenter> notifications;
     if (QDBusConnection::sessionBus().isConnected()) {
@@ -265,13 +277,11 @@ int main(int argc, char** argv) {
     const std::unique_ptr<XdgAutostartLoginItems> loginItems =
         XdgAutostartLoginItems::forInstalledLauncher();
     // A relaunch hands over: the new instance finds every setting on disk and the instance
-    // free, and this one takes it back when the new one did not start.
-    RelaunchHandOver handOver;
-    handOver.before = [&instance, &storePendingEdits] {
-        storePendingEdits();
-        instance.release();
-    };
-    handOver.failed = [&instance] { instance.claim(); };
+    // free, and this one takes it back when the new one did not start. While the settings cannot
+    // be written there is no relaunch.
+    const RelaunchHandOver handOver = settingsKeepingHandOver(
+        settings, [&storePendingEdits] { storePendingEdits(); },
+        [&instance] { instance.release(); }, [&instance] { instance.claim(); });
     DesktopAppEnvironment environment(loginItems.get(), notifications.get(), handOver);
 
     // Preset profile names show in the interface language.
@@ -300,7 +310,7 @@ int main(int argc, char** argv) {
     updaterEnvironment.http = &http;
     updaterEnvironment.installer = &updateInstaller;
     updaterEnvironment.workspace = &workspace;
-    updaterEnvironment.settings = settings.get();
+    updaterEnvironment.settings = &settings;
     updaterEnvironment.runningVersion = VersionUtils::appVersion();
     updaterEnvironment.platform = UpdatePlatform::current();
     updaterEnvironment.terminateApplication = [] {
@@ -320,6 +330,7 @@ int main(int argc, char** argv) {
 
     SceneDelegate scene;
     MainWindow* window = scene.connectScene(appDelegate);
+    settings.setChangesAreTheUsers(true);
     // QUORVEL_REPORT_STARTUP: tells on standard error when the start-up's frames are drawn and when
     // the services that wait for them start, for the start-up benchmark and tests.
     const bool reportStartup = std::getenv("QUORVEL_REPORT_STARTUP") != nullptr;
@@ -370,6 +381,7 @@ int main(int argc, char** argv) {
     storePendingEdits();
     // The signal watcher outlives the profiles.
     storePendingEdits = [] {};
+    unsavedSettings = [] { return std::string(); };
     installMainUIServices({});
     setNetworkReachabilityWatcher(nullptr);
     setHttpClient(nullptr);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -30,6 +31,14 @@ class SettingsStore {
     // could not write it would take no later change either. A store without a size limit always
     // has room.
     virtual bool hasRoomFor(std::string_view key, const nlohmann::json& value) const;
+    // Whether changes made have not reached lasting storage because writing it failed.
+    virtual bool hasUnsavedChanges() const { return false; }
+    // Why the last write to lasting storage failed, in plain words; none when it succeeded or
+    // the store cannot tell.
+    virtual std::optional<std::string> lastWriteProblem() const { return std::nullopt; }
+    // A store that also writes on its own (in the background) calls `failed`, on any thread,
+    // when such a write fails; nothing undoes it but a later write. An empty function stops it.
+    virtual void setBackgroundWriteFailureHandler(std::function<void()> failed) { (void)failed; }
 };
 
 // A store that lives only in memory, for tests.

@@ -130,13 +130,13 @@ AppLanguage currentLanguage() {
     return currentLanguage(standardUserDefaults());
 }
 
-void setLanguage(SettingsStore& store, AppLanguage language) {
+bool setLanguage(SettingsStore& store, AppLanguage language) {
     store.setValue(appleLanguagesKey, nlohmann::json::array({std::string(rawValue(language))}));
-    store.synchronize();
+    return store.synchronize();
 }
 
-void setLanguage(AppLanguage language) {
-    setLanguage(standardUserDefaults(), language);
+bool setLanguage(AppLanguage language) {
+    return setLanguage(standardUserDefaults(), language);
 }
 
 }  // namespace quorvel

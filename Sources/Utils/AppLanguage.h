@@ -49,8 +49,9 @@ AppLanguage currentLanguage(const SettingsStore& store,
                             const std::vector<std::string>& systemLanguages);
 AppLanguage currentLanguage();
 
-// Stores the one-element list of the language's code and writes the settings at once.
-void setLanguage(SettingsStore& store, AppLanguage language);
-void setLanguage(AppLanguage language);
+// Stores the one-element list of the language's code and writes the settings at once; false when
+// they could not be written, so that the next start would not find the choice.
+bool setLanguage(SettingsStore& store, AppLanguage language);
+bool setLanguage(AppLanguage language);
 
 }  // namespace quorvel

@@ -22,7 +22,11 @@ class FillableSettingsStore final : public SettingsStore {
         memory_.insert_or_assign(std::string(key), std::move(value));
     }
     void removeValue(std::string_view key) override { memory_.erase(std::string(key)); }
+    std::optional<std::string> lastWriteProblem() const override {
+        return full ? problem : std::nullopt;
+    }
     bool synchronize() override {
+        ++attempts;
         if (full) {
             return false;
         }
@@ -33,6 +37,9 @@ class FillableSettingsStore final : public SettingsStore {
     }
 
     bool full = false;
+    int attempts = 0;
+    // Why a write fails while the disk is full, when known.
+    std::optional<std::string> problem;
     InMemorySettingsStore disk;
 
   private:

@@ -35,6 +35,14 @@
         <source>Yes</source>
         <translation>Ano</translation>
     </message>
+    <message id="alert_language_not_saved_message">
+        <source>The new language could not be written to the settings file, so Quorvel does not restart now. The disk may be full. Quorvel saves the choice as soon as the file can be written again; it takes effect at the next start.</source>
+        <translation>Nový jazyk se nepodařilo zapsat do souboru nastavení, a proto se Quorvel teď nerestartuje. Disk je možná plný. Quorvel volbu uloží, jakmile bude možné soubor znovu zapsat; projeví se při příštím spuštění.</translation>
+    </message>
+    <message id="alert_language_not_saved_title">
+        <source>Language not saved</source>
+        <translation>Jazyk nebyl uložen</translation>
+    </message>
     <message id="alert_link_not_opened_message">
         <source>No browser opened it. Copy the address into your browser:</source>
         <translation>Žádný prohlížeč jej neotevřel. Zkopírujte adresu do prohlížeče:</translation>
@@ -83,6 +91,22 @@
         <source>Profile not saved</source>
         <translation>Profil nebyl uložen</translation>
     </message>
+    <message id="alert_quit_unsaved_message">
+        <source>Some of your settings could not be written to the settings file yet. If you quit now, they are lost.</source>
+        <translation>Některá vaše nastavení se zatím nepodařilo zapsat do souboru nastavení. Pokud aplikaci nyní ukončíte, budou ztracena.</translation>
+    </message>
+    <message id="alert_quit_unsaved_quit">
+        <source>Quit and Lose Them</source>
+        <translation>Ukončit a ztratit je</translation>
+    </message>
+    <message id="alert_quit_unsaved_stay">
+        <source>Stay Open</source>
+        <translation>Nechat otevřené</translation>
+    </message>
+    <message id="alert_quit_unsaved_title">
+        <source>Quit without saving?</source>
+        <translation>Ukončit bez uložení?</translation>
+    </message>
     <message id="alert_relaunch_failed">
         <source>Quorvel could not restart itself. Please quit and open it again to see the new language.</source>
         <translation>Quorvel se nepodařilo restartovat. Ukončete jej a znovu otevřete, abyste viděli nový jazyk.</translation>
@@ -90,6 +114,18 @@
     <message id="alert_set_open_app_on_restart_failed">
         <source>Operation failed</source>
         <translation>Operace se nezdařila</translation>
+    </message>
+    <message id="alert_settings_cannot_be_saved_message">
+        <source>Quorvel cannot save its settings to disk. The disk may be full. Quorvel keeps them while it is open and saves them as soon as the file can be written again.</source>
+        <translation>Quorvel nemůže uložit své nastavení na disk. Disk je možná plný. Quorvel je uchová, dokud je otevřený, a uloží je, jakmile bude možné soubor znovu zapsat.</translation>
+    </message>
+    <message id="alert_settings_cannot_be_saved_reason">
+        <source>The reason: %1</source>
+        <translation>Důvod: %1</translation>
+    </message>
+    <message id="alert_settings_cannot_be_saved_title">
+        <source>Settings cannot be saved</source>
+        <translation>Nastavení nelze uložit</translation>
     </message>
     <message id="alert_settings_not_written_message">
         <source>Your changes could not be written to the settings file. The disk may be full. Quorvel keeps them while it is open and saves them as soon as the file can be written again.</source>

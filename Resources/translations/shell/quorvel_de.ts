@@ -35,6 +35,14 @@
         <source>Yes</source>
         <translation>Ja</translation>
     </message>
+    <message id="alert_language_not_saved_message">
+        <source>The new language could not be written to the settings file, so Quorvel does not restart now. The disk may be full. Quorvel saves the choice as soon as the file can be written again; it takes effect at the next start.</source>
+        <translation>Die neue Sprache konnte nicht in die Einstellungsdatei geschrieben werden, daher startet Quorvel jetzt nicht neu. Möglicherweise ist der Datenträger voll. Quorvel speichert die Auswahl, sobald das wieder möglich ist; sie gilt ab dem nächsten Start.</translation>
+    </message>
+    <message id="alert_language_not_saved_title">
+        <source>Language not saved</source>
+        <translation>Sprache nicht gespeichert</translation>
+    </message>
     <message id="alert_link_not_opened_message">
         <source>No browser opened it. Copy the address into your browser:</source>
         <translation>Kein Browser hat ihn geöffnet. Kopieren Sie die Adresse in Ihren Browser:</translation>
@@ -83,6 +91,22 @@
         <source>Profile not saved</source>
         <translation>Profil nicht gespeichert</translation>
     </message>
+    <message id="alert_quit_unsaved_message">
+        <source>Some of your settings could not be written to the settings file yet. If you quit now, they are lost.</source>
+        <translation>Einige Ihrer Einstellungen konnten noch nicht in die Einstellungsdatei geschrieben werden. Wenn Sie Quorvel jetzt beenden, gehen sie verloren.</translation>
+    </message>
+    <message id="alert_quit_unsaved_quit">
+        <source>Quit and Lose Them</source>
+        <translation>Beenden und verwerfen</translation>
+    </message>
+    <message id="alert_quit_unsaved_stay">
+        <source>Stay Open</source>
+        <translation>Geöffnet lassen</translation>
+    </message>
+    <message id="alert_quit_unsaved_title">
+        <source>Quit without saving?</source>
+        <translation>Ohne Speichern beenden?</translation>
+    </message>
     <message id="alert_relaunch_failed">
         <source>Quorvel could not restart itself. Please quit and open it again to see the new language.</source>
         <translation>Quorvel konnte sich nicht neu starten. Bitte beenden Sie Quorvel und öffnen Sie es erneut, um die neue Sprache zu sehen.</translation>
@@ -90,6 +114,18 @@
     <message id="alert_set_open_app_on_restart_failed">
         <source>Operation failed</source>
         <translation>Vorgang fehlgeschlagen</translation>
+    </message>
+    <message id="alert_settings_cannot_be_saved_message">
+        <source>Quorvel cannot save its settings to disk. The disk may be full. Quorvel keeps them while it is open and saves them as soon as the file can be written again.</source>
+        <translation>Quorvel kann seine Einstellungen nicht auf dem Datenträger speichern. Möglicherweise ist der Datenträger voll. Quorvel behält sie, solange es geöffnet ist, und speichert sie, sobald das wieder möglich ist.</translation>
+    </message>
+    <message id="alert_settings_cannot_be_saved_reason">
+        <source>The reason: %1</source>
+        <translation>Der Grund: %1</translation>
+    </message>
+    <message id="alert_settings_cannot_be_saved_title">
+        <source>Settings cannot be saved</source>
+        <translation>Einstellungen können nicht gespeichert werden</translation>
     </message>
     <message id="alert_settings_not_written_message">
         <source>Your changes could not be written to the settings file. The disk may be full. Quorvel keeps them while it is open and saves them as soon as the file can be written again.</source>

@@ -35,6 +35,14 @@
         <source>Yes</source>
         <translation>Oui</translation>
     </message>
+    <message id="alert_language_not_saved_message">
+        <source>The new language could not be written to the settings file, so Quorvel does not restart now. The disk may be full. Quorvel saves the choice as soon as the file can be written again; it takes effect at the next start.</source>
+        <translation>La nouvelle langue n’a pas pu être écrite dans le fichier des réglages, Quorvel ne redémarre donc pas maintenant. Le disque est peut-être plein. Quorvel enregistre ce choix dès que le fichier peut de nouveau être écrit ; il prendra effet au prochain démarrage.</translation>
+    </message>
+    <message id="alert_language_not_saved_title">
+        <source>Language not saved</source>
+        <translation>Langue non enregistrée</translation>
+    </message>
     <message id="alert_link_not_opened_message">
         <source>No browser opened it. Copy the address into your browser:</source>
         <translation>Aucun navigateur ne l’a ouvert. Copiez l’adresse dans votre navigateur :</translation>
@@ -83,6 +91,22 @@
         <source>Profile not saved</source>
         <translation>Profil non enregistré</translation>
     </message>
+    <message id="alert_quit_unsaved_message">
+        <source>Some of your settings could not be written to the settings file yet. If you quit now, they are lost.</source>
+        <translation>Certains de vos réglages n’ont pas encore pu être écrits dans le fichier des réglages. Si vous quittez maintenant, ils seront perdus.</translation>
+    </message>
+    <message id="alert_quit_unsaved_quit">
+        <source>Quit and Lose Them</source>
+        <translation>Quitter et les perdre</translation>
+    </message>
+    <message id="alert_quit_unsaved_stay">
+        <source>Stay Open</source>
+        <translation>Rester ouvert</translation>
+    </message>
+    <message id="alert_quit_unsaved_title">
+        <source>Quit without saving?</source>
+        <translation>Quitter sans enregistrer ?</translation>
+    </message>
     <message id="alert_relaunch_failed">
         <source>Quorvel could not restart itself. Please quit and open it again to see the new language.</source>
         <translation>Quorvel n’a pas pu redémarrer. Quittez-le puis rouvrez-le pour afficher la nouvelle langue.</translation>
@@ -90,6 +114,18 @@
     <message id="alert_set_open_app_on_restart_failed">
         <source>Operation failed</source>
         <translation>Échec de l’opération</translation>
+    </message>
+    <message id="alert_settings_cannot_be_saved_message">
+        <source>Quorvel cannot save its settings to disk. The disk may be full. Quorvel keeps them while it is open and saves them as soon as the file can be written again.</source>
+        <translation>Quorvel ne peut pas enregistrer ses réglages sur le disque. Le disque est peut-être plein. Quorvel les conserve tant qu’il est ouvert et les enregistre dès que le fichier peut de nouveau être écrit.</translation>
+    </message>
+    <message id="alert_settings_cannot_be_saved_reason">
+        <source>The reason: %1</source>
+        <translation>La raison : %1</translation>
+    </message>
+    <message id="alert_settings_cannot_be_saved_title">
+        <source>Settings cannot be saved</source>
+        <translation>Impossible d’enregistrer les réglages</translation>
     </message>
     <message id="alert_settings_not_written_message">
         <source>Your changes could not be written to the settings file. The disk may be full. Quorvel keeps them while it is open and saves them as soon as the file can be written again.</source>

@@ -35,6 +35,14 @@
         <source>Yes</source>
         <translation>Ja</translation>
     </message>
+    <message id="alert_language_not_saved_message">
+        <source>The new language could not be written to the settings file, so Quorvel does not restart now. The disk may be full. Quorvel saves the choice as soon as the file can be written again; it takes effect at the next start.</source>
+        <translation>De nieuwe taal kon niet in het instellingenbestand worden geschreven, dus Quorvel start nu niet opnieuw. Mogelijk is de schijf vol. Quorvel slaat de keuze op zodra het bestand weer kan worden geschreven; ze geldt vanaf de volgende start.</translation>
+    </message>
+    <message id="alert_language_not_saved_title">
+        <source>Language not saved</source>
+        <translation>Taal niet opgeslagen</translation>
+    </message>
     <message id="alert_link_not_opened_message">
         <source>No browser opened it. Copy the address into your browser:</source>
         <translation>Geen browser heeft hem geopend. Kopieer het adres naar uw browser:</translation>
@@ -83,6 +91,22 @@
         <source>Profile not saved</source>
         <translation>Profiel niet opgeslagen</translation>
     </message>
+    <message id="alert_quit_unsaved_message">
+        <source>Some of your settings could not be written to the settings file yet. If you quit now, they are lost.</source>
+        <translation>Sommige van uw instellingen konden nog niet in het instellingenbestand worden geschreven. Als u nu stopt, gaan ze verloren.</translation>
+    </message>
+    <message id="alert_quit_unsaved_quit">
+        <source>Quit and Lose Them</source>
+        <translation>Stoppen en kwijtraken</translation>
+    </message>
+    <message id="alert_quit_unsaved_stay">
+        <source>Stay Open</source>
+        <translation>Open laten</translation>
+    </message>
+    <message id="alert_quit_unsaved_title">
+        <source>Quit without saving?</source>
+        <translation>Stoppen zonder op te slaan?</translation>
+    </message>
     <message id="alert_relaunch_failed">
         <source>Quorvel could not restart itself. Please quit and open it again to see the new language.</source>
         <translation>Quorvel kon zichzelf niet opnieuw starten. Sluit Quorvel en open het opnieuw om de nieuwe taal te zien.</translation>
@@ -90,6 +114,18 @@
     <message id="alert_set_open_app_on_restart_failed">
         <source>Operation failed</source>
         <translation>Bewerking mislukt</translation>
+    </message>
+    <message id="alert_settings_cannot_be_saved_message">
+        <source>Quorvel cannot save its settings to disk. The disk may be full. Quorvel keeps them while it is open and saves them as soon as the file can be written again.</source>
+        <translation>Quorvel kan zijn instellingen niet op schijf opslaan. Mogelijk is de schijf vol. Quorvel bewaart ze zolang het geopend is en slaat ze op zodra het bestand weer kan worden geschreven.</translation>
+    </message>
+    <message id="alert_settings_cannot_be_saved_reason">
+        <source>The reason: %1</source>
+        <translation>De reden: %1</translation>
+    </message>
+    <message id="alert_settings_cannot_be_saved_title">
+        <source>Settings cannot be saved</source>
+        <translation>Instellingen kunnen niet worden opgeslagen</translation>
     </message>
     <message id="alert_settings_not_written_message">
         <source>Your changes could not be written to the settings file. The disk may be full. Quorvel keeps them while it is open and saves them as soon as the file can be written again.</source>

@@ -35,6 +35,14 @@
         <source>Yes</source>
         <translation>Tak</translation>
     </message>
+    <message id="alert_language_not_saved_message">
+        <source>The new language could not be written to the settings file, so Quorvel does not restart now. The disk may be full. Quorvel saves the choice as soon as the file can be written again; it takes effect at the next start.</source>
+        <translation>Nie udało się zapisać nowego języka w pliku ustawień, dlatego Quorvel nie uruchomi się teraz ponownie. Dysk może być pełny. Quorvel zapisze wybór, gdy tylko zapis pliku znów będzie możliwy; zacznie on obowiązywać przy następnym uruchomieniu.</translation>
+    </message>
+    <message id="alert_language_not_saved_title">
+        <source>Language not saved</source>
+        <translation>Język nie został zapisany</translation>
+    </message>
     <message id="alert_link_not_opened_message">
         <source>No browser opened it. Copy the address into your browser:</source>
         <translation>Żadna przeglądarka go nie otworzyła. Skopiuj adres do przeglądarki:</translation>
@@ -83,6 +91,22 @@
         <source>Profile not saved</source>
         <translation>Profil nie został zapisany</translation>
     </message>
+    <message id="alert_quit_unsaved_message">
+        <source>Some of your settings could not be written to the settings file yet. If you quit now, they are lost.</source>
+        <translation>Części ustawień nie udało się jeszcze zapisać w pliku ustawień. Jeśli zakończysz teraz, zostaną utracone.</translation>
+    </message>
+    <message id="alert_quit_unsaved_quit">
+        <source>Quit and Lose Them</source>
+        <translation>Zakończ i utrać</translation>
+    </message>
+    <message id="alert_quit_unsaved_stay">
+        <source>Stay Open</source>
+        <translation>Pozostaw otwarty</translation>
+    </message>
+    <message id="alert_quit_unsaved_title">
+        <source>Quit without saving?</source>
+        <translation>Zakończyć bez zapisywania?</translation>
+    </message>
     <message id="alert_relaunch_failed">
         <source>Quorvel could not restart itself. Please quit and open it again to see the new language.</source>
         <translation>Nie udało się ponownie uruchomić Quorvel. Zamknij aplikację i otwórz ją ponownie, aby zobaczyć nowy język.</translation>
@@ -90,6 +114,18 @@
     <message id="alert_set_open_app_on_restart_failed">
         <source>Operation failed</source>
         <translation>Operacja nie powiodła się</translation>
+    </message>
+    <message id="alert_settings_cannot_be_saved_message">
+        <source>Quorvel cannot save its settings to disk. The disk may be full. Quorvel keeps them while it is open and saves them as soon as the file can be written again.</source>
+        <translation>Quorvel nie może zapisać ustawień na dysku. Dysk może być pełny. Quorvel przechowuje je, dopóki jest otwarty, i zapisze je, gdy tylko zapis pliku znów będzie możliwy.</translation>
+    </message>
+    <message id="alert_settings_cannot_be_saved_reason">
+        <source>The reason: %1</source>
+        <translation>Przyczyna: %1</translation>
+    </message>
+    <message id="alert_settings_cannot_be_saved_title">
+        <source>Settings cannot be saved</source>
+        <translation>Nie można zapisać ustawień</translation>
     </message>
     <message id="alert_settings_not_written_message">
         <source>Your changes could not be written to the settings file. The disk may be full. Quorvel keeps them while it is open and saves them as soon as the file can be written again.</source>

@@ -238,30 +238,45 @@ bool JsonFileSettingsStore::writeIfNeeded() {
         attemptedCount_ = count;
         contents = fileContents(values_);
     }
-    if (!persistent_) {
-        return false;
-    }
-    if (contents.size() > maxFileBytes) {
-        logError("❌Settings file " + filePath_ + " not written: " +
-                 std::to_string(contents.size()) + " bytes would be too large to read back❌");
-        return false;
-    }
-    const std::string folder = folderOf(filePath_);
-    if (!FileUtils::createDirectory(folder, 0700)) {
-        logError("❌Settings folder " + folder + " cannot be created❌");
-        return false;
-    }
-    if (const Result<void> written = FileUtils::writeAtomically(filePath_, contents); !written) {
-        logError("❌Settings file " + filePath_ + " cannot be written: " + written.error().text() +
-                 "❌");
-        return false;
-    }
+    std::optional<std::string> problem = writeFile(contents);
     const std::lock_guard lock{mutex_};
+    lastWriteProblem_ = std::move(problem);
+    if (lastWriteProblem_) {
+        return false;
+    }
     ++fileWrites_;
     if (count > writtenCount_) {
         writtenCount_ = count;
     }
     return true;
+}
+
+std::optional<std::string> JsonFileSettingsStore::writeFile(const std::string& contents) {
+    if (!persistent_) {
+        return "the settings file " + filePath_ + " could be neither read nor set aside";
+    }
+    if (contents.size() > maxFileBytes) {
+        return "the settings file " + filePath_ + " would be " + std::to_string(contents.size()) +
+               " bytes, too large to read back";
+    }
+    const std::string folder = folderOf(filePath_);
+    if (!FileUtils::createDirectory(folder, 0700)) {
+        return "the settings folder " + folder + " cannot be created";
+    }
+    if (const Result<void> written = FileUtils::writeAtomically(filePath_, contents); !written) {
+        return "the settings file " + filePath_ + " cannot be written: " + written.error().text();
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> JsonFileSettingsStore::lastWriteProblem() const {
+    const std::lock_guard lock{mutex_};
+    return lastWriteProblem_;
+}
+
+void JsonFileSettingsStore::setBackgroundWriteFailureHandler(std::function<void()> failed) {
+    const std::lock_guard lock{mutex_};
+    backgroundWriteFailed_ = std::move(failed);
 }
 
 std::uint64_t JsonFileSettingsStore::fileWriteCount() const {
@@ -277,8 +292,11 @@ void JsonFileSettingsStore::runWriter() {
             return;
         }
         lock.unlock();
-        writeIfNeeded();
+        const bool written = writeIfNeeded();
         lock.lock();
+        if (!written && backgroundWriteFailed_) {
+            backgroundWriteFailed_();
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -45,6 +46,8 @@ class JsonFileSettingsStore final : public SettingsStore {
     bool synchronize() override;
     // Room while the file, with `value` under `key`, stays roomKeptForEdits below maxFileBytes.
     bool hasRoomFor(std::string_view key, const nlohmann::json& value) const override;
+    std::optional<std::string> lastWriteProblem() const override;
+    void setBackgroundWriteFailureHandler(std::function<void()> failed) override;
 
     const std::string& filePath() const { return filePath_; }
     // Where an unreadable file was moved at start-up, if one was.
@@ -61,6 +64,8 @@ class JsonFileSettingsStore final : public SettingsStore {
     void keepCopyAside(std::string_view contents, const std::string& problem);
     void changed();
     bool writeIfNeeded();
+    // Writes the file; the problem when that failed.
+    std::optional<std::string> writeFile(const std::string& contents);
     void runWriter();
 
     const std::string filePath_;
@@ -73,6 +78,10 @@ class JsonFileSettingsStore final : public SettingsStore {
     std::uint64_t attemptedCount_ = 0;
     std::uint64_t writtenCount_ = 0;
     std::uint64_t fileWrites_ = 0;
+    // Said by whoever writes through the store, once for a stretch of failures, not here at
+    // every write.
+    std::optional<std::string> lastWriteProblem_;
+    std::function<void()> backgroundWriteFailed_;
     bool stopping_ = false;
     std::condition_variable changedSignal_;
 

@@ -19,6 +19,7 @@
 #include "Common/UIKit/NamedColors.h"
 #include "Common/UIKit/TapShieldView.h"
 #include "Common/UIKit/ViewHierarchy.h"
+#include "Features/Common/Core/DurableSettingsStore.h"
 #include "Features/Common/Core/NotificationCenter.h"
 #include "Features/MainUI/Controllers/AppDelegate.h"
 #include "Features/MainUI/Controllers/AppSettingsViewController.h"
@@ -32,6 +33,7 @@
 #include "Features/MainUI/MainWindowFixture.h"
 #include "Features/Manager/Profiles/ProfileStore.h"
 #include "Support/FillableSettingsStore.h"
+#include "UiSupport/QuestionKeys.h"
 #include "Utils/UserDefaults.h"
 
 namespace quorvel::testing {
@@ -423,10 +425,14 @@ TEST_F(MainWindowTest, AProfileTheSettingsHaveNoRoomForIsRefusedWithAnAlert) {
 
 // Settings that cannot be written (a full disk) are said once, over whatever shows, in the
 // interface language; each new stretch of failures after a write went through says so again.
+// A stretch that holds no change of the user (the preset profiles written at start on a disk
+// already full) says that the settings cannot be saved, and why, not that changes were lost.
 TEST_F(MainWindowTest, SettingsThatCannotBeWrittenAreSaidOnceInAnAlert) {
     connectBoth();
     FillableSettingsStore disk;
-    ProfileStore store(disk, &loop);
+    disk.problem = "No space left on device";
+    DurableSettingsStore durable(disk, &loop);
+    ProfileStore store(durable, &loop);
     const std::vector<AlertWords> notWritten{
         {AppLanguage::English, "", QStringLiteral("Settings not saved"),
          QStringLiteral("Your changes could not be written to the settings file. The disk may be "
@@ -446,6 +452,26 @@ TEST_F(MainWindowTest, SettingsThatCannotBeWrittenAreSaidOnceInAnAlert) {
                         "Quorvel przechowuje je, dopóki jest otwarty, i zapisze je, gdy tylko "
                         "zapis pliku znów będzie możliwy.")},
     };
+    const std::vector<AlertWords> cannotBeSaved{
+        {AppLanguage::English, "", QStringLiteral("Settings cannot be saved"),
+         QStringLiteral("Quorvel cannot save its settings to disk. The disk may be full. Quorvel "
+                        "keeps them while it is open and saves them as soon as the file can be "
+                        "written again.\n\nThe reason: No space left on device")},
+        {AppLanguage::German, "_de",
+         QStringLiteral("Einstellungen können nicht gespeichert werden"),
+         QStringLiteral("Quorvel kann seine Einstellungen nicht auf dem Datenträger speichern. "
+                        "Möglicherweise ist der Datenträger voll. Quorvel behält sie, solange es "
+                        "geöffnet ist, und speichert sie, sobald das wieder möglich ist.\n\nDer "
+                        "Grund: No space left on device")},
+        {AppLanguage::Czech, "_cs", QStringLiteral("Nastavení nelze uložit"),
+         QStringLiteral("Quorvel nemůže uložit své nastavení na disk. Disk je možná plný. Quorvel "
+                        "je uchová, dokud je otevřený, a uloží je, jakmile bude možné soubor "
+                        "znovu zapsat.\n\nDůvod: No space left on device")},
+        {AppLanguage::Polish, "_pl", QStringLiteral("Nie można zapisać ustawień"),
+         QStringLiteral("Quorvel nie może zapisać ustawień na dysku. Dysk może być pełny. Quorvel "
+                        "przechowuje je, dopóki jest otwarty, i zapisze je, gdy tylko zapis "
+                        "pliku znów będzie możliwy.\n\nPrzyczyna: No space left on device")},
+    };
     int edit = 0;
     const auto editWhileFull = [&] {
         disk.full = true;
@@ -453,6 +479,27 @@ TEST_F(MainWindowTest, SettingsThatCannotBeWrittenAreSaidOnceInAnAlert) {
         loop.advance(ProfileStore::defaultMaxDelay);
         settle();
     };
+
+    // The application's own writes at start, before the user has changed anything.
+    for (const AlertWords& words : cannotBeSaved) {
+        SCOPED_TRACE(words.suffix);
+        ASSERT_TRUE(installInterfaceLanguage(words.language));
+        durable.setChangesAreTheUsers(false);
+        store.setValueNow("profiles_type_headset_corvane_v0", ++edit);
+        durable.setChangesAreTheUsers(true);
+        disk.full = true;
+        loop.advance(ProfileStore::defaultMaxDelay);
+        settle();
+        ASSERT_EQ(root()->presentedChain().size(), 1U);
+        expectWords(topAlert(root()), words);
+        topAlert(root())->trigger(0);
+        settle();
+        disk.full = false;
+        loop.advance(DurableSettingsStore::firstRetryDelay);
+        settle();
+        EXPECT_EQ(disk.disk.value("profiles_type_headset_corvane_v0"), edit);
+        EXPECT_TRUE(root()->presentedChain().empty());
+    }
 
     for (const AlertWords& words : notWritten) {
         SCOPED_TRACE(words.suffix);
@@ -470,17 +517,97 @@ TEST_F(MainWindowTest, SettingsThatCannotBeWrittenAreSaidOnceInAnAlert) {
 
         // Retries and further edits that fail too say nothing more.
         editWhileFull();
-        loop.advance(ProfileStore::defaultRetryDelay);
+        loop.advance(DurableSettingsStore::firstRetryDelay);
         settle();
         EXPECT_TRUE(root()->presentedChain().empty());
 
         disk.full = false;
-        loop.advance(ProfileStore::defaultRetryDelay);
+        loop.advance(DurableSettingsStore::longestRetryDelay);
         settle();
         EXPECT_EQ(disk.disk.value("profiles_type_headset_corvane_v0"), edit);
         EXPECT_TRUE(root()->presentedChain().empty());
     }
     ASSERT_TRUE(installInterfaceLanguage(AppLanguage::English));
+}
+
+// Settings the disk did not take as the user defaults of the screens, for one test.
+class UnsavedSettings {
+  public:
+    UnsavedSettings(ManualRunLoop& loop, SettingsStore& previous)
+        : settings(disk, &loop), previous_(previous) {
+        setStandardUserDefaults(&settings);
+    }
+    ~UnsavedSettings() { setStandardUserDefaults(&previous_); }
+    UnsavedSettings(const UnsavedSettings&) = delete;
+    UnsavedSettings& operator=(const UnsavedSettings&) = delete;
+
+    // A change the full disk refuses; its alert is left to the test.
+    void failAWrite() {
+        disk.full = true;
+        DefaultsKeys::app_ui_mode.write(settings, 2);
+        settings.synchronize();
+    }
+
+    FillableSettingsStore disk;
+    DurableSettingsStore settings;
+
+  private:
+    SettingsStore& previous_;
+};
+
+AlertController* alertTitled(BaseViewController* screen, const QString& title) {
+    for (BaseViewController* shown : screen->presentedChain()) {
+        auto* alert = qobject_cast<AlertController*>(shown);
+        if (alert != nullptr && alert->title() == title) {
+            return alert;
+        }
+    }
+    return nullptr;
+}
+
+// The menu's Quit does not drop settings the disk has not taken without asking; staying is the
+// safe answer, and the one Escape and Return give.
+TEST_F(MainWindowTest, QuitAsksFirstWhileSettingsAreNotSaved) {
+    UnsavedSettings unsaved(loop, settings);
+    QAction* quit = window->findChild<QAction*>(QStringLiteral("quitCommand"));
+    ASSERT_NE(quit, nullptr);
+    unsaved.failAWrite();
+    settle();
+    ASSERT_NE(alertTitled(root(), QStringLiteral("Settings not saved")), nullptr);
+    alertTitled(root(), QStringLiteral("Settings not saved"))->trigger(0);
+    settle();
+
+    const QString question = QStringLiteral("Quit without saving?");
+    activate(window);
+    for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
+        quit->trigger();
+        settle();
+        AlertController* asked = alertTitled(root(), question);
+        ASSERT_NE(asked, nullptr);
+        EXPECT_EQ(asked->message(),
+                  QStringLiteral("Some of your settings could not be written to the settings file "
+                                 "yet. If you quit now, they are lost."));
+        typeKey(window, key);
+        settle();
+        EXPECT_EQ(alertTitled(root(), question), nullptr) << key;
+        EXPECT_TRUE(window->isVisible()) << key;
+    }
+
+    quit->trigger();
+    settle();
+    ASSERT_NE(alertTitled(root(), question), nullptr);
+    alertTitled(root(), question)->trigger(0);  // Quit and Lose Them
+    settle();
+    EXPECT_FALSE(window->isVisible());
+
+    // Once the settings are written, Quit asks nothing.
+    window->show();
+    unsaved.disk.full = false;
+    ASSERT_TRUE(unsaved.settings.synchronize());
+    quit->trigger();
+    settle();
+    EXPECT_EQ(alertTitled(root(), question), nullptr);
+    EXPECT_FALSE(window->isVisible());
 }
 
 TEST_F(MainWindowTest, DeletesOtherCustomProfilesAfterConfirmationButNeverTheCurrentOne) {
@@ -683,6 +810,37 @@ TEST_F(SettingsPageTest, ALanguageChangeEndsTheAppOnlyOnceTheNewInstanceStarted)
     ASSERT_NE(topAlert(page), nullptr);
     topAlert(page)->trigger(0);
     EXPECT_EQ(exits, std::vector<int>{0});
+    setApplicationExitHandler([](int code) { QCoreApplication::exit(code); });
+}
+
+// A language the disk does not take would be gone after a restart: the page says so and offers
+// none.
+TEST_F(SettingsPageTest, ALanguageThatCannotBeStoredIsSaidAndNoRestartIsOffered) {
+    std::vector<int> exits;
+    setApplicationExitHandler([&](int code) { exits.push_back(code); });
+    UnsavedSettings unsaved(loop, settings);
+    setLanguage(unsaved.settings, AppLanguage::English);
+    AppSettingsViewController* page = open();
+    unsaved.disk.full = true;
+
+    click(page->langDeBtn);
+    AlertController* said = alertTitled(root(), QStringLiteral("Language not saved"));
+    ASSERT_NE(said, nullptr);
+    EXPECT_EQ(said->message(),
+              QStringLiteral("The new language could not be written to the settings file, so "
+                             "Quorvel does not restart now. The disk may be full. Quorvel saves "
+                             "the choice as soon as the file can be written again; it takes "
+                             "effect at the next start."));
+    said->trigger(0);
+    settle();
+    EXPECT_EQ(alertTitled(root(), QStringLiteral("Language not saved")), nullptr);
+    for (BaseViewController* shown : root()->presentedChain()) {
+        if (auto* alert = qobject_cast<AlertController*>(shown)) {
+            EXPECT_FALSE(alert->message().contains(QStringLiteral("restart immediately")));
+        }
+    }
+    EXPECT_EQ(environment.launchCount, 0);
+    EXPECT_TRUE(exits.empty());
     setApplicationExitHandler([](int code) { QCoreApplication::exit(code); });
 }
 

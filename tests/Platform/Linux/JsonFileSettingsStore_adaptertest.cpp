@@ -9,7 +9,11 @@
 #include <thread>
 #include <vector>
 
+#include "Features/Common/Core/DurableSettingsStore.h"
+#include "Features/Common/Core/NotificationCenter.h"
 #include "Platform/Linux/JsonFileSettingsStore.h"
+#include "Support/LogTail.h"
+#include "Support/ManualRunLoop.h"
 #include "Support/ScratchFolder.h"
 #include "Utils/UserDefaults.h"
 
@@ -123,6 +127,45 @@ TEST(JsonFileSettingsStoreTest, AFileThatCannotBeSetAsideIsNeverWritten) {
         EXPECT_EQ(ScratchFolder::read(path), contents);
         EXPECT_EQ(ScratchFolder::sortedNames(folder.path()).size(), 1U);
     }
+}
+
+// The file's own background writes count as any other: one that fails starts the retries and
+// the one notice, and neither it nor the retries log a line each.
+TEST(JsonFileSettingsStoreTest, ABackgroundWriteThatFailsIsRetriedAndSaidOnce) {
+    const ScratchFolder folder;
+    // A file where the settings folder should be: the folder cannot be made.
+    const std::string blocker = folder.write("config", "not a folder");
+    const std::string path = blocker + "/settings.json";
+    ManualRunLoop loop;
+    const testing::LogTail log;
+    int told = 0;
+    const NotificationToken observer = NotificationCenter::defaultCenter().addObserver(
+        std::string(DurableSettingsStore::notSavedNotification),
+        [&](const Notification&) { ++told; });
+    {
+        JsonFileSettingsStore file(path);
+        DurableSettingsStore settings(file, &loop);
+        settings.setValue("a", 1);
+        ASSERT_TRUE(loop.runUntil([&] { return told > 0; }));
+        EXPECT_TRUE(settings.hasUnsavedChanges());
+        EXPECT_EQ(settings.value("a"), json(1));
+        loop.advance(DurableSettingsStore::longestRetryDelay * 4);
+        EXPECT_EQ(told, 1);
+        const std::string failing = log.text();
+        EXPECT_EQ(failing.find("Settings cannot be saved"),
+                  failing.rfind("Settings cannot be saved"))
+            << failing;
+        EXPECT_NE(failing.find("the settings folder " + blocker + " cannot be created"),
+                  std::string::npos)
+            << failing;
+        EXPECT_EQ(failing.find("cannot be written"), std::string::npos) << failing;
+
+        std::filesystem::remove(blocker);
+        loop.advance(DurableSettingsStore::longestRetryDelay);
+        EXPECT_FALSE(settings.hasUnsavedChanges());
+        EXPECT_EQ(told, 1);
+    }
+    EXPECT_EQ(JsonFileSettingsStore(path).value("a"), json(1));
 }
 
 std::string nestedArrays(int depth) {

@@ -336,7 +336,16 @@ void AppSettingsViewController::onTapLangBtn(QPushButton* sender) {
 }
 
 void AppSettingsViewController::confirmLanguageChange(AppLanguage language) {
-    viewModel_.chooseLanguage(language);
+    if (viewModel_.chooseLanguage(language) == AppSettingsViewModel::LanguageOutcome::notStored) {
+        // A restart now would come back in the old language.
+        showOKAlert(L("alert_language_not_saved_title", "Language not saved"),
+                    L("alert_language_not_saved_message",
+                      "The new language could not be written to the settings file, so Quorvel "
+                      "does not restart now. The disk may be full. Quorvel saves the choice as "
+                      "soon as the file can be written again; it takes effect at the next start."),
+                    this);
+        return;
+    }
     auto* alert = new AlertController(
         QString(), L("alert_before_change_language",
                      "The language will be updated after application restarts! Do you want to "
@@ -357,7 +366,6 @@ void AppSettingsViewController::restartApp() {
     if (host != nullptr) {
         host->setEnabled(false);
     }
-    standardUserDefaults().synchronize();
     if (viewModel_.relaunch()) {
         exitHandler()(0);
         return;

@@ -7,6 +7,7 @@
 #include "Common/UIKit/AlertController.h"
 #include "Common/UIKit/Localization.h"
 #include "Common/UIKit/ViewHierarchy.h"
+#include "Features/Common/Core/DurableSettingsStore.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetLineEntry.h"
 #include "Features/MainUI/Controllers/AppDelegate.h"
 #include "Features/MainUI/Controllers/BlankViewController.h"
@@ -15,7 +16,6 @@
 #include "Features/MainUI/Controllers/MainConnectListener.h"
 #include "Features/MainUI/Services/AppEnvironment.h"
 #include "Features/MainUI/Services/MainUIServices.h"
-#include "Features/Manager/Profiles/ProfileStore.h"
 #include "Firmware/FirmwareUpdateContext.h"
 #include "Utils/Uuid.h"
 
@@ -88,20 +88,16 @@ MainViewController::MainViewController(QWidget* parent) : BaseViewController(par
             }));
     }
 
-    // The profile store says so once when the settings stop taking its writes (a full disk); it
+    // The settings say so once when the disk stops taking their writes (a full disk); the writer
     // may be in the middle of an edit, so the alert comes after it.
     settingsNotWrittenObserver_ = NotificationCenter::defaultCenter().addObserver(
-        std::string(ProfileStore::writeFailedNotification), [this](const Notification&) {
+        std::string(DurableSettingsStore::notSavedNotification),
+        [this](const Notification& notification) {
+            const auto* notSaved = notification.object.valueAs<SettingsNotSaved>();
             QMetaObject::invokeMethod(
                 this,
-                [this] {
-                    showOKAlert(
-                        L("alert_settings_not_written_title", "Settings not saved"),
-                        L("alert_settings_not_written_message",
-                          "Your changes could not be written to the settings file. The disk may be "
-                          "full. Quorvel keeps them while it is open and saves them as soon as the "
-                          "file can be written again."),
-                        this);
+                [this, notSaved = notSaved != nullptr ? *notSaved : SettingsNotSaved{}] {
+                    showSettingsNotSaved(notSaved);
                 },
                 Qt::QueuedConnection);
         });
@@ -193,6 +189,31 @@ void MainViewController::firmwareNoficationReceiver(bool isUpgrading) {
     delegate->canQuitApp = !isUpgrading;
     mainUIServices().environment->setCloseButtonEnabled(delegate->canQuitApp);
     delegate->setNeedsRebuildMenu();
+}
+
+void MainViewController::showSettingsNotSaved(const SettingsNotSaved& notSaved) {
+    if (notSaved.userChanges) {
+        showOKAlert(L("alert_settings_not_written_title", "Settings not saved"),
+                    L("alert_settings_not_written_message",
+                      "Your changes could not be written to the settings file. The disk may be "
+                      "full. Quorvel keeps them while it is open and saves them as soon as the "
+                      "file can be written again."),
+                    this);
+        return;
+    }
+    // Only what the application wrote itself (the preset profiles at start) is waiting: there
+    // are no changes of the user to speak of.
+    QString message = L("alert_settings_cannot_be_saved_message",
+                        "Quorvel cannot save its settings to disk. The disk may be full. Quorvel "
+                        "keeps them while it is open and saves them as soon as the file can be "
+                        "written again.");
+    if (notSaved.reason) {
+        message +=
+            QStringLiteral("\n\n") + L("alert_settings_cannot_be_saved_reason", "The reason: %1")
+                                         .arg(QString::fromStdString(*notSaved.reason));
+    }
+    showOKAlert(L("alert_settings_cannot_be_saved_title", "Settings cannot be saved"), message,
+                this);
 }
 
 }  // namespace quorvel

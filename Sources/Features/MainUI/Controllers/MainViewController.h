@@ -14,6 +14,7 @@ namespace quorvel {
 class BlankViewController;
 class DevicesViewController;
 class HamburgerMenuButton;
+struct SettingsNotSaved;
 
 // The root screen of the window: the empty page while no headset is listed, the device list
 // otherwise, and the shield that covers the window while a firmware upgrade runs. Until the
@@ -50,6 +51,9 @@ class MainViewController final : public BaseViewController {
     void viewDidAppear() override;
 
   private:
+    // The alert of a stretch of failed settings writes, in words true to what is waiting.
+    void showSettingsNotSaved(const SettingsNotSaved& notSaved);
+
     // The key under which the controller observes each headset line's manager.
     std::map<HeadsetSubtype, std::string> mObserverUUIDs;
     std::shared_ptr<HeadsetConnectListener> connectListener_;

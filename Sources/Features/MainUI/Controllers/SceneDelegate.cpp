@@ -71,7 +71,7 @@ void MainWindow::rebuildMenus() {
         showOKAlert(QStringLiteral("Quorvel %1").arg(QStringLiteral(QUORVEL_VERSION)));
     };
     actions.hide = [this] { showMinimized(); };
-    actions.quit = [] { QApplication::closeAllWindows(); };
+    actions.quit = [this] { quitUnlessSettingsWouldBeLost(); };
     actions.closeWindow = [this] { close(); };
     actions.toggleFullScreen = [this] { toggleFullScreen(); };
     actions.minimize = [this] { showMinimized(); };
@@ -103,6 +103,23 @@ void MainWindow::rebuildMenus() {
             addMenuElement(menu, child, needsSeparator);
         }
     }
+}
+
+void MainWindow::quitUnlessSettingsWouldBeLost() {
+    if (!standardUserDefaults().hasUnsavedChanges()) {
+        QApplication::closeAllWindows();
+        return;
+    }
+    // What the disk would not take is lost with the process: the user decides, and staying is
+    // the answer Return and Escape give.
+    auto* alert = new AlertController(L("alert_quit_unsaved_title", "Quit without saving?"),
+                                      L("alert_quit_unsaved_message",
+                                        "Some of your settings could not be written to the "
+                                        "settings file yet. If you quit now, they are lost."));
+    alert->addAction({L("alert_quit_unsaved_quit", "Quit and Lose Them"),
+                      AlertAction::Style::destructive, [] { QApplication::closeAllWindows(); }});
+    alert->addAction({L("alert_quit_unsaved_stay", "Stay Open"), AlertAction::Style::cancel, {}});
+    presentAlert(alert, root_);
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {

@@ -47,6 +47,8 @@ class MainWindow final : public QMainWindow {
 
   private:
     void toggleFullScreen();
+    // The menu's Quit: asks first while settings wait that the disk has not taken.
+    void quitUnlessSettingsWouldBeLost();
 
     AppDelegate& appDelegate_;
     MainViewController* root_ = nullptr;

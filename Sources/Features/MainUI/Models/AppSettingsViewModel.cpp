@@ -52,8 +52,7 @@ AppSettingsViewModel::LanguageOutcome AppSettingsViewModel::chooseLanguage(AppLa
     if (language == currentLanguage(store_)) {
         return LanguageOutcome::unchanged;
     }
-    setLanguage(store_, language);
-    return LanguageOutcome::stored;
+    return setLanguage(store_, language) ? LanguageOutcome::stored : LanguageOutcome::notStored;
 }
 
 bool AppSettingsViewModel::relaunch() {

@@ -28,7 +28,9 @@ class AppSettingsViewModel {
     // Stores the appearance (0 system, 1 light, 2 dark); the page applies it.
     void setUIMode(int mode);
 
-    enum class LanguageOutcome { unchanged, stored };
+    // notStored: the choice holds while the application runs, but the settings cannot be
+    // written, so a restart would come back in the old language.
+    enum class LanguageOutcome { unchanged, stored, notStored };
     // Stores another language at once (it takes effect at the next start).
     LanguageOutcome chooseLanguage(AppLanguage language);
 

@@ -2,18 +2,11 @@
 
 #include <algorithm>
 
-#include "Features/Common/Core/NotificationCenter.h"
-#include "Utils/Log.h"
-
 namespace quorvel {
 
 ProfileStore::ProfileStore(SettingsStore& settings, RunLoop* runLoop, RunLoop::Duration quietPeriod,
-                           RunLoop::Duration maxDelay, RunLoop::Duration retryDelay)
-    : settings_(settings),
-      runLoop_(runLoop),
-      quietPeriod_(quietPeriod),
-      maxDelay_(maxDelay),
-      retryDelay_(retryDelay) {}
+                           RunLoop::Duration maxDelay)
+    : settings_(settings), runLoop_(runLoop), quietPeriod_(quietPeriod), maxDelay_(maxDelay) {}
 
 std::optional<nlohmann::json> ProfileStore::value(std::string_view key) const {
     const auto pending = pending_.find(key);
@@ -88,23 +81,9 @@ void ProfileStore::flush() {
         return;
     }
     handOverPending();
-    if (settings_.synchronize()) {
-        needsSynchronize_ = false;
-        writeFailing_ = false;
-        return;
-    }
-    // The settings store keeps the values it was given; what failed is putting them on disk.
-    needsSynchronize_ = true;
-    if (!writeFailing_) {
-        writeFailing_ = true;
-        logError(
-            "❌Profiles could not be written to the settings file; they stay pending until a "
-            "write succeeds❌");
-        NotificationCenter::defaultCenter().post(std::string(writeFailedNotification));
-    }
-    if (runLoop_ != nullptr) {
-        flushTimer_ = runLoop_->startTimer(retryDelay_, false, [this] { flush(); });
-    }
+    // What the disk does not take the settings store keeps, retries and says.
+    settings_.synchronize();
+    needsSynchronize_ = false;
 }
 
 }  // namespace quorvel

@@ -20,21 +20,16 @@ namespace quorvel {
 // never holds a newer value without the older ones it may depend on. Pending writes are written
 // by flush(); the application calls it before the settings store goes away
 // (ProfileManagersManager::flushPendingWrites).
-// When the settings cannot be written (a full disk), the changes stay pending: the next change,
-// a retry `retryDelay` later and flush() write them once the settings can be written again. The
-// first failure after a success posts writeFailedNotification on the default notification
-// centre, so that the user is told once and not at every retry.
+// What the settings store cannot write (a full disk) it keeps, retries and tells the user about
+// itself (DurableSettingsStore): a list handed over is no longer this store's.
 class ProfileStore {
   public:
     static constexpr std::chrono::milliseconds defaultQuietPeriod{500};
     static constexpr std::chrono::milliseconds defaultMaxDelay{2000};
-    static constexpr std::chrono::milliseconds defaultRetryDelay{30000};
-    static constexpr std::string_view writeFailedNotification = "ProfileStoreWriteFailed";
 
     ProfileStore(SettingsStore& settings, RunLoop* runLoop,
                  RunLoop::Duration quietPeriod = defaultQuietPeriod,
-                 RunLoop::Duration maxDelay = defaultMaxDelay,
-                 RunLoop::Duration retryDelay = defaultRetryDelay);
+                 RunLoop::Duration maxDelay = defaultMaxDelay);
     ProfileStore(const ProfileStore&) = delete;
     ProfileStore& operator=(const ProfileStore&) = delete;
 
@@ -68,12 +63,9 @@ class ProfileStore {
     RunLoop* runLoop_;
     RunLoop::Duration quietPeriod_;
     RunLoop::Duration maxDelay_;
-    RunLoop::Duration retryDelay_;
 
     std::map<std::string, nlohmann::json, std::less<>> pending_;
     bool needsSynchronize_ = false;
-    // The last synchronisation failed: the user has been told.
-    bool writeFailing_ = false;
     std::optional<RunLoop::TimePoint> firstUnwrittenAt_;
     TimerHandle flushTimer_;
 };

@@ -32,7 +32,10 @@ class RecordingWorkspace final : public Workspace {
 TEST(RelaunchHandOverTest, StartingTheNewInstanceGivesTheClaimUpFirstAndTakesItBackOnFailure) {
     std::vector<std::string> steps;
     RecordingWorkspace desktop(steps);
-    RelaunchHandOver handOver{[&] { steps.emplace_back("hand over"); },
+    RelaunchHandOver handOver{[&] {
+                                  steps.emplace_back("hand over");
+                                  return true;
+                              },
                               [&] { steps.emplace_back("take back"); }};
     RelaunchingWorkspace workspace(desktop, handOver);
     std::string error;

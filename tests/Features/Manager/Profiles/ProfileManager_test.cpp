@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Features/Common/Core/DurableSettingsStore.h"
 #include "Features/Common/Core/NotificationCenter.h"
 #include "Features/Manager/Profiles/Headset/HeadsetLineProfiles.h"
 #include "Features/Manager/Profiles/Keyboard/KPX_ProfileManager.h"
@@ -563,9 +564,9 @@ TEST(ProfileStoreTest, ABurstOfEditsBecomesOneWriteAndFlushLosesNothing) {
     EXPECT_EQ(loop.activeTimerCount(), 0U);
 }
 
-// A full disk loses no edit: the edits stay pending and the first write that succeeds stores
-// them, whichever it is. The user is told once when the writes start failing, not at each retry,
-// and again when they fail anew after a success.
+// A full disk loses no edit: the settings keep what the profile store handed over, and the first
+// write that succeeds stores it, whichever it is. The user is told once when the writes start
+// failing, not at each retry, and again when they fail anew after a success.
 TEST(ProfileStoreTest, EditsTheSettingsCannotTakeStayPendingUntilAWriteSucceeds) {
     const std::vector<std::pair<
         std::string, std::function<void(ManualRunLoop&, ProfileStore&, HCV_ProfileManager&)>>>
@@ -575,21 +576,27 @@ TEST(ProfileStoreTest, EditsTheSettingsCannotTakeStayPendingUntilAWriteSucceeds)
                  EXPECT_FALSE(manager.upsert(manager.profiles()[1]));
                  loop.advance(milliseconds(500));
              }},
-            {"a retry", [](ManualRunLoop& loop, ProfileStore&,
-                           HCV_ProfileManager&) { loop.advance(ProfileStore::defaultRetryDelay); }},
+            {"a retry",
+             [](ManualRunLoop& loop, ProfileStore&, HCV_ProfileManager&) {
+                 loop.advance(DurableSettingsStore::longestRetryDelay);
+             }},
             {"the quit",
-             [](ManualRunLoop&, ProfileStore& store, HCV_ProfileManager&) { store.flush(); }},
+             [](ManualRunLoop&, ProfileStore& store, HCV_ProfileManager&) {
+                 store.flush();
+                 store.settings().synchronize();
+             }},
         };
     for (const auto& [attempt, writeLater] : laterAttempts) {
         SCOPED_TRACE(attempt);
         ManualRunLoop loop;
         FillableSettingsStore settings;
-        ProfileStore store(settings, &loop);
+        DurableSettingsStore durable(settings, &loop);
+        ProfileStore store(durable, &loop);
         HCV_ProfileManager manager(corvaneHeadset, store, nullptr);
         loop.advance(milliseconds(600));
         int told = 0;
         const NotificationToken observer = NotificationCenter::defaultCenter().addObserver(
-            std::string(ProfileStore::writeFailedNotification),
+            std::string(DurableSettingsStore::notSavedNotification),
             [&](const Notification&) { ++told; });
         const auto micVolumeOnDisk = [&] {
             return storedProfiles(settings.disk, corvaneKey)[0].at("micVolume");
@@ -604,9 +611,9 @@ TEST(ProfileStoreTest, EditsTheSettingsCannotTakeStayPendingUntilAWriteSucceeds)
         settings.full = true;
         edit(7);
         EXPECT_EQ(told, 1);
-        EXPECT_TRUE(store.hasPendingWrites());
+        EXPECT_TRUE(durable.hasUnsavedChanges());
         edit(8);
-        loop.advance(ProfileStore::defaultRetryDelay * 3);
+        loop.advance(DurableSettingsStore::firstRetryDelay * 3);
         EXPECT_EQ(told, 1);
         EXPECT_EQ(micVolumeOnDisk(), 255);
         EXPECT_EQ(storedProfiles(settings, corvaneKey)[0].at("micVolume"), 8);
@@ -614,7 +621,7 @@ TEST(ProfileStoreTest, EditsTheSettingsCannotTakeStayPendingUntilAWriteSucceeds)
         settings.full = false;
         writeLater(loop, store, manager);
         EXPECT_EQ(micVolumeOnDisk(), 8);
-        EXPECT_FALSE(store.hasPendingWrites());
+        EXPECT_FALSE(durable.hasUnsavedChanges());
         EXPECT_EQ(loop.activeTimerCount(), 0U);
 
         settings.full = true;
@@ -622,6 +629,7 @@ TEST(ProfileStoreTest, EditsTheSettingsCannotTakeStayPendingUntilAWriteSucceeds)
         EXPECT_EQ(told, 2);
         settings.full = false;
         store.flush();
+        durable.synchronize();
         EXPECT_EQ(micVolumeOnDisk(), 9);
     }
 }

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "Features/Common/Core/DurableSettingsStore.h"
 #include "Features/Manager/Profiles/Headset/Corvane/HCV_ProfileManager.h"
 #include "Features/Manager/Profiles/Keyboard/KPX_MacroStore.h"
 #include "Features/Manager/Profiles/Keyboard/KPX_ProfileManager.h"
@@ -145,7 +146,8 @@ TEST(ProfileStoreTest, AnEditTheFullDiskRefusesIsStoredOnceTheFileCanBeWritten) 
     const std::string path = folder.file("settings.json");
     ManualRunLoop loop;
     {
-        JsonFileSettingsStore settings(path);
+        JsonFileSettingsStore file(path);
+        DurableSettingsStore settings(file, &loop);
         ProfileStore store(settings, &loop);
         HCV_ProfileManager manager(corvaneHeadset, store, nullptr);
         store.flush();
@@ -157,11 +159,11 @@ TEST(ProfileStoreTest, AnEditTheFullDiskRefusesIsStoredOnceTheFileCanBeWritten) 
             EXPECT_FALSE(manager.upsert(profile));
             loop.advance(milliseconds(500));
             store.flush();
-            EXPECT_TRUE(store.hasPendingWrites());
+            EXPECT_TRUE(settings.hasUnsavedChanges());
         }
         EXPECT_EQ(testing::ScratchFolder::read(path), before);
-        store.flush();
-        EXPECT_FALSE(store.hasPendingWrites());
+        settings.synchronize();
+        EXPECT_FALSE(settings.hasUnsavedChanges());
     }
     const JsonFileSettingsStore reread(path);
     EXPECT_EQ(storedProfiles(reread, corvaneKey)[0].at("safeHearingLevel"), 3);

@@ -463,9 +463,8 @@ std::string KPX_MacroStore::listTextWith(const KPX_Macro& macro, std::size_t ind
 
 void KPX_MacroStore::store(const std::string& text) {
     settings_.setValue(storageKey, text);
-    if (!settings_.synchronize()) {
-        logError("The macro list could not be written", kTag);
-    }
+    // What the disk does not take the settings store keeps, retries and says.
+    settings_.synchronize();
 }
 
 }  // namespace quorvel
