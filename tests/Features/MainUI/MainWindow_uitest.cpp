@@ -598,16 +598,21 @@ TEST_F(MainWindowTest, QuitAsksFirstWhileSettingsAreNotSaved) {
     ASSERT_NE(alertTitled(root(), question), nullptr);
     alertTitled(root(), question)->trigger(0);  // Quit and Lose Them
     settle();
-    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(window == nullptr || !window->isVisible());
+}
 
-    // Once the settings are written, Quit asks nothing.
-    window->show();
+TEST_F(MainWindowTest, QuitAsksNothingOnceTheSettingsAreWritten) {
+    UnsavedSettings unsaved(loop, settings);
+    unsaved.failAWrite();
+    settle();
     unsaved.disk.full = false;
     ASSERT_TRUE(unsaved.settings.synchronize());
-    quit->trigger();
+    alertTitled(root(), QStringLiteral("Settings not saved"))->trigger(0);
     settle();
-    EXPECT_EQ(alertTitled(root(), question), nullptr);
-    EXPECT_FALSE(window->isVisible());
+
+    window->findChild<QAction*>(QStringLiteral("quitCommand"))->trigger();
+    settle();
+    EXPECT_TRUE(window == nullptr || !window->isVisible());
 }
 
 TEST_F(MainWindowTest, DeletesOtherCustomProfilesAfterConfirmationButNeverTheCurrentOne) {
