@@ -155,10 +155,11 @@ TEST(JsonFileSettingsStoreTest, ABackgroundWriteThatFailsIsRetriedAndSaidOnce) {
         EXPECT_EQ(failing.find("Settings cannot be saved"),
                   failing.rfind("Settings cannot be saved"))
             << failing;
-        EXPECT_NE(failing.find("the settings folder " + blocker + " cannot be created"),
-                  std::string::npos)
-            << failing;
-        EXPECT_EQ(failing.find("cannot be written"), std::string::npos) << failing;
+        // The reason is said in that line, and nowhere else: no line for each of the file's
+        // failed writes.
+        const std::string reason = blocker + " cannot be created";
+        EXPECT_NE(failing.find("(the settings folder " + reason), std::string::npos) << failing;
+        EXPECT_EQ(failing.find(reason), failing.rfind(reason)) << failing;
 
         std::filesystem::remove(blocker);
         loop.advance(DurableSettingsStore::longestRetryDelay);
