@@ -582,6 +582,7 @@ TEST_F(MainWindowTest, QuitAsksFirstWhileSettingsAreNotSaved) {
     for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
         quit->trigger();
         settle();
+        ASSERT_NE(window, nullptr) << "quit without asking";
         AlertController* asked = alertTitled(root(), question);
         ASSERT_NE(asked, nullptr);
         EXPECT_EQ(asked->message(),
