@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 #include <cerrno>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -157,6 +158,29 @@ TEST_F(ApplicationLifecycleTest, ASignalToEndQuitsAsTheMenuDoesWithTheSessionsLo
         EXPECT_NE(log.find(std::string("Quitting on ") + name), std::string::npos) << log;
         output.clear();
     }
+}
+
+// With a file where the settings folder should be, nothing can be stored: a signal quits without
+// asking, and the log says once that the settings cannot be saved and once, as the quit begins,
+// what is lost, in words.
+TEST_F(ApplicationLifecycleTest, ASignalQuitThatCannotStoreTheSettingsSaysWhatIsLost) {
+    start("settings-cannot-be-saved", [this](QProcessEnvironment&) {
+        fs::create_directories(home / "config");
+        std::ofstream(home / "config" / bundle()) << "not a folder";
+    });
+    ASSERT_EQ(::kill(static_cast<pid_t>(app.processId()), SIGTERM), 0);
+    EXPECT_TRUE(app.waitForFinished(60000));
+    EXPECT_EQ(app.exitStatus(), QProcess::NormalExit);
+    const std::vector<fs::path> files = logFiles();
+    ASSERT_EQ(files.size(), 1U);
+    const std::string log = testing::readTextFile(files.front());
+    const auto once = [&log](const std::string& text) {
+        const auto first = log.find(text);
+        EXPECT_NE(first, std::string::npos) << text << "\n" << log;
+        EXPECT_EQ(first, log.rfind(text)) << text << "\n" << log;
+    };
+    once("Settings cannot be saved (the settings folder");
+    once("Quitting without saving the profiles of the headset corvane");
 }
 
 // A second signal ends the process at once, wherever the quit has got to: the edit was stored
