@@ -1,5 +1,7 @@
 #include "Utils/LogWriterThread.h"
 
+#include <pthread.h>
+
 #include <exception>
 #include <string>
 #include <utility>
@@ -9,7 +11,11 @@
 namespace quorvel::logging_detail {
 
 LogWriterThread::LogWriterThread(std::vector<spdlog::sink_ptr> sinks, std::size_t capacity)
-    : sinks_(std::move(sinks)), capacity_(capacity), thread_([this] { run(); }) {}
+    : sinks_(std::move(sinks)), capacity_(capacity), thread_([this] { run(); }) {
+    // Named, so that it can be told from the others in the process's list of threads; the name
+    // fits the 15 characters a thread name holds, which is all that could fail.
+    ::pthread_setname_np(thread_.native_handle(), "quorvel-log");
+}
 
 LogWriterThread::~LogWriterThread() {
     {
