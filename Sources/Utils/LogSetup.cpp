@@ -57,7 +57,8 @@ LogSetup::LogSetup(LogSetupOptions options)
 
 LogSetup::~LogSetup() {
     if (isSetUp()) {
-        // Joins the logger's thread after it has written its queue.
+        flush();
+        // Joins the logger's thread.
         pipeline_->writer.reset();
     }
 }
