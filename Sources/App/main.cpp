@@ -179,6 +179,15 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Quorvel"));
     QApplication::setApplicationVersion(QStringLiteral(QUORVEL_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("quorvel"));
+    // The log files go where the kit bridge says; without it, to the default folder. Installed
+    // before anything can log (the instance lock too): logging sets itself up on its first line.
+    LogSetup::setLogDirectoryProvider([]() -> std::optional<std::string> {
+        std::optional<std::string> folder;
+        withAppKitSupport(
+            [&](ZentrikAppKitSupport& bridge) { folder = bridge.logDirUsingAppName(false); });
+        return folder;
+    });
+
     installApplicationStyle();
 
     // Two instances would overwrite each other's settings: a second start brings the first
@@ -192,14 +201,6 @@ int main(int argc, char** argv) {
                                    : "quorvel: already running");
         return 0;
     }
-
-    // The log files go where the kit bridge says; without it, to the default folder.
-    LogSetup::setLogDirectoryProvider([]() -> std::optional<std::string> {
-        std::optional<std::string> folder;
-        withAppKitSupport(
-            [&](ZentrikAppKitSupport& bridge) { folder = bridge.logDirUsingAppName(false); });
-        return folder;
-    });
 
     // What is pending when the application quits: the profile edits still waiting for their
     // coalesced write, stored once the profiles exist (below).

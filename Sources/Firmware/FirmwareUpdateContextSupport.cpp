@@ -58,9 +58,12 @@ FirmwareCheckOutcome firmwareCheckFailure(const std::optional<HttpError>& error)
     switch (error->kind) {
         case HttpErrorKind::cannotConnect:
         case HttpErrorKind::timedOut:
+        case HttpErrorKind::clientUnavailable:
+            // No network can help a system that lacks the client's library.
+            return error->missingLibrary ? FirmwareCheckOutcome::unsupported
+                                         : FirmwareCheckOutcome::unreachable;
         case HttpErrorKind::serverTrustFailed:
         case HttpErrorKind::transportFailed:
-        case HttpErrorKind::clientUnavailable:
         case HttpErrorKind::cancelled:
             return FirmwareCheckOutcome::unreachable;
         case HttpErrorKind::responseValidationFailed:

@@ -74,7 +74,8 @@ enum class FirmwareCheckOutcome {
     answered,     // the server gave a firmware record
     unreachable,  // the server was not reached: no network, no answer in time, no connection
     serverError,  // the server answered, but with an error or without a record
-    notStarted    // the request could not be made (an unusable address, no network client)
+    notStarted,   // the request could not be made (an unusable address, no network client)
+    unsupported   // this system lacks a library the check needs (HttpError::missingLibrary)
 };
 // The outcome of a check whose reply carries no record, from the transfer's failure (none: the
 // server answered, so the fault is in the answer).

@@ -120,6 +120,8 @@ class LineFirmwareUpdateContext : public FirmwareUpdateContext,
     const std::optional<FirmwareInfoAPIData>& info() const { return info_; }
     // How the last check went; an upgrade's end does not change it.
     FirmwareCheckOutcome checkOutcome() const { return checkOutcome_; }
+    // With the outcome `unsupported`: the library this system lacks for the check.
+    const std::optional<std::string>& missingLibrary() const { return missingLibrary_; }
     State state() const { return state_; }
     // The percentage of the upgrade manager's last report.
     int progress() const { return progress_; }
@@ -254,6 +256,7 @@ class LineFirmwareUpdateContext : public FirmwareUpdateContext,
     std::optional<HttpTask> task_;
     std::optional<FirmwareInfoAPIData> info_;
     FirmwareCheckOutcome checkOutcome_ = FirmwareCheckOutcome::none;
+    std::optional<std::string> missingLibrary_;
     State state_ = State::idle;
     ProgressCallback upgradingProgress_;
     CompletionCallback upgradingCompletion_;

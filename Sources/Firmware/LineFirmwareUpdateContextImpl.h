@@ -131,6 +131,7 @@ std::optional<HttpTask> LineFirmwareUpdateContext<Derived>::startCheck(CheckComp
     state_ = State::checking;
     cancelCheck();
     checkOutcome_ = FirmwareCheckOutcome::checking;
+    missingLibrary_.reset();
     log(LogFlag::info, "开始检查" + kindText() + "更新");
     auto reply = [weak = this->weak_from_this(), completion = std::move(completion)](
                      const APIResult<FirmwareInfoAPIData>& result) {
@@ -146,6 +147,9 @@ std::optional<HttpTask> LineFirmwareUpdateContext<Derived>::startCheck(CheckComp
             self->lastError_ = result.errDesc();
             self->state_ = State::failed;
             self->checkOutcome_ = firmwareCheckFailure(result.error());
+            if (self->checkOutcome_ == FirmwareCheckOutcome::unsupported) {
+                self->missingLibrary_ = result.error()->missingLibrary;
+            }
         }
         self->logCheckResult();
         if (completion) {

@@ -40,6 +40,8 @@ struct HttpError {
     std::string description;
     // The HTTP status, when the failure came after a status line.
     std::optional<int> statusCode;
+    // With clientUnavailable: the library this system lacks, without which no client can start.
+    std::optional<std::string> missingLibrary = std::nullopt;
 };
 
 // Shared between a task handle and the adapter that runs the transfer.

@@ -1,8 +1,5 @@
 #include "Utils/LogSetup.h"
 
-#include <spdlog/async_logger.h>
-#include <spdlog/details/thread_pool.h>
-
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -15,13 +12,13 @@
 #include "Utils/Console.h"
 #include "Utils/LogFiles.h"
 #include "Utils/LogSinks.h"
+#include "Utils/LogWriterThread.h"
 
 namespace quorvel {
 namespace {
 
-// Messages waiting for the writer thread; a caller waits when it is full, so none is lost. The
-// queue is allocated whole when logging starts, about 400 bytes a slot, and stays for the whole
-// run: a few hundred slots hold the application's bursts without keeping 400 KB idle.
+// Messages waiting for the writer thread; a caller waits when it is full, so none is lost. A few
+// hundred hold the application's bursts.
 constexpr std::size_t kQueueCapacity = 256;
 
 // The set-up running on this thread, so that a message logged from inside it (by the folder
@@ -50,27 +47,9 @@ std::optional<std::string> askProvider(const LogDirectoryProvider& provider) {
 }  // namespace
 
 struct LogSetup::Pipeline {
-    std::shared_ptr<spdlog::details::thread_pool> threadPool;
-    std::shared_ptr<spdlog::async_logger> logger;
-    std::shared_ptr<logging_detail::FlushBarrierSink> barrier;
+    std::unique_ptr<logging_detail::LogWriterThread> writer;
     std::optional<std::string> fileFolder;
-    // Keeps the order of the queue equal to the order of the flush tickets.
-    std::mutex flushMutex;
-    std::uint64_t flushesPosted = 0;
     std::atomic<int> setUpCount{0};
-
-    // Posts a message that makes the logger flush (or a bare flush) and waits until the flush has
-    // gone through every sink.
-    template <typename Post>
-    void postAndWaitForFlush(Post post) {
-        std::uint64_t ticket = 0;
-        {
-            const std::lock_guard lock{flushMutex};
-            ticket = ++flushesPosted;
-            post();
-        }
-        barrier->waitFor(ticket);
-    }
 };
 
 LogSetup::LogSetup(LogSetupOptions options)
@@ -79,9 +58,8 @@ LogSetup::LogSetup(LogSetupOptions options)
 LogSetup::~LogSetup() {
     if (isSetUp()) {
         flush();
-        pipeline_->logger.reset();
-        // Joins the logger's thread after it has drained its queue.
-        pipeline_->threadPool.reset();
+        // Joins the logger's thread.
+        pipeline_->writer.reset();
     }
 }
 
@@ -172,16 +150,8 @@ void LogSetup::setUp() {
     }
     sinks.push_back(std::make_shared<logging_detail::UnifiedLogSink>(
         options.unifiedLog ? options.unifiedLog : logging_detail::systemUnifiedLogWriter()));
-    pipeline_->barrier = std::make_shared<logging_detail::FlushBarrierSink>();
-    sinks.push_back(pipeline_->barrier);
-
-    pipeline_->threadPool = std::make_shared<spdlog::details::thread_pool>(kQueueCapacity, 1);
-    pipeline_->logger = std::make_shared<spdlog::async_logger>(
-        "quorvel", sinks.begin(), sinks.end(), pipeline_->threadPool,
-        spdlog::async_overflow_policy::block);
-    pipeline_->logger->set_level(spdlog::level::trace);
-    // Every error is flushed at once; the barrier's flush tells its caller.
-    pipeline_->logger->flush_on(spdlog::level::err);
+    pipeline_->writer =
+        std::make_unique<logging_detail::LogWriterThread>(std::move(sinks), kQueueCapacity);
     pipeline_->setUpCount.fetch_add(1);
 
     if (this == &shared()) {
@@ -197,12 +167,13 @@ void LogSetup::log(const LogRecord& record) {
     setUpOnce();
     const std::string payload = logging_detail::encodeTaggedPayload(record.tag, record.message);
     const spdlog::source_loc where{record.file, static_cast<int>(record.line), record.function};
-    const auto level = logging_detail::levelOf(record.flag);
+    const spdlog::details::log_msg message(record.time, where, "quorvel",
+                                           logging_detail::levelOf(record.flag), payload);
+    // Every error is written and flushed before its statement returns.
     if (record.flag == LogFlag::error) {
-        pipeline_->postAndWaitForFlush(
-            [&] { pipeline_->logger->log(record.time, where, level, payload); });
+        pipeline_->writer->postAndWait(message);
     } else {
-        pipeline_->logger->log(record.time, where, level, payload);
+        pipeline_->writer->post(message);
     }
 }
 
@@ -210,7 +181,7 @@ void LogSetup::flush() {
     if (!isSetUp()) {
         return;
     }
-    pipeline_->postAndWaitForFlush([&] { pipeline_->logger->flush(); });
+    pipeline_->writer->flush();
 }
 
 }  // namespace quorvel

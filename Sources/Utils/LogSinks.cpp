@@ -106,19 +106,6 @@ void UnifiedLogSink::sink_it_(const spdlog::details::log_msg& message) {
     }
 }
 
-void FlushBarrierSink::flush() {
-    {
-        const std::lock_guard lock{mutex_};
-        ++flushCount_;
-    }
-    flushed_.notify_all();
-}
-
-void FlushBarrierSink::waitFor(std::uint64_t flushCount) {
-    std::unique_lock lock{mutex_};
-    flushed_.wait(lock, [&] { return flushCount_ >= flushCount; });
-}
-
 std::shared_ptr<spdlog::sinks::sink> makeDailyFileSink(const std::string& folder) {
     spdlog::file_event_handlers events;
     events.after_open = [](const spdlog::filename_t& name, std::FILE* file) {

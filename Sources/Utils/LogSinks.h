@@ -6,7 +6,6 @@
 #include <spdlog/sinks/base_sink.h>
 #include <spdlog/sinks/sink.h>
 
-#include <condition_variable>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -53,23 +52,6 @@ class UnifiedLogSink final : public spdlog::sinks::base_sink<std::mutex> {
     UnifiedLogWriter writer_;
     FileLoggerFormatter formatter_;
     std::string line_;
-};
-
-// The last sink of the logger: its flush runs after every other sink has been flushed, so a
-// caller that waits for it knows its message has been written.
-class FlushBarrierSink final : public spdlog::sinks::sink {
-  public:
-    void log(const spdlog::details::log_msg&) override {}
-    void flush() override;
-    void set_pattern(const std::string&) override {}
-    void set_formatter(std::unique_ptr<spdlog::formatter>) override {}
-
-    void waitFor(std::uint64_t flushCount);
-
-  private:
-    std::mutex mutex_;
-    std::condition_variable flushed_;
-    std::uint64_t flushCount_ = 0;
 };
 
 // Daily files "quorvel_yyyy-MM-dd.log" in `folder`, the oldest beyond the limit deleted; info and

@@ -14,24 +14,37 @@ void OnDemandLibrary::open() {
             const char* error = ::dlerror();
             openError_ = error != nullptr ? error : "unknown error";
             logError(soname_ + " cannot be loaded: " + openError_);
+            return;
         }
+        open_.store(true, std::memory_order_release);
     });
 }
 
 std::optional<std::string> OnDemandLibrary::unavailability() {
-    if (withheld()) {
-        return soname_ + " cannot be loaded (withheld)";
-    }
     open();
-    if (handle_ == nullptr) {
+    if (!isOpen()) {
         return soname_ + " cannot be loaded (" + openError_ + ")";
     }
     return std::nullopt;
 }
 
+std::optional<std::string> OnDemandLibrary::missingLibrary() {
+    open();
+    if (isOpen()) {
+        return std::nullopt;
+    }
+    // The loader names the file it did not find first: "libcrypto.so.3: cannot open shared
+    // object file: No such file or directory".
+    const std::size_t named = openError_.find(": cannot open shared object file");
+    if (named != std::string::npos && named > 0) {
+        return openError_.substr(0, named);
+    }
+    return soname_;
+}
+
 void* OnDemandLibrary::symbol(const char* name) {
     open();
-    if (handle_ == nullptr) {
+    if (!isOpen()) {
         return nullptr;
     }
     void* found = ::dlsym(handle_, name);

@@ -26,40 +26,34 @@ class OnDemandLibrary {
     // loader's reason>)"); none when it can.
     std::optional<std::string> unavailability();
 
+    // The library this system lacks when this one cannot be opened: the first file the loader did
+    // not find, which may be one this library needs (libcurl's libcrypto), else this library
+    // itself; none when it can be had.
+    std::optional<std::string> missingLibrary();
+
     // The function `name` of the library, opening it first; null when it cannot be had.
     template <typename Function>
     Function* resolve(const char* name) {
         return reinterpret_cast<Function*>(symbol(name));
     }
 
-    // Whether a test withholds the library (see Withheld).
-    bool withheld() const { return withheld_.load(std::memory_order_relaxed); }
-
-    // For tests: while one lives, the library is unavailable and every function of it answers as
-    // when it cannot be opened, whether it was opened before or not, as on a system that lacks
-    // it. Made and ended while no client of the library is at work.
-    class Withheld {
-      public:
-        explicit Withheld(OnDemandLibrary& library) : library_(library) {
-            library_.withheld_.store(true);
-        }
-        ~Withheld() { library_.withheld_.store(false); }
-        Withheld(const Withheld&) = delete;
-        Withheld& operator=(const Withheld&) = delete;
-
-      private:
-        OnDemandLibrary& library_;
-    };
+    // Whether the library is open for its functions. Each function asks on every call, not only
+    // on its first: the functions it resolved stay resolved, the library's state may not.
+    bool isOpen() const { return open_.load(std::memory_order_acquire); }
 
   private:
+    // The tests' stand-in for a system that lacks the library (tests/Support), which closes it to
+    // its clients for a while; the application has none.
+    friend class WithheldLibrary;
+
     void open();
     void* symbol(const char* name);
 
     const std::string soname_;
     std::once_flag opened_;
     void* handle_ = nullptr;
+    std::atomic<bool> open_{false};
     std::string openError_;
-    std::atomic<bool> withheld_{false};
 };
 
 }  // namespace quorvel
@@ -77,7 +71,7 @@ class OnDemandLibrary {
 #define QUORVEL_ON_DEMAND_ENTRY(library, Return, Name, Parameters, Arguments, Failure) \
     extern "C" Return Name Parameters {                                                \
         static auto* const real = quorvel::library().resolve<decltype(Name)>(#Name);   \
-        if (real == nullptr || quorvel::library().withheld()) {                        \
+        if (real == nullptr || !quorvel::library().isOpen()) {                         \
             return Failure;                                                            \
         }                                                                              \
         return real Arguments;                                                         \

@@ -220,35 +220,54 @@ TEST_F(ApplicationLifecycleTest, AFirstStartKeepsTheLogsAndSettingsToTheUser) {
 
 // Without a home folder the logs would go to the shared temporary folder, where another user has
 // put a folder of theirs at the application's name: the application runs without log files,
-// makes nothing in that folder and says why in one line.
+// makes nothing in that folder and says why in one line. Without a runtime folder and a session
+// bus the instance lock, made before anything else, goes to that folder too and is refused there:
+// its warning is the first line logged, and the reason given is still the folder's.
 TEST_F(ApplicationLifecycleTest, WithoutAHomeNoLogIsWrittenInAnotherUsersFolder) {
     if (::geteuid() != 0) {
         GTEST_SKIP() << "a folder of another user is made by root only";
     }
-    const fs::path temporary = testing::makeTemporaryFolder("shared-temporary");
-    const fs::path theirs = temporary / bundle();
-    fs::create_directory(theirs);
-    fs::permissions(theirs, fs::perms::all);
-    ASSERT_EQ(::chown(theirs.c_str(), 65534, 65534), 0);
+    struct Case {
+        const char* name;
+        std::vector<const char*> unset;
+    };
+    const Case cases[] = {
+        {"no home", {"HOME", "XDG_STATE_HOME"}},
+        {"no home, runtime folder or session bus",
+         {"HOME", "XDG_STATE_HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR",
+          "DBUS_SESSION_BUS_ADDRESS"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path temporary = testing::makeTemporaryFolder("shared-temporary");
+        const fs::path theirs = temporary / bundle();
+        fs::create_directory(theirs);
+        fs::permissions(theirs, fs::perms::all);
+        ASSERT_EQ(::chown(theirs.c_str(), 65534, 65534), 0);
 
-    start("no-home", [&temporary](QProcessEnvironment& environment) {
-        environment.remove("HOME");
-        environment.remove("XDG_STATE_HOME");
-        environment.insert("TMPDIR", QString::fromStdString(temporary.string()));
-    });
-    std::vector<std::string> told;
-    for (const QString& line : output.split(QLatin1Char('\n'))) {
-        if (line.contains(QStringLiteral("log folder")) ||
-            line.contains(QStringLiteral("file logger"))) {
-            told.push_back(line.toStdString());
+        start("no-home", [&](QProcessEnvironment& environment) {
+            for (const char* variable : c.unset) {
+                environment.remove(QString::fromLatin1(variable));
+            }
+            environment.insert("TMPDIR", QString::fromStdString(temporary.string()));
+        });
+        std::vector<std::string> told;
+        for (const QString& line : output.split(QLatin1Char('\n'))) {
+            if (line.contains(QStringLiteral("log folder")) ||
+                line.contains(QStringLiteral("file logger"))) {
+                told.push_back(line.toStdString());
+            }
         }
+        EXPECT_EQ(told, std::vector<std::string>{"No log files: the log folder " +
+                                                 (theirs / "logs").string() +
+                                                 " cannot be made private to this user (" +
+                                                 std::generic_category().message(EACCES) + ")"})
+            << output.toStdString();
+        EXPECT_TRUE(fs::is_empty(theirs));
+        app.kill();
+        app.waitForFinished();
+        output.clear();
     }
-    EXPECT_EQ(told, std::vector<std::string>{"No log files: the log folder " +
-                                             (theirs / "logs").string() +
-                                             " cannot be made private to this user (" +
-                                             std::generic_category().message(EACCES) + ")"})
-        << output.toStdString();
-    EXPECT_TRUE(fs::is_empty(theirs));
 }
 
 }  // namespace

@@ -19,6 +19,10 @@
         <source>Could not check for updates: the update server cannot be reached. Check the network connection.</source>
         <translation>Aktualizace nelze zkontrolovat: aktualizační server není dostupný. Zkontrolujte připojení k síti.</translation>
     </message>
+    <message id="firmware_check_unsupported">
+        <source>Updates cannot be checked on this system: the library %1 is missing or cannot be loaded.</source>
+        <translation>Na tomto systému nelze aktualizace zkontrolovat: knihovna %1 chybí nebo ji nelze načíst.</translation>
+    </message>
     <message id="firmware_checking">
         <source>Checking for updates…</source>
         <translation>Hledání aktualizací…</translation>

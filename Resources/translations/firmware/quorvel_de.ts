@@ -19,6 +19,10 @@
         <source>Could not check for updates: the update server cannot be reached. Check the network connection.</source>
         <translation>Suche nach Updates fehlgeschlagen: Der Update-Server ist nicht erreichbar. Prüfen Sie die Netzwerkverbindung.</translation>
     </message>
+    <message id="firmware_check_unsupported">
+        <source>Updates cannot be checked on this system: the library %1 is missing or cannot be loaded.</source>
+        <translation>Auf diesem System kann nicht nach Updates gesucht werden: Die Bibliothek %1 fehlt oder kann nicht geladen werden.</translation>
+    </message>
     <message id="firmware_checking">
         <source>Checking for updates…</source>
         <translation>Suche nach Updates…</translation>

@@ -19,6 +19,10 @@
         <source>Could not check for updates: the update server cannot be reached. Check the network connection.</source>
         <translation>Could not check for updates: the update server cannot be reached. Check the network connection.</translation>
     </message>
+    <message id="firmware_check_unsupported">
+        <source>Updates cannot be checked on this system: the library %1 is missing or cannot be loaded.</source>
+        <translation>Updates cannot be checked on this system: the library %1 is missing or cannot be loaded.</translation>
+    </message>
     <message id="firmware_checking">
         <source>Checking for updates…</source>
         <translation>Checking for updates…</translation>

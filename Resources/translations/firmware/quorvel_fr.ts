@@ -19,6 +19,10 @@
         <source>Could not check for updates: the update server cannot be reached. Check the network connection.</source>
         <translation>Impossible de rechercher des mises à jour : le serveur de mise à jour est injoignable. Vérifiez la connexion réseau.</translation>
     </message>
+    <message id="firmware_check_unsupported">
+        <source>Updates cannot be checked on this system: the library %1 is missing or cannot be loaded.</source>
+        <translation>Impossible de rechercher des mises à jour sur ce système : la bibliothèque %1 est absente ou ne peut pas être chargée.</translation>
+    </message>
     <message id="firmware_checking">
         <source>Checking for updates…</source>
         <translation>Recherche de mises à jour…</translation>

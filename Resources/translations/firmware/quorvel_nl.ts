@@ -19,6 +19,10 @@
         <source>Could not check for updates: the update server cannot be reached. Check the network connection.</source>
         <translation>Kan niet op updates controleren: de updateserver is niet bereikbaar. Controleer de netwerkverbinding.</translation>
     </message>
+    <message id="firmware_check_unsupported">
+        <source>Updates cannot be checked on this system: the library %1 is missing or cannot be loaded.</source>
+        <translation>Op dit systeem kan niet op updates worden gecontroleerd: de bibliotheek %1 ontbreekt of kan niet worden geladen.</translation>
+    </message>
     <message id="firmware_checking">
         <source>Checking for updates…</source>
         <translation>Zoeken naar updates…</translation>

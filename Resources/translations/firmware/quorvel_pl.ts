@@ -19,6 +19,10 @@
         <source>Could not check for updates: the update server cannot be reached. Check the network connection.</source>
         <translation>Nie można sprawdzić aktualizacji: serwer aktualizacji jest nieosiągalny. Sprawdź połączenie sieciowe.</translation>
     </message>
+    <message id="firmware_check_unsupported">
+        <source>Updates cannot be checked on this system: the library %1 is missing or cannot be loaded.</source>
+        <translation>Na tym systemie nie można sprawdzić aktualizacji: brak biblioteki %1 lub nie można jej załadować.</translation>
+    </message>
     <message id="firmware_checking">
         <source>Checking for updates…</source>
         <translation>Sprawdzanie aktualizacji…</translation>

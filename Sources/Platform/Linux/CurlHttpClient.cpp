@@ -208,7 +208,10 @@ struct Transfer {
 class CurlHttpClient::Worker : public std::enable_shared_from_this<Worker> {
   public:
     Worker(RunLoop& loop, CurlHttpClientSettings settings)
-        : loop_(loop), settings_(std::move(settings)), unavailability_(libcurl().unavailability()) {
+        : loop_(loop),
+          settings_(std::move(settings)),
+          unavailability_(libcurl().unavailability()),
+          missingLibrary_(libcurl().missingLibrary()) {
         if (!unavailability_) {
             initialiseCurlOnce();
             multi_ = curl_multi_init();
@@ -270,7 +273,7 @@ class CurlHttpClient::Worker : public std::enable_shared_from_this<Worker> {
                          unavailability_
                              ? "The HTTP client could not start: " + *unavailability_ + "."
                              : std::string("The HTTP client could not start."),
-                         std::nullopt};
+                         std::nullopt, missingLibrary_};
     }
 
     void submit(std::unique_ptr<Transfer> transfer) {
@@ -307,6 +310,7 @@ class CurlHttpClient::Worker : public std::enable_shared_from_this<Worker> {
     const CurlHttpClientSettings settings_;
     std::vector<std::filesystem::path> privateChain_;
     const std::optional<std::string> unavailability_;
+    const std::optional<std::string> missingLibrary_;
     CURLM* multi_ = nullptr;
     std::thread thread_;
     std::mutex mutex_;

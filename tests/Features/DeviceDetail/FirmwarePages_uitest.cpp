@@ -524,6 +524,55 @@ TEST_F(FirmwarePageTest, OnlyTheServersAnswerTicksACardAndAFailedCheckSaysWhy) {
     }
 }
 
+// Without the HTTP library (or one it needs) no network helps: the card says that this system
+// cannot check, and which library it lacks, in the user's language.
+TEST_F(FirmwarePageTest, WithoutTheHttpLibraryTheCardSaysThisSystemCannotCheckAndWhy) {
+    struct Case {
+        AppLanguage language;
+        std::optional<std::string> missingLibrary;
+        QString text;
+    };
+    const Case cases[] = {
+        {AppLanguage::English, "libcurl.so.4",
+         QStringLiteral("Updates cannot be checked on this system: the library libcurl.so.4 is "
+                        "missing or cannot be loaded.")},
+        {AppLanguage::German, "libcrypto.so.3",
+         QStringLiteral("Auf diesem System kann nicht nach Updates gesucht werden: Die Bibliothek "
+                        "libcrypto.so.3 fehlt oder kann nicht geladen werden.")},
+        // A client that is shutting down lacks nothing on this system.
+        {AppLanguage::English, std::nullopt,
+         QStringLiteral("Could not check for updates: the update server cannot be reached. "
+                        "Check the network connection.")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        ASSERT_TRUE(installInterfaceLanguage(c.language));
+        setLanguage(settings, c.language);
+        deviceData = versionsModel<HCV_DataModel>(Bytes{1, 0, 2, 2}, Bytes{0, 1, 0, 5});
+        FirmwareDetailViewController* detail = presentDetail<HCV_FirmwareViewModel>();
+        FirmwareViewController* page = pageOf(detail);
+        const std::size_t asked = http.requests().size();
+        for (const std::size_t request : {asked - 2, asked - 1}) {
+            http.fail(request, HttpError{HttpErrorKind::clientUnavailable,
+                                         "The HTTP client could not start.", std::nullopt,
+                                         c.missingLibrary});
+        }
+        loop.runPending();
+        settle();
+        for (const std::size_t card : {0U, 1U}) {
+            FirmwareUpdateView* firmware = body(page, card);
+            EXPECT_TRUE(shows(firmware->upToDateView()));
+            EXPECT_EQ(firmware->upToDateLab()->text(), c.text);
+            EXPECT_EQ(statusIcon(firmware), StatusIcon::warning);
+            EXPECT_TRUE(firmware->showsCheckFailure());
+        }
+        root->dismiss(false);
+        settle();
+    }
+    ASSERT_TRUE(installInterfaceLanguage(AppLanguage::English));
+    setLanguage(settings, AppLanguage::English);
+}
+
 TEST_F(FirmwarePageTest, TheProgressBarSlidesToItsValueInVirtualTime) {
     FirmwareProgressBar bar;
     bar.setProgress(0.5, true);

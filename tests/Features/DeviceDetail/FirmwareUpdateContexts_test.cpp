@@ -28,6 +28,7 @@
 #include "Support/FirmwareTestFolder.h"
 #include "Support/ManualRunLoop.h"
 #include "Support/VirtualClock.h"
+#include "Support/WithheldLibrary.h"
 #include "Utils/Md5.h"
 #include "Utils/OnDemandLibraries.h"
 
@@ -645,7 +646,7 @@ TEST_F(FirmwareContextTest, AnImageThatCannotBeVerifiedNeverReachesTheEngine) {
         const auto context = make(HCV_FirmwareUpdateContext::Kind::headset, recorder, &manager);
         giveRecord(*context, "1.0.2.3", "https://files.example.com/headset.bin", Md5::hexOf(meant));
 
-        std::optional<OnDemandLibrary::Withheld> withheld;
+        std::optional<WithheldLibrary> withheld;
         if (c.withoutDigestLibrary) {
             withheld.emplace(libcrypto());
         }

@@ -20,6 +20,7 @@
 #include "Support/ManualRunLoop.h"
 #include "Support/ScratchFolder.h"
 #include "Support/SelfSignedIdentity.h"
+#include "Support/WithheldLibrary.h"
 #include "Utils/OnDemandLibraries.h"
 
 namespace quorvel {
@@ -489,7 +490,7 @@ TEST_F(CurlHttpClientTest, WithoutLibcurlEveryRequestEndsSayingTheClientCouldNot
     std::optional<HttpDataResponse> sent;
     std::optional<HttpDownloadResponse> fetched;
     {
-        const OnDemandLibrary::Withheld withheld(libcurl());
+        const WithheldLibrary withheld(libcurl());
         makeClient();
         client->send({"GET", server.url("/x"), {}, {}, 2s},
                      [&](HttpDataResponse response) { sent = std::move(response); });
@@ -505,6 +506,7 @@ TEST_F(CurlHttpClientTest, WithoutLibcurlEveryRequestEndsSayingTheClientCouldNot
         ASSERT_TRUE(error.has_value());
         EXPECT_EQ(error->kind, HttpErrorKind::clientUnavailable);
         EXPECT_EQ(error->description, expected);
+        EXPECT_EQ(error->missingLibrary, "libcurl.so.4");
     }
     EXPECT_FALSE(fetched->file.has_value());
     EXPECT_EQ(served, 0);

@@ -48,50 +48,6 @@ TEST(NetlinkReachabilityWatcherTest, TheStatusAtTheStartArrivesOnTheRunLoop) {
     EXPECT_EQ(seen.size(), 1U);
 }
 
-// In a network namespace of its own, a child process brings a link up and takes it away again;
-// the watcher must report both changes. Needs root (to make the namespace).
-TEST(NetlinkReachabilityWatcherTest, LinksComingAndGoingChangeTheStatus) {
-    if (::geteuid() != 0) {
-        GTEST_SKIP() << "making a network namespace needs root";
-    }
-    const pid_t child = ::fork();
-    if (child == 0) {
-        if (::unshare(CLONE_NEWNET) != 0) {
-            ::_exit(77);
-        }
-        ManualRunLoop loop;
-        NetlinkReachabilityWatcher watcher(loop);
-        std::vector<NetworkReachability> seen;
-        const auto waitFor = [&](NetworkReachability status) {
-            return loop.runUntil([&] { return !seen.empty() && seen.back() == status; });
-        };
-        if (!watcher.start([&](NetworkReachability status) { seen.push_back(status); }) ||
-            !waitFor(NetworkReachability::notReachable)) {
-            ::_exit(1);
-        }
-        if (!ip({"link", "add", "qv0", "type", "veth", "peer", "name", "qv1"}) ||
-            !ip({"link", "set", "qv1", "up"}) || !ip({"link", "set", "qv0", "up"}) ||
-            !ip({"addr", "add", "192.0.2.1/24", "dev", "qv0"})) {
-            ::_exit(77);
-        }
-        if (!waitFor(NetworkReachability::reachable)) {
-            ::_exit(2);
-        }
-        if (!ip({"link", "del", "qv0"}) || !waitFor(NetworkReachability::notReachable)) {
-            ::_exit(3);
-        }
-        watcher.stop();
-        ::_exit(0);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    if (WEXITSTATUS(status) == 77) {
-        GTEST_SKIP() << "no network namespace or virtual links here";
-    }
-    EXPECT_EQ(WEXITSTATUS(status), 0);
-}
-
 // Runs `body` on a thread of its own in a network namespace of its own, so that the links it makes
 // are seen by nothing else; gives the body's result, or 77 when no namespace can be made (which
 // needs root).
@@ -103,6 +59,42 @@ int inOwnNetworkNamespace(const std::function<int()>& body) {
         }
     }).join();
     return result;
+}
+
+// In a network namespace of its own, a thread brings a link up and takes it away again; the
+// watcher must report both changes. Needs root (to make the namespace). A thread, not a forked
+// child: a child of a process that already runs threads (the logger's, a former test's) may
+// start none of its own under ThreadSanitizer, and the watcher starts one.
+TEST(NetlinkReachabilityWatcherTest, LinksComingAndGoingChangeTheStatus) {
+    const int result = inOwnNetworkNamespace([] {
+        ManualRunLoop loop;
+        NetlinkReachabilityWatcher watcher(loop);
+        std::vector<NetworkReachability> seen;
+        const auto waitFor = [&](NetworkReachability status) {
+            return loop.runUntil([&] { return !seen.empty() && seen.back() == status; });
+        };
+        if (!watcher.start([&](NetworkReachability status) { seen.push_back(status); }) ||
+            !waitFor(NetworkReachability::notReachable)) {
+            return 1;
+        }
+        if (!ip({"link", "add", "qv0", "type", "veth", "peer", "name", "qv1"}) ||
+            !ip({"link", "set", "qv1", "up"}) || !ip({"link", "set", "qv0", "up"}) ||
+            !ip({"addr", "add", "192.0.2.1/24", "dev", "qv0"})) {
+            return 77;
+        }
+        if (!waitFor(NetworkReachability::reachable)) {
+            return 2;
+        }
+        if (!ip({"link", "del", "qv0"}) || !waitFor(NetworkReachability::notReachable)) {
+            return 3;
+        }
+        watcher.stop();
+        return 0;
+    });
+    if (result == 77) {
+        GTEST_SKIP() << "no network namespace or virtual links here";
+    }
+    EXPECT_EQ(result, 0);
 }
 
 // Started and stopped again while a link goes up and down: the watching thread may be handing on

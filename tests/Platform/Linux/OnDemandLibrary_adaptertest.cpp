@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "Support/WithheldLibrary.h"
 #include "Utils/OnDemandLibrary.h"
 
 namespace quorvel {
@@ -18,6 +19,7 @@ TEST(OnDemandLibrary, ResolvesTheFunctionsOfALibraryOpenedOnFirstUse) {
     EXPECT_EQ(length("quorvel"), 7U);
     EXPECT_EQ(library.resolve<void()>("quorvel_no_such_function"), nullptr);
     EXPECT_EQ(library.unavailability(), std::nullopt);
+    EXPECT_EQ(library.missingLibrary(), std::nullopt);
 }
 
 TEST(OnDemandLibrary, AMissingLibraryGivesNoFunctionsAndNoCrash) {
@@ -28,17 +30,20 @@ TEST(OnDemandLibrary, AMissingLibraryGivesNoFunctionsAndNoCrash) {
     ASSERT_TRUE(why.has_value());
     EXPECT_TRUE(why->starts_with("libquorvel-missing.so.0 cannot be loaded (")) << *why;
     EXPECT_NE(why->find("No such file"), std::string::npos) << *why;
+    EXPECT_EQ(library.missingLibrary(), "libquorvel-missing.so.0");
 }
 
 TEST(OnDemandLibrary, AWithheldLibraryIsUnavailableUntilItIsGivenBack) {
     OnDemandLibrary library("libc.so.6");
     ASSERT_EQ(library.unavailability(), std::nullopt);
     {
-        const OnDemandLibrary::Withheld withheld(library);
-        EXPECT_TRUE(library.withheld());
+        const WithheldLibrary withheld(library);
+        EXPECT_FALSE(library.isOpen());
         EXPECT_EQ(library.unavailability(), "libc.so.6 cannot be loaded (withheld)");
+        EXPECT_EQ(library.missingLibrary(), "libc.so.6");
+        EXPECT_EQ(library.resolve<decltype(std::strlen)>("strlen"), nullptr);
     }
-    EXPECT_FALSE(library.withheld());
+    EXPECT_TRUE(library.isOpen());
     EXPECT_EQ(library.unavailability(), std::nullopt);
 }
 

@@ -15,6 +15,7 @@
 #include "Support/LogTail.h"
 #include "Support/ManualRunLoop.h"
 #include "Support/PrivateSoundServer.h"
+#include "Support/WithheldLibrary.h"
 #include "Utils/OnDemandLibraries.h"
 
 namespace quorvel {
@@ -50,7 +51,7 @@ TEST(PulseSystemVolume, WithoutLibpulseTheLogSaysSoAndTheVolumeStaysUnknown) {
     ManualRunLoop runLoop;
     const testing::LogTail log;
     {
-        const OnDemandLibrary::Withheld withheld(libpulse());
+        const WithheldLibrary withheld(libpulse());
         PulseSystemVolume control(runLoop);
         EXPECT_FALSE(control.waitUntilSettled(std::chrono::seconds(10)));
         EXPECT_EQ(control.volume(), std::nullopt);

@@ -181,9 +181,9 @@ void FirmwareUpdateView::refreshUI() {
 
 namespace {
 
-QString statusText(FirmwareViewModel::Status status) {
+QString statusText(const FirmwareViewModel& model) {
     using Status = FirmwareViewModel::Status;
-    switch (status) {
+    switch (model.status()) {
         case Status::noUpdatesOffered:
             return L("firmware_mouse_no_updates",
                      "No firmware updates are offered for this mouse.");
@@ -208,6 +208,11 @@ QString statusText(FirmwareViewModel::Status status) {
                      "Could not check for updates: the update server answered with an error.");
         case Status::checkNotStarted:
             return L("firmware_check_not_started", "Could not check for updates.");
+        case Status::unsupported:
+            return L("firmware_check_unsupported",
+                     "Updates cannot be checked on this system: the library %1 is missing or "
+                     "cannot be loaded.")
+                .arg(QString::fromStdString(model.missingLibrary().value_or("")));
         case Status::newVersion:
             break;
     }
@@ -217,7 +222,8 @@ QString statusText(FirmwareViewModel::Status status) {
 bool isCheckFailure(FirmwareViewModel::Status status) {
     using Status = FirmwareViewModel::Status;
     return status == Status::unreachable || status == Status::serverError ||
-           status == Status::checkNotStarted || status == Status::notComparable;
+           status == Status::checkNotStarted || status == Status::notComparable ||
+           status == Status::unsupported;
 }
 
 }  // namespace
@@ -236,7 +242,7 @@ void FirmwareUpdateView::reload() {
     upToDateView_->setHidden(newer);
     setStyleProperty(upToDateView_, "status",
                      confirmsUpToDate() ? QStringLiteral("upToDate") : QStringLiteral("neutral"));
-    upToDateLab_->setText(statusText(status_));
+    upToDateLab_->setText(statusText(*model));
     applyIcons();
     outdateView_->setHidden(!newer);
     newVersionLabel_->setText(model->newVersion().value_or(QString()));

@@ -78,6 +78,8 @@ FirmwareViewModel::Status FirmwareViewModel::status() const {
             return Status::unreachable;
         case FirmwareCheckOutcome::serverError:
             return Status::serverError;
+        case FirmwareCheckOutcome::unsupported:
+            return Status::unsupported;
         case FirmwareCheckOutcome::notStarted:
             break;
     }

@@ -36,7 +36,8 @@ class FirmwareViewModel : public FeatureCardViewModel {
         notComparable,  // the server's version and the device's cannot be compared
         unreachable,    // the check failed: the server was not reached
         serverError,    // the check failed: the server answered with an error
-        checkNotStarted
+        checkNotStarted,
+        unsupported  // no check can be made here: this system lacks a library (missingLibrary)
     };
 
     // What a firmware file picked on disk would be: the version to show for it (none: keep what
@@ -70,6 +71,8 @@ class FirmwareViewModel : public FeatureCardViewModel {
     virtual bool isUpToDate() const = 0;
     // How the last server check went.
     virtual FirmwareCheckOutcome checkOutcome() const = 0;
+    // With the status `unsupported`: the library this system lacks for the check.
+    virtual std::optional<std::string> missingLibrary() const = 0;
     Status status() const;
     // Whether the line's device manager has a data model (a device) to compare with at all.
     virtual bool hasDeviceData() const = 0;

@@ -64,6 +64,7 @@ class LineFirmwareViewModel final : public FirmwareViewModel {
     }
 
     FirmwareCheckOutcome checkOutcome() const override { return ctx_->checkOutcome(); }
+    std::optional<std::string> missingLibrary() const override { return ctx_->missingLibrary(); }
 
     bool hasDeviceData() const override {
         if constexpr (Context::readsDeviceVersion) {

@@ -16,6 +16,7 @@
 #include "Support/SelfSignedIdentity.h"
 #include "Support/TestArchives.h"
 #include "Support/UpdaterFakes.h"
+#include "Support/WithheldLibrary.h"
 #include "Utils/OnDemandLibraries.h"
 #include "Utils/UserDefaults.h"
 
@@ -225,7 +226,7 @@ TEST_F(AppUpdaterRoadTest, UpdatesThatCannotBeTrustedAreRefusedWithTheirLogLine)
 // so rather than that the archive is damaged.
 TEST_F(AppUpdaterRoadTest, WithoutLibarchiveTheUpdateSaysItCannotBeUnpackedAndChangesNothing) {
     feed = testing::appcastFeed({release()});
-    const OnDemandLibrary::Withheld withheld(libarchive());
+    const WithheldLibrary withheld(libarchive());
     start(true);
     ASSERT_TRUE(runUntilIdle());
     EXPECT_TRUE(hasLog(LogFlag::error,
