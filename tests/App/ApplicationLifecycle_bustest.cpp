@@ -122,8 +122,11 @@ class ApplicationLifecycleTest : public ::testing::Test {
         }
     }
 
+    // Never to a process id of 0, which would signal the test's own process group.
     void sendSignal(int number) {
-        ASSERT_EQ(::kill(static_cast<pid_t>(app.processId()), number), 0);
+        const auto pid = static_cast<pid_t>(app.processId());
+        ASSERT_GT(pid, 0) << "the application has ended: " << output.toStdString();
+        ASSERT_EQ(::kill(pid, number), 0);
     }
 
     fs::path settingsFile() const { return home / "config" / bundle() / "settings.json"; }
@@ -175,7 +178,7 @@ TEST_F(ApplicationLifecycleTest, ASignalToEndQuitsAsTheMenuDoesWithTheSessionsLo
         SCOPED_TRACE(name);
         start(std::string("signal-") + name);
         editSafeHearingLevel(2);
-        ASSERT_EQ(::kill(static_cast<pid_t>(app.processId()), signal), 0);
+        ASSERT_NO_FATAL_FAILURE(sendSignal(signal));
         EXPECT_EQ(waitForTheEnd(), 2);
         EXPECT_EQ(app.exitStatus(), QProcess::NormalExit) << output.toStdString();
         EXPECT_EQ(app.exitCode(), 0);
@@ -196,6 +199,7 @@ TEST_F(ApplicationLifecycleTest, ASecondSignalDuringTheQuitLosesNoEdit) {
     start("second-signal");
     editSafeHearingLevel(1);
     const auto pid = static_cast<pid_t>(app.processId());
+    ASSERT_GT(pid, 0);
     ASSERT_EQ(::kill(pid, SIGTERM), 0);
     waitForOutput(QStringLiteral("quorvel: quitting"));
     ASSERT_EQ(::kill(pid, SIGTERM), 0);
@@ -215,21 +219,25 @@ TEST_F(ApplicationLifecycleTest, TheMenusQuitStoresTheEditStillPending) {
 // once, the quit waits for the update's end and then comes without another word; signals
 // meanwhile change nothing.
 TEST_F(ApplicationLifecycleTest, ASignalDuringAFirmwareUpdateQuitsOnceTheUpdateHasEnded) {
-    start("signal-during-update");
-    editSafeHearingLevel(2);
-    command("firmware-update begin", QStringLiteral("quorvel: firmware update begun"));
-    sendSignal(SIGTERM);
-    waitForOutput(
-        QStringLiteral("quorvel: Quitting on SIGTERM once the firmware update has ended"));
+    ASSERT_NO_FATAL_FAILURE(start("signal-during-update"));
+    ASSERT_NO_FATAL_FAILURE(editSafeHearingLevel(2));
+    ASSERT_NO_FATAL_FAILURE(
+        command("firmware-update begin", QStringLiteral("quorvel: firmware update begun")));
+    ASSERT_NO_FATAL_FAILURE(sendSignal(SIGTERM));
+    ASSERT_NO_FATAL_FAILURE(waitForOutput(
+        QStringLiteral("quorvel: Quitting on SIGTERM once the firmware update has ended")));
     EXPECT_EQ(storedSafeHearingLevel(), 2);
-    sendSignal(SIGTERM);
-    waitForOutput(QStringLiteral("quorvel: SIGTERM again: the quit still waits"));
-    sendSignal(SIGINT);
-    waitForOutput(QStringLiteral("quorvel: SIGINT again: the quit still waits"));
-    editSafeHearingLevel(1);
+    ASSERT_NO_FATAL_FAILURE(sendSignal(SIGTERM));
+    ASSERT_NO_FATAL_FAILURE(
+        waitForOutput(QStringLiteral("quorvel: SIGTERM again: the quit still waits")));
+    ASSERT_NO_FATAL_FAILURE(sendSignal(SIGINT));
+    ASSERT_NO_FATAL_FAILURE(
+        waitForOutput(QStringLiteral("quorvel: SIGINT again: the quit still waits")));
+    ASSERT_NO_FATAL_FAILURE(editSafeHearingLevel(1));
     ASSERT_EQ(app.state(), QProcess::Running);
 
-    command("firmware-update end", QStringLiteral("quorvel: firmware update ended"));
+    ASSERT_NO_FATAL_FAILURE(
+        command("firmware-update end", QStringLiteral("quorvel: firmware update ended")));
     EXPECT_EQ(waitForTheEnd(), 1) << output.toStdString();
     EXPECT_EQ(app.exitStatus(), QProcess::NormalExit) << output.toStdString();
     EXPECT_EQ(app.exitCode(), 0);
@@ -247,15 +255,17 @@ TEST_F(ApplicationLifecycleTest, ASignalDuringAFirmwareUpdateQuitsOnceTheUpdateH
 // end the process before the edit is in the file, and the file stays whole.
 TEST_F(ApplicationLifecycleTest, ASecondSignalDuringALongStoreLosesNoEdit) {
     const std::string padding(3'900'000, 'x');
-    start("long-store", [&](QProcessEnvironment&) {
+    ASSERT_NO_FATAL_FAILURE(start("long-store", [&](QProcessEnvironment&) {
         fs::create_directories(settingsFile().parent_path());
         testing::writeTextFile(settingsFile(), nlohmann::json{{"padding", padding}}.dump());
-    });
-    editSafeHearingLevel(2);
-    sendSignal(SIGTERM);
-    // As a session's end may send it again.
+    }));
+    ASSERT_NO_FATAL_FAILURE(editSafeHearingLevel(2));
+    const auto pid = static_cast<pid_t>(app.processId());
+    ASSERT_GT(pid, 0);
+    ASSERT_EQ(::kill(pid, SIGTERM), 0);
+    // As a session's end may send it again; the application may have ended already.
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    sendSignal(SIGTERM);
+    ::kill(pid, SIGTERM);
     EXPECT_EQ(waitForTheEnd(), 2) << output.toStdString();
     const nlohmann::json settings =
         nlohmann::json::parse(testing::readTextFile(settingsFile()), nullptr, false);
@@ -266,7 +276,7 @@ TEST_F(ApplicationLifecycleTest, ASecondSignalDuringALongStoreLosesNoEdit) {
 // The tests' commands do no more than the screens let a user do, and take no input without
 // bound: what they refuse changes nothing.
 TEST_F(ApplicationLifecycleTest, TheTestCommandsRefuseWhatTheScreensRefuse) {
-    start("refused-commands");
+    ASSERT_NO_FATAL_FAILURE(start("refused-commands"));
     const std::string deep = std::string(2000, '[') + std::string(2000, ']');
     static constexpr char withNul[] = "edit-profile type_headset_corvane safe\0HearingLevel 1";
     const std::vector<std::string> refused{
@@ -289,9 +299,9 @@ TEST_F(ApplicationLifecycleTest, TheTestCommandsRefuseWhatTheScreensRefuse) {
     // A line without an end is dropped once it passes the limit; the next line reads as usual.
     output.clear();
     app.write(QByteArray(1 << 20, 'x'));
-    waitForOutput(QStringLiteral("quorvel: line too long"));
+    ASSERT_NO_FATAL_FAILURE(waitForOutput(QStringLiteral("quorvel: line too long")));
     app.write("\n");
-    editSafeHearingLevel(1);
+    ASSERT_NO_FATAL_FAILURE(editSafeHearingLevel(1));
 
     app.write("quit\n");
     EXPECT_EQ(waitForTheEnd(), 1) << output.toStdString();
