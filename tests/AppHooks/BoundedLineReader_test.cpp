@@ -8,12 +8,10 @@
 namespace quorvel::testing {
 namespace {
 
-using Line = BoundedLineReader::Line;
-
 // Lines as "text" or "<too long>", for readable comparisons.
-std::vector<std::string> shown(const std::vector<Line>& lines) {
+std::vector<std::string> shown(const std::vector<BoundedLineReader::Line>& lines) {
     std::vector<std::string> texts;
-    for (const Line& line : lines) {
+    for (const BoundedLineReader::Line& line : lines) {
         texts.push_back(line.tooLong ? "<too long>" : line.text);
     }
     return texts;
@@ -35,9 +33,9 @@ TEST(BoundedLineReaderTest, LinesComeWholeWhateverPiecesTheyArriveIn) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         BoundedLineReader reader(8);
-        std::vector<Line> lines;
+        std::vector<BoundedLineReader::Line> lines;
         for (const std::string& piece : c.pieces) {
-            for (Line& line : reader.append(piece)) {
+            for (BoundedLineReader::Line& line : reader.append(piece)) {
                 lines.push_back(std::move(line));
             }
         }
