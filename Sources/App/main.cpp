@@ -2,9 +2,7 @@
 
 #include <QApplication>
 #include <QDBusConnection>
-#include <QLabel>
 #include <QPointer>
-#include <QStringList>
 #include <QTimer>
 #include <chrono>
 #include <cmath>
@@ -31,8 +29,6 @@
 #include "Features/DeviceDetail/Headset/Common/HeadsetLineEntry.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetVoiceTester.h"
 #include "Features/MainUI/Controllers/AppDelegate.h"
-#include "Features/MainUI/Controllers/DeviceCardView.h"
-#include "Features/MainUI/Controllers/DevicesViewController.h"
 #include "Features/MainUI/Controllers/MainUIScreens.h"
 #include "Features/MainUI/Controllers/MainViewController.h"
 #include "Features/MainUI/Controllers/SceneDelegate.h"
@@ -58,14 +54,14 @@
 #include "Platform/Qt/QtRunLoop.h"
 #include "Platform/Qt/QtWorkspace.h"
 #include "Platform/Qt/SingleInstance.h"
-#include "Platform/Qt/TerminationSignals.h"
 #include "Ports/AppKitBridgeLoader.h"
 #include "Ports/AudioRecorder.h"
+#include "QuitOnSignal.h"
 #include "Shared/SharedContents.h"
 #include "Simulated/SimulatedAudioRecorder.h"
 #include "Simulated/SimulatedBleCentral.h"
 #include "Simulated/SimulatedDevices.h"
-#include "StandardInputTestCommands.h"
+#include "TestHooks.h"
 #include "TransportKit/TransportKitLaunch.h"
 #include "Utils/AppLanguage.h"
 #include "Utils/Console.h"
@@ -156,22 +152,6 @@ void reportStartupFrames(MainWindow& window) {
     });
 }
 
-void reportDeviceCards(MainWindow& window) {
-    auto* devices = window.findChild<DevicesViewController*>();
-    if (devices == nullptr) {
-        writeStandardErrorLine("quorvel: no device list to report");
-        return;
-    }
-    QObject::connect(devices, &DevicesViewController::devicesReloaded, devices, [devices] {
-        QStringList names;
-        for (const DeviceCardView* card : devices->cardViews()) {
-            names << card->deviceNameLabel()->text();
-        }
-        writeStandardErrorLine("quorvel: device cards: " +
-                               names.join(QStringLiteral(", ")).toStdString());
-    });
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -208,16 +188,10 @@ int main(int argc, char** argv) {
     // What the settings could not store, in words; a signal quits without asking about it.
     std::function<std::string()> unsavedSettings = [] { return std::string(); };
     // A logout, a service stop or a closed terminal quits as the menu's Quit does, so that the
-    // pending profile edits and the log are written and the instance is given up. The edits are
-    // stored first: a second signal ends the process at once, wherever the quit has got to.
-    const TerminationSignals quitOnSignal([&storePendingEdits, &unsavedSettings](int signal) {
-        storePendingEdits();
-        logInfo("Quitting on " + TerminationSignals::name(signal));
-        if (const std::string unsaved = unsavedSettings(); !unsaved.empty()) {
-            logError("❌Quitting without saving " + unsaved + ": the settings cannot be written❌");
-        }
-        QCoreApplication::quit();
-    });
+    // pending profile edits and the log are written and the instance is given up; what the
+    // settings could not store is named in the log as the quit begins.
+    const QuitOnSignal quitOnSignal([&storePendingEdits] { storePendingEdits(); },
+                                    [&unsavedSettings] { return unsavedSettings(); });
 
     QtRunLoop runLoop;
     runLoop.makeMain();
@@ -360,20 +334,14 @@ int main(int argc, char** argv) {
                      Qt::QueuedConnection);
     QTimer::singleShot(std::chrono::seconds(1), window, startAfterFirstFrame);
 
-    // QUORVEL_REPORT_DEVICE_CARDS: tells on standard error which device cards show, whenever they
-    // change, for tests that run the application against emulated devices.
-    if (std::getenv("QUORVEL_REPORT_DEVICE_CARDS") != nullptr) {
-        reportDeviceCards(*window);
-    }
-
     const QPointer<MainWindow> mainWindow(window);
     instance.activationHandler = [mainWindow] {
         if (mainWindow != nullptr) {
             mainWindow->bringToFront();
         }
     };
-    const std::unique_ptr<StandardInputTestCommands> testCommands =
-        StandardInputTestCommands::createIfRequested(profileManagers.registry());
+    const std::unique_ptr<TestHooks> testHooks =
+        attachTestHooks({.window = *window, .profiles = profileManagers.registry()});
     const int status = QApplication::exec();
     // The window goes before the delegate, the services and the ports it uses.
     delete mainWindow.data();

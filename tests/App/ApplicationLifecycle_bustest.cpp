@@ -1,6 +1,6 @@
-// The application itself, on simulated headsets and a private session bus: its first start on a
-// user's empty folders and its end when the session, the terminal or the menu asks it to, with
-// the profile edits made just before kept.
+// The application itself (as the tests start it, with their hooks), on simulated headsets and a
+// private session bus: its first start on a user's empty folders and its end when the session,
+// the terminal or the menu asks it to, with the profile edits made just before kept.
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -11,12 +11,14 @@
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 #include "Shared/SharedContents.h"
@@ -56,8 +58,6 @@ class ApplicationLifecycleTest : public ::testing::Test {
         environment.insert("XDG_STATE_HOME", QString::fromStdString((home / "state").string()));
         environment.insert("XDG_RUNTIME_DIR", QString::fromStdString((home / "runtime").string()));
         environment.insert("QUORVEL_DEVICES", "simulated");
-        environment.insert("QUORVEL_REPORT_DEVICE_CARDS", "1");
-        environment.insert("QUORVEL_TEST_COMMANDS", "1");
         if (adjust) {
             adjust(environment);
         }
@@ -70,7 +70,8 @@ class ApplicationLifecycleTest : public ::testing::Test {
                 ::signal(signal, SIG_DFL);
             }
         });
-        app.start(QString::fromStdString((testing::buildDirectory() / "bin" / "quorvel").string()),
+        app.start(QString::fromStdString(
+                      (testing::buildDirectory() / "test-app" / "bin" / "quorvel").string()),
                   {});
         ASSERT_TRUE(app.waitForStarted(30000));
         static const QRegularExpression cardsShown(QStringLiteral("quorvel: device cards: \\S"));
@@ -97,11 +98,44 @@ class ApplicationLifecycleTest : public ::testing::Test {
         waitForOutput(QStringLiteral("quorvel: profile edited"));
     }
 
+    // Sends a command and waits for its answer.
+    void command(const QByteArray& line, const QString& answer) {
+        output.clear();
+        app.write(line + '\n');
+        waitForOutput(answer);
+    }
+
+    // The answer to an edit command: "quorvel: profile edited" or "quorvel: edit refused".
+    std::string editAnswer(const QByteArray& line) {
+        static const QRegularExpression answer(
+            QStringLiteral("quorvel: (profile edited|edit refused)"));
+        output.clear();
+        app.write(line + '\n');
+        for (;;) {
+            const QRegularExpressionMatch match = answer.match(output);
+            if (match.hasMatch()) {
+                return match.captured(0).toStdString();
+            }
+            if (!app.waitForReadyRead(60000)) {
+                return "no answer: " + output.toStdString();
+            }
+            output += QString::fromUtf8(app.readAll());
+        }
+    }
+
+    // Never to a process id of 0, which would signal the test's own process group.
+    void sendSignal(int number) {
+        const auto pid = static_cast<pid_t>(app.processId());
+        ASSERT_GT(pid, 0) << "the application has ended: " << output.toStdString();
+        ASSERT_EQ(::kill(pid, number), 0);
+    }
+
+    fs::path settingsFile() const { return home / "config" / bundle() / "settings.json"; }
+
     // The safe-hearing level of the current Corvane profile in the settings file; -1 when the
     // file does not hold one.
     int storedSafeHearingLevel() const {
-        const std::string text =
-            testing::readTextFile(home / "config" / bundle() / "settings.json");
+        const std::string text = testing::readTextFile(settingsFile());
         const nlohmann::json settings = nlohmann::json::parse(text, nullptr, false);
         if (!settings.is_object() || !settings.contains(corvaneProfilesKey)) {
             return -1;
@@ -144,9 +178,9 @@ TEST_F(ApplicationLifecycleTest, ASignalToEndQuitsAsTheMenuDoesWithTheSessionsLo
                                        std::pair{SIGHUP, "SIGHUP"}}) {
         SCOPED_TRACE(name);
         start(std::string("signal-") + name);
-        editSafeHearingLevel(3);
-        ASSERT_EQ(::kill(static_cast<pid_t>(app.processId()), signal), 0);
-        EXPECT_EQ(waitForTheEnd(), 3);
+        editSafeHearingLevel(2);
+        ASSERT_NO_FATAL_FAILURE(sendSignal(signal));
+        EXPECT_EQ(waitForTheEnd(), 2);
         EXPECT_EQ(app.exitStatus(), QProcess::NormalExit) << output.toStdString();
         EXPECT_EQ(app.exitCode(), 0);
 
@@ -187,27 +221,130 @@ TEST_F(ApplicationLifecycleTest, ASignalQuitThatCannotStoreTheSettingsSaysWhatIs
 // before the quit began.
 TEST_F(ApplicationLifecycleTest, ASecondSignalDuringTheQuitLosesNoEdit) {
     start("second-signal");
-    editSafeHearingLevel(2);
+    editSafeHearingLevel(1);
     const auto pid = static_cast<pid_t>(app.processId());
+    ASSERT_GT(pid, 0);
     ASSERT_EQ(::kill(pid, SIGTERM), 0);
     waitForOutput(QStringLiteral("quorvel: quitting"));
     ASSERT_EQ(::kill(pid, SIGTERM), 0);
-    EXPECT_EQ(waitForTheEnd(), 2) << output.toStdString();
+    EXPECT_EQ(waitForTheEnd(), 1) << output.toStdString();
 }
 
 TEST_F(ApplicationLifecycleTest, TheMenusQuitStoresTheEditStillPending) {
     start("menu-quit");
-    editSafeHearingLevel(4);
+    editSafeHearingLevel(2);
     app.write("quit\n");
-    EXPECT_EQ(waitForTheEnd(), 4) << output.toStdString();
+    EXPECT_EQ(waitForTheEnd(), 2) << output.toStdString();
     EXPECT_EQ(app.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(app.exitCode(), 0);
+}
+
+// A quit during a firmware update would leave the headset half written: the edits are stored at
+// once, the quit waits for the update's end and then comes without another word; signals
+// meanwhile change nothing.
+TEST_F(ApplicationLifecycleTest, ASignalDuringAFirmwareUpdateQuitsOnceTheUpdateHasEnded) {
+    ASSERT_NO_FATAL_FAILURE(start("signal-during-update"));
+    ASSERT_NO_FATAL_FAILURE(editSafeHearingLevel(2));
+    ASSERT_NO_FATAL_FAILURE(
+        command("firmware-update begin", QStringLiteral("quorvel: firmware update begun")));
+    ASSERT_NO_FATAL_FAILURE(sendSignal(SIGTERM));
+    ASSERT_NO_FATAL_FAILURE(waitForOutput(
+        QStringLiteral("quorvel: Quitting on SIGTERM once the firmware update has ended")));
+    EXPECT_EQ(storedSafeHearingLevel(), 2);
+    ASSERT_NO_FATAL_FAILURE(sendSignal(SIGTERM));
+    ASSERT_NO_FATAL_FAILURE(
+        waitForOutput(QStringLiteral("quorvel: SIGTERM again: the quit still waits")));
+    ASSERT_NO_FATAL_FAILURE(sendSignal(SIGINT));
+    ASSERT_NO_FATAL_FAILURE(
+        waitForOutput(QStringLiteral("quorvel: SIGINT again: the quit still waits")));
+    ASSERT_NO_FATAL_FAILURE(editSafeHearingLevel(1));
+    ASSERT_EQ(app.state(), QProcess::Running);
+
+    ASSERT_NO_FATAL_FAILURE(
+        command("firmware-update end", QStringLiteral("quorvel: firmware update ended")));
+    EXPECT_EQ(waitForTheEnd(), 1) << output.toStdString();
+    EXPECT_EQ(app.exitStatus(), QProcess::NormalExit) << output.toStdString();
+    EXPECT_EQ(app.exitCode(), 0);
+    const std::vector<fs::path> files = logFiles();
+    ASSERT_EQ(files.size(), 1U);
+    const std::string log = testing::readTextFile(files.front());
+    const auto waits = log.find("Quitting on SIGTERM once the firmware update has ended");
+    const auto ends = log.find("The firmware update has ended: quitting");
+    EXPECT_NE(waits, std::string::npos) << log;
+    EXPECT_NE(ends, std::string::npos) << log;
+    EXPECT_LT(waits, ends) << log;
+}
+
+// Storing a settings file near its size limit takes a while: a second signal meanwhile must not
+// end the process before the edit is in the file, and the file stays whole.
+TEST_F(ApplicationLifecycleTest, ASecondSignalDuringALongStoreLosesNoEdit) {
+    const std::string padding(3'900'000, 'x');
+    ASSERT_NO_FATAL_FAILURE(start("long-store", [&](QProcessEnvironment&) {
+        fs::create_directories(settingsFile().parent_path());
+        testing::writeTextFile(settingsFile(), nlohmann::json{{"padding", padding}}.dump());
+    }));
+    ASSERT_NO_FATAL_FAILURE(editSafeHearingLevel(2));
+    const auto pid = static_cast<pid_t>(app.processId());
+    ASSERT_GT(pid, 0);
+    ASSERT_EQ(::kill(pid, SIGTERM), 0);
+    // As a session's end may send it again; the application may have ended already.
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ::kill(pid, SIGTERM);
+    EXPECT_EQ(waitForTheEnd(), 2) << output.toStdString();
+    const nlohmann::json settings =
+        nlohmann::json::parse(testing::readTextFile(settingsFile()), nullptr, false);
+    ASSERT_TRUE(settings.is_object());
+    EXPECT_EQ(settings.value("padding", std::string()), padding);
+}
+
+// The tests' commands do no more than the screens let a user do, and take no input without
+// bound: what they refuse changes nothing.
+TEST_F(ApplicationLifecycleTest, TheTestCommandsRefuseWhatTheScreensRefuse) {
+    ASSERT_NO_FATAL_FAILURE(start("refused-commands"));
+    const std::string deep = std::string(2000, '[') + std::string(2000, ']');
+    static constexpr char withNul[] = "edit-profile type_headset_corvane safe\0HearingLevel 1";
+    const std::vector<std::string> refused{
+        "edit-profile type_headset_corvane safeHearingLevel 999",
+        "edit-profile type_headset_corvane safeHearingLevel -7",
+        "edit-profile type_headset_corvane safeHearingLevel \"abc\"",
+        "edit-profile type_headset_corvane safeHearingLevel 1.5",
+        "edit-profile type_headset_corvane safeHearingLevel " + deep,
+        std::string(withNul, sizeof(withNul) - 1),
+        "edit-profile type_headset_corvane nameVal \"Hacked\"",
+        "edit-profile type_headset_corvane name \"Hacked\"",
+        "edit-profile type_mouse_corvane safeHearingLevel 1",
+        "edit-profile type_headset_nothing safeHearingLevel 1",
+    };
+    for (const std::string& line : refused) {
+        SCOPED_TRACE(line.substr(0, 60));
+        const QByteArray bytes(line.data(), static_cast<qsizetype>(line.size()));
+        EXPECT_EQ(editAnswer(bytes), "quorvel: edit refused");
+    }
+    // A line without an end is dropped once it passes the limit; the next line reads as usual.
+    output.clear();
+    app.write(QByteArray(1 << 20, 'x'));
+    ASSERT_NO_FATAL_FAILURE(waitForOutput(QStringLiteral("quorvel: line too long")));
+    app.write("\n");
+    ASSERT_NO_FATAL_FAILURE(editSafeHearingLevel(1));
+
+    app.write("quit\n");
+    EXPECT_EQ(waitForTheEnd(), 1) << output.toStdString();
+    const nlohmann::json settings =
+        nlohmann::json::parse(testing::readTextFile(settingsFile()), nullptr, false);
+    const nlohmann::json profiles =
+        nlohmann::json::parse(settings.at(corvaneProfilesKey).get<std::string>());
+    EXPECT_EQ(profiles.front().at("nameVal"), "default");
 }
 
 // The logs hold profile names and the values sent to the headsets: like the settings, they are
 // the user's alone, whichever part of the application makes their folders first.
 TEST_F(ApplicationLifecycleTest, AFirstStartKeepsTheLogsAndSettingsToTheUser) {
     start("first-start");
+    // The settings are written on a thread of their own: once the application has ended, all is
+    // in place.
+    app.write("quit\n");
+    waitForTheEnd();
+    ASSERT_EQ(app.exitStatus(), QProcess::NormalExit) << output.toStdString();
     const std::vector<fs::path> files = logFiles();
     ASSERT_EQ(files.size(), 1U);
     EXPECT_EQ(modeOf(home / "state"), 0700U);

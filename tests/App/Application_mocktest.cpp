@@ -72,8 +72,8 @@ bool inOrder(const std::vector<Bytes>& frames, const std::vector<Bytes>& wanted)
     return true;
 }
 
-// The application itself, with the Linux adapters it chooses when no simulated devices are asked
-// for, on emulated devices, with folders of its own.
+// The application itself (as the tests start it, with their hooks), with the Linux adapters it
+// chooses when no simulated devices are asked for, on emulated devices, with folders of its own.
 class ApplicationMockTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -86,7 +86,10 @@ class ApplicationMockTest : public ::testing::Test {
         testbed = std::make_unique<test::Testbed>();
         testbed->makeFolder("dev/bus/usb");
     }
-    static fs::path application() { return testing::buildDirectory() / "bin" / "quorvel"; }
+    // The application with the tests' hooks, which tell the device cards on standard error.
+    static fs::path application() {
+        return testing::buildDirectory() / "test-app" / "bin" / "quorvel";
+    }
     // Starts the application with `environment` added to the test's.
     static std::unique_ptr<testing::ChildProcess> launch(std::vector<std::string> environment) {
         const fs::path home = testing::makeTemporaryFolder("application-home");
@@ -108,7 +111,7 @@ TEST_F(ApplicationMockTest, ACorvaneDongleGetsItsCardAndItsProfileOnEveryPlug) {
     const auto headset = std::make_shared<SimulatedHeadset>(HeadsetSubtype::corvane);
     const auto dongle = test::makeHeadsetDongle(*testbed, headset);
     dongle->plug();
-    const auto launched = launch({"QUORVEL_REPORT_DEVICE_CARDS=1"});
+    const auto launched = launch({});
     testing::ChildProcess& app = *launched;
     ASSERT_TRUE(app.isStarted());
     const auto cardsLine = [&](bool withCards) {

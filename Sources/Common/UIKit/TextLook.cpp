@@ -15,7 +15,6 @@ namespace {
 
 // The template a widget's own style sheet is filled from, and whether the widget follows the
 // appearance already.
-constexpr const char* kTemplateProperty = "namedColorStyleSheet";
 constexpr const char* kFollowsProperty = "namedColorStyleSheetFollows";
 // The named colour of the widget's placeholder.
 constexpr const char* kPlaceholderProperty = "namedPlaceholderColor";
@@ -26,7 +25,8 @@ constexpr const char* kPlaceholderProperty = "namedPlaceholderColor";
 }
 
 void fillStyleSheet(QWidget* widget) {
-    const QString filled = fillNamedColors(widget->property(kTemplateProperty).toString());
+    const QString filled =
+        fillNamedColors(widget->property(namedColorStyleSheetProperty).toString());
     // Setting a style sheet styles the widget again even when it is the same.
     if (widget->styleSheet() != filled) {
         widget->setStyleSheet(filled);
@@ -91,21 +91,13 @@ void setNamedColorStyleSheet(QWidget* widget, const QString& sheetTemplate) {
     if (widget == nullptr) {
         return;
     }
-    widget->setProperty(kTemplateProperty, sheetTemplate);
+    widget->setProperty(namedColorStyleSheetProperty, sheetTemplate);
     if (!widget->property(kFollowsProperty).toBool()) {
         widget->setProperty(kFollowsProperty, true);
         QObject::connect(&Appearance::shared(), &Appearance::changed, widget,
                          [widget] { fillStyleSheet(widget); });
     }
     fillStyleSheet(widget);
-}
-
-std::optional<QString> namedColorStyleSheetTemplate(const QWidget* widget) {
-    const QVariant sheetTemplate = widget->property(kTemplateProperty);
-    if (!sheetTemplate.isValid()) {
-        return std::nullopt;
-    }
-    return sheetTemplate.toString();
 }
 
 void setTextLook(QWidget* widget, const TextLook& look) {

@@ -34,11 +34,9 @@ struct TextLook {
 void setTextLook(QWidget* widget, const TextLook& look);
 
 // Sets `widget`'s own style sheet from a template with colour names in braces (see
-// fillNamedColors) and fills it in again whenever the appearance switches.
+// fillNamedColors) and fills it in again whenever the appearance switches. The widget keeps the
+// template in its property namedColorStyleSheetProperty.
 void setNamedColorStyleSheet(QWidget* widget, const QString& sheetTemplate);
-
-// The template `widget`'s own style sheet is filled from; none when it was not set through the
-// two calls above.
-std::optional<QString> namedColorStyleSheetTemplate(const QWidget* widget);
+inline constexpr char namedColorStyleSheetProperty[] = "namedColorStyleSheet";
 
 }  // namespace quorvel

@@ -64,7 +64,7 @@ TerminationSignals::TerminationSignals(Handler handler) : handler_(std::move(han
         struct sigaction action {};
         action.sa_handler = onTerminationSignal;
         sigemptyset(&action.sa_mask);
-        action.sa_flags = SA_RESTART | SA_RESETHAND;
+        action.sa_flags = SA_RESTART;
         if (::sigaction(signal, &action, nullptr) != 0) {
             logError("❌Cannot catch " + name(signal) + ": " + systemErrorText(errno) + "❌");
             continue;
@@ -76,13 +76,13 @@ TerminationSignals::TerminationSignals(Handler handler) : handler_(std::move(han
 
 TerminationSignals::~TerminationSignals() {
     // The handlers go first, then the descriptor they write to, then the pipe.
-    restore();
+    release();
     wakeUpFd.store(-1);
     notifier_.reset();
     watcherExists.store(false);
 }
 
-void TerminationSignals::restore() {
+void TerminationSignals::release() {
     for (std::size_t i = 0; i < watchedSignals.size(); ++i) {
         if (installed_[i] && ::sigaction(watchedSignals[i], &previous_[i], nullptr) != 0) {
             logError("❌Cannot give " + name(watchedSignals[i]) +

@@ -15,10 +15,10 @@ namespace quorvel {
 // Turns the signals that ask a process to end (a session's logout, a service stop, Ctrl+C, a
 // closed terminal) into a call on the Qt event loop of the thread that makes it, where the
 // application can quit as it does from its menu, storing what is pending on the way. The signal
-// handler only writes the signal's number into a pipe that the event loop watches. Each signal is
-// caught once: the same signal again ends the process at once, should the quit hang. While it
-// lives, it is the only watcher of the process; it puts the previous dispositions back when it
-// goes.
+// handler only writes the signal's number into a pipe that the event loop watches. Every signal is
+// caught, also while the application is busy storing or waits to quit, until release(): from then
+// on the next one ends the process at once, should the quit hang. While it lives, it is the only
+// watcher of the process; it puts the previous dispositions back when it goes.
 class TerminationSignals final {
   public:
     static constexpr std::array<int, 3> watchedSignals{SIGTERM, SIGINT, SIGHUP};
@@ -33,13 +33,15 @@ class TerminationSignals final {
     TerminationSignals& operator=(const TerminationSignals&) = delete;
 
     bool isWatching() const { return watching_; }
+    // Puts the previous dispositions back now: a signal from then on is no longer caught. One that
+    // was caught before still reaches the handler.
+    void release();
 
     // "SIGTERM", "SIGINT", "SIGHUP"; "signal <n>" for the others.
     static std::string name(int signal);
 
   private:
     void deliverPending();
-    void restore();
 
     Handler handler_;
     FileDescriptor readEnd_;

@@ -471,6 +471,15 @@ std::vector<ShownContrast> shownContrasts() {
     };
 }
 
+// The template `widget`'s own style sheet is filled from; none when it was not set by name.
+std::optional<QString> namedColorStyleSheetTemplate(const QWidget* widget) {
+    const QVariant sheetTemplate = widget->property(namedColorStyleSheetProperty);
+    if (!sheetTemplate.isValid()) {
+        return std::nullopt;
+    }
+    return sheetTemplate.toString();
+}
+
 // A colour written out in a style sheet: a hex value, an rgb() or rgba(), or a colour's name.
 const QRegularExpression& colorInSheet() {
     static const QRegularExpression color(QStringLiteral(

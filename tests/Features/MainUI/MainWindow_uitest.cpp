@@ -105,7 +105,12 @@ TEST_F(MainWindowTest, ACardWithoutACurrentProfileShowsNoneAndCannotCopyOne) {
 
 // The most opaque colour of a row's mark.
 QColor markColour(const DeviceCardProfileCell* cell) {
-    const QImage mark = cell->markView()->pixmap().toImage();
+    const auto* markView = cell->findChild<QLabel*>(QStringLiteral("profileMarkView"));
+    if (markView == nullptr) {
+        ADD_FAILURE() << "a profile row without its mark";
+        return QColor(Qt::transparent);
+    }
+    const QImage mark = markView->pixmap().toImage();
     QColor strongest(Qt::transparent);
     for (int y = 0; y < mark.height(); ++y) {
         for (int x = 0; x < mark.width(); ++x) {

@@ -54,11 +54,46 @@ TEST(TerminationSignalsTest, EachSignalToEndReachesTheEventLoopAndTheDisposition
             EXPECT_TRUE(delivered.empty());
             ASSERT_TRUE(runUntilQuit(loop));
             EXPECT_EQ(delivered, std::vector<int>{signal});
-            // Caught once: the same signal again would end the process at once.
-            EXPECT_EQ(dispositionOf(signal), SIG_DFL);
         }
         EXPECT_EQ(dispositionOf(signal), countSignal);
         EXPECT_EQ(handledByTheTest, 0);
+        ::signal(signal, SIG_DFL);
+    }
+}
+
+// A quit that stores a large file, or waits for a firmware update, may take a while: a second
+// signal meanwhile must not end the process, only reach the handler again.
+TEST(TerminationSignalsTest, ASignalAgainIsCaughtUntilReleased) {
+    for (const int signal : TerminationSignals::watchedSignals) {
+        SCOPED_TRACE(TerminationSignals::name(signal));
+        ::signal(signal, countSignal);
+        handledByTheTest = 0;
+        QEventLoop loop;
+        std::vector<int> delivered;
+        std::size_t awaited = 2;
+        TerminationSignals watcher([&](int caught) {
+            delivered.push_back(caught);
+            if (delivered.size() == awaited) {
+                loop.quit();
+            }
+        });
+        ASSERT_EQ(::raise(signal), 0);
+        ASSERT_EQ(::raise(signal), 0);
+        ASSERT_TRUE(runUntilQuit(loop));
+        EXPECT_EQ(delivered, (std::vector<int>{signal, signal}));
+        EXPECT_NE(dispositionOf(signal), SIG_DFL);
+        EXPECT_NE(dispositionOf(signal), countSignal);
+
+        // Caught before the release: still handled after it.
+        ASSERT_EQ(::raise(signal), 0);
+        watcher.release();
+        EXPECT_FALSE(watcher.isWatching());
+        EXPECT_EQ(dispositionOf(signal), countSignal);
+        awaited = 3;
+        EXPECT_TRUE(runUntilQuit(loop));
+        // Released: the signal goes where it went before the watcher.
+        ASSERT_EQ(::raise(signal), 0);
+        EXPECT_EQ(handledByTheTest, 1);
         ::signal(signal, SIG_DFL);
     }
 }

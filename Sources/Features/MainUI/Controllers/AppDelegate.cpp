@@ -1,5 +1,9 @@
 #include "Features/MainUI/Controllers/AppDelegate.h"
 
+#include <QCoreApplication>
+#include <QMetaObject>
+#include <utility>
+
 #include "Features/MainUI/Services/AppEnvironment.h"
 #include "Features/MainUI/Services/MainUIServices.h"
 
@@ -31,6 +35,29 @@ void AppDelegate::didFinishLaunching() {
     }
     if (createTransportFramework) {
         createTransportFramework();
+    }
+}
+
+void AppDelegate::setCanQuitApp(bool canQuit) {
+    canQuitApp = canQuit;
+    if (!canQuit || waitingQuits_.empty()) {
+        return;
+    }
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [quits = std::exchange(waitingQuits_, {})] {
+            for (const std::function<void()>& quit : quits) {
+                quit();
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+void AppDelegate::whenQuitAllowed(std::function<void()> quit) {
+    if (canQuitApp) {
+        quit();
+    } else {
+        waitingQuits_.push_back(std::move(quit));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "Features/MainUI/Controllers/MenuSystem.h"
 
@@ -18,8 +19,14 @@ class AppDelegate {
 
     // The Quit menu as the first build saw it, put back whenever quitting is allowed again.
     std::optional<MenuElement> quitMenu;
-    // Whether the main menu offers Quit.
+    // Whether the main menu offers Quit and the window may close: not while a firmware upgrade
+    // runs.
     bool canQuitApp = true;
+    // Sets canQuitApp; once quitting is allowed again, the quits that waited for it run, after
+    // the caller has returned (the window's close button is free again by then).
+    void setCanQuitApp(bool canQuit);
+    // Runs `quit` at once while quitting is allowed, else once it is again.
+    void whenQuitAllowed(std::function<void()> quit);
 
     // The launch steps, on the main thread once the application has started.
     void didFinishLaunching();
@@ -34,6 +41,9 @@ class AppDelegate {
     std::function<void()> attachSystemVolume;
     std::function<void()> startUpdater;
     std::function<void()> createTransportFramework;
+
+  private:
+    std::vector<std::function<void()>> waitingQuits_;
 };
 
 // The application delegate once launching has finished; none before and after its life.

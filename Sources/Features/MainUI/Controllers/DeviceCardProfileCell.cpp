@@ -32,6 +32,7 @@ DeviceCardProfileCell::DeviceCardProfileCell(QWidget* parent) : QWidget(parent) 
     content->setContentsMargins(6, 0, 6, 0);
     content->setSpacing(8);
     markView_ = new QLabel(profileBtn_);
+    markView_->setObjectName(QStringLiteral("profileMarkView"));
     markView_->setFixedSize(16, 16);
     markView_->setAttribute(Qt::WA_TransparentForMouseEvents);
     content->addWidget(markView_);

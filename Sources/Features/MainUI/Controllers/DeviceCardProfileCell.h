@@ -40,8 +40,6 @@ class DeviceCardProfileCell final : public QWidget {
     void refreshUI();
 
     QPushButton* profileBtn() const { return profileBtn_; }
-    // The mark in front of the name: a tick on the current profile, a plus on Create New.
-    QLabel* markView() const { return markView_; }
     // The name as the row shows it, cut to the room there is.
     ElidedLabel* titleLabel() const { return titleLabel_; }
     QPushButton* editBtn() const { return editBtn_; }
@@ -57,6 +55,8 @@ class DeviceCardProfileCell final : public QWidget {
     void applyIcons();
 
     QPushButton* profileBtn_ = nullptr;
+    // The mark in front of the name ("profileMarkView"): a tick on the current profile, a plus on
+    // Create New.
     QLabel* markView_ = nullptr;
     ElidedLabel* titleLabel_ = nullptr;
     QPushButton* editBtn_ = nullptr;

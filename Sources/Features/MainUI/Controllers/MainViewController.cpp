@@ -186,7 +186,7 @@ void MainViewController::firmwareNoficationReceiver(bool isUpgrading) {
     if (delegate == nullptr) {
         return;
     }
-    delegate->canQuitApp = !isUpgrading;
+    delegate->setCanQuitApp(!isUpgrading);
     mainUIServices().environment->setCloseButtonEnabled(delegate->canQuitApp);
     delegate->setNeedsRebuildMenu();
 }

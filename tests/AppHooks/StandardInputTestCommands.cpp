@@ -1,0 +1,176 @@
+#include "AppHooks/StandardInputTestCommands.h"
+
+#include <unistd.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QSocketNotifier>
+#include <QWidget>
+#include <array>
+#include <cerrno>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "Features/Common/Core/NotificationCenter.h"
+#include "Features/DeviceDetail/Headset/Common/HeadsetCardViewModels.h"
+#include "Features/DeviceDetail/Headset/Common/HeadsetLineEntry.h"
+#include "Features/Manager/Profiles/ProfileManagersManager.h"
+#include "Firmware/FirmwareUpdateContext.h"
+#include "Utils/BoundedJson.h"
+#include "Utils/Console.h"
+#include "Utils/DeviceType.h"
+
+namespace quorvel::testing {
+
+// A firmware update of a headset line as the main window sees one: the line's update context
+// announces its begin and its end, its state set before each. Nothing is written to a device.
+class HeldFirmwareUpdate final : public FirmwareUpdateContext {
+  public:
+    explicit HeldFirmwareUpdate(HeadsetSubtype line) : entry_(headsetLineEntry(line)) {}
+
+    bool isUpgrading() const override { return upgrading_; }
+
+    void begin() { announce(true, entry_.firmwareWillBegin); }
+    void end() { announce(false, entry_.firmwareDidEnd); }
+
+  private:
+    void announce(bool upgrading, std::string_view name) {
+        upgrading_ = upgrading;
+        FirmwareUpdateContext* context = this;
+        NotificationCenter::defaultCenter().post(std::string(name), context);
+    }
+
+    const HeadsetLineEntry& entry_;
+    bool upgrading_ = false;
+};
+
+namespace {
+
+// The first word of `text` and what follows it after one space.
+std::pair<std::string_view, std::string_view> splitWord(std::string_view text) {
+    const auto space = text.find(' ');
+    if (space == std::string_view::npos) {
+        return {text, {}};
+    }
+    return {text.substr(0, space), text.substr(space + 1)};
+}
+
+// The menu's Quit command, wherever a window holds it.
+void triggerQuitCommand() {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* quit = window->findChild<QAction*>(QStringLiteral("quitCommand"))) {
+            quit->trigger();
+            return;
+        }
+    }
+    writeStandardErrorLine("quorvel: no Quit command to trigger");
+}
+
+// Whether the Safe Hearing card has a slider position that sets `level`.
+bool isSafeHearingLevelOfTheCard(std::int64_t level) {
+    for (std::int64_t position = 0;; ++position) {
+        const std::optional<std::uint8_t> levelThere =
+            HeadsetSafeHearingViewModel::levelFor(position);
+        if (!levelThere) {
+            return false;
+        }
+        if (*levelThere == level) {
+            return true;
+        }
+    }
+}
+
+}  // namespace
+
+StandardInputTestCommands::StandardInputTestCommands(ProfileManagersManager& profiles)
+    : profiles_(profiles),
+      notifier_(std::make_unique<QSocketNotifier>(STDIN_FILENO, QSocketNotifier::Read)) {
+    QObject::connect(notifier_.get(), &QSocketNotifier::activated, notifier_.get(),
+                     [this] { readAvailable(); });
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, notifier_.get(),
+                     [] { writeStandardErrorLine("quorvel: quitting"); });
+}
+
+StandardInputTestCommands::~StandardInputTestCommands() = default;
+
+void StandardInputTestCommands::readAvailable() {
+    std::array<char, 4096> buffer{};
+    const ssize_t count = ::read(STDIN_FILENO, buffer.data(), buffer.size());
+    if (count <= 0) {
+        // The other end is gone (or the read failed): nothing more will come.
+        if (count == 0 || errno != EINTR) {
+            notifier_->setEnabled(false);
+        }
+        return;
+    }
+    for (const BoundedLineReader::Line& line :
+         reader_.append(std::string_view(buffer.data(), static_cast<std::size_t>(count)))) {
+        if (line.tooLong) {
+            writeStandardErrorLine("quorvel: line too long");
+        } else {
+            run(line.text);
+        }
+    }
+}
+
+void StandardInputTestCommands::run(std::string_view line) {
+    const auto [command, arguments] = splitWord(line);
+    if (command == "edit-profile") {
+        writeStandardErrorLine(editProfile(arguments) ? "quorvel: profile edited"
+                                                      : "quorvel: edit refused");
+    } else if (command == "firmware-update") {
+        if (!updateFirmware(arguments)) {
+            writeStandardErrorLine("quorvel: firmware update refused");
+        }
+    } else if (command == "quit") {
+        triggerQuitCommand();
+    } else {
+        writeStandardErrorLine("quorvel: unknown test command");
+    }
+}
+
+bool StandardInputTestCommands::editProfile(std::string_view arguments) {
+    const auto [typeName, rest] = splitWord(arguments);
+    const auto [field, valueText] = splitWord(rest);
+    const std::optional<DeviceType> type = deviceTypeByName(typeName);
+    // The one value the tests edit, in the range its card offers; a name stays as the screens
+    // leave it (a preset's cannot be changed at all).
+    if (!type || !type->isHeadset() || field != "safeHearingLevel") {
+        return false;
+    }
+    const std::optional<nlohmann::json> value = parseBoundedJson(valueText);
+    if (!value || !value->is_number_integer() ||
+        !isSafeHearingLevelOfTheCard(value->get<std::int64_t>())) {
+        return false;
+    }
+    ProfileManagerBase& manager = profiles_.manager(*type);
+    const ProfilePtr current = manager.currentProfile();
+    if (!current) {
+        return false;
+    }
+    nlohmann::json object = current->toJson();
+    object[std::string(field)] = *value;
+    const ProfilePtr edited = manager.profileClass().decode(std::move(object));
+    return edited != nullptr && !manager.upsert(edited);
+}
+
+bool StandardInputTestCommands::updateFirmware(std::string_view step) {
+    // Observers may read the context's state after the post returns: it lives as long as these.
+    if (!update_) {
+        update_ = std::make_unique<HeldFirmwareUpdate>(mainWindowHeadsetLines().front());
+    }
+    if (step == "begin" && !update_->isUpgrading()) {
+        update_->begin();
+        writeStandardErrorLine("quorvel: firmware update begun");
+        return true;
+    }
+    if (step == "end" && update_->isUpgrading()) {
+        update_->end();
+        writeStandardErrorLine("quorvel: firmware update ended");
+        return true;
+    }
+    return false;
+}
+
+}  // namespace quorvel::testing

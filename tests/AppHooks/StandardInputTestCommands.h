@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "AppHooks/BoundedLineReader.h"
+
+class QSocketNotifier;
+
+namespace quorvel {
+
+class ProfileManagersManager;
+
+namespace testing {
+
+class HeldFirmwareUpdate;
+
+// Reads commands from standard input, one a line, so that the tests that run the application
+// itself can do what a user does on the screens, and tells on standard error what it did:
+//   edit-profile <device type> safeHearingLevel <JSON value>: the device type's current headset
+//       profile gets the level, one the Safe Hearing card offers, and is saved as a feature page
+//       saves an edit ("quorvel: profile edited"; "quorvel: edit refused" for anything else).
+//   firmware-update begin|end: a firmware update of the first listed headset line begins or ends,
+//       as the line's update context announces it ("quorvel: firmware update begun" / "ended").
+//   quit: the Quit command of the menu.
+// A line longer than maxLineBytes is refused ("quorvel: line too long"). As the event loop ends it
+// says "quorvel: quitting".
+class StandardInputTestCommands final {
+  public:
+    static constexpr std::size_t maxLineBytes = 4096;
+
+    explicit StandardInputTestCommands(ProfileManagersManager& profiles);
+    ~StandardInputTestCommands();
+    StandardInputTestCommands(const StandardInputTestCommands&) = delete;
+    StandardInputTestCommands& operator=(const StandardInputTestCommands&) = delete;
+
+  private:
+    void readAvailable();
+    void run(std::string_view line);
+    bool editProfile(std::string_view arguments);
+    bool updateFirmware(std::string_view step);
+
+    ProfileManagersManager& profiles_;
+    std::unique_ptr<QSocketNotifier> notifier_;
+    BoundedLineReader reader_{maxLineBytes};
+    std::unique_ptr<HeldFirmwareUpdate> update_;
+};
+
+}  // namespace testing
+}  // namespace quorvel
