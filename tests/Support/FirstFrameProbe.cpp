@@ -24,6 +24,7 @@
 #include <unistd.h>
 
 #include <QImage>
+#include <QPainter>
 #include <QRect>
 #include <QRegion>
 #include <chrono>
@@ -411,6 +412,16 @@ int main(int argc, char** argv) {
         const QString folder = QString::fromStdString(options.saveFolder);
         first.pixels.save(folder + QStringLiteral("/first.png"));
         settled.pixels.save(folder + QStringLiteral("/settled.png"));
+        if (unsettled) {
+            // Where the first frame and the settled picture differ, side by side.
+            QImage pair(unsettled->width() * 2 + 8, unsettled->height(), QImage::Format_RGB32);
+            pair.fill(Qt::red);
+            QPainter painter(&pair);
+            painter.drawImage(0, 0, first.pixels.copy(*unsettled));
+            painter.drawImage(unsettled->width() + 8, 0, settled.pixels.copy(*unsettled));
+            painter.end();
+            pair.save(folder + QStringLiteral("/first-and-settled-differ.png"));
+        }
         for (std::size_t index = 0; index < frames.size(); ++index) {
             frames[index].pixels.save(folder + QStringLiteral("/frame-%1.png").arg(index + 1));
         }

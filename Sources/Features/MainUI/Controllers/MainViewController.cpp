@@ -113,19 +113,16 @@ MainViewController::MainViewController(QWidget* parent) : BaseViewController(par
         devices.addConnectListener(line, mObserverUUIDs.at(line), connectListener_);
     }
     // Answered after the connections that first look found were told here, so that the list is
-    // built once, with every headset found: by the appearance of a window that waited for it,
-    // else here.
+    // built once, with every headset found. The page is chosen before anyone is told, so that a
+    // window that waited for it shows it laid out in its first frame.
     QPointer<MainViewController> guard(this);
     devices.whenFirstScanned([guard] {
         if (guard == nullptr) {
             return;
         }
         guard->firstScanAnswered_ = true;
-        const bool appeared = guard->isAppeared();
+        guard->refreshContainers();
         emit guard->firstScanAnswered();
-        if (guard != nullptr && appeared) {
-            guard->refreshContainers();
-        }
     });
 }
 
@@ -134,10 +131,6 @@ MainViewController::~MainViewController() {
     for (const auto& [line, key] : mObserverUUIDs) {
         devices.removeConnectListener(line, key);
     }
-}
-
-void MainViewController::viewDidAppear() {
-    refreshContainers();
 }
 
 void MainViewController::refreshContainers() {
@@ -156,6 +149,11 @@ void MainViewController::refreshContainers() {
         blankContainerView_->show();
     }
     devicesVC_->reloadDevices(listed);
+    // On show, the window lays out its page before its first frame; a page that changes while
+    // it shows is laid out before its next one.
+    if (isVisible()) {
+        layOutNow(this);
+    }
     if (hasDevices && !listedBefore) {
         emit devicesListed();
     }

@@ -46,9 +46,6 @@ class MainViewController final : public BaseViewController {
     // The device list took the empty page's place.
     void devicesListed();
 
-  protected:
-    void viewDidAppear() override;
-
   private:
     // The key under which the controller observes each headset line's manager.
     std::map<HeadsetSubtype, std::string> mObserverUUIDs;

@@ -133,22 +133,32 @@ void MainWindow::bringToFront() {
 
 void MainWindow::showWithItsPage() {
     if (root_->hasFirstScanAnswered()) {
-        show();
+        showLaidOut();
         return;
     }
     connect(
         root_, &MainViewController::firstScanAnswered, this,
         [this] {
             showTimer_.cancel();
-            show();  // nothing when the wait already showed it
+            showLaidOut();  // nothing when the wait already showed it
         },
         Qt::SingleShotConnection);
     QPointer<MainWindow> guard(this);
     showTimer_ = mainRunLoop().startTimer(pageWait, false, [guard] {
         if (guard != nullptr) {
-            guard->show();
+            guard->showLaidOut();
         }
     });
+}
+
+void MainWindow::showLaidOut() {
+    if (isVisible()) {
+        return;
+    }
+    show();
+    // Showing the page's widgets asked their layouts to place them again; that is done before the
+    // window's first frame, which then draws each widget once, in its place.
+    layOutNow(this);
 }
 
 void MainWindow::toggleFullScreen() {

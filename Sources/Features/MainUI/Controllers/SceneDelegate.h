@@ -46,6 +46,7 @@ class MainWindow final : public QMainWindow {
     bool focusNextPrevChild(bool next) override;
 
   private:
+    void showLaidOut();
     void toggleFullScreen();
 
     AppDelegate& appDelegate_;
