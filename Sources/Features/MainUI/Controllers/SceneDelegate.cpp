@@ -156,9 +156,11 @@ void MainWindow::showLaidOut() {
         return;
     }
     show();
-    // Showing the page's widgets asked their layouts to place them again; that is done before the
-    // window's first frame, which then draws each widget once, in its place.
+    // Showing the page's widgets asked their layouts to place them again, and each widget to be
+    // drawn a turn later; both are done before the window's first frame, which then draws each
+    // widget once, in its place, and leaves nothing to draw again.
     layOutNow(this);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
 }
 
 void MainWindow::toggleFullScreen() {
