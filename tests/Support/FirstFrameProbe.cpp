@@ -1,7 +1,8 @@
 // Catches the frames a program's window gets on the X server, from outside the program, for the
 // start-up test and benchmark: what the user sees, not what the program says of itself.
 //
-//   quorvel_first_frame_probe [--quiet-ms N] [--timeout-ms N] [--save FOLDER] -- program [args]
+//   quorvel_first_frame_probe [--quiet-ms N] [--timeout-ms N] [--save FOLDER] [--keep]
+//                             -- program [args]
 //
 // On the display of $DISPLAY, which must have no window manager, the probe takes the window
 // manager's place for as long as it runs: the program's first top-level window is mapped by the
@@ -9,7 +10,7 @@
 // each damage it holds the server still (a server grab) while it reads the window's pixels, so
 // that each picture is exactly what the damage so far left on the screen. Once the window has
 // drawn nothing for the quiet time, the last picture is the settled one; the program is then
-// stopped.
+// stopped (with --keep: once the probe is asked to stop, with SIGTERM, after it said "settled").
 //
 // It writes on standard error, each line starting "probe: ": when the first frame came (from the
 // program's start), whether that frame is the settled picture pixel for pixel, and each later
@@ -28,6 +29,7 @@
 #include <QRect>
 #include <QRegion>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -66,6 +68,7 @@ struct Options {
     std::chrono::milliseconds quiet = 1500ms;
     std::chrono::milliseconds timeout = 60000ms;
     std::string saveFolder;
+    bool keep = false;
     std::vector<std::string> program;
 };
 
@@ -83,6 +86,8 @@ Options parse(int argc, char** argv) {
             options.quiet = std::chrono::milliseconds(std::atoi(argv[++index]));
         } else if (argument == "--timeout-ms" && hasValue) {
             options.timeout = std::chrono::milliseconds(std::atoi(argv[++index]));
+        } else if (argument == "--keep") {
+            options.keep = true;
         } else if (argument == "--save" && hasValue) {
             options.saveFolder = argv[++index];
         } else {
@@ -348,8 +353,17 @@ std::string milliseconds(Clock::duration duration) {
 
 }  // namespace
 
+// Asked to stop (SIGTERM, SIGINT): the program goes with the probe.
+volatile std::sig_atomic_t stopAsked = 0;
+
+void askToStop(int) {
+    stopAsked = 1;
+}
+
 int main(int argc, char** argv) {
     const Options options = parse(argc, argv);
+    std::signal(SIGTERM, askToStop);
+    std::signal(SIGINT, askToStop);
     XServer display;
     WindowWatch watch(display);
     Program program(options.program);
@@ -366,10 +380,16 @@ int main(int argc, char** argv) {
         if (program.hasEnded()) {
             fail("the program ended before its window settled");
         }
+        if (stopAsked != 0) {
+            program.stop();
+            fail("stopped before the program's window settled");
+        }
         pollfd wait{fd, POLLIN, 0};
         poll(&wait, 1, 20);
     }
-    program.stop();
+    if (!options.keep) {
+        program.stop();
+    }
     if (frames.empty()) {
         fail("the program's window drew nothing");
     }
@@ -381,9 +401,24 @@ int main(int argc, char** argv) {
     say("first frame " + milliseconds(first.at - program.started()) +
         " ms after the program started");
     say("frames " + std::to_string(frames.size()));
-    // Drawn after the first drawing and before the first look: the first picture holds more than
-    // the first frame.
-    const bool firstCaughtAlone = first.drawings.size() == 1;
+    // Qt draws a window's first frame when it learns that the window is mapped, and then answers
+    // the expose event that the mapping made with the same frame again, whole: that answer is
+    // the display server's doing and belongs to the first frame. Any other drawing after the
+    // first and before the first look means the first picture holds more than the first frame.
+    const QRect whole = first.pixels.rect();
+    bool exposeAnswered = false;
+    const auto answersTheMapping = [&](const QRegion& drawing) {
+        if (exposeAnswered || drawing.boundingRect() != whole) {
+            return false;
+        }
+        exposeAnswered = true;
+        return true;
+    };
+    bool firstCaughtAlone = !first.drawings.empty();
+    for (std::size_t index = 1; index < first.drawings.size(); ++index) {
+        firstCaughtAlone = firstCaughtAlone && first.drawings[0].boundingRect() == whole &&
+                           answersTheMapping(first.drawings[index]);
+    }
     say(std::string("first frame caught alone: ") + (firstCaughtAlone ? "yes" : "no"));
     const auto unsettled = difference(first.pixels, settled.pixels, settled.pixels.rect());
     say(std::string("first frame is the settled picture: ") +
@@ -391,12 +426,18 @@ int main(int argc, char** argv) {
     int identicalRepaints = 0;
     for (std::size_t index = 1; index < frames.size(); ++index) {
         for (const QRegion& drawing : frames[index].drawings) {
-            if (!difference(frames[index - 1].pixels, frames[index].pixels, drawing)) {
-                ++identicalRepaints;
-                say("repaint of identical pixels in frame " + std::to_string(index + 1) + ", " +
-                    milliseconds(frames[index].at - first.at) +
-                    " ms after the first: " + describe(drawing.boundingRect()));
+            if (difference(frames[index - 1].pixels, frames[index].pixels, drawing)) {
+                continue;
             }
+            if (answersTheMapping(drawing)) {
+                say("frame " + std::to_string(index + 1) +
+                    " answers the mapping's expose with the first frame again");
+                continue;
+            }
+            ++identicalRepaints;
+            say("repaint of identical pixels in frame " + std::to_string(index + 1) + ", " +
+                milliseconds(frames[index].at - first.at) +
+                " ms after the first: " + describe(drawing.boundingRect()));
         }
     }
     say("identical repaints " + std::to_string(identicalRepaints));
@@ -429,5 +470,13 @@ int main(int argc, char** argv) {
     const bool finished = firstCaughtAlone && !unsettled && identicalRepaints == 0;
     say(std::string("verdict: ") + (finished ? "the first frame is the finished page"
                                              : "the first frame is not the finished page"));
+    if (options.keep) {
+        // For measuring the settled program: it runs on until the probe is asked to stop.
+        say("settled");
+        while (stopAsked == 0 && !program.hasEnded()) {
+            usleep(50000);
+        }
+    }
+    program.stop();
     return finished ? 0 : 1;
 }

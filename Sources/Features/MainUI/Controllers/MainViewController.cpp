@@ -140,7 +140,6 @@ void MainViewController::refreshContainers() {
     const HeadsetDevices& devices = *mainUIServices().devices;
     const std::vector<DeviceMetadataPtr> listed = mainWindowDevices(devices);
     const bool hasDevices = !listed.empty();
-    const bool listedBefore = !devicesContainerView_->isHidden();
     if (hasDevices) {
         blankContainerView_->hide();
         devicesContainerView_->show();
@@ -153,9 +152,6 @@ void MainViewController::refreshContainers() {
     // it shows is laid out before its next one.
     if (isVisible()) {
         layOutNow(this);
-    }
-    if (hasDevices && !listedBefore) {
-        emit devicesListed();
     }
 }
 

@@ -43,8 +43,6 @@ class MainViewController final : public BaseViewController {
   signals:
     // The managers' first look for headsets answered: the device list or the empty page shows.
     void firstScanAnswered();
-    // The device list took the empty page's place.
-    void devicesListed();
 
   private:
     // The key under which the controller observes each headset line's manager.
