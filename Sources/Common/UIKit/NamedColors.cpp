@@ -298,12 +298,6 @@ void Appearance::install() {
     palette.setColor(QPalette::ToolTipBase, namedColor("c_alert_background"));
     palette.setColor(QPalette::ToolTipText, namedColor("c_text_primary"));
     palette.setColor(QPalette::Link, namedColor("c_accent"));
-    // The window looks the same with and without the keyboard: a window that is activated (as
-    // it is right after it first shows) then has nothing to draw again.
-    for (int role = 0; role < QPalette::NColorRoles; ++role) {
-        const auto colorRole = static_cast<QPalette::ColorRole>(role);
-        palette.setBrush(QPalette::Inactive, colorRole, palette.brush(QPalette::Active, colorRole));
-    }
     QApplication::setPalette(palette);
     application->setStyleSheet(applicationStyleSheet());
     installKeyboardFocusRings();

@@ -90,35 +90,6 @@ void afterNextPaint(QWidget* view, std::function<void()> then) {
     }
 }
 
-void layOutNow(QWidget* view) {
-    if (view == nullptr) {
-        return;
-    }
-    // A layout sizes its widgets by their size hints, which are right once the layouts inside
-    // them are done: the deepest go first. One that is done already does nothing.
-    std::vector<std::pair<int, QLayout*>> layouts;
-    const auto depth = [view](const QWidget* widget) {
-        int levels = 0;
-        for (; widget != view; widget = widget->parentWidget()) {
-            ++levels;
-        }
-        return levels;
-    };
-    for (QWidget* widget : view->findChildren<QWidget*>()) {
-        if (widget->layout() != nullptr && !widget->isWindow()) {
-            layouts.emplace_back(depth(widget), widget->layout());
-        }
-    }
-    std::stable_sort(layouts.begin(), layouts.end(),
-                     [](const auto& a, const auto& b) { return a.first > b.first; });
-    for (const auto& [levels, layout] : layouts) {
-        layout->activate();
-    }
-    if (view->layout() != nullptr) {
-        view->layout()->activate();
-    }
-}
-
 void addSubview(QWidget* parent, QWidget* child, QMargins insets) {
     if (parent == nullptr || child == nullptr) {
         return;

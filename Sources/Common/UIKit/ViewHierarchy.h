@@ -37,11 +37,6 @@ void makeViewportTransparent(QAbstractScrollArea* scrollView);
 // has been handed to the display by then. Never when the view goes first.
 void afterNextPaint(QWidget* view, std::function<void()> then);
 
-// Lays out `view` and everything in it now, the innermost layouts first, rather than on the layout
-// requests that the event loop handles one level a turn: a widget shown or filled in a moment ago
-// then has its place and size before the next frame draws it.
-void layOutNow(QWidget* view);
-
 // Adds `child` to `parent` with its edges pinned to the parent's, inset by `insets`.
 void addSubview(QWidget* parent, QWidget* child, QMargins insets = {});
 

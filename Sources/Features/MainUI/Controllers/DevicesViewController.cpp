@@ -91,9 +91,6 @@ void DevicesViewController::reloadDevices(const std::vector<DeviceMetadataPtr>& 
     }
     for (DeviceCardView* card : cards) {
         stackLayout_->addWidget(card);
-        // Now, with the list: a card added to a list that shows would show a turn later, in a
-        // frame of its own.
-        card->show();
     }
     refreshCards();
     tipsLabel_->hide();

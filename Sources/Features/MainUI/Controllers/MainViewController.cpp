@@ -148,11 +148,6 @@ void MainViewController::refreshContainers() {
         blankContainerView_->show();
     }
     devicesVC_->reloadDevices(listed);
-    // On show, the window lays out its page before its first frame; a page that changes while
-    // it shows is laid out before its next one.
-    if (isVisible()) {
-        layOutNow(this);
-    }
 }
 
 void MainViewController::deviceConnectStatusChanged(HeadsetSubtype /*line*/,

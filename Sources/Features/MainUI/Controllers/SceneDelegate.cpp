@@ -156,10 +156,8 @@ void MainWindow::showLaidOut() {
         return;
     }
     show();
-    // Showing the page's widgets asked their layouts to place them again, and each widget to be
-    // drawn a turn later; both are done before the window's first frame, which then draws each
-    // widget once, in its place, and leaves nothing to draw again.
-    layOutNow(this);
+    // Each widget that showed asked to be drawn a turn later, which might come after the window's
+    // first frame and draw it all again the same: that is done now, before the first frame.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
 }
 
