@@ -5,7 +5,6 @@
 #include <QPointer>
 #include <QTimer>
 #include <chrono>
-#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -15,7 +14,6 @@
 
 #include "Common/UIKit/ApplicationStyle.h"
 #include "Common/UIKit/Localization.h"
-#include "Common/UIKit/ViewHierarchy.h"
 #include "DesktopAppEnvironment.h"
 #include "Device/Managers/HeadsetLineDeviceManagers.h"
 #include "Features/Common/AppUpdater/AppUpdater.h"
@@ -68,7 +66,6 @@
 #include "Utils/FileUtils.h"
 #include "Utils/Log.h"
 #include "Utils/LogSetup.h"
-#include "Utils/ProcessStartTime.h"
 #include "Utils/VersionUtils.h"
 
 namespace {
@@ -123,33 +120,6 @@ std::filesystem::path instanceFolder() {
                                                ? std::filesystem::path(*settings).parent_path()
                                                : std::filesystem::temp_directory_path() / bundle;
     return SingleInstance::runtimeFolder(bundle, fallback);
-}
-
-std::string wholeMilliseconds(double milliseconds) {
-    return std::to_string(std::llround(milliseconds));
-}
-
-void reportSinceStart(const std::string& what, const std::string& remark = {}) {
-    writeStandardErrorLine("quorvel: " + what + " " +
-                           wholeMilliseconds(millisecondsSinceProcessStart()) +
-                           " ms after process start" + remark);
-}
-
-// The first frame, and the first frame that shows device cards: the same one when the headsets
-// were listed before the window was drawn.
-void reportStartupFrames(MainWindow& window) {
-    auto firstFrameDrawn = std::make_shared<bool>(false);
-    QObject::connect(&window, &MainWindow::firstPaint, &window, [firstFrameDrawn] {
-        *firstFrameDrawn = true;
-        reportSinceStart("first window painted");
-    });
-    MainViewController* root = window.rootViewController();
-    QObject::connect(root, &MainViewController::devicesListed, root, [root, firstFrameDrawn] {
-        const bool inTheFirstFrame = !*firstFrameDrawn;
-        afterNextPaint(root->devicesContainerView(), [inTheFirstFrame] {
-            reportSinceStart("device cards painted", inTheFirstFrame ? ", in the first frame" : "");
-        });
-    });
 }
 
 }  // namespace
@@ -306,28 +276,18 @@ int main(int argc, char** argv) {
     SceneDelegate scene;
     MainWindow* window = scene.connectScene(appDelegate);
     settings.setChangesAreTheUsers(true);
-    // QUORVEL_REPORT_STARTUP: tells on standard error when the start-up's frames are drawn and when
-    // the services that wait for them start, for the start-up benchmark and tests.
-    const bool reportStartup = std::getenv("QUORVEL_REPORT_STARTUP") != nullptr;
-    if (reportStartup) {
-        reportStartupFrames(*window);
-    }
 
     // The sound server and Bluetooth are reached once the first frame is drawn, or a second after
     // start when the window does not show, so that opening libpulse and Qt Bluetooth and asking
     // their servers do not hold the window back.
     bool servicesStarted = false;
-    const auto startAfterFirstFrame = [&volume, &servicesStarted, ble = systemBle.get(),
-                                       reportStartup] {
+    const auto startAfterFirstFrame = [&volume, &servicesStarted, ble = systemBle.get()] {
         if (std::exchange(servicesStarted, true)) {
             return;
         }
         volume.start();
         if (ble != nullptr) {
             ble->start();
-        }
-        if (reportStartup) {
-            reportSinceStart("sound server and Bluetooth started");
         }
     };
     QObject::connect(window, &MainWindow::firstPaint, window, startAfterFirstFrame,

@@ -103,6 +103,50 @@ TEST_F(MainWindowTest, ACardWithoutACurrentProfileShowsNoneAndCannotCopyOne) {
               0);
 }
 
+// Where each widget of the page is in the window, by its object name and order.
+std::vector<std::pair<QString, QRect>> placesOf(const QWidget* window) {
+    std::vector<std::pair<QString, QRect>> places;
+    for (const QWidget* widget : window->findChildren<QWidget*>()) {
+        if (widget->isVisible()) {
+            places.emplace_back(widget->objectName(),
+                                QRect(widget->mapTo(window, QPoint()), widget->size()));
+        }
+    }
+    return places;
+}
+
+// The window shows with its page laid out: as it shows, before the event loop has turned once,
+// every widget of the page already has the place and size it keeps, with headsets and without.
+TEST_F(UiFixture, TheWindowShowsItsPageLaidOut) {
+    for (const bool headsets : {true, false}) {
+        SCOPED_TRACE(headsets ? "two headsets" : "no headset");
+        if (headsets) {
+            devices.connect(HeadsetSubtype::corvane);
+            devices.connect(HeadsetSubtype::rondel3);
+        }
+        AppDelegate appDelegate;
+        SceneDelegate scene;
+        QPointer<MainWindow> window = scene.connectScene(appDelegate);
+        std::vector<std::pair<QString, QRect>> asShown;
+        // Told right after the window showed for it, within the same turn of the loop.
+        QObject::connect(window->rootViewController(), &MainViewController::firstScanAnswered,
+                         window, [&] {
+                             ASSERT_TRUE(window->isVisible());
+                             asShown = placesOf(window);
+                         });
+        settle();
+        ASSERT_FALSE(asShown.empty());
+        EXPECT_EQ(asShown, placesOf(window));
+        EXPECT_EQ(window->findChildren<DeviceCardView*>().size(), headsets ? 2u : 0u);
+        delete window.data();
+        settle();
+        if (headsets) {
+            devices.disconnect(HeadsetSubtype::corvane);
+            devices.disconnect(HeadsetSubtype::rondel3);
+        }
+    }
+}
+
 // The most opaque colour of a row's mark.
 QColor markColour(const DeviceCardProfileCell* cell) {
     const auto* markView = cell->findChild<QLabel*>(QStringLiteral("profileMarkView"));

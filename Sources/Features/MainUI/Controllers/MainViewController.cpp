@@ -109,19 +109,16 @@ MainViewController::MainViewController(QWidget* parent) : BaseViewController(par
         devices.addConnectListener(line, mObserverUUIDs.at(line), connectListener_);
     }
     // Answered after the connections that first look found were told here, so that the list is
-    // built once, with every headset found: by the appearance of a window that waited for it,
-    // else here.
+    // built once, with every headset found. The page is chosen before anyone is told, so that a
+    // window that waited for it shows it laid out in its first frame.
     QPointer<MainViewController> guard(this);
     devices.whenFirstScanned([guard] {
         if (guard == nullptr) {
             return;
         }
         guard->firstScanAnswered_ = true;
-        const bool appeared = guard->isAppeared();
+        guard->refreshContainers();
         emit guard->firstScanAnswered();
-        if (guard != nullptr && appeared) {
-            guard->refreshContainers();
-        }
     });
 }
 
@@ -132,10 +129,6 @@ MainViewController::~MainViewController() {
     }
 }
 
-void MainViewController::viewDidAppear() {
-    refreshContainers();
-}
-
 void MainViewController::refreshContainers() {
     if (!firstScanAnswered_) {
         return;
@@ -143,7 +136,6 @@ void MainViewController::refreshContainers() {
     const HeadsetDevices& devices = *mainUIServices().devices;
     const std::vector<DeviceMetadataPtr> listed = mainWindowDevices(devices);
     const bool hasDevices = !listed.empty();
-    const bool listedBefore = !devicesContainerView_->isHidden();
     if (hasDevices) {
         blankContainerView_->hide();
         devicesContainerView_->show();
@@ -152,9 +144,6 @@ void MainViewController::refreshContainers() {
         blankContainerView_->show();
     }
     devicesVC_->reloadDevices(listed);
-    if (hasDevices && !listedBefore) {
-        emit devicesListed();
-    }
 }
 
 void MainViewController::deviceConnectStatusChanged(HeadsetSubtype /*line*/,

@@ -44,11 +44,6 @@ class MainViewController final : public BaseViewController {
   signals:
     // The managers' first look for headsets answered: the device list or the empty page shows.
     void firstScanAnswered();
-    // The device list took the empty page's place.
-    void devicesListed();
-
-  protected:
-    void viewDidAppear() override;
 
   private:
     // The alert of a stretch of failed settings writes, in words true to what is waiting.

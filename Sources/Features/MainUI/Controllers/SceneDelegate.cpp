@@ -150,22 +150,32 @@ void MainWindow::bringToFront() {
 
 void MainWindow::showWithItsPage() {
     if (root_->hasFirstScanAnswered()) {
-        show();
+        showLaidOut();
         return;
     }
     connect(
         root_, &MainViewController::firstScanAnswered, this,
         [this] {
             showTimer_.cancel();
-            show();  // nothing when the wait already showed it
+            showLaidOut();  // nothing when the wait already showed it
         },
         Qt::SingleShotConnection);
     QPointer<MainWindow> guard(this);
     showTimer_ = mainRunLoop().startTimer(pageWait, false, [guard] {
         if (guard != nullptr) {
-            guard->show();
+            guard->showLaidOut();
         }
     });
+}
+
+void MainWindow::showLaidOut() {
+    if (isVisible()) {
+        return;
+    }
+    show();
+    // Each widget that showed asked to be drawn a turn later, which might come after the window's
+    // first frame and draw it all again the same: that is done now, before the first frame.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
 }
 
 void MainWindow::toggleFullScreen() {

@@ -46,6 +46,7 @@ class MainWindow final : public QMainWindow {
     bool focusNextPrevChild(bool next) override;
 
   private:
+    void showLaidOut();
     void toggleFullScreen();
     // The menu's Quit: asks first while settings wait that the disk has not taken.
     void quitUnlessSettingsWouldBeLost();

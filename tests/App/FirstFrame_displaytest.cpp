@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Support/ChildProcess.h"
+#include "Support/DesktopTestFiles.h"
+
+namespace quorvel {
+namespace {
+
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+
+// A display server of the test's own, with no window manager: the probe takes that place.
+class PrivateDisplay {
+  public:
+    PrivateDisplay()
+        : server_({"Xvfb", "-displayfd", "2", "-screen", "0", "1920x1080x24", "-nolisten", "tcp"},
+                  {}) {
+        // Xvfb picks a free display itself and writes its number once it takes clients.
+        const std::string number = server_.waitForLine(
+            [](const std::string& line) {
+                return !line.empty() && std::all_of(line.begin(), line.end(), [](char c) {
+                    return std::isdigit(static_cast<unsigned char>(c)) != 0;
+                });
+            },
+            30s);
+        if (!number.empty()) {
+            name_ = ":" + number;
+        }
+    }
+
+    bool isRunning() const { return !name_.empty(); }
+    const std::string& name() const { return name_; }
+
+  private:
+    testing::ChildProcess server_;
+    std::string name_;
+};
+
+struct Start {
+    const char* name;
+    bool headsets;
+    bool dark;
+};
+
+std::string nameOf(const ::testing::TestParamInfo<Start>& info) {
+    return info.param.name;
+}
+
+// The application as the user starts it, on a display of its own, with its window's frames
+// caught on the display server by the probe (tests/Support/FirstFrameProbe.cpp).
+class FirstFrameTest : public ::testing::TestWithParam<Start> {
+  protected:
+    void SetUp() override {
+        for (const fs::path& program : {application(), probe()}) {
+            if (!fs::exists(program)) {
+                GTEST_SKIP() << program << " is not part of this build";
+            }
+        }
+        if (!display.isRunning()) {
+            GTEST_SKIP() << "no Xvfb to draw on (scripts/install-deps installs it)";
+        }
+    }
+
+    static fs::path application() { return testing::buildDirectory() / "bin" / "quorvel"; }
+    static fs::path probe() {
+        return testing::buildDirectory() / "bin" / "quorvel_first_frame_probe";
+    }
+
+    // Runs the application until its window has settled; the probe's report.
+    std::vector<std::string> frames(const Start& start, const fs::path& pictures) {
+        const fs::path home = testing::makeTemporaryFolder("first-frame-home");
+        const fs::path settings = home / "config" / "com.zentrik.QuorvelDesktopApp";
+        fs::create_directories(settings);
+        testing::writeTextFile(settings / "settings.json",
+                               start.dark ? R"({"_app_ui_mode_key": 2})" : "{}");
+        fs::create_directories(home / "runtime");
+        fs::permissions(home / "runtime", fs::perms::owner_all);
+        const std::vector<std::string> environment = {
+            "DISPLAY=" + display.name(),
+            "QT_QPA_PLATFORM=xcb",
+            std::string("QUORVEL_DEVICES=") + (start.headsets ? "simulated" : ""),
+            "HOME=" + home.string(),
+            "XDG_CONFIG_HOME=" + (home / "config").string(),
+            "XDG_STATE_HOME=" + (home / "state").string(),
+            "XDG_DATA_HOME=" + (home / "data").string(),
+            "XDG_CACHE_HOME=" + (home / "cache").string(),
+            "XDG_RUNTIME_DIR=" + (home / "runtime").string()};
+        // A session bus of its own, as on a desktop.
+        testing::ChildProcess run({"dbus-run-session", "--", probe().string(), "--save",
+                                   pictures.string(), "--", application().string()},
+                                  environment);
+        EXPECT_TRUE(run.isStarted());
+        const std::string verdict = run.waitForLine(
+            [](const std::string& line) {
+                return line.rfind("probe: verdict", 0) == 0 || line.rfind("probe: error", 0) == 0;
+            },
+            180s);
+        EXPECT_FALSE(verdict.empty()) << ::testing::PrintToString(run.lines());
+        // The bus's runner ends its bus once the probe has ended; stopped before, it would leave
+        // the bus behind, holding the standard error that the run is read from.
+        const auto deadline = std::chrono::steady_clock::now() + 60s;
+        while (run.isRunning() && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(20ms);
+        }
+        std::vector<std::string> report;
+        for (const std::string& line : run.lines()) {
+            if (line.rfind("probe: ", 0) == 0) {
+                report.push_back(line);
+            }
+        }
+        return report;
+    }
+
+    static bool says(const std::vector<std::string>& report, const std::string& line) {
+        return std::find(report.begin(), report.end(), "probe: " + line) != report.end();
+    }
+
+    PrivateDisplay display;
+};
+
+// The first frame the display server gets is the finished page, the cards laid out or the empty
+// page laid out: the picture the window settles on, pixel for pixel, and nothing is drawn again
+// the same as it was.
+TEST_P(FirstFrameTest, TheFirstFrameIsTheFinishedPage) {
+    const Start start = GetParam();
+    const fs::path pictures = testing::makeTemporaryFolder("first-frame-pictures");
+    const std::vector<std::string> report = frames(start, pictures);
+    const std::string said =
+        "\n" + ::testing::PrintToString(report) + "\npictures in " + pictures.string();
+
+    EXPECT_TRUE(says(report, "first frame caught alone: yes")) << said;
+    EXPECT_TRUE(says(report, "first frame is the settled picture: yes")) << said;
+    EXPECT_TRUE(says(report, "identical repaints 0")) << said;
+    EXPECT_TRUE(says(report, "verdict: the first frame is the finished page")) << said;
+    EXPECT_TRUE(fs::exists(pictures / "first.png")) << said;
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, FirstFrameTest,
+                         ::testing::Values(Start{"TwoHeadsetsLight", true, false},
+                                           Start{"TwoHeadsetsDark", true, true},
+                                           Start{"NoDeviceLight", false, false},
+                                           Start{"NoDeviceDark", false, true}),
+                         nameOf);
+
+}  // namespace
+}  // namespace quorvel
