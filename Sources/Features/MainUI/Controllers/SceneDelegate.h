@@ -20,7 +20,9 @@ class MainWindow final : public QMainWindow {
     static constexpr int contentWidth = 1440;
     static constexpr int contentHeight = 900;
     // How long the window waits for the first look for headsets before it shows without a page.
-    static constexpr std::chrono::milliseconds pageWait{250};
+    // The look answers in a few milliseconds on an idle machine; on a busy one it can take some
+    // hundred, and a frame with no page is worse than a window that comes a little later.
+    static constexpr std::chrono::milliseconds pageWait{1000};
 
     explicit MainWindow(AppDelegate& appDelegate);
     ~MainWindow() override;
