@@ -113,8 +113,14 @@ bool opens(const QWidget* control) {
 }
 
 // Whether a click on `widget` acts: it shows the pointing hand of its own. A function tile to drag
-// shows the open hand instead, and a key of the keyboard's picture is chosen by pointing.
+// shows the open hand instead, and a key of the keyboard's picture is chosen by pointing. A view
+// that lets clicks through (a slider while it takes no input) acts on none.
 bool actsOnClick(const QWidget* widget) {
+    for (const QWidget* up = widget; up != nullptr; up = up->parentWidget()) {
+        if (up->testAttribute(Qt::WA_TransparentForMouseEvents)) {
+            return false;
+        }
+    }
     return widget->testAttribute(Qt::WA_SetCursor) &&
            widget->cursor().shape() == Qt::PointingHandCursor;
 }
@@ -147,8 +153,6 @@ class KeyboardTour {
                 break;
             }
             const bool isNew = reached_.insert(stop).second;
-            if (qEnvironmentVariableIsSet("TOUR_DEBUG"))
-                fprintf(stderr, "TOUR %s tab %s\n", where_.c_str(), describeControl(stop).c_str());
             roundWithoutNews = isNew ? 0 : roundWithoutNews + 1;
             if (stop == screen_->container()->closeBtn() || isPageButton(stop) || !opens(stop) ||
                 !pressed_.insert({stop, stop->accessibleName() + stop->accessibleDescription()})
@@ -184,9 +188,7 @@ class KeyboardTour {
         std::set<std::string> missed;
         for (const QPointer<QWidget>& clickable : clickables_) {
             if (clickable != nullptr && clickable->isVisible() && !isReached(clickable)) {
-                std::string path = describeControl(clickable);
-                if (qEnvironmentVariableIsSet("TOUR_DEBUG")) for (QWidget* up = clickable->parentWidget(); up && up != screen_; up = up->parentWidget()) path += " < " + describeControl(up) + (up->isVisible() ? "" : "(hidden)");
-                missed.insert(path);
+                missed.insert(describeControl(clickable));
             }
         }
         return missed;
@@ -225,11 +227,6 @@ class KeyboardTour {
         }
         EXPECT_GE(ringContrast(stop), focusRingContrast)
             << where_ << ": " << when << " " << describeControl(stop) << " shows no ring";
-        if (showsText(stop) && qEnvironmentVariableIsSet("TOUR_DEBUG") && ringClearance(stop) < 2) {
-            QWidget* w = stop->window();
-            const QRect area(stop->mapTo(w, QPoint(-3, -3)), stop->size() + QSize(6, 6));
-            w->grab(area).save(QStringLiteral("/tmp/kbring_%1.png").arg(stop->accessibleName().isEmpty() ? stop->objectName() : stop->accessibleName()));
-        }
         if (showsText(stop)) {
             EXPECT_GE(ringClearance(stop), focusRingClearance)
                 << where_ << ": " << when << " the ring of " << describeControl(stop)
