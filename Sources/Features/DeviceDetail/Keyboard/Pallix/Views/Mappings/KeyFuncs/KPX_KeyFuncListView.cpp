@@ -40,8 +40,10 @@ KPX_KeyFuncListView::KPX_KeyFuncListView(QWidget* parent) : QWidget(parent) {
     listTitleView_->setObjectName(QStringLiteral("listTitleView"));
     listTitleView_->setProperty("kpxRole", QStringLiteral("listTitle"));
     listTitleView_->setCursor(Qt::PointingHandCursor);
-    listTitleView_->setFixedHeight(44);
-    listTitleView_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    // One line of title keeps the header at its height; a longer title (in Polish) takes a second
+    // line and the header grows with it.
+    listTitleView_->setMinimumHeight(44);
+    listTitleView_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     connect(listTitleView_, &QPushButton::clicked, this, [this] {
         if (shouldClose) {
             shouldClose();
@@ -50,8 +52,8 @@ KPX_KeyFuncListView::KPX_KeyFuncListView(QWidget* parent) : QWidget(parent) {
     listTitleLabel_ = new QLabel;
     listTitleLabel_->setObjectName(QStringLiteral("listTitleLabel"));
     listTitleLabel_->setProperty("kpxRole", QStringLiteral("listTitle"));
-    // A title longer than the header (in Polish) gives way to the arrow: it is cut, never the
-    // arrow.
+    // A title longer than the header wraps beside the arrow, so neither is cut.
+    listTitleLabel_->setWordWrap(true);
     listTitleLabel_->setMinimumWidth(1);
     listTitleLabel_->setAttribute(Qt::WA_TransparentForMouseEvents);
     arrow_ = new QLabel;

@@ -29,7 +29,7 @@ KPX_SwitchFuncInfoCell::KPX_SwitchFuncInfoCell(QWidget* parent) : PressableView(
     setTextLook(funcDescLabel_, {.pixelSize = 14, .color = "c_text_secondary"});
     auto* layout = new QVBoxLayout(this);
     // The ring runs round the row, clear of its texts.
-    layout->setContentsMargins(6, 12, 6, 12);
+    layout->setContentsMargins(kSwitchFeatureRingRoom, 12, kSwitchFeatureRingRoom, 12);
     layout->setSpacing(8);
     layout->addWidget(funcTitleLabel_);
     layout->addWidget(funcDescLabel_);
@@ -46,6 +46,8 @@ void KPX_SwitchFuncInfoCell::configure(KPX_SwitchFeature info, bool compressed) 
     setTextLook(funcTitleLabel_, {.pixelSize = 18,
                                   .weight = compressed ? QFont::Normal : QFont::DemiBold,
                                   .color = compressed ? "c_text_gray" : "c_text_normal"});
+    // The row's height follows its texts: the list lays it out again whenever they change.
+    updateGeometry();
 }
 
 std::shared_ptr<KPX_SwitchFeaturesViewModel> KPX_SwitchFeaturesView::viewModel() const {
@@ -63,7 +65,8 @@ void KPX_SwitchFeaturesView::setupUI() {
     headerLabel_->setProperty("kpxRole", QStringLiteral("body"));
     headerLabel_->setWordWrap(true);
     auto* header = new QVBoxLayout(headerView_);
-    header->setContentsMargins(0, 0, 0, 8);
+    // The header's text lines up with the rows' texts, inside their rings' room.
+    header->setContentsMargins(kSwitchFeatureRingRoom, 0, kSwitchFeatureRingRoom, 8);
     header->addWidget(headerLabel_);
     headerView_->hide();
 
