@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <map>
 #include <vector>
 
@@ -139,6 +140,43 @@ double ringContrast(const QImage& with, const QImage& without, int leastPixels) 
         }
     }
     return lowest;
+}
+
+int ringClearance(const QImage& with, const QImage& without) {
+    const QImage a = with.convertToFormat(QImage::Format_RGB32);
+    const QImage b = without.convertToFormat(QImage::Format_RGB32);
+    const int width = std::min(a.width(), b.width());
+    const int height = std::min(a.height(), b.height());
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            ++counts[b.pixel(x, y)];
+        }
+    }
+    if (counts.empty()) {
+        return std::numeric_limits<int>::max();
+    }
+    const QRgb background = std::max_element(counts.begin(), counts.end(), [](auto p, auto q) {
+                                return p.second < q.second;
+                            })->first;
+    std::vector<QPoint> ring;
+    std::vector<QPoint> drawn;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (clearlyDiffers(a.pixel(x, y), b.pixel(x, y))) {
+                ring.emplace_back(x, y);
+            } else if (clearlyDiffers(b.pixel(x, y), background)) {
+                drawn.emplace_back(x, y);
+            }
+        }
+    }
+    int least = std::numeric_limits<int>::max();
+    for (const QPoint& r : ring) {
+        for (const QPoint& d : drawn) {
+            least = std::min(least, std::max(std::abs(r.x() - d.x()), std::abs(r.y() - d.y())) - 1);
+        }
+    }
+    return least;
 }
 
 }  // namespace quorvel::testing

@@ -25,4 +25,11 @@ int clearlyChangedPixels(const QImage& a, const QImage& b);
 // fewer than `leastPixels` pixels counts as none: 1.
 double ringContrast(const QImage& with, const QImage& without, int leastPixels);
 
+// How many pixels lie at the least between a focus ring and what the control draws (its text,
+// its icon), from the same two pictures: the ring is every pixel that changed clearly; what the
+// control draws is every other pixel that differs clearly from the most common colour of
+// `without` (the background). Counted along rows, columns and diagonals: 0 when the ring touches a
+// letter; a large number when either is missing.
+int ringClearance(const QImage& with, const QImage& without);
+
 }  // namespace quorvel::testing

@@ -57,6 +57,11 @@ int ringPixels(QWidget* control) {
     return clearlyChangedPixels(with, without);
 }
 
+int ringClearance(QWidget* control) {
+    const auto [with, without] = withAndWithoutRing(control);
+    return quorvel::testing::ringClearance(with, without);
+}
+
 double ringContrast(QWidget* control) {
     const auto [with, without] = withAndWithoutRing(control);
     return quorvel::testing::ringContrast(with, without, visibleRingPixels);

@@ -24,6 +24,11 @@ inline constexpr int visibleRingPixels = 60;
 // How well the ring `control` shows now stands out from what lies around it, inside and outside,
 // as the window draws it (see ringContrast in PixelMeasures.h); 1 without a ring.
 double ringContrast(QWidget* control);
+// How many pixels lie between the ring `control` shows now and its text or icon (see
+// ringClearance in PixelMeasures.h).
+int ringClearance(QWidget* control);
+// The room a ring leaves its text or icon: at least two pixels, so that it never touches a letter.
+inline constexpr int focusRingClearance = 2;
 // The contrast a focus ring needs against what lies around it, in both appearances.
 inline constexpr double focusRingContrast = 3.0;
 

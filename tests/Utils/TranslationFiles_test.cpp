@@ -1,9 +1,11 @@
 // The shipped translation files speak to the user in one voice: German, Dutch, Czech and French
 // address the user formally ("Sie", "u", "vy", "vous") in every area, so an entry written in the
-// familiar form is caught before it ships beside formal ones.
+// familiar form is caught before it ships beside formal ones; and a French label capitalises its
+// first word only, as French writes titles and names of controls.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <optional>
@@ -184,6 +186,88 @@ TEST(TranslationFilesTest, GermanDutchCzechAndFrenchAddressTheUserFormallyInEver
                                       << said << "in: " << translation.text;
         }
     }
+}
+
+// Whether the UTF-8 word begins with a capital letter (Latin-1's capitals included: "É", "À").
+bool beginsWithCapital(std::string_view word) {
+    if (word.empty()) {
+        return false;
+    }
+    const auto first = static_cast<unsigned char>(word[0]);
+    if (first < 0x80) {
+        return std::isupper(first) != 0;
+    }
+    const auto second = word.size() > 1 ? static_cast<unsigned char>(word[1]) : 0;
+    return first == 0xC3 && second >= 0x80 && second <= 0x9E && second != 0x97;
+}
+
+// Whether the word is written in capitals only, as an abbreviation ("DPI", "PC").
+bool isAbbreviation(std::string_view word) {
+    return std::all_of(word.begin(), word.end(), [](char c) {
+        return std::isupper(static_cast<unsigned char>(c)) != 0 || std::isdigit(c) != 0;
+    });
+}
+
+// The words of each part of a label: parts are what a slash keeps apart ("Lecture / Pause"), and
+// words what spaces (no-break ones too) keep apart.
+std::vector<std::vector<std::string>> partsOf(std::string text) {
+    const std::string noBreak = "\u00a0";
+    for (std::size_t at = text.find(noBreak); at != std::string::npos; at = text.find(noBreak)) {
+        text.replace(at, noBreak.size(), " ");
+    }
+    std::vector<std::vector<std::string>> parts(1);
+    std::string word;
+    for (const char c : text + " ") {
+        if (c == ' ' || c == '/') {
+            if (!word.empty()) {
+                parts.back().push_back(std::move(word));
+                word.clear();
+            }
+            if (c == '/') {
+                parts.emplace_back();
+            }
+        } else {
+            word += c;
+        }
+    }
+    return parts;
+}
+
+TEST(TranslationFilesTest, FrenchLabelsCapitaliseTheirFirstWordOnly) {
+    // Names keep their capitals: the product's, the lines', and features and controls of other
+    // systems named as they name themselves.
+    const std::vector<std::string> names = {"Quorvel",          "Corvane",       "Pallix",
+                                            "Tamber",           "Rondel",        "Wireless",
+                                            "Google",           "Siri",          "Win",
+                                            "Rapid Trigger",    "Rapid Tap",     "Snap Tap",
+                                            "DTS Super Stéréo", "Menu Démarrer", "Outil Capture"};
+    int labels = 0;
+    for (const Translation& translation : translationsOf("fr")) {
+        std::string text = translation.text;
+        // Sentences (messages, hints) capitalise after every full stop; only labels are looked at.
+        if (text.find_first_of(".?!:%") != std::string::npos) {
+            continue;
+        }
+        ++labels;
+        for (const std::string& name : names) {
+            for (std::size_t at = text.find(name); at != std::string::npos; at = text.find(name)) {
+                text.replace(at, name.size(), "name");
+            }
+        }
+        std::string capitalised;
+        for (const std::vector<std::string>& part : partsOf(text)) {
+            for (std::size_t index = 1; index < part.size(); ++index) {
+                if (beginsWithCapital(part[index]) && !isAbbreviation(part[index])) {
+                    capitalised += " " + part[index];
+                }
+            }
+        }
+        EXPECT_TRUE(capitalised.empty())
+            << translation.file << "/" << translation.id << " capitalises" << capitalised
+            << " in: " << translation.text;
+    }
+    // The labels of every area are read.
+    EXPECT_GE(labels, 300);
 }
 
 }  // namespace

@@ -28,12 +28,12 @@
         <translation>Levé tlačítko</translation>
     </message>
     <message id="mouse_button_lf">
-        <source>Side Button 1</source>
-        <translation>Boční tlačítko 1</translation>
+        <source>Side Button 1</source>
+        <translation>Boční tlačítko 1</translation>
     </message>
     <message id="mouse_button_lr">
-        <source>Side Button 2</source>
-        <translation>Boční tlačítko 2</translation>
+        <source>Side Button 2</source>
+        <translation>Boční tlačítko 2</translation>
     </message>
     <message id="mouse_button_right">
         <source>Right Button</source>

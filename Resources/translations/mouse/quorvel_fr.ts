@@ -13,7 +13,7 @@
     </message>
     <message id="mouse_button_backward">
         <source>Back Button</source>
-        <translation>Bouton Précédent</translation>
+        <translation>Bouton précédent</translation>
     </message>
     <message id="mouse_button_dpi">
         <source>DPI Button</source>
@@ -21,19 +21,19 @@
     </message>
     <message id="mouse_button_forward">
         <source>Forward Button</source>
-        <translation>Bouton Suivant</translation>
+        <translation>Bouton suivant</translation>
     </message>
     <message id="mouse_button_left">
         <source>Left Button</source>
         <translation>Bouton gauche</translation>
     </message>
     <message id="mouse_button_lf">
-        <source>Side Button 1</source>
-        <translation>Bouton latéral 1</translation>
+        <source>Side Button 1</source>
+        <translation>Bouton latéral 1</translation>
     </message>
     <message id="mouse_button_lr">
-        <source>Side Button 2</source>
-        <translation>Bouton latéral 2</translation>
+        <source>Side Button 2</source>
+        <translation>Bouton latéral 2</translation>
     </message>
     <message id="mouse_button_right">
         <source>Right Button</source>

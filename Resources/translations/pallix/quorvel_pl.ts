@@ -12,16 +12,16 @@
         <translation>Tryb DTS Super Stereo</translation>
     </message>
     <message id="hpx_dts_sound_mode_gaming1">
-        <source>Gaming 1</source>
-        <translation>Gry 1</translation>
+        <source>Gaming 1</source>
+        <translation>Gry 1</translation>
     </message>
     <message id="hpx_dts_sound_mode_gaming2">
-        <source>Gaming 2</source>
-        <translation>Gry 2</translation>
+        <source>Gaming 2</source>
+        <translation>Gry 2</translation>
     </message>
     <message id="hpx_dts_sound_mode_gaming3">
-        <source>Gaming 3</source>
-        <translation>Gry 3</translation>
+        <source>Gaming 3</source>
+        <translation>Gry 3</translation>
     </message>
     <message id="hpx_dts_sound_mode_movies_tv">
         <source>Movies and TV</source>

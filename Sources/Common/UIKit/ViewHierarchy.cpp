@@ -109,15 +109,42 @@ void addSubview(QWidget* parent, QWidget* child, QMargins insets) {
     parent->layout()->activate();
 }
 
+namespace {
+
+// Where the focus goes when the control holding it hides or is disabled under it (a group that
+// gives way to the list it opened, a header that folds its list away): to the first control of
+// the nearest region around it that still shows one, so it stays with what the user acted on and
+// moves into what opened there. None when no region inside the container shows a control.
+QWidget* nearestControlAround(const QWidget* leaving, const QWidget* container,
+                              const std::vector<QWidget*>& controls) {
+    for (const QWidget* region = leaving->parentWidget(); region != nullptr && region != container;
+         region = region->parentWidget()) {
+        const auto inside = std::find_if(controls.begin(), controls.end(),
+                                         [region](QWidget* c) { return region->isAncestorOf(c); });
+        if (inside != controls.end()) {
+            return *inside;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 bool moveFocusWithin(QWidget* container, bool next) {
     if (container == nullptr) {
         return false;
     }
     std::vector<QWidget*> controls;
-    // The chain is a ring through the whole window: one turn from the window round to it.
     QWidget* window = container->window();
+    QWidget* focused = window->focusWidget();
+    // How many controls come before the focused one in the chain, found or not among them.
+    std::size_t before = 0;
+    // The chain is a ring through the whole window: one turn from the window round to it.
     for (QWidget* widget = window->nextInFocusChain(); widget != nullptr && widget != window;
          widget = widget->nextInFocusChain()) {
+        if (widget == focused) {
+            before = controls.size();
+        }
         // isAncestorOf counts the container itself, which is no control inside it.
         if (widget != container && container->isAncestorOf(widget) && widget->isVisible() &&
             widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus) {
@@ -127,13 +154,25 @@ bool moveFocusWithin(QWidget* container, bool next) {
     if (controls.empty()) {
         return true;
     }
-    const auto current = std::find(controls.begin(), controls.end(), window->focusWidget());
+    const Qt::FocusReason reason = next ? Qt::TabFocusReason : Qt::BacktabFocusReason;
+    const auto current = std::find(controls.begin(), controls.end(), focused);
+    const bool leaving =
+        focused != nullptr && current == controls.end() && container->isAncestorOf(focused);
+    if (leaving) {
+        if (QWidget* around = nearestControlAround(focused, container, controls)) {
+            around->setFocus(reason);
+            return true;
+        }
+    }
     std::size_t index = next ? 0 : controls.size() - 1;
     if (current != controls.end()) {
         const auto at = static_cast<std::size_t>(current - controls.begin());
         index = next ? (at + 1) % controls.size() : (at + controls.size() - 1) % controls.size();
+    } else if (leaving) {
+        // Else on from where it stood, as Tab would have gone.
+        index = next ? before % controls.size() : (before + controls.size() - 1) % controls.size();
     }
-    controls[index]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    controls[index]->setFocus(reason);
     return true;
 }
 

@@ -41,8 +41,11 @@ void afterNextPaint(QWidget* view, std::function<void()> then);
 void addSubview(QWidget* parent, QWidget* child, QMargins insets = {});
 
 // Moves the focus to the next (or previous) control inside `container` that takes the focus by
-// Tab, in the window's tab order, wrapping around; it never leaves the container. True when the
-// container holds such a control (or nothing to move to), so the key goes no further.
+// Tab, in the window's tab order, wrapping around; it never leaves the container. When the focused
+// control is hiding or being disabled (Qt moves the focus on then), the focus goes instead to the
+// first control of the nearest region around it that still shows one: into what replaced it, not
+// round to the container's first control. True when the container holds such a control (or
+// nothing to move to), so the key goes no further.
 bool moveFocusWithin(QWidget* container, bool next);
 
 }  // namespace quorvel

@@ -1,12 +1,21 @@
-// The detail screens as a keyboard user meets them: every control shows where the focus is, and
-// a question asked inside a page, answered with Escape while the focus is elsewhere on the screen,
-// takes its safe answer while the screen stays open.
+// The detail screens as a keyboard user meets them: every control shows where the focus is, Tab
+// reaches every control a click can act on, a key that acts leaves the focus where it was or takes
+// it into what it opened (never onto the close button), and a question asked inside a page,
+// answered with Escape while the focus is elsewhere on the screen, takes its safe answer while the
+// screen stays open.
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <algorithm>
 #include <chrono>
+#include <functional>
+#include <set>
+#include <string>
+#include <utility>
 
 #include "Common/UIKit/InlineQuestion.h"
 #include "Features/DeviceDetail/Base/DeviceDetailContainerViewController.h"
@@ -70,6 +79,236 @@ TEST_F(DetailScreenQuestions, EscapeFromElsewhereOnTheScreenGivesEachQuestionIts
     }
     // Corvane, Pallix, Tamber and Rondel 3 ask on their touch pages.
     EXPECT_EQ(asked, 4);
+}
+
+// What names a control in a failure: its class, its name and its text.
+std::string describeControl(const QWidget* control) {
+    if (control == nullptr) {
+        return "nothing";
+    }
+    std::string name =
+        std::string(control->metaObject()->className()) + " " + control->objectName().toStdString();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(control)) {
+        name += " \"" + button->text().toStdString() + "\"";
+    }
+    return name;
+}
+
+// Whether the control shows a text (a titled button, a row with a title) that a ring goes round.
+bool showsText(const QWidget* control) {
+    if (const auto* button = qobject_cast<const QAbstractButton*>(control)) {
+        if (!button->text().isEmpty()) {
+            return true;
+        }
+    }
+    const auto labels = control->findChildren<QLabel*>();
+    return std::any_of(labels.begin(), labels.end(),
+                       [](const QLabel* label) { return !label->text().isEmpty(); });
+}
+
+// Whether pressing the control may open something: a button, but an on-off switch.
+bool opens(const QWidget* control) {
+    const auto* button = qobject_cast<const QAbstractButton*>(control);
+    return button != nullptr && (!button->isCheckable() || !button->text().isEmpty());
+}
+
+// Whether a click on `widget` acts: it shows the pointing hand of its own. A function tile to drag
+// shows the open hand instead, and a key of the keyboard's picture is chosen by pointing. A view
+// that lets clicks through (a slider while it takes no input) acts on none.
+bool actsOnClick(const QWidget* widget) {
+    for (const QWidget* up = widget; up != nullptr; up = up->parentWidget()) {
+        if (up->testAttribute(Qt::WA_TransparentForMouseEvents)) {
+            return false;
+        }
+    }
+    return widget->testAttribute(Qt::WA_SetCursor) &&
+           widget->cursor().shape() == Qt::PointingHandCursor;
+}
+
+// The keyboard's walk over one page: Tab from the page's button round every stop, and Space on
+// each button that may open something (once for each thing it stands for), but the close button
+// and the page buttons. Every stop shows its ring, clear of its text; after Space the screen is
+// still there and the focus is on a stop with its ring, never on the close button. A question
+// that Space asks is answered with Escape, and a screen it opens is closed with Escape. The walk
+// ends once a whole round of Tab finds nothing new. Returns the controls a click acts on, shown at
+// the end, that Tab never reached.
+class KeyboardTour {
+  public:
+    KeyboardTour(DeviceDetailViewController* screen, BaseViewController* root, std::string where,
+                 std::function<void()> letAnimationsEnd)
+        : screen_(screen),
+          root_(root),
+          where_(std::move(where)),
+          letAnimationsEnd_(std::move(letAnimationsEnd)) {}
+
+    std::set<std::string> walk(QPushButton* pageButton) {
+        focusFromKeyboard(pageButton);
+        noteClickables();
+        int roundWithoutNews = 0;
+        for (int step = 0; step < 600 && roundWithoutNews <= static_cast<int>(reached_.size());
+             ++step) {
+            typeKey(root_, Qt::Key_Tab);
+            QWidget* stop = root_->focusWidget();
+            if (!expectStop(stop, "after Tab", false)) {
+                break;
+            }
+            const bool isNew = reached_.insert(stop).second;
+            roundWithoutNews = isNew ? 0 : roundWithoutNews + 1;
+            if (stop == screen_->container()->closeBtn() || isPageButton(stop) || !opens(stop) ||
+                !pressed_.insert({stop, stop->accessibleName() + stop->accessibleDescription()})
+                     .second) {
+                continue;
+            }
+            const std::string pressed = describeControl(stop);
+            const QPointer<QWidget> pressedStop = stop;
+            typeKey(root_, Qt::Key_Space);
+            letAnimationsEnd_();
+            if (screen_ == nullptr || root_->presentedViewController() != screen_) {
+                ADD_FAILURE() << where_ << ": Space on " << pressed << " closed the screen";
+                return {};
+            }
+            roundWithoutNews = 0;
+            const std::string after = "after Space on " + pressed;
+            // A screen that Space opened over this one (a card's comments) has the focus inside
+            // it; Escape closes it and gives the focus back.
+            if (const QPointer<BaseViewController> opened = presentedAround(root_->focusWidget());
+                opened != nullptr) {
+                typeKey(root_, Qt::Key_Escape);
+                letAnimationsEnd_();
+                EXPECT_TRUE(opened == nullptr || !opened->isVisible()) << where_ << ": " << after;
+                EXPECT_EQ(root_->focusWidget(), pressedStop.data())
+                    << where_ << ": the focus did not come back " << after;
+            }
+            if (!expectStop(root_->focusWidget(), after, true)) {
+                break;
+            }
+            answerAnyQuestion();
+            noteClickables();
+        }
+        std::set<std::string> missed;
+        for (const QPointer<QWidget>& clickable : clickables_) {
+            if (clickable != nullptr && clickable->isVisible() && !isReached(clickable)) {
+                missed.insert(describeControl(clickable));
+            }
+        }
+        return missed;
+    }
+
+  private:
+    // The screen presented over this one (a card's comments) that holds `focus`; none when the
+    // focus is on this screen.
+    QPointer<BaseViewController> presentedAround(QWidget* focus) const {
+        for (QWidget* up = focus; up != nullptr; up = up->parentWidget()) {
+            auto* presented = qobject_cast<BaseViewController*>(up);
+            if (presented != nullptr && presented != screen_ &&
+                presented->presentingViewController() != nullptr) {
+                return presented;
+            }
+        }
+        return nullptr;
+    }
+
+    bool isPageButton(QWidget* widget) const {
+        const auto buttons = screen_->container()->featureButtons();
+        return std::find(buttons.begin(), buttons.end(), widget) != buttons.end();
+    }
+
+    // A stop the focus is on: visible in the screen, with a ring clear of its text; never the
+    // close button after a key acted.
+    bool expectStop(QWidget* stop, const std::string& when, bool afterAnAction) {
+        if (stop == nullptr || !screen_->isAncestorOf(stop) || !stop->isVisible()) {
+            ADD_FAILURE() << where_ << ": " << when << " the focus is on " << describeControl(stop)
+                          << ", which is no stop of the screen";
+            return false;
+        }
+        if (afterAnAction) {
+            EXPECT_NE(stop, screen_->container()->closeBtn())
+                << where_ << ": " << when << " the focus is on the close button";
+        }
+        EXPECT_GE(ringContrast(stop), focusRingContrast)
+            << where_ << ": " << when << " " << describeControl(stop) << " shows no ring";
+        if (showsText(stop)) {
+            EXPECT_GE(ringClearance(stop), focusRingClearance)
+                << where_ << ": " << when << " the ring of " << describeControl(stop)
+                << " touches its text";
+        }
+        return true;
+    }
+
+    void answerAnyQuestion() {
+        for (InlineQuestion* question : screen_->findChildren<InlineQuestion*>()) {
+            if (question->isVisible() && question->isAsking()) {
+                typeKey(root_, Qt::Key_Escape);
+                letAnimationsEnd_();
+            }
+        }
+    }
+
+    void noteClickables() {
+        for (QWidget* widget : screen_->findChildren<QWidget*>()) {
+            // A page waiting beside the shown one is out of sight.
+            if (widget->isVisible() && !widget->visibleRegion().isEmpty() && widget->isEnabled() &&
+                actsOnClick(widget)) {
+                clickables_.insert(widget);
+            }
+        }
+    }
+
+    // A clickable control counts as reached when Tab stopped on it or on a control holding it.
+    bool isReached(QWidget* clickable) const {
+        for (QWidget* up = clickable; up != nullptr && up != screen_; up = up->parentWidget()) {
+            if (reached_.count(up) != 0) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    QPointer<DeviceDetailViewController> screen_;
+    BaseViewController* root_;
+    std::string where_;
+    std::function<void()> letAnimationsEnd_;
+    std::set<QWidget*> reached_;
+    // A stop that stands for one thing after another (a list's header, titled by the list it
+    // closes; a row that opens and closes) is pressed once for each.
+    std::set<std::pair<QWidget*, QString>> pressed_;
+    std::set<QPointer<QWidget>> clickables_;
+};
+
+TEST_F(DetailScreenQuestions, TheKeyboardReachesEveryControlAndSpaceNeverTrapsTheFocus) {
+    activate(root);
+    const auto letAnimationsEnd = [this] {
+        loop.advance(std::chrono::seconds(1));
+        settle();
+    };
+    for (const bool dark : {false, true}) {
+        setDark(dark);
+        for (const auto& [line, screen] : screens()) {
+            root->present(screen, false);
+            settle();
+            const auto pageButtons = screen->container()->featureButtons();
+            for (std::size_t index = 0; index < pageButtons.size(); ++index) {
+                if (!pageButtons[index]->isVisibleTo(screen)) {
+                    continue;
+                }
+                screen->container()->selectPage(pageButtons[index]);
+                letAnimationsEnd();
+                const std::string where = line.toStdString() + " page " + std::to_string(index) +
+                                          (dark ? " dark" : " light");
+                KeyboardTour tour(screen, root, where, letAnimationsEnd);
+                const std::set<std::string> missed = tour.walk(pageButtons[index]);
+                for (const std::string& control : missed) {
+                    ADD_FAILURE() << where << ": Tab never reaches " << control;
+                }
+                if (root->presentedViewController() != screen) {
+                    break;
+                }
+            }
+            root->dismiss(false);
+            settle();
+        }
+    }
+    setDark(false);
 }
 
 TEST_F(DetailScreenQuestions, EveryControlOfEveryPageShowsARingThatStandsOutInBothAppearances) {

@@ -344,7 +344,15 @@ std::vector<ShownValue> shownValues() {
              return each<KPX_CheckBox>(screen,
                                        [](KPX_CheckBox* box) { return pixels(box->mixedLabel()); });
          },
-         {14, 9, 9, 9, 10, 14}},
+         {14, 10, 10, 10, 11, 14}},
+        // The system font in its regular weight: bold would set the word a size smaller.
+        {"keyboard Mixed switch label weight",
+         {"kpx"},
+         [](QWidget* screen) {
+             return each<KPX_CheckBox>(screen,
+                                       [](KPX_CheckBox* box) { return weight(box->mixedLabel()); });
+         },
+         everywhere(QFont::Normal)},
         {"keyboard distance unit size",
          {"kpx"},
          [](QWidget* screen) {

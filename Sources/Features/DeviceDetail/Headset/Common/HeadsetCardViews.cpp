@@ -291,7 +291,7 @@ void HeadsetSoundEQsView::updateSelection() {
             button,
             QStringLiteral("QPushButton { font-size: 18px; font-weight: %1; color: {%2}; "
                            "background: transparent; border: 2px solid transparent; "
-                           "border-radius: 6px; text-align: left; }"
+                           "border-radius: 6px; padding: 2px 4px; text-align: left; }"
                            "QPushButton:checked { color: {%3}; }"
                            "QPushButton:disabled { color: {c_feature_card_title_gray}; }"
                            "QPushButton[focusRing=\"true\"] { border-color: {c_focus_ring}; }")

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QPainter>
+#include <algorithm>
 
 #include "Common/UIKit/NamedColors.h"
 #include "Common/UIKit/TextLook.h"
@@ -9,6 +10,9 @@
 
 namespace quorvel {
 namespace {
+
+// The room between a text button's focus ring and its text, at each end.
+constexpr int kRingClearance = 6;
 
 QLabel* makeText(const QString& text, QWidget* parent, const TextLook& look) {
     auto* label = new QLabel(text, parent);
@@ -47,7 +51,10 @@ QSize MouseTextButton::sizeHint() const {
     // Wide enough for the selected weight, so the text does not move when it is chosen.
     QFont widest = titleFont();
     widest.setWeight(std::max(style_.normalWeight, style_.selectedWeight));
-    return {QFontMetrics(widest).horizontalAdvance(text()) + style_.trailing + 4, style_.height};
+    // Tall enough for the ring to pass clear of the descenders.
+    const QFontMetrics metrics(widest);
+    return {metrics.horizontalAdvance(text()) + style_.trailing + 2 * kRingClearance,
+            std::max(style_.height, metrics.height() + kRingClearance)};
 }
 
 void MouseTextButton::paintEvent(QPaintEvent* /*event*/) {
@@ -56,8 +63,8 @@ void MouseTextButton::paintEvent(QPaintEvent* /*event*/) {
     painter.setFont(titleFont());
     const bool lit = selected_ || isDown();
     painter.setPen(namedColor(lit ? style_.selectedColor : style_.normalColor));
-    painter.drawText(rect().adjusted(0, 0, -style_.trailing, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                     text());
+    painter.drawText(rect().adjusted(kRingClearance, 0, -style_.trailing - kRingClearance, 0),
+                     Qt::AlignLeft | Qt::AlignVCenter, text());
     if (showsKeyboardFocus(this)) {
         drawFocusRing(painter, QRectF(rect()));
     }

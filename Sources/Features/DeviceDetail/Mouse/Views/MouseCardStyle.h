@@ -37,6 +37,8 @@ class MouseTextButton final : public QAbstractButton {
     QFont titleFont() const;
 
     QSize sizeHint() const override;
+    // Never narrower than its text and the room round it, which its ring needs.
+    QSize minimumSizeHint() const override { return sizeHint(); }
 
   protected:
     void paintEvent(QPaintEvent* event) override;

@@ -62,7 +62,12 @@ QPushButton[kpxRole="group"] { text-align: left; padding: 2px 6px; font-size: 21
 QPushButton[kpxRole="group"][focusRing="true"] { border-color: {c_focus_ring}; }
 QPushButton[kpxRole="group"]:hover, QPushButton[kpxRole="group"]:pressed {
     color: {c_kpx_card_text_h}; }
-QWidget[kpxRole="listTitle"] { border-bottom: 1px solid {c_separator}; }
+QPushButton[kpxRole="listTitle"] { border: none; border-bottom: 1px solid {c_separator};
+                                   border-radius: 0; }
+QPushButton[kpxRole="listTitle"][focusRing="true"] { border: 2px solid {c_focus_ring};
+                                                     border-radius: 6px; }
+QWidget[kpxRole="row"] { border: 2px solid transparent; border-radius: 8px; }
+QWidget[kpxRole="row"][focusRing="true"] { border-color: {c_focus_ring}; }
 QLabel[kpxRole="listTitle"] { font-size: 18px; font-weight: 600; color: {c_text_primary}; }
 QPushButton[kpxRole="pill"] { background: {c_control_background}; color: {c_text_primary};
                               border: 1px solid {c_control_border}; border-radius: 16px;

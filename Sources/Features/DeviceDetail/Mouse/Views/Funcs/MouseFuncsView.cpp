@@ -104,15 +104,19 @@ MouseButtonFuncListView::MouseButtonFuncListView(QWidget* parent) : QWidget(pare
     listTitleView_->setFlat(true);
     listTitleView_->setCursor(Qt::PointingHandCursor);
     listTitleView_->setFixedHeight(44);
-    listTitleView_->setStyleSheet(
-        QStringLiteral("QPushButton { border: none; text-align: left; }"));
+    setNamedColorStyleSheet(listTitleView_,
+                            QStringLiteral("QPushButton { border: 2px solid transparent; "
+                                           "border-radius: 6px; text-align: left; }"
+                                           "QPushButton[focusRing=\"true\"] { border-color: "
+                                           "{c_focus_ring}; }"));
     listTitleLabel_ = new QLabel(listTitleView_);
     listTitleLabel_->setObjectName(QStringLiteral("listTitleLabel"));
     arrow_ = new QLabel(listTitleView_);
     arrow_->setObjectName(QStringLiteral("arrow"));
     arrow_->setFixedSize(kArrowSize);
     auto* row = new QHBoxLayout(listTitleView_);
-    row->setContentsMargins(0, 0, 0, 0);
+    // The title stands where the groups' titles stand, clear of the ring.
+    row->setContentsMargins(6, 0, 6, 0);
     row->setSpacing(8);
     row->addWidget(listTitleLabel_);
     row->addWidget(arrow_);
@@ -190,6 +194,8 @@ void MouseFuncsView::setupUI() {
     funcsScrollView_->setFrameShape(QFrame::NoFrame);
     funcsScrollView_->setWidgetResizable(true);
     funcsScrollView_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Tab goes to the list's title row; the list itself is no stop of its own.
+    funcsScrollView_->setFocusPolicy(Qt::NoFocus);
     funcsScrollView_->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
     funcsStackView_ = new StackView(StackView::Axis::vertical);
     funcsStackView_->setObjectName(QStringLiteral("funcsStackView"));
@@ -270,14 +276,16 @@ void MouseFuncsView::onTapGroupBtn(QAbstractButton* sender) {
     showFuncsList();
 }
 
+// What opens shows before what it replaces hides: the focus, leaving the hidden control, finds
+// its way into what opened.
 void MouseFuncsView::showFuncsList() {
-    groupStackView_->hide();
     funcsScrollView_->show();
+    groupStackView_->hide();
 }
 
 void MouseFuncsView::showGroups() {
-    funcsScrollView_->hide();
     groupStackView_->show();
+    funcsScrollView_->hide();
 }
 
 }  // namespace quorvel

@@ -61,10 +61,13 @@ class FunctionCellBackground final : public QWidget {
 // MARK: - Scene cell
 
 HRD_TouchControlsSceneCell::HRD_TouchControlsSceneCell(HRD_UsageScene scene, QWidget* parent)
-    : QWidget(parent), scene_(scene) {
+    : PressableView(parent), scene_(scene) {
     registerHRDColors();
+    setObjectName(QStringLiteral("HRD_TouchControlsSceneCell"));
     setFixedHeight(kCellHeight);
     setCursor(Qt::PointingHandCursor);
+    setAccessibleName(title(scene));
+    connect(this, &QAbstractButton::clicked, this, [this] { emit tapped(this); });
     label_ = new QLabel(title(scene), this);
     label_->setObjectName(QStringLiteral("label"));
     setTextLook(
@@ -72,11 +75,18 @@ HRD_TouchControlsSceneCell::HRD_TouchControlsSceneCell(HRD_UsageScene scene, QWi
         {.pixelSize = 16, .weight = QFont::DemiBold, .color = "c_hrd_touch_controls_title"});
     chevron_ = new QLabel(this);
     chevron_->setFixedSize(kChevronSize);
+    // Styled once its children are there: the style's change paints the chevron again.
+    setNamedColorStyleSheet(
+        this, QStringLiteral("#HRD_TouchControlsSceneCell { border: 2px solid transparent; "
+                             "border-radius: 8px; }"
+                             "#HRD_TouchControlsSceneCell[focusRing=\"true\"] { border-color: "
+                             "{c_focus_ring}; }"));
     applyColors();
 }
 
 void HRD_TouchControlsSceneCell::setOpen(bool open) {
     open_ = open;
+    setAccessibleDescription(open ? QStringLiteral("open") : QString());
     applyColors();
 }
 
@@ -94,12 +104,6 @@ void HRD_TouchControlsSceneCell::layOut() {
 void HRD_TouchControlsSceneCell::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     layOut();
-}
-
-void HRD_TouchControlsSceneCell::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
-        emit tapped(this);
-    }
 }
 
 void HRD_TouchControlsSceneCell::changeEvent(QEvent* event) {

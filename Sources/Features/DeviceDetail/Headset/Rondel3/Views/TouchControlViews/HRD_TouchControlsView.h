@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "Common/UIKit/PressableView.h"
 #include "Features/DeviceDetail/Base/FeatureCardContentView.h"
 #include "Features/DeviceDetail/Headset/Common/TouchControlsResetAlertView.h"
 #include "Features/DeviceDetail/Headset/Rondel3/Common/HRD_TouchControlsViewModel.h"
@@ -19,8 +20,9 @@ namespace quorvel {
 class FunctionDragSource;
 class StackView;
 
-// A scene in the palette's column; a tap opens its functions or, when open, goes back to the list.
-class HRD_TouchControlsSceneCell final : public QWidget {
+// A scene in the palette's column; pressed (a click, or Space on it), it opens its functions or,
+// when open, goes back to the list.
+class HRD_TouchControlsSceneCell final : public PressableView {
     Q_OBJECT
   public:
     explicit HRD_TouchControlsSceneCell(HRD_UsageScene scene, QWidget* parent = nullptr);
@@ -33,7 +35,6 @@ class HRD_TouchControlsSceneCell final : public QWidget {
     void tapped(HRD_TouchControlsSceneCell* cell);
 
   protected:
-    void mouseReleaseEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -169,9 +170,10 @@ void KPX_SwitchPreviewView::layoutViews() {
 }
 
 void KPX_SwitchPreviewView::endEditing() {
-    QWidget* focused = QApplication::focusWidget();
-    if (focused != nullptr && isAncestorOf(focused)) {
-        focused->clearFocus();
+    // Only a field being typed in gives up the focus: a button pressed by key keeps it.
+    auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    if (field != nullptr && isAncestorOf(field)) {
+        field->clearFocus();
     }
 }
 

@@ -3,8 +3,8 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPointer>
+#include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -36,21 +36,33 @@ KPX_KeyFuncListView::KPX_KeyFuncListView(QWidget* parent) : QWidget(parent) {
     layout->addWidget(stackView_);
     layout->addStretch(1);
 
-    listTitleView_ = new QWidget;
+    listTitleView_ = new QPushButton;
     listTitleView_->setObjectName(QStringLiteral("listTitleView"));
     listTitleView_->setProperty("kpxRole", QStringLiteral("listTitle"));
-    listTitleView_->setAttribute(Qt::WA_StyledBackground, true);
     listTitleView_->setCursor(Qt::PointingHandCursor);
-    listTitleView_->setFixedHeight(44);
-    listTitleView_->installEventFilter(this);
+    // One line of title keeps the header at its height; a longer title (in Polish) takes a second
+    // line and the header grows with it.
+    listTitleView_->setMinimumHeight(44);
+    listTitleView_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    connect(listTitleView_, &QPushButton::clicked, this, [this] {
+        if (shouldClose) {
+            shouldClose();
+        }
+    });
     listTitleLabel_ = new QLabel;
     listTitleLabel_->setObjectName(QStringLiteral("listTitleLabel"));
     listTitleLabel_->setProperty("kpxRole", QStringLiteral("listTitle"));
+    // A title longer than the header wraps beside the arrow, so neither is cut.
+    listTitleLabel_->setWordWrap(true);
+    listTitleLabel_->setMinimumWidth(1);
+    listTitleLabel_->setAttribute(Qt::WA_TransparentForMouseEvents);
     arrow_ = new QLabel;
     arrow_->setObjectName(QStringLiteral("arrow"));
     arrow_->setFixedSize(kArrowSide, kArrowSide);
+    arrow_->setAttribute(Qt::WA_TransparentForMouseEvents);
     auto* header = new QHBoxLayout(listTitleView_);
-    header->setContentsMargins(0, 0, 4, 8);
+    // The ring runs round the header, clear of its title and its arrow.
+    header->setContentsMargins(6, 0, 6, 8);
     header->addWidget(listTitleLabel_, 1);
     header->addWidget(arrow_);
     stackView_->addArrangedSubview(listTitleView_);
@@ -79,6 +91,7 @@ void KPX_KeyFuncListView::reload(KPX_KeyFuncGroup group, std::vector<KPX_KeyFunc
         stackView_->addArrangedSubview(new KPX_KeyFuncCell(group, func, false, services.center));
     }
     listTitleLabel_->setText(kpxText(groupTitle(group)));
+    listTitleView_->setAccessibleName(listTitleLabel_->text());
     applyArrow();
     setupMacroCells();
 }
@@ -139,17 +152,6 @@ void KPX_KeyFuncListView::tapMacroHandler(KPX_KeyFuncCell* cell) {
     // The list itself is reloaded by the macro list's change notification.
     editor->completion = [](const KPX_Macro&) { logInfo("更新宏列表", kTag); };
     presenter->present(editor, true);
-}
-
-bool KPX_KeyFuncListView::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == listTitleView_ && event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        if (shouldClose) {
-            shouldClose();
-        }
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 void KPX_KeyFuncListView::changeEvent(QEvent* event) {

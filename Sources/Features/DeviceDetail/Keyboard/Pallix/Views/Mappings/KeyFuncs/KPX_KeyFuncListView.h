@@ -9,13 +9,15 @@
 #include "Features/Manager/Profiles/Keyboard/KPX_KeyFuncCatalogue.h"
 
 class QLabel;
+class QPushButton;
 
 namespace quorvel {
 
 class KPX_KeyFuncCell;
 class StackView;
 
-// The functions of one group, under a header that closes the list when tapped. The macros list
+// The functions of one group, under a header that closes the list when pressed (clicked, or Space
+// on it). The macros list
 // opens the macro editor for a tapped macro, and for a new macro from its "+" cell.
 class KPX_KeyFuncListView final : public QWidget {
     Q_OBJECT
@@ -24,13 +26,13 @@ class KPX_KeyFuncListView final : public QWidget {
 
     StackView* stackView() const { return stackView_; }
     QLabel* listTitleLabel() const { return listTitleLabel_; }
-    QWidget* listTitleView() const { return listTitleView_; }
+    QPushButton* listTitleView() const { return listTitleView_; }
     QLabel* arrow() const { return arrow_; }
 
     const std::optional<KPX_KeyFuncGroup>& group() const { return group_; }
     const std::vector<KPX_KeyFuncPtr>& funcs() const { return funcs_; }
     std::vector<KPX_KeyFuncCell*> cells() const;
-    // Run by a tap on the header.
+    // Run by a press of the header.
     std::function<void()> shouldClose;
     // The macro list, the centre of drags and macro notifications.
     KPX_Services services;
@@ -42,14 +44,13 @@ class KPX_KeyFuncListView final : public QWidget {
     void tapMacroHandler(KPX_KeyFuncCell* cell);
 
   protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
 
   private:
     void applyArrow();
 
     StackView* stackView_ = nullptr;
-    QWidget* listTitleView_ = nullptr;
+    QPushButton* listTitleView_ = nullptr;
     QLabel* listTitleLabel_ = nullptr;
     QLabel* arrow_ = nullptr;
     std::optional<KPX_KeyFuncGroup> group_;

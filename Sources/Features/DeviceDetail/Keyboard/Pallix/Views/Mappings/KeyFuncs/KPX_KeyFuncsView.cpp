@@ -47,6 +47,8 @@ void KPX_KeyFuncsView::setupUI() {
     scrollView_->setFrameShape(QFrame::NoFrame);
     scrollView_->setWidgetResizable(true);
     scrollView_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Tab goes to the list's header; the list itself is no stop of its own.
+    scrollView_->setFocusPolicy(Qt::NoFocus);
     scrollView_->setWidget(funcsStackView_);
 
     auto* layout = new QVBoxLayout(this);
@@ -119,10 +121,12 @@ void KPX_KeyFuncsView::setupGroupButtons() {
     }
     QPointer<KPX_KeyFuncsView> self(this);
     funcsView_->shouldClose = [self] {
+        // The groups show before the list hides: the focus, leaving the list's header, finds
+        // its way to them.
         if (self != nullptr) {
+            self->groupStackView_->show();
             self->funcsView_->hide();
             self->scrollView_->hide();
-            self->groupStackView_->show();
         }
     };
 }

@@ -1,7 +1,6 @@
 #include "Features/DeviceDetail/Keyboard/Pallix/Views/Switch/Features/KPX_SwitchFeaturesView.h"
 
 #include <QLabel>
-#include <QMouseEvent>
 #include <QVBoxLayout>
 
 #include "Common/UIKit/StackView.h"
@@ -15,9 +14,11 @@
 
 namespace quorvel {
 
-KPX_SwitchFuncInfoCell::KPX_SwitchFuncInfoCell(QWidget* parent) : QWidget(parent) {
+KPX_SwitchFuncInfoCell::KPX_SwitchFuncInfoCell(QWidget* parent) : PressableView(parent) {
     setObjectName(QStringLiteral("KPX_SwitchFuncInfoCell"));
+    setProperty("kpxRole", QStringLiteral("row"));
     setCursor(Qt::PointingHandCursor);
+    connect(this, &QAbstractButton::clicked, this, [this] { emit tapped(this); });
     funcTitleLabel_ = new QLabel;
     funcTitleLabel_->setObjectName(QStringLiteral("funcTitleLabel"));
     // A longer language's title ("Dynamischer Tastenanschlag") takes a second line in its size.
@@ -27,7 +28,8 @@ KPX_SwitchFuncInfoCell::KPX_SwitchFuncInfoCell(QWidget* parent) : QWidget(parent
     funcDescLabel_->setWordWrap(true);
     setTextLook(funcDescLabel_, {.pixelSize = 14, .color = "c_text_secondary"});
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 12, 0, 12);
+    // The ring runs round the row, clear of its texts.
+    layout->setContentsMargins(kSwitchFeatureRingRoom, 12, kSwitchFeatureRingRoom, 12);
     layout->setSpacing(8);
     layout->addWidget(funcTitleLabel_);
     layout->addWidget(funcDescLabel_);
@@ -37,18 +39,15 @@ void KPX_SwitchFuncInfoCell::configure(KPX_SwitchFeature info, bool compressed) 
     info_ = info;
     compressed_ = compressed;
     funcTitleLabel_->setText(switchFeatureTitle(info));
+    setAccessibleName(funcTitleLabel_->text());
+    setAccessibleDescription(compressed ? QString() : QStringLiteral("open"));
     funcDescLabel_->setText(switchFeatureDescription(info));
     funcDescLabel_->setHidden(compressed);
     setTextLook(funcTitleLabel_, {.pixelSize = 18,
                                   .weight = compressed ? QFont::Normal : QFont::DemiBold,
                                   .color = compressed ? "c_text_gray" : "c_text_normal"});
-}
-
-void KPX_SwitchFuncInfoCell::mouseReleaseEvent(QMouseEvent* event) {
-    QWidget::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
-        emit tapped(this);
-    }
+    // The row's height follows its texts: the list lays it out again whenever they change.
+    updateGeometry();
 }
 
 std::shared_ptr<KPX_SwitchFeaturesViewModel> KPX_SwitchFeaturesView::viewModel() const {
@@ -66,7 +65,8 @@ void KPX_SwitchFeaturesView::setupUI() {
     headerLabel_->setProperty("kpxRole", QStringLiteral("body"));
     headerLabel_->setWordWrap(true);
     auto* header = new QVBoxLayout(headerView_);
-    header->setContentsMargins(0, 0, 0, 8);
+    // The header's text lines up with the rows' texts, inside their rings' room.
+    header->setContentsMargins(kSwitchFeatureRingRoom, 0, kSwitchFeatureRingRoom, 8);
     header->addWidget(headerLabel_);
     headerView_->hide();
 

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "Common/UIKit/PressableView.h"
 #include "Features/DeviceDetail/Base/FeatureCardContentView.h"
 #include "Features/Manager/Profiles/Keyboard/KPX_KeyTypes.h"
 
@@ -14,8 +15,8 @@ class KPX_SwitchFeaturesViewModel;
 class StackView;
 
 // One row of the feature list: the feature's title and, while the row is expanded, its
-// description.
-class KPX_SwitchFuncInfoCell final : public QWidget {
+// description. Pressed (clicked, or Space on it), it expands or folds.
+class KPX_SwitchFuncInfoCell final : public PressableView {
     Q_OBJECT
   public:
     explicit KPX_SwitchFuncInfoCell(QWidget* parent = nullptr);
@@ -29,9 +30,6 @@ class KPX_SwitchFuncInfoCell final : public QWidget {
 
   signals:
     void tapped(KPX_SwitchFuncInfoCell* cell);
-
-  protected:
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
     QLabel* funcTitleLabel_ = nullptr;

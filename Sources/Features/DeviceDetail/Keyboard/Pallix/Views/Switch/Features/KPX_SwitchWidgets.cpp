@@ -65,12 +65,14 @@ KPX_CheckBox::KPX_CheckBox(QWidget* parent) : QAbstractButton(parent) {
     setFixedSize(sizeHint());
     mixedLabel_ = new QLabel(kpxText({"kpx_switch_rapid_trigger_mixed", "Mixed"}), this);
     mixedLabel_->setObjectName(QStringLiteral("mixedLabel"));
-    QFont bold = mixedLabel_->font();
-    bold.setWeight(QFont::Bold);
-    const int pixels = largestPixelSizeOnOneLine(
-        mixedLabel_->text(), bold, width() - 2 * kMixedInset, kMixedPixels, kSmallestMixedPixels);
+    // The system font in its regular weight, which fits a larger size than a bolder one would.
+    QFont regular = mixedLabel_->font();
+    regular.setWeight(QFont::Normal);
+    const int pixels =
+        largestPixelSizeOnOneLine(mixedLabel_->text(), regular, width() - 2 * kMixedInset,
+                                  kMixedPixels, kSmallestMixedPixels);
     setTextLook(mixedLabel_,
-                {.pixelSize = pixels, .weight = QFont::Bold, .color = "c_kpx_switch_mixed_text"});
+                {.pixelSize = pixels, .weight = QFont::Normal, .color = "c_kpx_switch_mixed_text"});
     mixedLabel_->setAlignment(Qt::AlignCenter);
     mixedLabel_->setGeometry(rect());
     mixedLabel_->setAttribute(Qt::WA_TransparentForMouseEvents);
