@@ -158,6 +158,14 @@ class DragEvents {
         QCoreApplication::sendEvent(view, &event);
         return event.isAccepted() ? event.dropAction() : Qt::IgnoreAction;
     }
+    // A drop whose enter no widget took: Qt would route it to the last target that took a drag,
+    // which may be a widget of an earlier test, long gone, so it goes to the view's own handler.
+    Qt::DropAction dropUnannounced(QWidget* view) {
+        QDropEvent event(QPointF(view->rect().center()), Qt::CopyAction, data_, Qt::LeftButton, {});
+        event.ignore();
+        static_cast<QObject*>(view)->event(&event);
+        return event.isAccepted() ? event.dropAction() : Qt::IgnoreAction;
+    }
 
   private:
     const QMimeData* data_;
@@ -289,7 +297,7 @@ TEST_F(FunctionDragTest, ForeignAndUnknownDataIsRefusedAtTheTargets) {
         DragEvents events(data.get());
         EXPECT_FALSE(events.enter(targetA));
         // A drop that arrives all the same is refused too.
-        EXPECT_EQ(events.drop(targetA), Qt::IgnoreAction);
+        EXPECT_EQ(events.dropUnannounced(targetA), Qt::IgnoreAction);
     }
     EXPECT_TRUE(log.empty()) << log.front();
     EXPECT_FALSE(target->isSessionActive());
