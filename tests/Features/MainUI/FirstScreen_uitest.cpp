@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QClipboard>
+#include <QColor>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
@@ -13,6 +15,8 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "Common/UIKit/AlertController.h"
 #include "Common/UIKit/ElidedLabel.h"
@@ -533,6 +537,32 @@ TEST_F(FirstScreenTest, AFilledControlsRingStandsOutFromItsFillInBothAppearances
         if (control->isCheckable()) {
             EXPECT_TRUE(control->isChecked()) << what.toStdString();
         }
+    }
+}
+
+// Outside a card's rounded corners the page shows as it is around the card: nothing the card
+// draws (a shadow cut off at the card's edge) leaves a patch there.
+TEST_F(FirstScreenTest, ACardsRoundedCornersShowThePageAroundThem) {
+    connectBoth();
+    for (const bool dark : {false, true}) {
+        setDark(dark);
+        settle();
+        const QImage shown = window->grab().toImage();
+        for (DeviceCardView* shownCard : list()->cardViews()) {
+            const QRect place = placeOf(shownCard);
+            // The corner pixel of each corner, and the page's pixel beside the card in that row.
+            const std::vector<std::pair<QPoint, QPoint>> corners{
+                {place.topLeft(), place.topLeft() - QPoint(8, 0)},
+                {place.topRight(), place.topRight() + QPoint(8, 0)},
+                {place.bottomLeft(), place.bottomLeft() - QPoint(8, 0)},
+                {place.bottomRight(), place.bottomRight() + QPoint(8, 0)},
+            };
+            for (const auto& [corner, page] : corners) {
+                EXPECT_EQ(QColor(shown.pixel(corner)).name(), QColor(shown.pixel(page)).name())
+                    << (dark ? "dark" : "light") << " at " << corner.x() << "," << corner.y();
+            }
+        }
+        snapshot(window, dark ? QStringLiteral("cards_dark") : QStringLiteral("cards_light"));
     }
 }
 

@@ -94,13 +94,10 @@ DeviceCardView::DeviceCardView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("DeviceCardView"));
     setFixedHeight(kCardHeight);
 
+    // No drop shadow: the card fills its own rect, which would cut a shadow down to grey patches
+    // outside the rounded corners (and render the whole card off screen on every paint).
     contentView_ = new QFrame(this);
     contentView_->setObjectName(QStringLiteral("contentView"));
-    auto* shadow = new QGraphicsDropShadowEffect(contentView_);
-    shadow->setBlurRadius(28);
-    shadow->setOffset(0, 6);
-    shadow->setColor(QColor(0, 0, 0, 22));
-    contentView_->setGraphicsEffect(shadow);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(contentView_);
