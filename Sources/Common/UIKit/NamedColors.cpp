@@ -49,6 +49,8 @@ constexpr std::array kNamedColors{
     NamedColorEntry{"c_focus_ring",                  rgb(0x1F5BD0),        rgb(0x7FA8FF)},
     // The ring of a chosen segment, between its fill and the card: it stands out from both.
     NamedColorEntry{"c_focus_ring_selected",         rgb(0x4573DB),        rgb(0x527FE0)},
+    // The ring inside a switch that is on: it stands out from the accent and the white knob.
+    NamedColorEntry{"c_focus_ring_on_accent",        rgb(0x000000),        rgb(0x16171A)},
     NamedColorEntry{"c_hamburger_menu_background",   rgb(0xFFFFFF),        rgb(0x24262B)},
     NamedColorEntry{"c_hamburger_menu_list_border",  rgb(0xDCDFE4),        rgb(0x3D414A)},
     NamedColorEntry{"c_separator",                   rgb(0xE6E8EC),        rgb(0x32353C)},
@@ -132,6 +134,8 @@ constexpr std::array kPairings{
     NamedColorPairing{"c_focus_ring",            "c_hamburger_menu_background",   kGraphic},
     NamedColorPairing{"c_focus_ring_selected",   "c_card_background",             kGraphic},
     NamedColorPairing{"c_focus_ring_selected",   "c_control_selected_background", kGraphic},
+    NamedColorPairing{"c_focus_ring_on_accent",  "c_accent",                      kGraphic},
+    NamedColorPairing{"c_focus_ring_on_accent",  "c_on_accent",                   kGraphic},
     NamedColorPairing{"c_firmware_up_to_date",   "c_firmware_up_to_date_background", kGraphic},
     NamedColorPairing{"c_firmware_check_failed", "c_firmware_notes_background",   kGraphic},
     NamedColorPairing{"c_text_secondary",        "c_firmware_notes_background",   kGraphic},

@@ -36,9 +36,13 @@ void ToggleSwitch::paintEvent(QPaintEvent* /*event*/) {
     painter.setBrush(namedColor("c_on_accent"));
     painter.drawEllipse(QRectF(x, track.top() + inset, knob, knob));
     if (showsKeyboardFocus(this)) {
-        // Two whole pixels along the track's edge: a thinner, blended line loses its contrast.
-        const QRectF ring = QRectF(rect()).adjusted(1, 1, -1, -1);
-        painter.setPen(QPen(namedColor("c_focus_ring"), 2));
+        // Two whole pixels: a thinner, blended line loses its contrast. Along the edge of the
+        // grey track; inside the accent track, which is the ring's own colour, with a band of
+        // the accent left outside it and across the knob.
+        const qreal ringInset = isChecked() ? 3 : 1;
+        const QRectF ring = QRectF(rect()).adjusted(ringInset, ringInset, -ringInset, -ringInset);
+        painter.setPen(
+            QPen(namedColor(isChecked() ? "c_focus_ring_on_accent" : "c_focus_ring"), 2));
         painter.setBrush(Qt::NoBrush);
         painter.drawRoundedRect(ring, ring.height() / 2, ring.height() / 2);
     }

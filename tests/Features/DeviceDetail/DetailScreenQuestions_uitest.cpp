@@ -106,10 +106,9 @@ bool showsText(const QWidget* control) {
                        [](const QLabel* label) { return !label->text().isEmpty(); });
 }
 
-// Whether pressing the control may open something: a button, but an on-off switch.
-bool opens(const QWidget* control) {
-    const auto* button = qobject_cast<const QAbstractButton*>(control);
-    return button != nullptr && (!button->isCheckable() || !button->text().isEmpty());
+// Whether Space acts on the control: a button, an on-off switch among them.
+bool actsOnSpace(const QWidget* control) {
+    return qobject_cast<const QAbstractButton*>(control) != nullptr;
 }
 
 // Whether a click on `widget` acts: it shows the pointing hand of its own. A function tile to drag
@@ -126,9 +125,10 @@ bool actsOnClick(const QWidget* widget) {
 }
 
 // The keyboard's walk over one page: Tab from the page's button round every stop, and Space on
-// each button that may open something (once for each thing it stands for), but the close button
-// and the page buttons. Every stop shows its ring, clear of its text; after Space the screen is
-// still there and the focus is on a stop with its ring, never on the close button. A question
+// each button and switch (once for each thing it stands for), but the close button and the page
+// buttons. A switch turned on by Space shows what it enables, which the walk then reaches too.
+// Every stop shows its ring, clear of its text; after Space the screen is still there and the
+// focus is on a stop with its ring, never on the close button. A question
 // that Space asks is answered with Escape, and a screen it opens is closed with Escape. The walk
 // ends once a whole round of Tab finds nothing new. Returns the controls a click acts on, shown at
 // the end, that Tab never reached.
@@ -154,7 +154,8 @@ class KeyboardTour {
             }
             const bool isNew = reached_.insert(stop).second;
             roundWithoutNews = isNew ? 0 : roundWithoutNews + 1;
-            if (stop == screen_->container()->closeBtn() || isPageButton(stop) || !opens(stop) ||
+            if (stop == screen_->container()->closeBtn() || isPageButton(stop) ||
+                !actsOnSpace(stop) ||
                 !pressed_.insert({stop, stop->accessibleName() + stop->accessibleDescription()})
                      .second) {
                 continue;

@@ -43,6 +43,8 @@ constexpr int kOptionFontPixels = 16;
 // The body starts under the card's title row.
 constexpr int kBelowTitle = 78;
 constexpr int kResetSide = 36;
+// Around the reset button's outline, for the keyboard's ring.
+constexpr int kResetRingRoom = 2;
 constexpr int kResetTop = 28;
 constexpr int kSlidersTop = 84;
 constexpr int kSlidersBottom = 28;
@@ -60,10 +62,12 @@ HPX_SpatialAudioOptionButton::HPX_SpatialAudioOptionButton(HPX_SpatialAudioOptio
 void HPX_SpatialAudioOptionButton::showSelected(bool selected) {
     setNamedColorStyleSheet(
         this,
-        QStringLiteral("QPushButton { border: none; background: transparent; "
-                       "text-align: left; padding: 0; font-size: %1px; font-weight: %2; "
-                       "color: %3; }"
-                       "QPushButton:pressed { color: {c_hpx_spatial_audio_option_highlight}; }")
+        // The keyboard's ring goes round the title, 2 px clear of it.
+        QStringLiteral("QPushButton { border: 2px solid transparent; border-radius: 6px; "
+                       "background: transparent; text-align: left; padding: 2px; "
+                       "font-size: %1px; font-weight: %2; color: %3; }"
+                       "QPushButton:pressed { color: {c_hpx_spatial_audio_option_highlight}; }"
+                       "QPushButton[focusRing=\"true\"] { border-color: {c_focus_ring}; }")
             .arg(kOptionFontPixels)
             .arg(static_cast<int>(selected ? QFont::Bold : QFont::Normal))
             .arg(selected ? QStringLiteral("{c_hpx_spatial_audio_option_highlight}")
@@ -235,14 +239,22 @@ void HPX_SpatialAudioLevelsView::setupUI() {
     sliderStackView()->setSpacing(60);
     resetBtn_ = new QPushButton(this);
     resetBtn_->setObjectName(QStringLiteral("resetBtn"));
-    resetBtn_->setFixedSize(kResetSide, kResetSide);
+    resetBtn_->setFixedSize(kResetSide + 2 * kResetRingRoom, kResetSide + 2 * kResetRingRoom);
     resetBtn_->setCursor(Qt::PointingHandCursor);
     connect(resetBtn_, &QPushButton::clicked, this, [this] { resetLevels(); });
     setNamedColorStyleSheet(
         resetBtn_, QStringLiteral("QPushButton { border: 1px solid {c_vertical_slider_value}; "
-                                  "border-radius: 8px; background: transparent; }"
+                                  "border-radius: 8px; background: transparent; margin: %1px; "
+                                  "padding: 1px; }"
                                   "QPushButton:disabled { "
-                                  "border-color: {c_vertical_slider_disable_track}; }"));
+                                  "border-color: {c_vertical_slider_disable_track}; }"
+                                  // The ring goes round the outline, in the room kept for it: on
+                                  // the outline itself it would hardly differ from it in the
+                                  // dark. The icon stays put.
+                                  "QPushButton[focusRing=\"true\"] { border: %1px solid "
+                                  "{c_focus_ring}; border-radius: 10px; margin: 0; padding: "
+                                  "%1px; }")
+                       .arg(kResetRingRoom));
     // The icon is drawn in the colour of the appearance it was made in.
     connect(&Appearance::shared(), &Appearance::changed, this, [this] { updateResetButton(); });
 }
@@ -297,7 +309,7 @@ void HPX_SpatialAudioLevelsView::resetLevels() {
 
 void HPX_SpatialAudioLevelsView::resizeEvent(QResizeEvent* event) {
     MultiSliderContentView::resizeEvent(event);
-    resetBtn_->move(width() - kResetSide - 10, kResetTop);
+    resetBtn_->move(width() - kResetSide - 10 - kResetRingRoom, kResetTop - kResetRingRoom);
 }
 
 FeatureCardContentViewClass HPX_SpatialAudioViewModel::contentViewClass() const {
