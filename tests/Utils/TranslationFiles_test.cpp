@@ -1,7 +1,8 @@
 // The shipped translation files speak to the user in one voice: German, Dutch, Czech and French
 // address the user formally ("Sie", "u", "vy", "vous") in every area, so an entry written in the
 // familiar form is caught before it ships beside formal ones; and a French label capitalises its
-// first word only, as French writes titles and names of controls.
+// first word only, as French writes titles and names of controls; a numbered label keeps its
+// number with its word.
 
 #include <gtest/gtest.h>
 
@@ -268,6 +269,36 @@ TEST(TranslationFilesTest, FrenchLabelsCapitaliseTheirFirstWordOnly) {
     }
     // The labels of every area are read.
     EXPECT_GE(labels, 300);
+}
+
+// A label numbered as one of a series ("Side Button 1", "Gaming 2") keeps its number on the line
+// of its last word: a no-break space goes before it, in every language, so that a narrow row
+// never leaves the number alone on a line of its own.
+TEST(TranslationFilesTest, ANumberedLabelKeepsItsNumberWithItsWord) {
+    // Product names keep the space they are written with.
+    const std::set<std::string> names = {"Rondel 3"};
+    const std::string noBreakSpace = "\u00a0";
+    int numbered = 0;
+    for (const std::string_view language : {"en", "de", "nl", "pl", "cs", "fr"}) {
+        for (const Translation& translation : translationsOf(language)) {
+            const std::string& text = translation.text;
+            const std::size_t digits = text.find_last_not_of("0123456789");
+            if (digits == std::string::npos || digits + 1 == text.size() ||
+                names.count(text) != 0) {
+                continue;
+            }
+            if (text[digits] == ' ') {
+                ADD_FAILURE() << language << " " << translation.file << "/" << translation.id
+                              << " breaks before its number: " << text;
+            } else if (digits + 1 >= noBreakSpace.size() &&
+                       text.compare(digits + 1 - noBreakSpace.size(), noBreakSpace.size(),
+                                    noBreakSpace) == 0) {
+                ++numbered;
+            }
+        }
+    }
+    // Side Button 1 and 2 and Gaming 1 to 3, in six languages.
+    EXPECT_GE(numbered, 30);
 }
 
 }  // namespace

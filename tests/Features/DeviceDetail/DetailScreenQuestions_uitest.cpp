@@ -25,7 +25,29 @@
 namespace quorvel::testing {
 namespace {
 
-using DetailScreenQuestions = EveryDetailScreenTest;
+class DetailScreenQuestions : public EveryDetailScreenTest {
+  protected:
+    // Every page of every screen, light and then dark; a visit that answers false leaves the
+    // rest of that screen's pages.
+    template <typename Visit>
+    void forEveryPageLightAndDark(Visit visit) {
+        for (const bool dark : {false, true}) {
+            setDark(dark);
+            for (const auto& [line, screen] : screens()) {
+                root->present(screen, false);
+                settle();
+                forEachPage(screen, [&](std::size_t index, QPushButton* pageButton) {
+                    const std::string where = line.toStdString() + " page " +
+                                              std::to_string(index) + (dark ? " dark" : " light");
+                    return visit(screen, pageButton, where);
+                });
+                root->dismiss(false);
+                settle();
+            }
+        }
+        setDark(false);
+    }
+};
 
 TEST_F(DetailScreenQuestions, EscapeFromElsewhereOnTheScreenGivesEachQuestionItsSafeAnswer) {
     activate(root);
@@ -282,69 +304,33 @@ TEST_F(DetailScreenQuestions, TheKeyboardReachesEveryControlAndSpaceNeverTrapsTh
         loop.advance(std::chrono::seconds(1));
         settle();
     };
-    for (const bool dark : {false, true}) {
-        setDark(dark);
-        for (const auto& [line, screen] : screens()) {
-            root->present(screen, false);
-            settle();
-            const auto pageButtons = screen->container()->featureButtons();
-            for (std::size_t index = 0; index < pageButtons.size(); ++index) {
-                if (!pageButtons[index]->isVisibleTo(screen)) {
-                    continue;
-                }
-                screen->container()->selectPage(pageButtons[index]);
-                letAnimationsEnd();
-                const std::string where = line.toStdString() + " page " + std::to_string(index) +
-                                          (dark ? " dark" : " light");
-                KeyboardTour tour(screen, root, where, letAnimationsEnd);
-                const std::set<std::string> missed = tour.walk(pageButtons[index]);
-                for (const std::string& control : missed) {
-                    ADD_FAILURE() << where << ": Tab never reaches " << control;
-                }
-                if (root->presentedViewController() != screen) {
-                    break;
-                }
+    forEveryPageLightAndDark(
+        [&](DeviceDetailViewController* screen, QPushButton* pageButton, const std::string& where) {
+            KeyboardTour tour(screen, root, where, letAnimationsEnd);
+            for (const std::string& control : tour.walk(pageButton)) {
+                ADD_FAILURE() << where << ": Tab never reaches " << control;
             }
-            root->dismiss(false);
-            settle();
-        }
-    }
-    setDark(false);
+            return root->presentedViewController() == screen;
+        });
 }
 
 TEST_F(DetailScreenQuestions, EveryControlOfEveryPageShowsARingThatStandsOutInBothAppearances) {
     activate(root);
-    for (const bool dark : {false, true}) {
-        setDark(dark);
-        for (const auto& [line, screen] : screens()) {
-            root->present(screen, false);
-            settle();
-            const auto pageButtons = screen->container()->featureButtons();
-            for (std::size_t index = 0; index < pageButtons.size(); ++index) {
-                if (!pageButtons[index]->isVisibleTo(screen)) {
-                    continue;
-                }
-                screen->container()->selectPage(pageButtons[index]);
-                loop.advance(std::chrono::seconds(1));
-                settle();
-                for (QWidget* control : screen->findChildren<QWidget*>()) {
-                    if ((control->focusPolicy() & Qt::TabFocus) != Qt::TabFocus ||
-                        !control->isVisible() || !control->isEnabled()) {
-                        continue;
-                    }
-                    focusFromKeyboard(control);
-                    EXPECT_GE(ringContrast(control), focusRingContrast)
-                        << line.toStdString() << " page " << index << " "
-                        << control->metaObject()->className() << " "
-                        << control->objectName().toStdString() << (dark ? " dark" : " light");
-                    control->clearFocus();
-                }
+    forEveryPageLightAndDark([&](DeviceDetailViewController* screen, QPushButton* /*pageButton*/,
+                                 const std::string& where) {
+        for (QWidget* control : screen->findChildren<QWidget*>()) {
+            if ((control->focusPolicy() & Qt::TabFocus) != Qt::TabFocus || !control->isVisible() ||
+                !control->isEnabled()) {
+                continue;
             }
-            root->dismiss(false);
-            settle();
+            focusFromKeyboard(control);
+            EXPECT_GE(ringContrast(control), focusRingContrast)
+                << where << " " << control->metaObject()->className() << " "
+                << control->objectName().toStdString();
+            control->clearFocus();
         }
-    }
-    setDark(false);
+        return true;
+    });
 }
 
 }  // namespace

@@ -52,22 +52,15 @@ class TextFitTest : public EveryDetailScreenTest {
             if (auto* headsetScreen = qobject_cast<HeadsetDetailViewController*>(screen)) {
                 headsetScreen->viewModel()->soundEQs()->selectType(2);
             }
-            const auto buttons = screen->container()->featureButtons();
-            for (std::size_t index = 0; index < buttons.size(); ++index) {
-                if (!buttons[index]->isVisibleTo(screen)) {
-                    continue;
-                }
-                screen->container()->selectPage(buttons[index]);
-                settle();
-                // Cards that fade in on showing are checked and pictured as they end up.
-                loop.advance(std::chrono::seconds(1));
-                settle();
+            // Cards that fade in on showing are checked and pictured as they end up.
+            forEachPage(screen, [&](std::size_t index, QPushButton* /*pageButton*/) {
                 QString name = QStringLiteral("fit_%1_page%2_%3").arg(line).arg(index).arg(code);
                 expectPageFits(screen, name);
                 expectEverySceneFits(screen, name);
                 expectEveryGroupFits(screen, name);
                 expectEverySwitchFeatureFits(screen, name);
-            }
+                return true;
+            });
             root->dismiss(false);
             settle();
         }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <chrono>
+#include <cstddef>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -81,6 +83,26 @@ class EveryDetailScreenTest : public RootScreenTest {
                                         DeviceType::mouse(MouseSubtype::corvane))},
             {QStringLiteral("kpx"), keyboard()},
         };
+    }
+
+    // Shows each page of `screen` that has a page button, in turn, once the cards that fade in
+    // have ended, and calls `visit` with the page's index and button; a visit that answers false
+    // ends the round.
+    template <typename Visit>
+    void forEachPage(DeviceDetailViewController* screen, Visit visit) {
+        const auto buttons = screen->container()->featureButtons();
+        for (std::size_t index = 0; index < buttons.size(); ++index) {
+            if (!buttons[index]->isVisibleTo(screen)) {
+                continue;
+            }
+            screen->container()->selectPage(buttons[index]);
+            settle();
+            loop.advance(std::chrono::seconds(1));
+            settle();
+            if (!visit(index, buttons[index])) {
+                return;
+            }
+        }
     }
 
     // Sets the interface language for the screens made from now on.

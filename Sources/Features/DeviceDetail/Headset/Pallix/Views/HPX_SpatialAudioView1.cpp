@@ -40,6 +40,8 @@ const std::array kSpatialAudioPairings{
 };
 
 constexpr int kOptionFontPixels = 16;
+// Around an option's title: its ring (2 px) and 2 px clear of the text.
+constexpr int kOptionRingRoom = 4;
 // The body starts under the card's title row.
 constexpr int kBelowTitle = 78;
 constexpr int kResetSide = 36;
@@ -79,7 +81,8 @@ HPX_SpatialAudioOptionsGroupView::HPX_SpatialAudioOptionsGroupView(QWidget* pare
     stackView_ = new StackView(StackView::Axis::vertical);
     // Full width, so that a long group title wraps instead of running out of the card.
     stackView_->setAlignment(StackView::Alignment::fill);
-    stackView_->setSpacing(10);
+    // The options' rings take 4 px above and below each title out of the 10 between them.
+    stackView_->setSpacing(10 - 2 * kOptionRingRoom);
     addSubview(this, stackView_);
     titleLabel_ = new QLabel;
     titleLabel_->setObjectName(QStringLiteral("titleLabel"));
