@@ -106,8 +106,11 @@ std::optional<ShownText> shownText(const QAbstractButton* button) {
     if (qobject_cast<const QPushButton*>(button) != nullptr) {
         room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
     }
-    // A button that paints its own title measures in the font it paints with.
+    // A button that paints its own title measures in the font and the room it paints with.
     const auto* painted = qobject_cast<const MouseTextButton*>(button);
+    if (painted != nullptr) {
+        room = painted->textRect();
+    }
     const QFontMetrics metrics(painted != nullptr ? painted->titleFont() : button->font());
     QSize needed = metrics.size(Qt::TextShowMnemonic, button->text());
     if (!button->icon().isNull()) {

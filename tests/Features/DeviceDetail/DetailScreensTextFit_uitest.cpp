@@ -32,6 +32,8 @@
 #include "Features/DeviceDetail/Keyboard/Pallix/Views/Switch/Features/KPX_SwitchFeaturesView.h"
 #include "Features/DeviceDetail/Keyboard/Pallix/Views/Switch/KPX_SwitchPreviewView.h"
 #include "Features/DeviceDetail/Mouse/Views/Funcs/MouseBtnSettingsView.h"
+#include "Features/DeviceDetail/Mouse/Views/Funcs/MouseFuncsView.h"
+#include "Features/DeviceDetail/Mouse/Views/MouseCardStyle.h"
 #include "UiSupport/TextFit.h"
 
 namespace quorvel::testing {
@@ -103,6 +105,18 @@ class TextFitTest : public EveryDetailScreenTest {
                 expectPageFits(screen, name + QStringLiteral("_group%1").arg(index));
             }
             if (funcs->isShowingList()) {
+                tapAndSettle(funcs->funcsView()->listTitleView());
+            }
+        }
+        for (MouseFuncsView* funcs : screen->findChildren<MouseFuncsView*>()) {
+            if (!funcs->isVisibleTo(screen)) {
+                continue;
+            }
+            const auto groups = funcs->groupButtons();
+            for (std::size_t index = 0; index < groups.size(); ++index) {
+                tapAndSettle(groups[index]);
+                expectPageFits(screen, name + QStringLiteral("_group%1").arg(index));
+                // The list's title brings the groups back.
                 tapAndSettle(funcs->funcsView()->listTitleView());
             }
         }

@@ -47,14 +47,37 @@ QFont MouseTextButton::titleFont() const {
     return title;
 }
 
-QSize MouseTextButton::sizeHint() const {
+QRect MouseTextButton::textRect() const {
+    return rect().adjusted(kRingClearance, 0, -style_.trailing - kRingClearance, 0);
+}
+
+void MouseTextButton::setPixelSize(int pixelSize) {
+    if (style_.pixelSize == pixelSize) {
+        return;
+    }
+    style_.pixelSize = pixelSize;
+    updateGeometry();
+    update();
+}
+
+int MouseTextButton::widthAt(int pixelSize) const {
     // Wide enough for the selected weight, so the text does not move when it is chosen.
+    QFont widest = titleFont();
+    widest.setPixelSize(pixelSize);
+    widest.setWeight(std::max(style_.normalWeight, style_.selectedWeight));
+    // As wide as the text's drawing, which a glyph's overhang makes wider than its advance.
+    const QFontMetrics metrics(widest);
+    const int drawn = std::max(metrics.horizontalAdvance(text()),
+                               metrics.size(Qt::TextSingleLine, text()).width());
+    return drawn + style_.trailing + 2 * kRingClearance;
+}
+
+QSize MouseTextButton::sizeHint() const {
     QFont widest = titleFont();
     widest.setWeight(std::max(style_.normalWeight, style_.selectedWeight));
     // Tall enough for the ring to pass clear of the descenders.
     const QFontMetrics metrics(widest);
-    return {metrics.horizontalAdvance(text()) + style_.trailing + 2 * kRingClearance,
-            std::max(style_.height, metrics.height() + kRingClearance)};
+    return {widthAt(style_.pixelSize), std::max(style_.height, metrics.height() + kRingClearance)};
 }
 
 void MouseTextButton::paintEvent(QPaintEvent* /*event*/) {
@@ -63,8 +86,7 @@ void MouseTextButton::paintEvent(QPaintEvent* /*event*/) {
     painter.setFont(titleFont());
     const bool lit = selected_ || isDown();
     painter.setPen(namedColor(lit ? style_.selectedColor : style_.normalColor));
-    painter.drawText(rect().adjusted(kRingClearance, 0, -style_.trailing - kRingClearance, 0),
-                     Qt::AlignLeft | Qt::AlignVCenter, text());
+    painter.drawText(textRect(), Qt::AlignLeft | Qt::AlignVCenter, text());
     if (showsKeyboardFocus(this)) {
         drawFocusRing(painter, QRectF(rect()));
     }

@@ -35,6 +35,12 @@ class MouseTextButton final : public QAbstractButton {
     void setSelected(bool selected);
     // The font the title shows in now.
     QFont titleFont() const;
+    // Where the title is drawn: inside the room its ring keeps clear at each end.
+    QRect textRect() const;
+    // The title's size, for an owner that shrinks a title too long for the room it has.
+    void setPixelSize(int pixelSize);
+    // The width the title needs at `pixelSize`, with the room round it.
+    int widthAt(int pixelSize) const;
 
     QSize sizeHint() const override;
     // Never narrower than its text and the room round it, which its ring needs.

@@ -8,7 +8,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "Common/UIKit/FunctionDragSource.h"
 #include "Common/UIKit/Images.h"
@@ -25,6 +27,10 @@ namespace {
 constexpr int kTileRadius = 8;
 constexpr int kTitleInset = 12;
 constexpr int kGroupFont = 21;
+// The least a title shrinks to before it would rather be cut.
+constexpr int kSmallestGroupFont = 15;
+constexpr int kTitleRowMargin = 6;
+constexpr int kTitleRowSpacing = 8;
 constexpr QSize kArrowSize{20, 20};
 
 }  // namespace
@@ -94,7 +100,8 @@ void MouseButtonFuncCell::changeEvent(QEvent* event) {
     }
 }
 
-MouseButtonFuncListView::MouseButtonFuncListView(QWidget* parent) : QWidget(parent) {
+MouseButtonFuncListView::MouseButtonFuncListView(QWidget* parent)
+    : QWidget(parent), titlePixelSize_(kGroupFont) {
     setObjectName(QStringLiteral("funcsView"));
     stackView_ = new StackView(StackView::Axis::vertical, this);
     stackView_->setObjectName(QStringLiteral("stackView"));
@@ -116,8 +123,8 @@ MouseButtonFuncListView::MouseButtonFuncListView(QWidget* parent) : QWidget(pare
     arrow_->setFixedSize(kArrowSize);
     auto* row = new QHBoxLayout(listTitleView_);
     // The title stands where the groups' titles stand, clear of the ring.
-    row->setContentsMargins(6, 0, 6, 0);
-    row->setSpacing(8);
+    row->setContentsMargins(kTitleRowMargin, 0, kTitleRowMargin, 0);
+    row->setSpacing(kTitleRowSpacing);
     row->addWidget(listTitleLabel_);
     row->addWidget(arrow_);
     row->addStretch(1);
@@ -143,8 +150,23 @@ void MouseButtonFuncListView::reload(const MouseLineTraits& line, MouseButtonFun
     }
     listTitleLabel_->setText(MouseButtonFunctions::groupTitle(group, line));
     listTitleView_->setAccessibleName(listTitleLabel_->text());
+    applyTitleLook();
+}
+
+void MouseButtonFuncListView::setTitlePixelSize(int pixelSize) {
+    if (titlePixelSize_ != pixelSize) {
+        titlePixelSize_ = pixelSize;
+        applyTitleLook();
+    }
+}
+
+int MouseButtonFuncListView::widthBesideTitle() {
+    return 2 * kTitleRowMargin + kTitleRowSpacing + kArrowSize.width();
+}
+
+void MouseButtonFuncListView::applyTitleLook() {
     setTextLook(listTitleLabel_,
-                {.pixelSize = kGroupFont, .weight = QFont::Medium, .color = "c_text_primary"});
+                {.pixelSize = titlePixelSize_, .weight = QFont::Medium, .color = "c_text_primary"});
 }
 
 std::vector<MouseButtonFuncCell*> MouseButtonFuncListView::cells() const {
@@ -255,12 +277,45 @@ void MouseFuncsView::setupGroups() {
             groupStackView_->addArrangedSubview(button);
         }
     }
+    fitGroupTitles();
     const QPointer<MouseFuncsView> body(this);
     funcsView_->shouldClose = [body] {
         if (body != nullptr) {
             body->showGroups();
         }
     };
+}
+
+void MouseFuncsView::resizeEvent(QResizeEvent* event) {
+    FeatureCardContentView::resizeEvent(event);
+    fitGroupTitles();
+}
+
+void MouseFuncsView::fitGroupTitles() {
+    const std::vector<MouseTextButton*> buttons = groupButtons();
+    if (buttons.empty() || width() <= 0) {
+        return;
+    }
+    // The open list's title has its arrow beside it, and the list's scroll bar may take room.
+    const int besideListTitle = MouseButtonFuncListView::widthBesideTitle() +
+                                funcsScrollView_->verticalScrollBar()->sizeHint().width();
+    const auto listTitleWidth = [this, besideListTitle](const QString& title, int pixelSize) {
+        QFont font = funcsView_->listTitleLabel()->font();
+        font.setPixelSize(pixelSize);
+        return QFontMetrics(font).horizontalAdvance(title) + besideListTitle;
+    };
+    int pixelSize = kGroupFont;
+    for (const MouseTextButton* button : buttons) {
+        while (pixelSize > kSmallestGroupFont &&
+               (button->widthAt(pixelSize) > width() ||
+                listTitleWidth(button->text(), pixelSize) > width())) {
+            --pixelSize;
+        }
+    }
+    for (MouseTextButton* button : buttons) {
+        button->setPixelSize(pixelSize);
+    }
+    funcsView_->setTitlePixelSize(pixelSize);
 }
 
 void MouseFuncsView::onTapGroupBtn(QAbstractButton* sender) {

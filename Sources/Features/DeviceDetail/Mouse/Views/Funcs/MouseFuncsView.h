@@ -77,12 +77,17 @@ class MouseButtonFuncListView final : public QWidget {
     std::vector<MouseButtonFuncCell*> cells() const;
 
     void onTapTitle() const;
+    // The title's size, which its owner shares with the groups' titles.
+    void setTitlePixelSize(int pixelSize);
+    // The width the title row takes beside its title: its margins, the gap and the arrow.
+    static int widthBesideTitle();
 
   protected:
     void changeEvent(QEvent* event) override;
 
   private:
     void applyArrow();
+    void applyTitleLook();
 
     StackView* stackView_ = nullptr;
     QPushButton* listTitleView_ = nullptr;
@@ -90,6 +95,7 @@ class MouseButtonFuncListView final : public QWidget {
     QLabel* arrow_ = nullptr;
     std::optional<MouseButtonFuncGroup> group_;
     std::vector<MouseButtonFunc> funcs_;
+    int titlePixelSize_;
 };
 
 // The body of the function list card: one button per function group; a group's button opens
@@ -116,7 +122,14 @@ class MouseFuncsView final : public FeatureCardContentView {
     void showFuncsList();
     void showGroups();
 
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+
   private:
+    // The groups' titles and the open list's title in one size: the card's, or smaller where a
+    // language's longest title would not fit the card's width on one line.
+    void fitGroupTitles();
+
     StackView* groupStackView_ = nullptr;
     MouseButtonFuncListView* funcsView_ = nullptr;
     StackView* funcsStackView_ = nullptr;
