@@ -38,7 +38,10 @@ class SettingsStore {
     virtual std::optional<std::string> lastWriteProblem() const { return std::nullopt; }
     // A store that also writes on its own (in the background) calls `failed`, on any thread,
     // when such a write fails; nothing undoes it but a later write. An empty function stops it.
-    virtual void setBackgroundWriteFailureHandler(std::function<void()> failed) { (void)failed; }
+    // A sink: the stores that keep the function take it by value; a store without a background
+    // writer keeps nothing.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param)
+    virtual void setBackgroundWriteFailureHandler(std::function<void()> /*failed*/) {}
 };
 
 // A store that lives only in memory, for tests.
