@@ -23,6 +23,19 @@ void (*dispositionOf(int signal))(int) {
     return current.sa_handler;
 }
 
+// Each watched signal in turn, handled by the test's own counter before any watcher comes and
+// by default again afterwards.
+template <typename Body>
+void forEachWatchedSignal(Body body) {
+    for (const int signal : TerminationSignals::watchedSignals) {
+        SCOPED_TRACE(TerminationSignals::name(signal));
+        ::signal(signal, countSignal);
+        handledByTheTest = 0;
+        body(signal);
+        ::signal(signal, SIG_DFL);
+    }
+}
+
 // Runs the event loop until the watcher's handler has quit it; false when it never did.
 bool runUntilQuit(QEventLoop& loop) {
     bool timedOut = false;
@@ -35,10 +48,7 @@ bool runUntilQuit(QEventLoop& loop) {
 }
 
 TEST(TerminationSignalsTest, EachSignalToEndReachesTheEventLoopAndTheDispositionsComeBack) {
-    for (const int signal : TerminationSignals::watchedSignals) {
-        SCOPED_TRACE(TerminationSignals::name(signal));
-        ::signal(signal, countSignal);
-        handledByTheTest = 0;
+    forEachWatchedSignal([](int signal) {
         {
             QEventLoop loop;
             std::vector<int> delivered;
@@ -57,17 +67,13 @@ TEST(TerminationSignalsTest, EachSignalToEndReachesTheEventLoopAndTheDisposition
         }
         EXPECT_EQ(dispositionOf(signal), countSignal);
         EXPECT_EQ(handledByTheTest, 0);
-        ::signal(signal, SIG_DFL);
-    }
+    });
 }
 
 // A quit that stores a large file, or waits for a firmware update, may take a while: a second
 // signal meanwhile must not end the process, only reach the handler again.
 TEST(TerminationSignalsTest, ASignalAgainIsCaughtUntilReleased) {
-    for (const int signal : TerminationSignals::watchedSignals) {
-        SCOPED_TRACE(TerminationSignals::name(signal));
-        ::signal(signal, countSignal);
-        handledByTheTest = 0;
+    forEachWatchedSignal([](int signal) {
         QEventLoop loop;
         std::vector<int> delivered;
         std::size_t awaited = 2;
@@ -94,8 +100,7 @@ TEST(TerminationSignalsTest, ASignalAgainIsCaughtUntilReleased) {
         // Released: the signal goes where it went before the watcher.
         ASSERT_EQ(::raise(signal), 0);
         EXPECT_EQ(handledByTheTest, 1);
-        ::signal(signal, SIG_DFL);
-    }
+    });
 }
 
 TEST(TerminationSignalsTest, ASignalIgnoredAtStartStaysIgnored) {
