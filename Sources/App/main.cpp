@@ -173,7 +173,8 @@ int main(int argc, char** argv) {
     setStandardUserDefaults(&settings);
     installInterfaceLanguage(currentLanguage());
 
-    // QUORVEL_DEVICES=simulated: a Corvane and a Rondel 3 headset answer instead of USB devices.
+    // QUORVEL_DEVICES=simulated: a Corvane and a Rondel 3 headset answer instead of USB devices,
+    // their dongles in update mode too.
     const std::unique_ptr<SimulatedDevices> simulated = makeSimulatedDevicesIfRequested();
     const std::unique_ptr<HidManager> linuxHid = simulated ? nullptr : makeLinuxHidManager();
     setHidManager(simulated ? simulated->hidManager.get() : linuxHid.get());
@@ -186,9 +187,9 @@ int main(int argc, char** argv) {
         simulated ? std::make_unique<SimulatedBleCentral>() : nullptr;
     setBleCentral(simulated ? simulatedBle.get() : systemBle.get());
     // Dongles and headsets in their update mode are reached over raw USB.
-    const std::unique_ptr<LibusbDFUProvider> updateModeUsb =
+    const std::unique_ptr<USBDFUProvider> updateModeUsb =
         simulated ? nullptr : std::make_unique<LibusbDFUProvider>();
-    setUsbDfuProvider(updateModeUsb.get());
+    setUsbDfuProvider(simulated ? simulated->updateModeUsb.get() : updateModeUsb.get());
     // The microphone test's audio.
     const std::unique_ptr<AudioRecorderPort> audio =
         simulated

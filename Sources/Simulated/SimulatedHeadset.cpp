@@ -1,6 +1,7 @@
 #include "Simulated/SimulatedHeadset.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "Device/Headset/Common/HeadsetCommandTable.h"
 #include "Device/Headset/Common/HeadsetFirmwareUpdateItems.h"
@@ -132,12 +133,28 @@ Bytes SimulatedHeadset::commandReport(ByteView item) {
 }
 
 std::optional<Bytes> SimulatedHeadset::answer(ByteView requestReport) {
-    std::scoped_lock lock(mutex_);
-    received_.emplace_back(requestReport.begin(), requestReport.end());
-    if (received_.size() > kMaxReceivedReports) {
-        received_.pop_front();
+    std::optional<Bytes> reply;
+    std::function<void()> entered;
+    {
+        std::scoped_lock lock(mutex_);
+        received_.emplace_back(requestReport.begin(), requestReport.end());
+        if (received_.size() > kMaxReceivedReports) {
+            received_.pop_front();
+        }
+        reply = answerLocked(requestReport);
+        if (std::exchange(updateModeEntered_, false)) {
+            entered = updateModeEntry_;
+        }
     }
-    return answerLocked(requestReport);
+    if (entered) {
+        entered();
+    }
+    return reply;
+}
+
+void SimulatedHeadset::setUpdateModeEntry(std::function<void()> entered) {
+    std::scoped_lock lock(mutex_);
+    updateModeEntry_ = std::move(entered);
 }
 
 std::optional<Bytes> SimulatedHeadset::answerLocked(ByteView requestReport) {
@@ -160,6 +177,7 @@ std::optional<Bytes> SimulatedHeadset::answerLocked(ByteView requestReport) {
         }
         const bool dongle = startsWith(dongleEntry);
         (dongle ? state_.dongleUpdateModeRequested : state_.headsetUpdateModeRequested) = true;
+        updateModeEntered_ = true;
         Bytes reply = dongle ? dongleEntry : headsetEntry;
         pending_.push_back(reply);
         return reply;

@@ -124,6 +124,10 @@ class SimulatedHeadset {
     SimulatedHeadsetState state() const;
     void modifyState(const std::function<void(SimulatedHeadsetState&)>& change);
 
+    // Called each time the dongle or the headset behind it is told to enter its update mode, once
+    // the answer is queued: on the thread that wrote the command, outside the headset's lock.
+    void setUpdateModeEntry(std::function<void()> entered);
+
     // The reports written to the device, byte for byte, oldest first. Only the latest
     // kMaxReceivedReports are kept, so a simulated headset can run for days.
     static constexpr std::size_t kMaxReceivedReports = 4096;
@@ -142,6 +146,8 @@ class SimulatedHeadset {
     SimulatedHeadsetState state_;
     std::deque<Bytes> pending_;
     std::deque<Bytes> received_;
+    std::function<void()> updateModeEntry_;
+    bool updateModeEntered_ = false;
     SimulatedAnswerFault fault_ = SimulatedAnswerFault::none;
     int faultCount_ = 0;
     std::size_t corruptedByteOffset_ = 4;

@@ -11,7 +11,10 @@
 namespace quorvel::logging_detail {
 
 LogWriterThread::LogWriterThread(std::vector<spdlog::sink_ptr> sinks, std::size_t capacity)
-    : sinks_(std::move(sinks)), capacity_(capacity), thread_([this] { run(); }) {
+    : sinks_(std::move(sinks)),
+      linesLost_(sinks_.size()),
+      capacity_(capacity),
+      thread_([this] { run(); }) {
     // Named, so that it can be told from the others in the process's list of threads; the name
     // fits the 15 characters a thread name holds, which is all that could fail.
     ::pthread_setname_np(thread_.native_handle(), "quorvel-log");
@@ -75,17 +78,34 @@ void LogWriterThread::run() {
 }
 
 void LogWriterThread::write(const Entry& entry) {
-    for (const spdlog::sink_ptr& sink : sinks_) {
+    for (std::size_t index = 0; index < sinks_.size(); ++index) {
+        const spdlog::sink_ptr& sink = sinks_[index];
+        std::optional<std::uint64_t>& lost = linesLost_[index];
+        const bool writes = entry.message && sink->should_log(entry.message->level);
         try {
-            if (entry.message && sink->should_log(entry.message->level)) {
+            if (writes) {
                 sink->log(*entry.message);
             }
             if (entry.flushAfter) {
                 sink->flush();
             }
         } catch (const std::exception& error) {
-            // The log itself failed: the console is all that is left to tell.
-            writeStandardErrorLine(std::string("Log line not written: ") + error.what());
+            // The log itself failed: the console is all that is left to tell, once for the
+            // stretch, not for every line it loses.
+            if (!lost) {
+                lost = 0;
+                writeStandardErrorLine(std::string("Log lines not written: ") + error.what() +
+                                       "; said again once they are written again");
+            }
+            if (writes) {
+                ++*lost;
+            }
+            continue;
+        }
+        if (lost && writes) {
+            writeStandardErrorLine("Log lines are written again; " + std::to_string(*lost) +
+                                   " were lost");
+            lost.reset();
         }
     }
 }

@@ -19,7 +19,9 @@ namespace quorvel::logging_detail {
 // The logger's own thread: it hands the messages that any thread queues to the sinks, in the
 // order they were queued. While nothing is queued it sleeps with no time-out, so an idle process
 // is never woken by its logging (spdlog's thread pool looks at its queue every ten seconds). The
-// queue holds `capacity` messages; a caller waits while it is full, so none is lost.
+// queue holds `capacity` messages; a caller waits while it is full, so none is lost. A sink that
+// fails (a full disk under the log files) is told on standard error once for a stretch of
+// failures, as it begins, and once as a line goes through it again, with how many were lost.
 class LogWriterThread {
   public:
     LogWriterThread(std::vector<spdlog::sink_ptr> sinks, std::size_t capacity);
@@ -50,6 +52,9 @@ class LogWriterThread {
     void write(const Entry& entry);
 
     const std::vector<spdlog::sink_ptr> sinks_;
+    // For each sink, used by the thread alone: the lines lost in its stretch of failures; none
+    // while it writes.
+    std::vector<std::optional<std::uint64_t>> linesLost_;
     const std::size_t capacity_;
     std::mutex mutex_;
     // The thread waits on it for entries or its end.

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <atomic>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -22,13 +21,16 @@ class OnDemandLibrary {
     OnDemandLibrary(const OnDemandLibrary&) = delete;
     OnDemandLibrary& operator=(const OnDemandLibrary&) = delete;
 
+    // The name it is opened by.
+    const std::string& soname() const { return soname_; }
+
     // Why the library cannot be had, opening it first ("libcurl.so.4 cannot be loaded (<the
     // loader's reason>)"); none when it can.
     std::optional<std::string> unavailability();
 
-    // The library this system lacks when this one cannot be opened: the first file the loader did
-    // not find, which may be one this library needs (libcurl's libcrypto), else this library
-    // itself; none when it can be had.
+    // The library this system lacks when this one cannot be opened: the file the loader could not
+    // load, which may be one this library needs (libcurl's libcrypto), missing or damaged; this
+    // library itself when the loader names none. None when it can be had.
     std::optional<std::string> missingLibrary();
 
     // The function `name` of the library, opening it first; null when it cannot be had.
@@ -37,22 +39,15 @@ class OnDemandLibrary {
         return reinterpret_cast<Function*>(symbol(name));
     }
 
-    // Whether the library is open for its functions. Each function asks on every call, not only
-    // on its first: the functions it resolved stay resolved, the library's state may not.
-    bool isOpen() const { return open_.load(std::memory_order_acquire); }
-
   private:
-    // The tests' stand-in for a system that lacks the library (tests/Support), which closes it to
-    // its clients for a while; the application has none.
-    friend class WithheldLibrary;
-
+    // Opens the library on the first call; every call returns once that has been tried.
     void open();
     void* symbol(const char* name);
 
     const std::string soname_;
     std::once_flag opened_;
+    // Written once, under opened_; null when the library cannot be opened.
     void* handle_ = nullptr;
-    std::atomic<bool> open_{false};
     std::string openError_;
 };
 
@@ -71,7 +66,7 @@ class OnDemandLibrary {
 #define QUORVEL_ON_DEMAND_ENTRY(library, Return, Name, Parameters, Arguments, Failure) \
     extern "C" Return Name Parameters {                                                \
         static auto* const real = quorvel::library().resolve<decltype(Name)>(#Name);   \
-        if (real == nullptr || !quorvel::library().isOpen()) {                         \
+        if (real == nullptr) {                                                         \
             return Failure;                                                            \
         }                                                                              \
         return real Arguments;                                                         \

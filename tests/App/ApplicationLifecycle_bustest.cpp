@@ -23,6 +23,7 @@
 
 #include "Shared/SharedContents.h"
 #include "Support/DesktopTestFiles.h"
+#include "Support/FixtureFiles.h"
 
 namespace quorvel {
 namespace {
@@ -405,6 +406,98 @@ TEST_F(ApplicationLifecycleTest, WithoutAHomeNoLogIsWrittenInAnotherUsersFolder)
         app.waitForFinished();
         output.clear();
     }
+}
+
+// The update server that scripts/firmware-server is, on a free port of the loopback address: it
+// offers the simulated headsets a newer firmware, as the README has a user try it.
+class SimulatedUpdateServer {
+  public:
+    SimulatedUpdateServer() {
+        process_.start(
+            QString::fromStdString(testing::sourceDirectory() + "/scripts/firmware-server"),
+            {QStringLiteral("0")});
+        static const QString prefix = QStringLiteral("QUORVEL_API_BASE_URL=");
+        while (process_.waitForReadyRead(60000)) {
+            firstLine_ += QString::fromUtf8(process_.readAllStandardOutput());
+            if (firstLine_.contains(QLatin1Char('\n'))) {
+                break;
+            }
+        }
+        if (firstLine_.startsWith(prefix)) {
+            address_ = firstLine_.trimmed().mid(prefix.size());
+        }
+    }
+    ~SimulatedUpdateServer() {
+        process_.kill();
+        process_.waitForFinished();
+    }
+    SimulatedUpdateServer(const SimulatedUpdateServer&) = delete;
+    SimulatedUpdateServer& operator=(const SimulatedUpdateServer&) = delete;
+
+    // Empty when it did not start; what it said then is in firstLine().
+    const QString& address() const { return address_; }
+    const QString& firstLine() const { return firstLine_; }
+
+  private:
+    QProcess process_;
+    QString firstLine_;
+    QString address_;
+};
+
+// A signal in the middle of a real firmware transfer, from the simulated update server into the
+// simulated headset's update-mode device: the transfer runs to its end, the edit made before is
+// stored, and the application then quits as asked.
+TEST_F(ApplicationLifecycleTest, ASignalDuringAFirmwareTransferQuitsOnceTheTransferHasEnded) {
+    const SimulatedUpdateServer server;
+    ASSERT_FALSE(server.address().isEmpty()) << server.firstLine().toStdString();
+    ASSERT_NO_FATAL_FAILURE(start("signal-during-transfer", [&](QProcessEnvironment& environment) {
+        environment.insert("QUORVEL_API_BASE_URL", server.address());
+    }));
+    ASSERT_NO_FATAL_FAILURE(editSafeHearingLevel(2));
+    ASSERT_NO_FATAL_FAILURE(command("firmware-page type_headset_corvane",
+                                    QStringLiteral("quorvel: firmware page shown")));
+    ASSERT_NO_FATAL_FAILURE(
+        waitForOutput(QStringLiteral("quorvel: firmware headset offers 1.0.4.0")));
+    ASSERT_NO_FATAL_FAILURE(
+        command("firmware-update-now headset", QStringLiteral("quorvel: update now pressed")));
+    // Some of the image's blocks are in the update-mode device, not all.
+    static const QRegularExpression midTransfer(
+        QStringLiteral("quorvel: firmware headset progress: [1-8][0-9]%"));
+    while (!output.contains(midTransfer)) {
+        ASSERT_TRUE(app.waitForReadyRead(60000)) << output.toStdString();
+        output += QString::fromUtf8(app.readAll());
+    }
+    ASSERT_NO_FATAL_FAILURE(sendSignal(SIGTERM));
+
+    EXPECT_EQ(waitForTheEnd(), 2) << output.toStdString();
+    EXPECT_EQ(app.exitStatus(), QProcess::NormalExit) << output.toStdString();
+    EXPECT_EQ(app.exitCode(), 0);
+    const std::vector<fs::path> files = logFiles();
+    ASSERT_EQ(files.size(), 1U);
+    const std::string log = testing::readTextFile(files.front());
+    const auto signalled = log.find("SIGTERM");
+    const auto upgraded = log.find("升级完成！");
+    ASSERT_NE(signalled, std::string::npos) << log;
+    ASSERT_NE(upgraded, std::string::npos) << log;
+    EXPECT_LT(signalled, upgraded) << log;
+    EXPECT_EQ(log.find("升级失败"), std::string::npos) << log;
+}
+
+// On a system whose libcrypto cannot be loaded, libcurl, which needs it, cannot be loaded either:
+// the firmware page names the library the system lacks, not the one that needs it.
+TEST_F(ApplicationLifecycleTest, TheFirmwarePageNamesTheLibraryTheLoaderCouldNotLoad) {
+    const fs::path libraries = testing::makeTemporaryFolder("broken-libcrypto");
+    testing::writeTextFile(libraries / "libcrypto.so.3", "not a library");
+    ASSERT_NO_FATAL_FAILURE(start("without-libcrypto", [&](QProcessEnvironment& environment) {
+        environment.insert("LD_LIBRARY_PATH", QString::fromStdString(libraries.string()));
+    }));
+    ASSERT_NO_FATAL_FAILURE(command("firmware-page type_headset_corvane",
+                                    QStringLiteral("quorvel: firmware page shown")));
+    ASSERT_NO_FATAL_FAILURE(waitForOutput(QStringLiteral(
+        "quorvel: firmware headset status: Updates cannot be checked on this system: the library "
+        "libcrypto.so.3 is missing or cannot be loaded.")));
+    app.write("quit\n");
+    waitForTheEnd();
 }
 
 }  // namespace

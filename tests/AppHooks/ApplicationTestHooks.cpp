@@ -35,7 +35,8 @@ void reportDeviceCards(MainWindow& window) {
 
 class ApplicationTestHooks final : public TestHooks {
   public:
-    explicit ApplicationTestHooks(const TestHookTargets& targets) : commands_(targets.profiles) {
+    explicit ApplicationTestHooks(const TestHookTargets& targets)
+        : commands_(targets.profiles, targets.window) {
         reportDeviceCards(targets.window);
     }
 

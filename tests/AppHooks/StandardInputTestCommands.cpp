@@ -12,6 +12,7 @@
 #include <string>
 #include <utility>
 
+#include "AppHooks/FirmwarePageTestCommands.h"
 #include "Features/Common/Core/NotificationCenter.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetCardViewModels.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetLineEntry.h"
@@ -83,9 +84,11 @@ bool isSafeHearingLevelOfTheCard(std::int64_t level) {
 
 }  // namespace
 
-StandardInputTestCommands::StandardInputTestCommands(ProfileManagersManager& profiles)
+StandardInputTestCommands::StandardInputTestCommands(ProfileManagersManager& profiles,
+                                                     MainWindow& window)
     : profiles_(profiles),
-      notifier_(std::make_unique<QSocketNotifier>(STDIN_FILENO, QSocketNotifier::Read)) {
+      notifier_(std::make_unique<QSocketNotifier>(STDIN_FILENO, QSocketNotifier::Read)),
+      firmwarePage_(std::make_unique<FirmwarePageTestCommands>(window)) {
     QObject::connect(notifier_.get(), &QSocketNotifier::activated, notifier_.get(),
                      [this] { readAvailable(); });
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, notifier_.get(),
@@ -125,7 +128,7 @@ void StandardInputTestCommands::run(std::string_view line) {
         }
     } else if (command == "quit") {
         triggerQuitCommand();
-    } else {
+    } else if (!firmwarePage_->run(command, arguments)) {
         writeStandardErrorLine("quorvel: unknown test command");
     }
 }

@@ -9,10 +9,12 @@ class QSocketNotifier;
 
 namespace quorvel {
 
+class MainWindow;
 class ProfileManagersManager;
 
 namespace testing {
 
+class FirmwarePageTestCommands;
 class HeldFirmwareUpdate;
 
 // Reads commands from standard input, one a line, so that the tests that run the application
@@ -23,13 +25,14 @@ class HeldFirmwareUpdate;
 //   firmware-update begin|end: a firmware update of the first listed headset line begins or ends,
 //       as the line's update context announces it ("quorvel: firmware update begun" / "ended").
 //   quit: the Quit command of the menu.
+//   the firmware page's commands (see FirmwarePageTestCommands).
 // A line longer than maxLineBytes is refused ("quorvel: line too long"). As the event loop ends it
 // says "quorvel: quitting".
 class StandardInputTestCommands final {
   public:
     static constexpr std::size_t maxLineBytes = 4096;
 
-    explicit StandardInputTestCommands(ProfileManagersManager& profiles);
+    StandardInputTestCommands(ProfileManagersManager& profiles, MainWindow& window);
     ~StandardInputTestCommands();
     StandardInputTestCommands(const StandardInputTestCommands&) = delete;
     StandardInputTestCommands& operator=(const StandardInputTestCommands&) = delete;
@@ -44,6 +47,7 @@ class StandardInputTestCommands final {
     std::unique_ptr<QSocketNotifier> notifier_;
     BoundedLineReader reader_{maxLineBytes};
     std::unique_ptr<HeldFirmwareUpdate> update_;
+    std::unique_ptr<FirmwarePageTestCommands> firmwarePage_;
 };
 
 }  // namespace testing

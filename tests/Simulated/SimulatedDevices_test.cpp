@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <chrono>
 #include <cstdlib>
 
+#include "Device/Headset/Common/HeadsetFirmwareUpdateItems.h"
+#include "Device/Headset/Common/HeadsetLineRegistry.h"
 #include "Device/Managers/HeadsetCorvaneDeviceManager.h"
 #include "Device/Managers/HeadsetManagerFixture.h"
 #include "Device/Managers/HeadsetRondel3DeviceManager.h"
@@ -49,6 +53,35 @@ TEST(SimulatedDevicesTest, BothStartedManagersFindTheirHeadsets) {
         return corvane->deviceDataModel()->dongleVersionData() != nullptr &&
                rondel3->deviceDataModel()->dongleVersionData() != nullptr;
     }));
+}
+
+// A dongle told to enter its update mode, or to take its headset there, comes up on the simulated
+// raw USB as its line's update-mode device, and goes as it restarts.
+TEST(SimulatedDevicesTest, ADongleToldToEnterItsUpdateModeAppearsThere) {
+    const auto devices = makeSimulatedDevices();
+    for (const HeadsetLineRecord& record : headsetLineRegistry) {
+        const SimulatedHeadsetLine* simulated = devices->headsetLine(record.line);
+        if (simulated == nullptr) {
+            continue;
+        }
+        SCOPED_TRACE(record.displayName);
+        const auto connection =
+            devices->updateModeUsb->makeConnection(record.vendorId, record.updateModeProductId);
+        EXPECT_EQ(connection->open(), USBDFUOpenStatus::noDevice);
+        for (const Bytes& entry : {HeadsetFirmwareUpdateItems::dongleEntryModeCMD(),
+                                   HeadsetFirmwareUpdateItems::headsetEntryModeCMD()}) {
+            ASSERT_TRUE(simulated->headset->answer(SimulatedHeadset::commandReport(entry)));
+            ASSERT_EQ(connection->open(), USBDFUOpenStatus::opened);
+            // The dongle's restart ends its update mode.
+            const Bytes reboot = HeadsetFirmwareUpdateItems::dongleRebootCMD();
+            ASSERT_EQ(connection->write(reboot, std::chrono::seconds(1)),
+                      static_cast<int>(reboot.size()));
+            std::array<std::uint8_t, 8> answer{};
+            ASSERT_EQ(connection->read(answer, std::chrono::seconds(1)), 1);
+            connection->close();
+            EXPECT_EQ(connection->open(), USBDFUOpenStatus::noDevice);
+        }
+    }
 }
 
 }  // namespace

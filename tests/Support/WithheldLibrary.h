@@ -1,25 +1,15 @@
 #pragma once
 
-#include <string>
+#include <functional>
 
 #include "Utils/OnDemandLibrary.h"
 
-namespace quorvel {
+namespace quorvel::testing {
 
-// While one lives, the library is unavailable and every function of it answers as when it cannot
-// be opened, whether it was opened before or not, as on a system that lacks it: "<soname> cannot
-// be loaded (withheld)". Made and ended while no client of the library is at work.
-class WithheldLibrary {
-  public:
-    explicit WithheldLibrary(OnDemandLibrary& library);
-    ~WithheldLibrary();
-    WithheldLibrary(const WithheldLibrary&) = delete;
-    WithheldLibrary& operator=(const WithheldLibrary&) = delete;
+// Runs `body` as on a system that lacks `library`: in a process of its own (this test run again
+// from its start, as a death test is), in which opening the library by its name fails as for a
+// missing file, whatever the loader would find. `body` is the first to open the library there. A
+// failure in `body` fails this test; what it was is written above the failure.
+void withoutLibrary(const OnDemandLibrary& library, const std::function<void()>& body);
 
-  private:
-    OnDemandLibrary& library_;
-    bool wasOpen_ = false;
-    std::string openError_;
-};
-
-}  // namespace quorvel
+}  // namespace quorvel::testing

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,8 +9,10 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <latch>
 #include <mutex>
@@ -97,6 +100,44 @@ struct ChildsLogFolder {
 
     const std::string app;
     const std::string logs;
+};
+
+// The daily log files in the folder.
+std::vector<std::filesystem::path> dailyLogFiles(const std::string& folder) {
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (LogFiles::isDailyLogFileName(entry.path().filename().string())) {
+            files.push_back(entry.path());
+        }
+    }
+    return files;
+}
+
+// While it lives, no file of the process grows past `bytes`: a write beyond fails (EFBIG) as a
+// write to a full disk does (ENOSPC), and the process is not stopped for it.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(std::uintmax_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &saved_);
+        signal_ = ::signal(SIGXFSZ, SIG_IGN);
+        set(bytes);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &saved_);
+        ::signal(SIGXFSZ, signal_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+    void set(std::uintmax_t bytes) {
+        rlimit limit = saved_;
+        limit.rlim_cur = static_cast<rlim_t>(bytes);
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0) << std::strerror(errno);
+    }
+
+  private:
+    rlimit saved_{};
+    sighandler_t signal_ = SIG_DFL;
 };
 
 TEST(FileLoggerFormatterTest, LineForAFixedTimeAndZone) {
@@ -283,6 +324,52 @@ TEST(LogSetupTest, NoLogFilesInOrThroughAFolderOfAnotherUser) {
         std::error_code error;
         EXPECT_FALSE(std::filesystem::exists(app + "/logs", error));
     }
+}
+
+// A disk that takes no more log lines is said on the console once for a stretch of lost lines, as
+// it begins, and once as a line is written again, with how many were lost; not once a line.
+TEST(LogSetupTest, LinesTheDiskRefusesAreToldOnceForEachStretch) {
+    const ScratchFolder folder;
+    const std::string logs = folder.file("logs");
+    std::ostringstream announcements;
+    LogSetup setup({[&] { return std::optional(logs); }, [](auto&&...) {}, &announcements});
+    setup.log(record(LogFlag::info, "written-before"));
+    setup.flush();
+    const std::vector<std::filesystem::path> files = dailyLogFiles(logs);
+    ASSERT_EQ(files.size(), 1U);
+    // The day's file is made larger than what the console's capture will hold, so that the limit
+    // below refuses the log lines alone.
+    std::ofstream(files.front(), std::ios::app) << std::string(64 * 1024, '.') << '\n';
+    const auto full = [&] { return std::filesystem::file_size(files.front()); };
+
+    ::testing::internal::CaptureStderr();
+    {
+        FileSizeLimit limit(full());
+        for (int line = 0; line < 24; ++line) {
+            setup.log(record(LogFlag::info, "lost-" + std::to_string(line)));
+        }
+        setup.flush();
+        limit.set(full() + 4096);
+        setup.log(record(LogFlag::info, "written-again"));
+        setup.flush();
+        limit.set(full());
+        setup.log(record(LogFlag::warning, "lost-in-the-second-stretch"));
+        setup.log(record(LogFlag::error, "❌lost-in-the-second-stretch-too❌"));
+        setup.flush();
+    }
+    std::istringstream console(::testing::internal::GetCapturedStderr());
+    std::vector<std::string> told;
+    for (std::string line; std::getline(console, line);) {
+        told.push_back(line);
+    }
+    ASSERT_EQ(told.size(), 3U) << ::testing::PrintToString(told);
+    EXPECT_TRUE(told[0].starts_with("Log lines not written: Failed writing to file")) << told[0];
+    EXPECT_TRUE(told[0].ends_with("; said again once they are written again")) << told[0];
+    EXPECT_EQ(told[1], "Log lines are written again; 24 were lost");
+    EXPECT_EQ(told[2], told[0]);
+    const std::string text = logFilesText(logs);
+    EXPECT_NE(text.find("\t[Default]\twritten-again\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("lost-"), std::string::npos) << text;
 }
 
 TEST(LoggingFrontEndTest, StatementsReachTheFilesOfTheSharedLogger) {

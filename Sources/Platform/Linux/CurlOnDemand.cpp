@@ -60,7 +60,7 @@ static_assert(sizeof(long) == sizeof(void*) && sizeof(curl_off_t) == sizeof(void
 extern "C" CURLcode curl_easy_setopt(CURL* handle, CURLoption option, ...) {
     static auto* const real =
         quorvel::libcurl().resolve<decltype(curl_easy_setopt)>("curl_easy_setopt");
-    if (real == nullptr || !quorvel::libcurl().isOpen()) {
+    if (real == nullptr) {
         return CURLE_FAILED_INIT;
     }
     va_list arguments;
@@ -73,7 +73,7 @@ extern "C" CURLcode curl_easy_setopt(CURL* handle, CURLoption option, ...) {
 extern "C" CURLcode curl_easy_getinfo(CURL* handle, CURLINFO info, ...) {
     static auto* const real =
         quorvel::libcurl().resolve<decltype(curl_easy_getinfo)>("curl_easy_getinfo");
-    if (real == nullptr || !quorvel::libcurl().isOpen()) {
+    if (real == nullptr) {
         return CURLE_FAILED_INIT;
     }
     va_list arguments;

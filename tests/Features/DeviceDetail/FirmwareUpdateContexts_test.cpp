@@ -626,42 +626,42 @@ TEST_F(FirmwareContextTest, AFailedUpgradeIsNeverReportedAsSuccess) {
 // An image the context cannot verify ends the upgrade before the engine hears of it: one that
 // differs from the server's digest, and any image on a system without the digest's library
 // (libcrypto, opened at the first digest), which must fail the upgrade, not the process.
-TEST_F(FirmwareContextTest, AnImageThatCannotBeVerifiedNeverReachesTheEngine) {
-    struct Case {
-        const char* name;
-        std::string served;
-        bool withoutDigestLibrary;
-        std::string_view error;
-    };
-    const std::string meant = "the image the server meant";
-    const Case cases[] = {
-        {"changed on the way", "an image that was changed on the way", false,
-         FirmwareUpdateError::digestMismatch},
-        {"no digest library", meant, true, FirmwareUpdateError::noDigest},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+class UnverifiedImageTest : public FirmwareContextTest {
+  protected:
+    // The digest of the image the server meant, written out: on a system without libcrypto no
+    // digest is made before the context's own.
+    static constexpr const char* meant = "the image the server meant";
+    static constexpr const char* meantDigest = "d335f0de3610e4972e319566d2f81692";
+
+    void expectNeverReachesTheEngine(const std::string& served, std::string_view error) {
         HeadsetCorvaneFWUpgradeManager manager(hooks, usb, clock);
         FirmwareContextRecorder<HCV_FirmwareUpdateContext> recorder(center);
         const auto context = make(HCV_FirmwareUpdateContext::Kind::headset, recorder, &manager);
-        giveRecord(*context, "1.0.2.3", "https://files.example.com/headset.bin", Md5::hexOf(meant));
+        giveRecord(*context, "1.0.2.3", "https://files.example.com/headset.bin", meantDigest);
 
-        std::optional<WithheldLibrary> withheld;
-        if (c.withoutDigestLibrary) {
-            withheld.emplace(libcrypto());
-        }
         context->beginUpgrade(recorder.progressCallback(), recorder.completion(context));
-        http.completeDownload(http.downloads().size() - 1, c.served);
+        http.completeDownload(http.downloads().size() - 1, served);
         loop.runPending();
 
         EXPECT_EQ(recorder.events,
                   (Events{"will:upgrading", "completion:false@failed", "did:not upgrading"}));
-        EXPECT_EQ(context->lastError(), std::string(c.error));
+        EXPECT_EQ(context->lastError(), std::string(error));
         EXPECT_TRUE(hooks.calls().empty());
         EXPECT_FALSE(manager.isUpgrading());
         EXPECT_TRUE(recorder.progress.empty());
         EXPECT_TRUE(downloadFolderFiles().empty());
     }
+};
+
+TEST_F(UnverifiedImageTest, AnImageChangedOnTheWayNeverReachesTheEngine) {
+    ASSERT_EQ(Md5::hexOf(meant), meantDigest);
+    expectNeverReachesTheEngine("an image that was changed on the way",
+                                FirmwareUpdateError::digestMismatch);
+}
+
+TEST_F(UnverifiedImageTest, WithoutTheDigestLibraryNoImageReachesTheEngine) {
+    testing::withoutLibrary(
+        libcrypto(), [this] { expectNeverReachesTheEngine(meant, FirmwareUpdateError::noDigest); });
 }
 
 TEST_F(FirmwareContextTest, AnEmptyImageIsRefusedBeforeAnyStatusEvenWhenItsDigestMatches) {

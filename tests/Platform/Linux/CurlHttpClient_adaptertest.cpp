@@ -487,10 +487,9 @@ TEST_F(CurlHttpClientTest, WithoutLibcurlEveryRequestEndsSayingTheClientCouldNot
         ++served;
         response.set_content("x", "text/plain");
     });
-    std::optional<HttpDataResponse> sent;
-    std::optional<HttpDownloadResponse> fetched;
-    {
-        const WithheldLibrary withheld(libcurl());
+    testing::withoutLibrary(libcurl(), [&] {
+        std::optional<HttpDataResponse> sent;
+        std::optional<HttpDownloadResponse> fetched;
         makeClient();
         client->send({"GET", server.url("/x"), {}, {}, 2s},
                      [&](HttpDataResponse response) { sent = std::move(response); });
@@ -499,17 +498,17 @@ TEST_F(CurlHttpClientTest, WithoutLibcurlEveryRequestEndsSayingTheClientCouldNot
         ASSERT_TRUE(waitFor(sent));
         ASSERT_TRUE(waitFor(fetched));
         client.reset();
-    }
-    const std::string expected =
-        "The HTTP client could not start: libcurl.so.4 cannot be loaded (withheld).";
-    for (const std::optional<HttpError>& error : {sent->error, fetched->error}) {
-        ASSERT_TRUE(error.has_value());
-        EXPECT_EQ(error->kind, HttpErrorKind::clientUnavailable);
-        EXPECT_EQ(error->description, expected);
-        EXPECT_EQ(error->missingLibrary, "libcurl.so.4");
-    }
-    EXPECT_FALSE(fetched->file.has_value());
-    EXPECT_EQ(served, 0);
+        for (const std::optional<HttpError>& error : {sent->error, fetched->error}) {
+            ASSERT_TRUE(error.has_value());
+            EXPECT_EQ(error->kind, HttpErrorKind::clientUnavailable);
+            EXPECT_TRUE(error->description.starts_with(
+                "The HTTP client could not start: libcurl.so.4 cannot be loaded ("))
+                << error->description;
+            EXPECT_EQ(error->missingLibrary, "libcurl.so.4");
+        }
+        EXPECT_FALSE(fetched->file.has_value());
+        EXPECT_EQ(served, 0);
+    });
 
     // Once the library can be had, a new client works.
     std::optional<HttpDataResponse> later;

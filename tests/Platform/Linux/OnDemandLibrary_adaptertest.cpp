@@ -33,17 +33,18 @@ TEST(OnDemandLibrary, AMissingLibraryGivesNoFunctionsAndNoCrash) {
     EXPECT_EQ(library.missingLibrary(), "libquorvel-missing.so.0");
 }
 
-TEST(OnDemandLibrary, AWithheldLibraryIsUnavailableUntilItIsGivenBack) {
-    OnDemandLibrary library("libc.so.6");
-    ASSERT_EQ(library.unavailability(), std::nullopt);
-    {
-        const WithheldLibrary withheld(library);
-        EXPECT_FALSE(library.isOpen());
-        EXPECT_EQ(library.unavailability(), "libc.so.6 cannot be loaded (withheld)");
+// The tests' stand-in for a system without a library withholds it from one process only.
+TEST(OnDemandLibrary, AWithheldLibraryIsMissingInItsOwnProcessAlone) {
+    testing::withoutLibrary(OnDemandLibrary("libc.so.6"), [] {
+        OnDemandLibrary library("libc.so.6");
+        const std::optional<std::string> why = library.unavailability();
+        ASSERT_TRUE(why.has_value());
+        EXPECT_TRUE(why->starts_with("libc.so.6 cannot be loaded (")) << *why;
+        EXPECT_NE(why->find("No such file"), std::string::npos) << *why;
         EXPECT_EQ(library.missingLibrary(), "libc.so.6");
         EXPECT_EQ(library.resolve<decltype(std::strlen)>("strlen"), nullptr);
-    }
-    EXPECT_TRUE(library.isOpen());
+    });
+    OnDemandLibrary library("libc.so.6");
     EXPECT_EQ(library.unavailability(), std::nullopt);
 }
 

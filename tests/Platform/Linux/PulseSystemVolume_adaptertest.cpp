@@ -48,23 +48,25 @@ TEST(PulseSystemVolume, WithoutASoundServerTheVolumeIsUnknownAndNothingIsReporte
 // libpulse is opened when the volume is made; on a system without it the log says so, and the
 // volume is unknown as without a sound server.
 TEST(PulseSystemVolume, WithoutLibpulseTheLogSaysSoAndTheVolumeStaysUnknown) {
-    ManualRunLoop runLoop;
-    const testing::LogTail log;
-    {
-        const WithheldLibrary withheld(libpulse());
-        PulseSystemVolume control(runLoop);
-        EXPECT_FALSE(control.waitUntilSettled(std::chrono::seconds(10)));
-        EXPECT_EQ(control.volume(), std::nullopt);
-        EXPECT_FALSE(control.setVolume(0.5));
-        runLoop.runPending();
-        EXPECT_EQ(runLoop.activeTimerCount(), 0U) << "no connection is tried again";
-    }
-    const std::string text = log.text();
-    EXPECT_NE(text.find("The system volume is not available: libpulse.so.0 cannot be loaded "
-                        "(withheld)"),
-              std::string::npos)
-        << text;
-    EXPECT_EQ(text.find("sound server connection"), std::string::npos) << text;
+    testing::withoutLibrary(libpulse(), [] {
+        ManualRunLoop runLoop;
+        const testing::LogTail log;
+        {
+            PulseSystemVolume control(runLoop);
+            EXPECT_FALSE(control.waitUntilSettled(std::chrono::seconds(10)));
+            EXPECT_EQ(control.volume(), std::nullopt);
+            EXPECT_FALSE(control.setVolume(0.5));
+            runLoop.runPending();
+            EXPECT_EQ(runLoop.activeTimerCount(), 0U) << "no connection is tried again";
+        }
+        const std::string text = log.text();
+        EXPECT_NE(text.find("The system volume is not available: libpulse.so.0 cannot be loaded "
+                            "(/nonexistent/quorvel-withheld/libpulse.so.0: cannot open shared "
+                            "object file"),
+                  std::string::npos)
+            << text;
+        EXPECT_EQ(text.find("sound server connection"), std::string::npos) << text;
+    });
 }
 
 // The adapter against a sound server of the test's own, wired to the application's notification

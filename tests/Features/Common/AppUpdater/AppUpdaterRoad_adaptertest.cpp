@@ -226,17 +226,19 @@ TEST_F(AppUpdaterRoadTest, UpdatesThatCannotBeTrustedAreRefusedWithTheirLogLine)
 // so rather than that the archive is damaged.
 TEST_F(AppUpdaterRoadTest, WithoutLibarchiveTheUpdateSaysItCannotBeUnpackedAndChangesNothing) {
     feed = testing::appcastFeed({release()});
-    const WithheldLibrary withheld(libarchive());
-    start(true);
-    ASSERT_TRUE(runUntilIdle());
-    EXPECT_TRUE(hasLog(LogFlag::error,
-                       "即将退出。Error: the update cannot be unpacked: libarchive.so.13 cannot be "
-                       "loaded (withheld)"))
-        << ::testing::PrintToString(logs);
-    EXPECT_EQ(archiveRequests, 1);
-    EXPECT_TRUE(installUntouched());
-    EXPECT_TRUE(workspace.launched.empty());
-    EXPECT_EQ(terminated, 0);
+    testing::withoutLibrary(libarchive(), [this] {
+        start(true);
+        ASSERT_TRUE(runUntilIdle());
+        EXPECT_TRUE(hasLog(LogFlag::error,
+                           "即将退出。Error: the update cannot be unpacked: libarchive.so.13 "
+                           "cannot be loaded (/nonexistent/quorvel-withheld/libarchive.so.13: "
+                           "cannot open shared object file: No such file or directory)"))
+            << ::testing::PrintToString(logs);
+        EXPECT_EQ(archiveRequests, 1);
+        EXPECT_TRUE(installUntouched());
+        EXPECT_TRUE(workspace.launched.empty());
+        EXPECT_EQ(terminated, 0);
+    });
 }
 
 TEST_F(AppUpdaterRoadTest, ADownloadCutShortIsRefused) {

@@ -1,0 +1,147 @@
+#include "AppHooks/FirmwarePageTestCommands.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <chrono>
+#include <optional>
+#include <vector>
+
+#include "Features/DeviceDetail/Base/DeviceDetailContainerViewController.h"
+#include "Features/DeviceDetail/Base/FeatureCardView.h"
+#include "Features/DeviceDetail/Firmware/FirmwareUpdateView.h"
+#include "Features/DeviceDetail/Firmware/FirmwareViewController.h"
+#include "Features/MainUI/Controllers/DeviceCardView.h"
+#include "Features/MainUI/Controllers/DevicesViewController.h"
+#include "Features/MainUI/Controllers/SceneDelegate.h"
+#include "Utils/Console.h"
+#include "Utils/DeviceType.h"
+
+namespace quorvel::testing {
+namespace {
+
+using namespace std::chrono_literals;
+
+// A left click in the middle of `widget`, as the mouse gives it.
+void click(QWidget* widget) {
+    const QPointF middle = QRectF(widget->rect()).center();
+    const QPointF global = widget->mapToGlobal(middle);
+    QMouseEvent press(QEvent::MouseButtonPress, middle, global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, middle, global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
+    QApplication::sendEvent(widget, &release);
+}
+
+bool shows(const QWidget* widget) {
+    return widget != nullptr && widget->isVisibleTo(widget->window()) && widget->isVisible();
+}
+
+// The firmware page on show and its cards' bodies by name, the dongle's first.
+std::vector<std::pair<std::string, FirmwareUpdateView*>> firmwareCards(MainWindow& window) {
+    for (FirmwareViewController* page : window.findChildren<FirmwareViewController*>()) {
+        if (!shows(page)) {
+            continue;
+        }
+        std::vector<std::pair<std::string, FirmwareUpdateView*>> cards;
+        const std::vector<FeatureCardView*> views = page->cardViews();
+        for (std::size_t index = 0; index < views.size(); ++index) {
+            auto* body = qobject_cast<FirmwareUpdateView*>(views[index]->contentView());
+            if (body != nullptr) {
+                const bool dongle = page->dongleFirmware() != nullptr && index == 0;
+                cards.emplace_back(dongle ? "dongle" : "headset", body);
+            }
+        }
+        return cards;
+    }
+    return {};
+}
+
+}  // namespace
+
+FirmwarePageTestCommands::FirmwarePageTestCommands(MainWindow& window) : window_(&window) {
+    watch_.setInterval(20ms);
+    QObject::connect(&watch_, &QTimer::timeout, &watch_, [this] { reportChanges(); });
+    watch_.start();
+}
+
+bool FirmwarePageTestCommands::run(std::string_view command, std::string_view arguments) {
+    if (command == "firmware-page") {
+        writeStandardErrorLine(openFirmwarePage(arguments) ? "quorvel: firmware page shown"
+                                                           : "quorvel: no firmware page");
+        return true;
+    }
+    if (command == "firmware-update-now") {
+        writeStandardErrorLine(pressUpdateNow(arguments) ? "quorvel: update now pressed"
+                                                         : "quorvel: update now refused");
+        return true;
+    }
+    return false;
+}
+
+bool FirmwarePageTestCommands::openFirmwarePage(std::string_view typeName) {
+    const std::optional<DeviceType> type = deviceTypeByName(typeName);
+    auto* devices = window_ != nullptr ? window_->findChild<DevicesViewController*>() : nullptr;
+    if (!type || devices == nullptr) {
+        return false;
+    }
+    for (DeviceCardView* card : devices->cardViews()) {
+        if (card->model() != nullptr && card->model()->deviceType() == *type) {
+            click(card->deviceImageView());
+            break;
+        }
+    }
+    for (auto* container : window_->findChildren<DeviceDetailContainerViewController*>()) {
+        const std::vector<FeaturesBaseViewController*> pages = container->pageViewControllers();
+        const std::vector<QPushButton*> buttons = container->featureButtons();
+        for (std::size_t index = 0; index < pages.size() && index < buttons.size(); ++index) {
+            if (qobject_cast<FirmwareViewController*>(pages[index]) != nullptr &&
+                shows(buttons[index])) {
+                buttons[index]->click();
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool FirmwarePageTestCommands::pressUpdateNow(std::string_view card) {
+    if (window_ == nullptr) {
+        return false;
+    }
+    for (const auto& [name, body] : firmwareCards(*window_)) {
+        if (name == card && shows(body->beginUpdateBtn()) && body->takesInput() &&
+            body->beginUpdateBtn()->isEnabled()) {
+            body->beginUpdateBtn()->click();
+            return true;
+        }
+    }
+    return false;
+}
+
+void FirmwarePageTestCommands::reportChanges() {
+    if (window_ == nullptr) {
+        return;
+    }
+    for (const auto& [name, body] : firmwareCards(*window_)) {
+        std::vector<std::pair<std::string, std::string>> shown{
+            {name + " status: ", body->upToDateLab()->text().toStdString()}};
+        if (shows(body->beginUpdateBtn())) {
+            shown.emplace_back(name + " offers ", body->newVersionLabel()->text().toStdString());
+        }
+        if (shows(body->progressView())) {
+            shown.emplace_back(name + " progress: ", body->progressLabel()->text().toStdString());
+        }
+        for (const auto& [what, text] : shown) {
+            std::string& last = reported_[what];
+            if (last != text) {
+                last = text;
+                writeStandardErrorLine("quorvel: firmware " + what + text);
+            }
+        }
+    }
+}
+
+}  // namespace quorvel::testing
