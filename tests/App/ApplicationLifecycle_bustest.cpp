@@ -23,7 +23,6 @@
 
 #include "Shared/SharedContents.h"
 #include "Support/DesktopTestFiles.h"
-#include "Support/FixtureFiles.h"
 
 namespace quorvel {
 namespace {
@@ -413,9 +412,11 @@ TEST_F(ApplicationLifecycleTest, WithoutAHomeNoLogIsWrittenInAnotherUsersFolder)
 class SimulatedUpdateServer {
   public:
     SimulatedUpdateServer() {
-        process_.start(
-            QString::fromStdString(testing::sourceDirectory() + "/scripts/firmware-server"),
-            {QStringLiteral("0")});
+        // ctest gives the source tree.
+        const QString sources = qEnvironmentVariable("QUORVEL_SOURCE_DIR");
+        // A free port, and images of 16 blocks.
+        process_.start(sources + QStringLiteral("/scripts/firmware-server"),
+                       {QStringLiteral("0"), QStringLiteral("16")});
         static const QString prefix = QStringLiteral("QUORVEL_API_BASE_URL=");
         while (process_.waitForReadyRead(60000)) {
             firstLine_ += QString::fromUtf8(process_.readAllStandardOutput());
@@ -460,9 +461,10 @@ TEST_F(ApplicationLifecycleTest, ASignalDuringAFirmwareTransferQuitsOnceTheTrans
         waitForOutput(QStringLiteral("quorvel: firmware headset offers 1.0.4.0")));
     ASSERT_NO_FATAL_FAILURE(
         command("firmware-update-now headset", QStringLiteral("quorvel: update now pressed")));
-    // Some of the image's blocks are in the update-mode device, not all.
+    // Some of the image's blocks are in the update-mode device, not all: the transfer takes the
+    // progress up to 60%, the headset's restart the rest.
     static const QRegularExpression midTransfer(
-        QStringLiteral("quorvel: firmware headset progress: [1-8][0-9]%"));
+        QStringLiteral("quorvel: firmware headset progress: [1-5][0-9]%"));
     while (!output.contains(midTransfer)) {
         ASSERT_TRUE(app.waitForReadyRead(60000)) << output.toStdString();
         output += QString::fromUtf8(app.readAll());

@@ -3,6 +3,7 @@
 // Only for adapter tests: they link libarchive through the Linux adapters.
 #include <archive.h>
 #include <archive_entry.h>
+#include <dlfcn.h>
 #include <sys/stat.h>
 
 #include <cstdint>
@@ -36,61 +37,77 @@ inline ArchiveEntry sparseFile(std::string path, std::string contents, std::int6
 
 enum class Compression { gzip, xz };
 
+// libarchive's own `name`. The test programs also hold the application's functions of libarchive's
+// names, which reach it through the application's loader (Platform/Linux/ArchiveOnDemand.cpp), and
+// a test may withhold it there (Support/WithheldLibrary): the tests' archives are made past them.
+template <typename Function>
+Function* libarchiveOwn(Function* /*ofType*/, const char* name) {
+    auto* const own = reinterpret_cast<Function*>(::dlsym(RTLD_NEXT, name));
+    if (own == nullptr) {
+        throw std::runtime_error(std::string("libarchive has no ") + name);
+    }
+    return own;
+}
+#define QUORVEL_LIBARCHIVE(name) (*::quorvel::testing::libarchiveOwn(&(name), #name))
+
 // A tar archive of the entries.
 inline std::string tarArchive(const std::vector<ArchiveEntry>& entries,
                               Compression compression = Compression::gzip) {
-    archive* writer = archive_write_new();
-    archive_write_set_format_pax_restricted(writer);
+    archive* writer = QUORVEL_LIBARCHIVE(archive_write_new)();
+    QUORVEL_LIBARCHIVE(archive_write_set_format_pax_restricted)(writer);
     if (compression == Compression::xz) {
-        archive_write_add_filter_xz(writer);
+        QUORVEL_LIBARCHIVE(archive_write_add_filter_xz)(writer);
     } else {
-        archive_write_add_filter_gzip(writer);
+        QUORVEL_LIBARCHIVE(archive_write_add_filter_gzip)(writer);
     }
     std::vector<char> buffer(std::size_t{1} << 20);
     std::size_t used = 0;
-    if (archive_write_open_memory(writer, buffer.data(), buffer.size(), &used) != ARCHIVE_OK) {
-        throw std::runtime_error(archive_error_string(writer));
+    if (QUORVEL_LIBARCHIVE(archive_write_open_memory)(writer, buffer.data(), buffer.size(),
+                                                      &used) != ARCHIVE_OK) {
+        throw std::runtime_error(QUORVEL_LIBARCHIVE(archive_error_string)(writer));
     }
     for (const ArchiveEntry& item : entries) {
-        archive_entry* entry = archive_entry_new();
-        archive_entry_set_pathname(entry, item.path.c_str());
-        archive_entry_set_perm(entry, item.mode);
+        archive_entry* entry = QUORVEL_LIBARCHIVE(archive_entry_new)();
+        QUORVEL_LIBARCHIVE(archive_entry_set_pathname)(entry, item.path.c_str());
+        QUORVEL_LIBARCHIVE(archive_entry_set_perm)(entry, item.mode);
         switch (item.kind) {
             case ArchiveEntry::Kind::file:
-                archive_entry_set_filetype(entry, AE_IFREG);
-                archive_entry_set_size(entry, static_cast<la_int64_t>(item.contents.size()));
+                QUORVEL_LIBARCHIVE(archive_entry_set_filetype)(entry, AE_IFREG);
+                QUORVEL_LIBARCHIVE(archive_entry_set_size)
+                (entry, static_cast<la_int64_t>(item.contents.size()));
                 break;
             case ArchiveEntry::Kind::folder:
-                archive_entry_set_filetype(entry, AE_IFDIR);
+                QUORVEL_LIBARCHIVE(archive_entry_set_filetype)(entry, AE_IFDIR);
                 break;
             case ArchiveEntry::Kind::link:
-                archive_entry_set_filetype(entry, AE_IFLNK);
-                archive_entry_set_symlink(entry, item.contents.c_str());
+                QUORVEL_LIBARCHIVE(archive_entry_set_filetype)(entry, AE_IFLNK);
+                QUORVEL_LIBARCHIVE(archive_entry_set_symlink)(entry, item.contents.c_str());
                 break;
             case ArchiveEntry::Kind::hardLink:
-                archive_entry_set_filetype(entry, AE_IFREG);
-                archive_entry_set_hardlink(entry, item.contents.c_str());
+                QUORVEL_LIBARCHIVE(archive_entry_set_filetype)(entry, AE_IFREG);
+                QUORVEL_LIBARCHIVE(archive_entry_set_hardlink)(entry, item.contents.c_str());
                 break;
             case ArchiveEntry::Kind::fifo:
-                archive_entry_set_filetype(entry, AE_IFIFO);
+                QUORVEL_LIBARCHIVE(archive_entry_set_filetype)(entry, AE_IFIFO);
                 break;
             case ArchiveEntry::Kind::sparseFile:
-                archive_entry_set_filetype(entry, AE_IFREG);
-                archive_entry_set_size(entry, item.sparseSize);
-                archive_entry_sparse_add_entry(entry, 0,
-                                               static_cast<la_int64_t>(item.contents.size()));
+                QUORVEL_LIBARCHIVE(archive_entry_set_filetype)(entry, AE_IFREG);
+                QUORVEL_LIBARCHIVE(archive_entry_set_size)(entry, item.sparseSize);
+                QUORVEL_LIBARCHIVE(archive_entry_sparse_add_entry)
+                (entry, 0, static_cast<la_int64_t>(item.contents.size()));
                 break;
         }
-        archive_write_header(writer, entry);
+        QUORVEL_LIBARCHIVE(archive_write_header)(writer, entry);
         const bool hasData =
             item.kind == ArchiveEntry::Kind::file || item.kind == ArchiveEntry::Kind::sparseFile;
         if (hasData && !item.contents.empty()) {
-            archive_write_data(writer, item.contents.data(), item.contents.size());
+            QUORVEL_LIBARCHIVE(archive_write_data)
+            (writer, item.contents.data(), item.contents.size());
         }
-        archive_entry_free(entry);
+        QUORVEL_LIBARCHIVE(archive_entry_free)(entry);
     }
-    archive_write_close(writer);
-    archive_write_free(writer);
+    QUORVEL_LIBARCHIVE(archive_write_close)(writer);
+    QUORVEL_LIBARCHIVE(archive_write_free)(writer);
     return {buffer.data(), used};
 }
 

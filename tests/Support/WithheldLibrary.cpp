@@ -2,34 +2,38 @@
 
 #include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
+#include <cstdio>
 #include <cstdlib>
-#include <mutex>
+#include <cstring>
 #include <string>
 
 namespace quorvel::testing {
 namespace {
 
-std::mutex withheldMutex;
-
-// Set in the process that runs a body only. Made on first use: libraries may be opened before
-// this file's statics are.
-std::string& withheldName() {
-    static std::string name;
-    return name;
-}
+// Names the library that the process started for a body lacks: it is withheld from the process's
+// start, before a test's fixture could open it.
+constexpr const char* withheldVariable = "QUORVEL_TEST_WITHHELD_LIBRARY";
 
 bool isWithheld(const char* file) {
-    const std::lock_guard lock{withheldMutex};
-    return file != nullptr && !withheldName().empty() && withheldName() == file;
+    const char* withheld = std::getenv(withheldVariable);
+    return file != nullptr && withheld != nullptr && std::strcmp(withheld, file) == 0;
 }
 
-[[noreturn]] void runWithheld(const std::string& soname, const std::function<void()>& body) {
-    {
-        const std::lock_guard lock{withheldMutex};
-        withheldName() = soname;
-    }
+[[noreturn]] void runWithheld(const std::function<void()>& body) {
     body();
+    // A death test's own process reports nothing of its failures: the test's process shows what
+    // it writes on standard error.
+    const ::testing::TestResult* result =
+        ::testing::UnitTest::GetInstance()->current_test_info()->result();
+    for (int index = 0; index < result->total_part_count(); ++index) {
+        const ::testing::TestPartResult& part = result->GetTestPartResult(index);
+        if (part.failed()) {
+            std::fprintf(stderr, "%s:%d: %s\n", part.file_name() != nullptr ? part.file_name() : "",
+                         part.line_number(), part.message());
+        }
+    }
     std::exit(::testing::Test::HasFailure() ? 1 : 0);
 }
 
@@ -39,8 +43,10 @@ void withoutLibrary(const OnDemandLibrary& library, const std::function<void()>&
     const std::string style = GTEST_FLAG_GET(death_test_style);
     // A process started anew, not a fork of this one, which may have opened the library already.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(runWithheld(library.soname(), body), ::testing::ExitedWithCode(0), "")
-        << "without " << library.soname() << " (its failures are written above)";
+    ::setenv(withheldVariable, library.soname().c_str(), 1);
+    EXPECT_EXIT(runWithheld(body), ::testing::ExitedWithCode(0), "")
+        << "without " << library.soname();
+    ::unsetenv(withheldVariable);
     GTEST_FLAG_SET(death_test_style, style);
 }
 
