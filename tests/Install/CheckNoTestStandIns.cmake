@@ -1,5 +1,6 @@
-# Fails when one of BINARIES ("|"-separated) holds a text of the tests' stand-ins: the withholding
-# of a library opened on first use belongs to the test support alone.
+# Fails when one of BINARIES ("|"-separated) holds a text of the tests' stand-ins, or when a source
+# below one of SOURCES ("|"-separated folders) names one: the withholding of a library opened on
+# first use belongs to the test support alone, with no door of its own in the application.
 string(REPLACE "|" ";" binaries "${BINARIES}")
 foreach(binary IN LISTS binaries)
     file(STRINGS "${binary}" found REGEX "[Ww]ithheld")
@@ -7,4 +8,15 @@ foreach(binary IN LISTS binaries)
         message(FATAL_ERROR "${binary} carries what only the tests use: ${found}")
     endif()
     message(STATUS "${binary}: no test stand-ins")
+endforeach()
+string(REPLACE "|" ";" folders "${SOURCES}")
+foreach(folder IN LISTS folders)
+    file(GLOB_RECURSE sources "${folder}/*.h" "${folder}/*.cpp")
+    foreach(source IN LISTS sources)
+        file(STRINGS "${source}" found REGEX "[Ww]ithheld")
+        if(found)
+            message(FATAL_ERROR "${source} names what only the tests use: ${found}")
+        endif()
+    endforeach()
+    message(STATUS "${folder}: no test stand-ins")
 endforeach()
