@@ -17,6 +17,10 @@
 
 namespace quorvel {
 namespace {
+constexpr int kCardWidth = 400;
+constexpr QMargins kCardMargins{28, 26, 28, 22};
+constexpr int kButtonSpacing = 10;
+
 // Alerts go over whatever is already shown on top of the screen they are meant for.
 BaseViewController* topOfChain(BaseViewController* controller) {
     while (controller != nullptr && controller->presentedViewController() != nullptr) {
@@ -45,7 +49,7 @@ AlertController::AlertController(const QString& title, const QString& message)
     card_ = new QWidget(this);
     card_->setObjectName(QStringLiteral("alertCard"));
     card_->setAttribute(Qt::WA_StyledBackground, true);
-    card_->setFixedWidth(400);
+    card_->setFixedWidth(kCardWidth);
     auto* shadow = new QGraphicsDropShadowEffect(card_);
     shadow->setBlurRadius(40);
     shadow->setOffset(0, 12);
@@ -53,7 +57,7 @@ AlertController::AlertController(const QString& title, const QString& message)
     card_->setGraphicsEffect(shadow);
 
     auto* cardLayout = new QVBoxLayout(card_);
-    cardLayout->setContentsMargins(28, 26, 28, 22);
+    cardLayout->setContentsMargins(kCardMargins);
     cardLayout->setSpacing(10);
     titleLabel_ = new QLabel(title_, card_);
     titleLabel_->setObjectName(QStringLiteral("alertTitleLabel"));
@@ -131,12 +135,9 @@ void AlertController::rebuildButtons() {
         delete button;
     }
     buttons_.clear();
-    // Two buttons sit side by side; more stack up, as they would not fit.
-    QBoxLayout* layout = actions_.size() <= 2
-                             ? static_cast<QBoxLayout*>(new QHBoxLayout(buttonRow_))
-                             : new QVBoxLayout(buttonRow_);
+    auto* layout = new QBoxLayout(QBoxLayout::LeftToRight, buttonRow_);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(10);
+    layout->setSpacing(kButtonSpacing);
     for (std::size_t index = 0; index < actions_.size(); ++index) {
         const AlertAction& action = actions_[index];
         auto* button = new QPushButton(action.title, buttonRow_);
@@ -153,6 +154,24 @@ void AlertController::rebuildButtons() {
         layout->addWidget(button);
         buttons_.push_back(button);
     }
+    arrangeButtons();
+}
+
+void AlertController::arrangeButtons() {
+    auto* layout = qobject_cast<QBoxLayout*>(buttonRow_->layout());
+    if (layout == nullptr) {
+        return;
+    }
+    // Two buttons sit side by side where both titles fit whole; else, and with more, they stack
+    // up, each as wide as the card, rather than cut a title.
+    int needed = kButtonSpacing * (static_cast<int>(buttons_.size()) - 1);
+    for (QPushButton* button : buttons_) {
+        button->ensurePolished();
+        needed += button->sizeHint().width();
+    }
+    const int room = kCardWidth - kCardMargins.left() - kCardMargins.right();
+    const bool sideBySide = buttons_.size() <= 2 && needed <= room;
+    layout->setDirection(sideBySide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
 }
 
 void AlertController::trigger(std::size_t index) {
@@ -200,6 +219,12 @@ void AlertController::keyPressEvent(QKeyEvent* event) {
 void AlertController::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     painter.fillRect(rect(), namedColor("c_dim_overlay"));
+}
+
+void AlertController::viewWillAppear() {
+    BaseViewController::viewWillAppear();
+    // The titles are measured in the fonts the style gives them by now.
+    arrangeButtons();
 }
 
 void AlertController::viewDidAppear() {

@@ -23,10 +23,11 @@ struct AlertAction {
 };
 
 // A window-modal alert: a card with a title, a message, optional text fields and its buttons,
-// over a dimmed window. A button dismisses the alert, then runs its handler. The first text field
-// has the focus as the alert shows, else its safe answer (the cancel button, else the first); Tab
-// goes round its buttons and fields. Return presses the focused button, else the first one that
-// is not a cancel button; Escape presses the cancel button, or the only button.
+// over a dimmed window. Two buttons stand side by side where both titles fit whole, else, as more
+// buttons do, one above the other. A button dismisses the alert, then runs its handler. The first
+// text field has the focus as the alert shows, else its safe answer (the cancel button, else the
+// first); Tab goes round its buttons and fields. Return presses the focused button, else the first
+// one that is not a cancel button; Escape presses the cancel button, or the only button.
 class AlertController final : public BaseViewController {
     Q_OBJECT
   public:
@@ -56,10 +57,12 @@ class AlertController final : public BaseViewController {
     void keyPressEvent(QKeyEvent* event) override;
     void dismissOnEscape() override;
     void paintEvent(QPaintEvent* event) override;
+    void viewWillAppear() override;
     void viewDidAppear() override;
 
   private:
     void rebuildButtons();
+    void arrangeButtons();
     // The button that the focus starts on.
     std::size_t safeAnswerIndex() const;
 

@@ -56,6 +56,10 @@ constexpr std::array kNamedColors{
     NamedColorEntry{"c_separator",                   rgb(0xE6E8EC),        rgb(0x32353C)},
     NamedColorEntry{"c_dim_overlay",                 rgba(0x101216, 0x59), rgba(0x000000, 0x8C)},
     NamedColorEntry{"c_alert_background",            rgb(0xFFFFFF),        rgb(0x2A2D33)},
+    // An alert's answer that is not filled with the accent: a shade off the alert, so that it
+    // reads as a button in either appearance.
+    NamedColorEntry{"c_alert_button_background",     rgb(0xEDEFF2),        rgb(0x383B42)},
+    NamedColorEntry{"c_alert_button_background_hover", rgb(0xE2E5EA),      rgb(0x3A3E46)},
     NamedColorEntry{"c_hud_background",              rgba(0x1B1C20, 0xE6), rgba(0x3A3D44, 0xF0)},
     NamedColorEntry{"c_hud_text",                    rgb(0xFFFFFF),        rgb(0xFFFFFF)},
     NamedColorEntry{"c_feature_card_title",          rgb(0x1B1C20),        rgb(0xF1F2F4)},
@@ -89,6 +93,7 @@ constexpr std::array kNamedColors{
 // Where each text colour is drawn, as the style sheet and the widgets pair them.
 constexpr double kText = 4.5;
 constexpr double kGraphic = 3.0;
+constexpr double kShape = shapeContrast;
 constexpr std::array kPairings{
     NamedColorPairing{"c_text_primary",          "c_window_background",           kText},
     NamedColorPairing{"c_text_primary",          "c_card_background",             kText},
@@ -117,6 +122,13 @@ constexpr std::array kPairings{
     NamedColorPairing{"c_on_accent",             "c_accent_fill",                 kText},
     NamedColorPairing{"c_on_accent",             "c_accent_pressed",              kText},
     NamedColorPairing{"c_destructive",           "c_alert_background",            kText},
+    NamedColorPairing{"c_text_primary",          "c_alert_button_background",     kText},
+    NamedColorPairing{"c_text_primary",          "c_alert_button_background_hover", kText},
+    NamedColorPairing{"c_destructive",           "c_alert_button_background",     kText},
+    NamedColorPairing{"c_destructive",           "c_alert_button_background_hover", kText},
+    NamedColorPairing{"c_focus_ring",            "c_alert_button_background",     kGraphic},
+    NamedColorPairing{"c_alert_button_background", "c_alert_background",          kShape},
+    NamedColorPairing{"c_alert_button_background_hover", "c_alert_background",    kShape},
     NamedColorPairing{"c_destructive",           "c_control_background",          kText},
     NamedColorPairing{"c_destructive",           "c_control_background_hover",    kText},
     NamedColorPairing{"c_destructive",           "c_profile_list_background",     kText},

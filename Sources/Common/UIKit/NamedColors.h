@@ -41,6 +41,9 @@ struct NamedColorPairing {
 };
 inline constexpr double textContrast = 4.5;
 inline constexpr double dimmedContrast = 3.0;
+// A fill that gives a control its shape against what it stands on: as faint as a light grey
+// button on white, and no fainter in dark.
+inline constexpr double shapeContrast = 1.15;
 // The opacity of content that is shown but takes no input for now (a switched-off group, a
 // feature without its keys): fainter than enabled content, still legible at 3:1.
 inline constexpr double dimmedContentOpacity = 0.7;

@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QRectF>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -26,12 +27,18 @@ QSizeF textSizeOnOneLine(const QString& text, const QFont& font) {
     return roundedUp({metrics.horizontalAdvance(text), metrics.height()});
 }
 
+int widthOnOneLine(const QString& text, const QFont& font) {
+    const QFontMetrics metrics(font);
+    return std::max(metrics.horizontalAdvance(text),
+                    metrics.size(Qt::TextSingleLine, text).width());
+}
+
 int largestPixelSizeOnOneLine(const QString& text, QFont font, qreal width, int largest,
                               int smallest) {
     int pixels = largest;
     for (; pixels > smallest; --pixels) {
         font.setPixelSize(pixels);
-        if (QFontMetrics(font).horizontalAdvance(text) <= width) {
+        if (widthOnOneLine(text, font) <= width) {
             break;
         }
     }

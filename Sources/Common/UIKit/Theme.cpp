@@ -107,8 +107,8 @@ QProgressBar#updateProgressBar { background: {c_control_background}; border: non
                                  border-radius: 4px; }
 QProgressBar#updateProgressBar::chunk { background: {c_accent}; border-radius: 4px; }
 QPushButton[role="alertButton"] { border-radius: 8px; font-size: 14px; font-weight: 600;
-                                  background: {c_control_background}; padding: 0 16px; }
-QPushButton[role="alertButton"]:hover { background: {c_control_background_hover}; }
+                                  background: {c_alert_button_background}; padding: 0 16px; }
+QPushButton[role="alertButton"]:hover { background: {c_alert_button_background_hover}; }
 QPushButton[role="alertButton"][alertStyle="default"] { background: {c_accent_fill};
                                                         color: {c_on_accent}; }
 QPushButton[role="alertButton"][alertStyle="destructive"] { color: {c_destructive}; }

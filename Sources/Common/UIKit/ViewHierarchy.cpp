@@ -1,5 +1,6 @@
 #include "Common/UIKit/ViewHierarchy.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QGridLayout>
 #include <QScrollArea>
@@ -174,6 +175,14 @@ bool moveFocusWithin(QWidget* container, bool next) {
     }
     controls[index]->setFocus(reason);
     return true;
+}
+
+void handFocusOver(const QWidget* leaving, QWidget* to) {
+    QWidget* focus = QApplication::focusWidget();
+    if (to == nullptr || focus == nullptr || (focus != leaving && !leaving->isAncestorOf(focus))) {
+        return;
+    }
+    to->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace quorvel

@@ -48,4 +48,9 @@ void addSubview(QWidget* parent, QWidget* child, QMargins insets = {});
 // nothing to move to), so the key goes no further.
 bool moveFocusWithin(QWidget* container, bool next);
 
+// Gives `to` the focus when the focus is inside `leaving`, which is about to hide: what gives way
+// hands the user's place to the control it came from rather than to the first of what replaces
+// it. The ring shows as for any focus the application moves itself. Call with `to` shown.
+void handFocusOver(const QWidget* leaving, QWidget* to);
+
 }  // namespace quorvel

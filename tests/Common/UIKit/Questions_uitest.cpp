@@ -1,7 +1,7 @@
 // The questions the screens ask, as a keyboard user and a user who needs contrast meet them: the
 // focus starts on the answer that changes nothing, Tab goes round the answers with a ring, Escape
 // answers with the safe answer and leaves the screen that asked open, and every answer's title
-// reads at 4.5:1 in both appearances.
+// reads at 4.5:1 in both appearances, on a button that shows its shape.
 
 #include <gtest/gtest.h>
 
@@ -34,26 +34,51 @@
 namespace quorvel::testing {
 namespace {
 
-// The contrast of a button's title against its fill as the window draws it: the fill is the
-// commonest colour inside the button's border, the title the pixel that stands out most from it.
-double titleContrast(QAbstractButton* button) {
-    QWidget* window = button->window();
-    const QRect inner(button->mapTo(window, QPoint(4, 4)), button->size() - QSize(8, 8));
-    const QImage drawn = window->grab(inner).toImage().convertToFormat(QImage::Format_RGB32);
+// The colours the window draws over `area` (in window coordinates) but inside `leaveOut`, with
+// the number of pixels of each.
+std::map<QRgb, int> drawnColors(QWidget* window, const QRect& area, const QRect& leaveOut = {}) {
+    const QImage drawn = window->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
     std::map<QRgb, int> counts;
     for (int y = 0; y < drawn.height(); ++y) {
         for (int x = 0; x < drawn.width(); ++x) {
-            ++counts[drawn.pixel(x, y)];
+            if (!leaveOut.contains(area.topLeft() + QPoint(x, y))) {
+                ++counts[drawn.pixel(x, y)];
+            }
         }
     }
-    const QRgb fill = std::max_element(counts.begin(), counts.end(), [](auto a, auto b) {
-                          return a.second < b.second;
-                      })->first;
+    return counts;
+}
+
+QRgb commonest(const std::map<QRgb, int>& counts) {
+    return std::max_element(counts.begin(), counts.end(),
+                            [](auto a, auto b) { return a.second < b.second; })
+        ->first;
+}
+
+// The commonest colour inside a button's border: its fill.
+QRect insideOf(QAbstractButton* button) {
+    return {button->mapTo(button->window(), QPoint(4, 4)), button->size() - QSize(8, 8)};
+}
+
+// The contrast of a button's title against its fill as the window draws it: the title is the
+// pixel that stands out most from the fill.
+double titleContrast(QAbstractButton* button) {
+    const std::map<QRgb, int> counts = drawnColors(button->window(), insideOf(button));
+    const QRgb fill = commonest(counts);
     double strongest = 1;
     for (const auto& [color, count] : counts) {
         strongest = std::max(strongest, contrastRatio(color, fill));
     }
     return strongest;
+}
+
+// How a button's fill stands out from what lies round it, as the window draws both: the
+// commonest colour of a band just outside the button against the fill.
+double shapeOf(QAbstractButton* button) {
+    const QRect outline(button->mapTo(button->window(), QPoint(0, 0)), button->size());
+    const QRgb around =
+        commonest(drawnColors(button->window(), outline.adjusted(-4, -4, 4, 4), outline));
+    return contrastRatio(commonest(drawnColors(button->window(), insideOf(button))), around);
 }
 
 class QuestionsTest : public RootScreenTest {
@@ -151,7 +176,7 @@ TEST_F(QuestionsTest, AnAlertStartsOnItsSafeAnswerAndEscapeAnswersItLeavingTheSc
     }
 }
 
-TEST_F(QuestionsTest, EveryQuestionsAnswersReadAtTextContrastInBothAppearances) {
+TEST_F(QuestionsTest, EveryQuestionsAnswersReadAtTextContrastAndShowTheirShapeInBothAppearances) {
     registerHRDColors();
     struct Question {
         std::string what;
@@ -196,6 +221,14 @@ TEST_F(QuestionsTest, EveryQuestionsAnswersReadAtTextContrastInBothAppearances) 
                     << (dark ? " dark" : " light");
             }
         }
+        // An alert's answers are buttons in either appearance: their fill stands out from the
+        // alert as it does in light.
+        for (QAbstractButton* answer : questions.back().answers) {
+            EXPECT_GE(shapeOf(answer), shapeContrast)
+                << answer->objectName().toStdString() << (dark ? " dark" : " light");
+        }
+        snapshot(root, QStringLiteral("alert_answers_%1")
+                           .arg(dark ? QStringLiteral("dark") : QStringLiteral("light")));
     }
 }
 

@@ -16,10 +16,15 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "Common/UIKit/InlineQuestion.h"
 #include "Features/DeviceDetail/Base/DeviceDetailContainerViewController.h"
 #include "Features/DeviceDetail/EveryDetailScreen.h"
+#include "Features/DeviceDetail/Keyboard/Pallix/Views/Mappings/KeyFuncs/KPX_KeyFuncListView.h"
+#include "Features/DeviceDetail/Keyboard/Pallix/Views/Mappings/KeyFuncs/KPX_KeyFuncsView.h"
+#include "Features/DeviceDetail/Mouse/Views/Funcs/MouseFuncsView.h"
+#include "Features/DeviceDetail/Mouse/Views/MouseCardStyle.h"
 #include "UiSupport/QuestionKeys.h"
 
 namespace quorvel::testing {
@@ -312,6 +317,66 @@ TEST_F(DetailScreenQuestions, TheKeyboardReachesEveryControlAndSpaceNeverTrapsTh
             }
             return root->presentedViewController() == screen;
         });
+}
+
+// A function group opened and closed from the keyboard leaves the focus, with its ring, on that
+// group's button, whichever group it is: a user working down the groups keeps their place.
+TEST_F(DetailScreenQuestions, AFunctionGroupClosedByKeyGivesTheFocusBackToItsButton) {
+    activate(root);
+    struct Groups {
+        std::vector<QAbstractButton*> buttons;
+        QAbstractButton* header;
+    };
+    std::set<std::string> linesWithGroups;
+    for (const auto& [line, screen] : screens()) {
+        root->present(screen, false);
+        settle();
+        forEachPage(screen, [&](std::size_t index, QPushButton* /*pageButton*/) {
+            std::vector<Groups> shown;
+            for (KPX_KeyFuncsView* funcs : screen->findChildren<KPX_KeyFuncsView*>()) {
+                if (funcs->isVisibleTo(screen)) {
+                    const auto buttons = funcs->groupButtons();
+                    shown.push_back(
+                        {{buttons.begin(), buttons.end()}, funcs->funcsView()->listTitleView()});
+                }
+            }
+            for (MouseFuncsView* funcs : screen->findChildren<MouseFuncsView*>()) {
+                if (funcs->isVisibleTo(screen)) {
+                    const auto buttons = funcs->groupButtons();
+                    shown.push_back(
+                        {{buttons.begin(), buttons.end()}, funcs->funcsView()->listTitleView()});
+                }
+            }
+            for (const Groups& groups : shown) {
+                linesWithGroups.insert(line.toStdString());
+                // The first group is where the focus would land anyway.
+                for (std::size_t group = 1; group < groups.buttons.size(); ++group) {
+                    QAbstractButton* button = groups.buttons[group];
+                    const std::string where = line.toStdString() + " page " +
+                                              std::to_string(index) + " group \"" +
+                                              button->text().toStdString() + "\"";
+                    focusFromKeyboard(button);
+                    typeKey(root, Qt::Key_Space);
+                    loop.advance(std::chrono::seconds(1));
+                    settle();
+                    if (root->focusWidget() != groups.header) {
+                        ADD_FAILURE() << where << ": the list's header did not take the focus";
+                        continue;
+                    }
+                    typeKey(root, Qt::Key_Space);
+                    loop.advance(std::chrono::seconds(1));
+                    settle();
+                    EXPECT_EQ(root->focusWidget(), button)
+                        << where << ": the focus went to " << describeControl(root->focusWidget());
+                    EXPECT_GE(ringContrast(button), focusRingContrast) << where;
+                }
+            }
+            return true;
+        });
+        root->dismiss(false);
+        settle();
+    }
+    EXPECT_EQ(linesWithGroups, (std::set<std::string>{"kpx", "mcv", "mtb"}));
 }
 
 TEST_F(DetailScreenQuestions, EveryControlOfEveryPageShowsARingThatStandsOutInBothAppearances) {

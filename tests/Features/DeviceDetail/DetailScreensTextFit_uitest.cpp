@@ -2,11 +2,12 @@
 // keyboard switch feature shown with every key chosen, in each of the six interface languages and
 // in both appearances: no text is cut, shortened or drawn over another text. Each language builds
 // each screen once and walks its pages; each language is a suite of its own, so that ctest runs
-// them side by side.
+// them side by side. Every alert and question the application asks is checked the same way.
 
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <algorithm>
@@ -19,21 +20,29 @@
 #include <string>
 #include <vector>
 
+#include "Common/UIKit/AlertController.h"
+#include "Features/Common/AppUpdater/UI/StandardUpdaterDriver.h"
 #include "Features/DeviceDetail/Base/DeviceDetailContainerViewController.h"
 #include "Features/DeviceDetail/EveryDetailScreen.h"
 #include "Features/DeviceDetail/Headset/Common/ButtonActions/ButtonActionTargetView.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetCardViewModels.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetFeaturesViewModel.h"
+#include "Features/DeviceDetail/Headset/Common/HeadsetTouchControls.h"
+#include "Features/DeviceDetail/Headset/Common/TouchControlsResetAlertView.h"
+#include "Features/DeviceDetail/Headset/Rondel3/Common/HRD_TouchEditorLine.h"
 #include "Features/DeviceDetail/Headset/Rondel3/Views/TouchControlViews/HRD_TouchControlsView.h"
 #include "Features/DeviceDetail/Keyboard/KeyboardTestSupport.h"
+#include "Features/DeviceDetail/Keyboard/Pallix/Common/KPX_Appearance.h"
 #include "Features/DeviceDetail/Keyboard/Pallix/Common/Switch/KPX_SwitchPreviewViewModel.h"
 #include "Features/DeviceDetail/Keyboard/Pallix/Views/Mappings/KeyFuncs/KPX_KeyFuncListView.h"
 #include "Features/DeviceDetail/Keyboard/Pallix/Views/Mappings/KeyFuncs/KPX_KeyFuncsView.h"
 #include "Features/DeviceDetail/Keyboard/Pallix/Views/Switch/Features/KPX_SwitchFeaturesView.h"
 #include "Features/DeviceDetail/Keyboard/Pallix/Views/Switch/KPX_SwitchPreviewView.h"
+#include "Features/DeviceDetail/Mouse/Common/MouseLineTraits.h"
 #include "Features/DeviceDetail/Mouse/Views/Funcs/MouseBtnSettingsView.h"
 #include "Features/DeviceDetail/Mouse/Views/Funcs/MouseFuncsView.h"
 #include "Features/DeviceDetail/Mouse/Views/MouseCardStyle.h"
+#include "Features/MainUI/Controllers/AppLinks.h"
 #include "UiSupport/TextFit.h"
 
 namespace quorvel::testing {
@@ -67,6 +76,183 @@ class TextFitTest : public EveryDetailScreenTest {
             settle();
         }
     }
+
+    // Every alert and question the application asks, as it asks it in `language`: each in both
+    // appearances, over the window.
+    void expectEveryAlertAndQuestionFits(AppLanguage language) {
+        useLanguage(language);
+        const QString code = QString::fromUtf8(rawValue(language).data());
+        for (const auto& [name, ask] : everyAlert()) {
+            ask();
+            loop.advance(std::chrono::seconds(1));
+            settle();
+            if (topAlert(root) == nullptr) {
+                ADD_FAILURE() << name.toStdString() << " asked nothing";
+                continue;
+            }
+            expectPageFits(root, QStringLiteral("fit_alert_%1_%2").arg(name, code));
+            while (root->presentedViewController() != nullptr) {
+                root->dismiss(false);
+                settle();
+            }
+        }
+        registerHRDColors();
+        for (const HeadsetScreenTraits* traits :
+             {&corvaneScreenTraits(), &pallixScreenTraits(), &tamberScreenTraits()}) {
+            if (traits->registerColors != nullptr) {
+                traits->registerColors();
+            }
+        }
+        const std::pair<QString, TouchResetQuestion> questions[] = {
+            {QStringLiteral("hcv"), touchControlsResetQuestion(corvaneScreenTraits())},
+            {QStringLiteral("hpx"), touchControlsResetQuestion(pallixScreenTraits())},
+            {QStringLiteral("htb"), touchControlsResetQuestion(tamberScreenTraits())},
+            {QStringLiteral("hrd"), hrdTouchControlsResetQuestion()},
+        };
+        for (const auto& [line, texts] : questions) {
+            HeadsetTouchControlsResetAlertView panel(texts);
+            panel.show();
+            settle();
+            expectPageFits(&panel, QStringLiteral("fit_question_%1_reset_%2").arg(line, code));
+        }
+    }
+
+    // Each alert of the application, asked over the root as its screen asks it; the name tells
+    // it in a failure and names its pictures.
+    std::vector<std::pair<QString, std::function<void()>>> everyAlert() {
+        using Style = AlertAction::Style;
+        struct Answer {
+            QString title;
+            Style style;
+        };
+        // `more` adds what shows between the message and the answers.
+        const auto ask = [this](const QString& title, const QString& message,
+                                const std::vector<Answer>& answers,
+                                const std::function<void(AlertController*)>& more = {}) {
+            auto* alert = new AlertController(title, message);
+            if (more) {
+                more(alert);
+            }
+            for (const Answer& answer : answers) {
+                alert->addAction({answer.title, answer.style, {}});
+            }
+            presentAlert(alert, root);
+        };
+        const auto cancel = [] { return L("alert_button_cancel", "Cancel"); };
+        std::vector<std::pair<QString, std::function<void()>>> alerts = {
+            {QStringLiteral("quit_unsaved"),
+             [=] {
+                 ask(L("alert_quit_unsaved_title", "Quit without saving?"),
+                     L("alert_quit_unsaved_message",
+                       "Some of your settings could not be written to the settings file yet. If "
+                       "you quit now, they are lost."),
+                     {{L("alert_quit_unsaved_quit", "Quit and Lose Them"), Style::destructive},
+                      {L("alert_quit_unsaved_stay", "Stay Open"), Style::cancel}});
+             }},
+            {QStringLiteral("profile_delete"),
+             [=] {
+                 ask(L("alert_profile_delete_title", "Delete Profile"),
+                     L("alert_profile_delete_message",
+                       "Are you sure you want to delete this Profile? It cannot be restored after "
+                       "being deleted."),
+                     {{cancel(), Style::cancel}, {QStringLiteral("Delete"), Style::destructive}});
+             }},
+            {QStringLiteral("profile_rename"),
+             [=] {
+                 ask({}, L("alert_profile_edit", "Please specify a new name for the Profile."),
+                     {{L("alert_button_done", "Done"), Style::destructive},
+                      {cancel(), Style::cancel}},
+                     [](AlertController* alert) {
+                         alert->addLengthCounter(alert->addTextField([](QLineEdit* edit) {
+                             edit->setPlaceholderText(
+                                 L("alert_profile_edit_placeholder", "Enter the new name here."));
+                             edit->setMaxLength(20);
+                         }));
+                     });
+             }},
+            {QStringLiteral("language_restart"),
+             [=] {
+                 ask({},
+                     L("alert_before_change_language",
+                       "The language will be updated after application restarts! Do you want to "
+                       "restart immediately?"),
+                     {{L("alert_change_language_btn_yes", "Yes"), Style::defaultStyle},
+                      {L("alert_change_language_btn_no", "No"), Style::cancel}});
+             }},
+            {QStringLiteral("microphone_denied"),
+             [=] {
+                 ask(L("alert_microphone_permission_denied_title", "Permission denied"),
+                     L("alert_microphone_permission_denied_content",
+                       "Quorvel may not record from the microphone."),
+                     {{L("alert_button_open_system_settings", "Open"), Style::destructive},
+                      {cancel(), Style::cancel}});
+             }},
+            {QStringLiteral("macro_exit"),
+             [=] {
+                 ask({},
+                     kpxText({"kpx_macro_exit_editor_alert_1",
+                              "This macro has been modified but not saved. Exiting will "
+                              "discard all the modified contents."}),
+                     {{cancel(), Style::cancel},
+                      {QStringLiteral("Exit Editor"), Style::destructive}});
+             }},
+            {QStringLiteral("settings_not_saved"),
+             [this] {
+                 showOKAlert(L("alert_settings_not_written_title", "Settings not saved"),
+                             L("alert_settings_not_written_message",
+                               "Your changes could not be written to the settings file."),
+                             root);
+             }},
+            {QStringLiteral("profile_not_deleted"),
+             [this] {
+                 showOKAlert(
+                     L("alert_profile_cannot_be_deleted", "The current Profile cannot be deleted."),
+                     root);
+             }},
+            {QStringLiteral("link_not_opened"),
+             [this] {
+                 // No browser takes the link.
+                 environment.bridgeAvailable = false;
+                 openAppLinkOrSayWhy(AppLinkKind::helpSite, root);
+                 environment.bridgeAvailable = true;
+             }},
+            {QStringLiteral("eq_not_supported"),
+             [this] { MessageBoxUtils::showEQNotSupportTips(root); }},
+            {QStringLiteral("mic_open"), [this] { MessageBoxUtils::showMicOpenTips(root); }},
+        };
+        for (const MouseLineTraits* line : {&tamberMouseTraits(), &corvaneMouseTraits()}) {
+            alerts.emplace_back(
+                QStringLiteral("%1_reset").arg(QString::fromLatin1(line->prefix.data())), [=] {
+                    ask(line->text("reset_btn_alert",
+                                   "The functions of all the buttons will be reset."),
+                        {},
+                        {{cancel(), Style::cancel},
+                         {line->text("reset_btn_confirm", "Reset"), Style::destructive}});
+                });
+        }
+        // The updater's, as its driver asks them.
+        const auto offer = [this](bool installable) {
+            AppcastItem item;
+            item.version = item.displayVersion = "1.0.1.0";
+            item.infoURL = "https://example.invalid/release";
+            UpdateFoundState state;
+            state.installable = installable;
+            updater->showUpdateFound(item, state, [](UpdateChoice) {});
+        };
+        alerts.insert(
+            alerts.end(),
+            {{QStringLiteral("update_offer"), [=] { offer(true); }},
+             {QStringLiteral("update_offer_only"), [=] { offer(false); }},
+             {QStringLiteral("update_progress"), [this] { updater->showDownloadInitiated({}); }},
+             {QStringLiteral("update_ready"),
+              [this] { updater->showReadyToInstallAndRelaunch([](UpdateChoice) {}); }},
+             {QStringLiteral("update_error"),
+              [this] { updater->showUpdaterError(UpdaterError{}, [] {}); }}});
+        return alerts;
+    }
+
+    std::unique_ptr<StandardUpdaterDriver> updater =
+        std::make_unique<StandardUpdaterDriver>(QStringLiteral("1.0.0"));
 
     // A scene's button editor shows only once its scene is open; every scene has texts of its
     // own.
@@ -246,6 +432,25 @@ TEST_F(DetailScreensLook, ButtonFunctionBoxesCentreTheirTitleInOneSizeOnEveryLin
     for (const char* line : {"hpx", "htb", "hrd", "mtb", "mcv"}) {
         EXPECT_GT(boxesOfLine[QString::fromLatin1(line)], 0) << line;
     }
+}
+
+TEST_F(TextFitEnglish, EveryAlertAndQuestion) {
+    expectEveryAlertAndQuestionFits(AppLanguage::English);
+}
+TEST_F(TextFitGerman, EveryAlertAndQuestion) {
+    expectEveryAlertAndQuestionFits(AppLanguage::German);
+}
+TEST_F(TextFitDutch, EveryAlertAndQuestion) {
+    expectEveryAlertAndQuestionFits(AppLanguage::Dutch);
+}
+TEST_F(TextFitPolish, EveryAlertAndQuestion) {
+    expectEveryAlertAndQuestionFits(AppLanguage::Polish);
+}
+TEST_F(TextFitCzech, EveryAlertAndQuestion) {
+    expectEveryAlertAndQuestionFits(AppLanguage::Czech);
+}
+TEST_F(TextFitFrench, EveryAlertAndQuestion) {
+    expectEveryAlertAndQuestionFits(AppLanguage::French);
 }
 
 TEST_F(TextFitEnglish, EveryPageOfEveryLine) {

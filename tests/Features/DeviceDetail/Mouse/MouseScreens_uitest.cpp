@@ -3,16 +3,24 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QLabel>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 #include <set>
 
+#include "Common/UIKit/Localization.h"
 #include "Common/UIKit/StackView.h"
 #include "Features/DeviceDetail/Mouse/Common/MouseDPISliderModel.h"
 #include "Features/DeviceDetail/Mouse/MouseScreenSupport.h"
 #include "Features/DeviceDetail/Mouse/Views/DPI/MouseDPITrackView.h"
+#include "Features/DeviceDetail/Mouse/Views/Funcs/MouseFuncsView.h"
+#include "Features/DeviceDetail/Mouse/Views/MouseCardStyle.h"
 #include "Features/DeviceDetail/Mouse/Views/MouseDPISettingsView.h"
+#include "UiSupport/TextFit.h"
+#include "Utils/AppLanguage.h"
 
 namespace quorvel::testing {
 namespace {
@@ -149,6 +157,84 @@ TEST_F(MouseScreenTest, TheDPIScaleLeavesOutOnlyLabelsThatWouldOverlapAShownOne)
     snapshot(root, QStringLiteral("mouse_mtb_dpi_scale_dark"));
     setDark(false);
     expectScale();
+}
+
+// The function groups' titles stand in the card's size, 21 points, wherever they fit, and shrink
+// together no further than the longest of them needs; the open list's title keeps that size,
+// taking a second line where it is longer than the row beside its arrow, and so reads as the
+// list's header, larger than its functions.
+TEST_F(MouseScreenTest, TheFunctionGroupsKeepTheirSizeWhereTheyFitAndTheListTitleHeadsTheList) {
+    constexpr int kCardSize = 21;
+    // What a group's title takes in `pixelSize`, as it is drawn.
+    const auto needs = [](const MouseTextButton* button, int pixelSize) {
+        QFont font = button->titleFont();
+        font.setPixelSize(pixelSize);
+        return QFontMetrics(font).size(Qt::TextShowMnemonic, button->text()).width();
+    };
+    // The process goes on in English, whatever happens here.
+    const std::shared_ptr<void> inEnglishAfter(
+        nullptr, [](void*) { installInterfaceLanguage(AppLanguage::English); });
+    for (const AppLanguage language : allAppLanguages) {
+        const QString code = QString::fromLatin1(rawValue(language).data());
+        setLanguage(settings, language);
+        ASSERT_TRUE(installInterfaceLanguage(language));
+        for (const bool tamberLine : {true, false}) {
+            const QString line = tamberLine ? QStringLiteral("mtb") : QStringLiteral("mcv");
+            SCOPED_TRACE((line + QLatin1Char(' ') + code).toStdString());
+            MouseDetailViewController* screen = openMouse(tamberLine);
+            FeaturesBaseViewController* page = showPage(screen, 0);
+            auto* funcs = page->findChild<MouseFuncsView*>();
+            ASSERT_NE(funcs, nullptr);
+            const std::vector<MouseTextButton*> buttons = funcs->groupButtons();
+            ASSERT_EQ(buttons.size(), 7U);
+            const int size = buttons.front()->titleFont().pixelSize();
+            EXPECT_LE(size, kCardSize);
+            // The room a title has: the card's width, but for the room the button keeps round it.
+            const auto room = [funcs](const MouseTextButton* button) {
+                return funcs->width() - (button->width() - button->textRect().width());
+            };
+            bool oneMoreCuts = size >= kCardSize;
+            for (const MouseTextButton* button : buttons) {
+                EXPECT_EQ(button->titleFont().pixelSize(), size) << button->text().toStdString();
+                EXPECT_LE(needs(button, size), room(button)) << button->text().toStdString();
+                oneMoreCuts = oneMoreCuts || needs(button, size + 1) > room(button);
+            }
+            EXPECT_TRUE(oneMoreCuts) << "the groups stand in " << size << " px, where " << size + 1
+                                     << " px fits them all";
+            snapshotLightAndDark(funcs, QStringLiteral("mouse_%1_groups_%2").arg(line, code));
+
+            // The list with the longest title is pictured.
+            const MouseTextButton* longest = *std::max_element(
+                buttons.begin(), buttons.end(),
+                [&needs, size](auto* a, auto* b) { return needs(a, size) < needs(b, size); });
+            for (MouseTextButton* group : buttons) {
+                click(group);
+                settle();
+                MouseButtonFuncListView* list = funcs->funcsView();
+                QLabel* title = list->listTitleLabel();
+                ASSERT_FALSE(list->cells().empty());
+                const int itemSize = list->cells().front()->titleLabel()->font().pixelSize();
+                EXPECT_EQ(title->font().pixelSize(), size) << title->text().toStdString();
+                EXPECT_GT(title->font().pixelSize(), itemSize) << title->text().toStdString();
+                // The arrow stays in the row, beside a title that shows whole.
+                EXPECT_TRUE(list->listTitleView()->rect().contains(list->arrow()->geometry()))
+                    << title->text().toStdString();
+                const auto problems = textFitProblems(funcs);
+                EXPECT_TRUE(problems.empty()) << describe(problems).toStdString();
+                if (group == longest) {
+                    snapshotLightAndDark(funcs,
+                                         QStringLiteral("mouse_%1_list_%2_%3")
+                                             .arg(line, code)
+                                             .arg(std::find(buttons.begin(), buttons.end(), group) -
+                                                  buttons.begin()));
+                }
+                click(list->listTitleView());
+                settle();
+            }
+            root->dismiss(false);
+            settle();
+        }
+    }
 }
 
 }  // namespace

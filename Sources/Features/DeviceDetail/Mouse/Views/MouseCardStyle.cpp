@@ -6,6 +6,7 @@
 
 #include "Common/UIKit/NamedColors.h"
 #include "Common/UIKit/TextLook.h"
+#include "Common/UIKit/TextMetrics.h"
 #include "Common/UIKit/Theme.h"
 
 namespace quorvel {
@@ -60,23 +61,30 @@ void MouseTextButton::setPixelSize(int pixelSize) {
     update();
 }
 
-int MouseTextButton::widthAt(int pixelSize) const {
-    // Wide enough for the selected weight, so the text does not move when it is chosen.
+QFont MouseTextButton::widestFont() const {
     QFont widest = titleFont();
-    widest.setPixelSize(pixelSize);
     widest.setWeight(std::max(style_.normalWeight, style_.selectedWeight));
-    // As wide as the text's drawing, which a glyph's overhang makes wider than its advance.
-    const QFontMetrics metrics(widest);
-    const int drawn = std::max(metrics.horizontalAdvance(text()),
-                               metrics.size(Qt::TextSingleLine, text()).width());
-    return drawn + style_.trailing + 2 * kRingClearance;
+    return widest;
+}
+
+int MouseTextButton::roomBesideTitle() const {
+    return style_.trailing + 2 * kRingClearance;
+}
+
+int MouseTextButton::widthAt(int pixelSize) const {
+    QFont widest = widestFont();
+    widest.setPixelSize(pixelSize);
+    return widthOnOneLine(text(), widest) + roomBesideTitle();
+}
+
+int MouseTextButton::largestPixelSizeWithin(int width, int largest, int smallest) const {
+    return largestPixelSizeOnOneLine(text(), widestFont(), width - roomBesideTitle(), largest,
+                                     smallest);
 }
 
 QSize MouseTextButton::sizeHint() const {
-    QFont widest = titleFont();
-    widest.setWeight(std::max(style_.normalWeight, style_.selectedWeight));
     // Tall enough for the ring to pass clear of the descenders.
-    const QFontMetrics metrics(widest);
+    const QFontMetrics metrics(widestFont());
     return {widthAt(style_.pixelSize), std::max(style_.height, metrics.height() + kRingClearance)};
 }
 

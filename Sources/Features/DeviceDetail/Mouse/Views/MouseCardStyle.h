@@ -41,6 +41,9 @@ class MouseTextButton final : public QAbstractButton {
     void setPixelSize(int pixelSize);
     // The width the title needs at `pixelSize`, with the room round it.
     int widthAt(int pixelSize) const;
+    // The largest size from `largest` down to `smallest` at which the title fits `width` with
+    // the room round it; `smallest` when none does.
+    int largestPixelSizeWithin(int width, int largest, int smallest) const;
 
     QSize sizeHint() const override;
     // Never narrower than its text and the room round it, which its ring needs.
@@ -50,6 +53,11 @@ class MouseTextButton final : public QAbstractButton {
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    // The title's font in the heavier of its two weights, so that it does not move when chosen.
+    QFont widestFont() const;
+    // The room beside the title: the ring's clearance at each end and the room after it.
+    int roomBesideTitle() const;
+
     Style style_;
     bool selected_ = false;
 };

@@ -17,6 +17,8 @@
 #include "Common/UIKit/NamedColors.h"
 #include "Common/UIKit/StackView.h"
 #include "Common/UIKit/TextLook.h"
+#include "Common/UIKit/TextMetrics.h"
+#include "Common/UIKit/ViewHierarchy.h"
 #include "Features/DeviceDetail/Mouse/Common/MouseFuncsViewModel.h"
 #include "Features/DeviceDetail/Mouse/Common/MouseLineTraits.h"
 #include "Features/DeviceDetail/Mouse/Views/MouseCardStyle.h"
@@ -32,6 +34,8 @@ constexpr int kSmallestGroupFont = 15;
 constexpr int kTitleRowMargin = 6;
 constexpr int kTitleRowSpacing = 8;
 constexpr QSize kArrowSize{20, 20};
+constexpr int kTitleRowHeight = 44;
+constexpr QFont::Weight kTitleWeight = QFont::Medium;
 
 }  // namespace
 
@@ -110,7 +114,10 @@ MouseButtonFuncListView::MouseButtonFuncListView(QWidget* parent)
     listTitleView_->setObjectName(QStringLiteral("listTitleView"));
     listTitleView_->setFlat(true);
     listTitleView_->setCursor(Qt::PointingHandCursor);
-    listTitleView_->setFixedHeight(44);
+    // One line of title keeps the row at its height; a title longer than the row (in Polish)
+    // takes a second line and the row grows with it.
+    listTitleView_->setMinimumHeight(kTitleRowHeight);
+    listTitleView_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     setNamedColorStyleSheet(listTitleView_,
                             QStringLiteral("QPushButton { border: 2px solid transparent; "
                                            "border-radius: 6px; text-align: left; }"
@@ -118,6 +125,8 @@ MouseButtonFuncListView::MouseButtonFuncListView(QWidget* parent)
                                            "{c_focus_ring}; }"));
     listTitleLabel_ = new QLabel(listTitleView_);
     listTitleLabel_->setObjectName(QStringLiteral("listTitleLabel"));
+    listTitleLabel_->setWordWrap(true);
+    listTitleLabel_->setAttribute(Qt::WA_TransparentForMouseEvents);
     arrow_ = new QLabel(listTitleView_);
     arrow_->setObjectName(QStringLiteral("arrow"));
     arrow_->setFixedSize(kArrowSize);
@@ -166,7 +175,28 @@ int MouseButtonFuncListView::widthBesideTitle() {
 
 void MouseButtonFuncListView::applyTitleLook() {
     setTextLook(listTitleLabel_,
-                {.pixelSize = titlePixelSize_, .weight = QFont::Medium, .color = "c_text_primary"});
+                {.pixelSize = titlePixelSize_, .weight = kTitleWeight, .color = "c_text_primary"});
+    fitTitleWidth();
+}
+
+void MouseButtonFuncListView::fitTitleWidth() {
+    // The title takes the width of its line, so that the arrow stands right after it, and wraps
+    // where that line would push the arrow out of the row, which grows to hold its lines.
+    listTitleLabel_->ensurePolished();
+    QFont font = listTitleLabel_->font();
+    font.setPixelSize(titlePixelSize_);
+    font.setWeight(kTitleWeight);
+    const QString& title = listTitleLabel_->text();
+    const int room = std::max(1, listTitleView_->width() - widthBesideTitle());
+    const int width = std::min(widthOnOneLine(title, font), room);
+    listTitleLabel_->setFixedWidth(width);
+    listTitleView_->setMinimumHeight(
+        std::max(kTitleRowHeight, static_cast<int>(textSize(title, font, width).height())));
+}
+
+void MouseButtonFuncListView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    fitTitleWidth();
 }
 
 std::vector<MouseButtonFuncCell*> MouseButtonFuncListView::cells() const {
@@ -296,21 +326,9 @@ void MouseFuncsView::fitGroupTitles() {
     if (buttons.empty() || width() <= 0) {
         return;
     }
-    // The open list's title has its arrow beside it, and the list's scroll bar may take room.
-    const int besideListTitle = MouseButtonFuncListView::widthBesideTitle() +
-                                funcsScrollView_->verticalScrollBar()->sizeHint().width();
-    const auto listTitleWidth = [this, besideListTitle](const QString& title, int pixelSize) {
-        QFont font = funcsView_->listTitleLabel()->font();
-        font.setPixelSize(pixelSize);
-        return QFontMetrics(font).horizontalAdvance(title) + besideListTitle;
-    };
     int pixelSize = kGroupFont;
     for (const MouseTextButton* button : buttons) {
-        while (pixelSize > kSmallestGroupFont &&
-               (button->widthAt(pixelSize) > width() ||
-                listTitleWidth(button->text(), pixelSize) > width())) {
-            --pixelSize;
-        }
+        pixelSize = button->largestPixelSizeWithin(width(), pixelSize, kSmallestGroupFont);
     }
     for (MouseTextButton* button : buttons) {
         button->setPixelSize(pixelSize);
@@ -340,6 +358,13 @@ void MouseFuncsView::showFuncsList() {
 
 void MouseFuncsView::showGroups() {
     groupStackView_->show();
+    // The focus goes back to the group that was open, where the user left the groups.
+    const std::vector<MouseTextButton*> buttons = groupButtons();
+    const auto open = std::find(groups_.begin(), groups_.end(), funcsView_->group());
+    if (open != groups_.end() &&
+        static_cast<std::size_t>(open - groups_.begin()) < buttons.size()) {
+        handFocusOver(funcsScrollView_, buttons[static_cast<std::size_t>(open - groups_.begin())]);
+    }
     funcsScrollView_->hide();
 }
 

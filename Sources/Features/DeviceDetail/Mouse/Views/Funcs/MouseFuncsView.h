@@ -79,15 +79,17 @@ class MouseButtonFuncListView final : public QWidget {
     void onTapTitle() const;
     // The title's size, which its owner shares with the groups' titles.
     void setTitlePixelSize(int pixelSize);
-    // The width the title row takes beside its title: its margins, the gap and the arrow.
-    static int widthBesideTitle();
 
   protected:
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     void applyArrow();
     void applyTitleLook();
+    void fitTitleWidth();
+    // The width the title row takes beside its title: its margins, the gap and the arrow.
+    static int widthBesideTitle();
 
     StackView* stackView_ = nullptr;
     QPushButton* listTitleView_ = nullptr;
@@ -126,8 +128,9 @@ class MouseFuncsView final : public FeatureCardContentView {
     void resizeEvent(QResizeEvent* event) override;
 
   private:
-    // The groups' titles and the open list's title in one size: the card's, or smaller where a
-    // language's longest title would not fit the card's width on one line.
+    // The groups' titles and the open list's title in one size: the card's, or the largest
+    // smaller one at which every group's title fits the card's width on one line. The list's
+    // title, beside its arrow, wraps where it is longer.
     void fitGroupTitles();
 
     StackView* groupStackView_ = nullptr;

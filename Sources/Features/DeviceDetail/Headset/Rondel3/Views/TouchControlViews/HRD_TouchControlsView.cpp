@@ -107,7 +107,7 @@ void HRD_TouchControlsSceneCell::resizeEvent(QResizeEvent* event) {
 }
 
 void HRD_TouchControlsSceneCell::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
+    PressableView::changeEvent(event);
     if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) {
         applyColors();
     }

@@ -5,8 +5,10 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "Common/UIKit/StackView.h"
+#include "Common/UIKit/ViewHierarchy.h"
 #include "Features/DeviceDetail/Keyboard/Pallix/Common/KPX_Appearance.h"
 #include "Features/DeviceDetail/Keyboard/Pallix/KPX_FeaturesViewModel.h"
 #include "Features/DeviceDetail/Keyboard/Pallix/Views/Mappings/KeyFuncs/KPX_KeyFuncListView.h"
@@ -121,10 +123,11 @@ void KPX_KeyFuncsView::setupGroupButtons() {
     }
     QPointer<KPX_KeyFuncsView> self(this);
     funcsView_->shouldClose = [self] {
-        // The groups show before the list hides: the focus, leaving the list's header, finds
-        // its way to them.
+        // The groups show before the list hides, and the focus, leaving the list's header, goes
+        // back to the group that was open: a user working down the groups keeps their place.
         if (self != nullptr) {
             self->groupStackView_->show();
+            self->handFocusToOpenGroup();
             self->funcsView_->hide();
             self->scrollView_->hide();
         }
@@ -158,6 +161,20 @@ void KPX_KeyFuncsView::onTapGroupBtn(QPushButton* sender) {
     }
     funcsView_->reload(group, groupFuncs(group, macros));
     showFuncsList();
+}
+
+void KPX_KeyFuncsView::handFocusToOpenGroup() {
+    const auto model = viewModel();
+    const std::optional<KPX_KeyFuncGroup> open = funcsView_->group();
+    if (!model || !open) {
+        return;
+    }
+    const auto found = std::find(model->groups.begin(), model->groups.end(), *open);
+    const std::vector<QPushButton*> buttons = groupButtons();
+    const auto index = static_cast<std::size_t>(found - model->groups.begin());
+    if (index < buttons.size()) {
+        handFocusOver(scrollView_, buttons[index]);
+    }
 }
 
 void KPX_KeyFuncsView::onMacroListDidChanged() {

@@ -45,6 +45,9 @@ class KPX_KeyFuncsView final : public FeatureCardContentView {
     void showFuncsList();
 
   private:
+    // Gives the open group's button the focus when the focus is in the list, which is closing.
+    void handFocusToOpenGroup();
+
     QLabel* customTitleLabel_ = nullptr;
     StackView* groupStackView_ = nullptr;
     QScrollArea* scrollView_ = nullptr;
