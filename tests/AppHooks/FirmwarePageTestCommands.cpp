@@ -63,14 +63,18 @@ std::vector<std::pair<std::string, FirmwareUpdateView*>> firmwareCards(MainWindo
 
 FirmwarePageTestCommands::FirmwarePageTestCommands(MainWindow& window) : window_(&window) {
     watch_.setInterval(20ms);
-    QObject::connect(&watch_, &QTimer::timeout, &watch_, [this] { reportChanges(); });
+    QObject::connect(&watch_, &QTimer::timeout, &watch_, [this] { watch(); });
     watch_.start();
 }
 
 bool FirmwarePageTestCommands::run(std::string_view command, std::string_view arguments) {
     if (command == "firmware-page") {
-        writeStandardErrorLine(openFirmwarePage(arguments) ? "quorvel: firmware page shown"
-                                                           : "quorvel: no firmware page");
+        if (openDetailScreen(arguments)) {
+            // The screen shows on a later turn of the event loop.
+            firmwarePageDeadline_ = std::chrono::steady_clock::now() + 30s;
+        } else {
+            writeStandardErrorLine("quorvel: no firmware page");
+        }
         return true;
     }
     if (command == "firmware-update-now") {
@@ -81,7 +85,7 @@ bool FirmwarePageTestCommands::run(std::string_view command, std::string_view ar
     return false;
 }
 
-bool FirmwarePageTestCommands::openFirmwarePage(std::string_view typeName) {
+bool FirmwarePageTestCommands::openDetailScreen(std::string_view typeName) {
     const std::optional<DeviceType> type = deviceTypeByName(typeName);
     auto* devices = window_ != nullptr ? window_->findChild<DevicesViewController*>() : nullptr;
     if (!type || devices == nullptr) {
@@ -90,9 +94,13 @@ bool FirmwarePageTestCommands::openFirmwarePage(std::string_view typeName) {
     for (DeviceCardView* card : devices->cardViews()) {
         if (card->model() != nullptr && card->model()->deviceType() == *type) {
             click(card->deviceImageView());
-            break;
+            return true;
         }
     }
+    return false;
+}
+
+bool FirmwarePageTestCommands::pressFirmwarePageButton() {
     for (auto* container : window_->findChildren<DeviceDetailContainerViewController*>()) {
         const std::vector<FeaturesBaseViewController*> pages = container->pageViewControllers();
         const std::vector<QPushButton*> buttons = container->featureButtons();
@@ -121,9 +129,18 @@ bool FirmwarePageTestCommands::pressUpdateNow(std::string_view card) {
     return false;
 }
 
-void FirmwarePageTestCommands::reportChanges() {
+void FirmwarePageTestCommands::watch() {
     if (window_ == nullptr) {
         return;
+    }
+    if (firmwarePageDeadline_) {
+        if (pressFirmwarePageButton()) {
+            firmwarePageDeadline_.reset();
+            writeStandardErrorLine("quorvel: firmware page shown");
+        } else if (std::chrono::steady_clock::now() > *firmwarePageDeadline_) {
+            firmwarePageDeadline_.reset();
+            writeStandardErrorLine("quorvel: no firmware page");
+        }
     }
     for (const auto& [name, body] : firmwareCards(*window_)) {
         std::vector<std::pair<std::string, std::string>> shown{

@@ -2,7 +2,9 @@
 
 #include <QPointer>
 #include <QTimer>
+#include <chrono>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,8 +16,9 @@ namespace testing {
 
 // The firmware page of a headset as a user reaches it, for the tests that run the application
 // itself:
-//   firmware-page <device type>: a click on the device's picture and on the firmware page's button
-//       ("quorvel: firmware page shown"; "quorvel: no firmware page" when either is not there).
+//   firmware-page <device type>: a click on the device's picture and, once its detail screen shows,
+//       on the firmware page's button ("quorvel: firmware page shown"; "quorvel: no firmware page"
+//       when there is no such device, or no firmware page within half a minute).
 //   firmware-update-now dongle|headset: a click on that card's "Update Now" while it shows and
 //       takes input ("quorvel: update now pressed"; "quorvel: update now refused").
 // While a firmware page shows, each card tells on standard error what it shows as it changes:
@@ -29,12 +32,16 @@ class FirmwarePageTestCommands final {
     bool run(std::string_view command, std::string_view arguments);
 
   private:
-    bool openFirmwarePage(std::string_view typeName);
+    bool openDetailScreen(std::string_view typeName);
+    bool pressFirmwarePageButton();
     bool pressUpdateNow(std::string_view card);
-    void reportChanges();
+    // Presses the firmware page's button once it shows, and reports what the cards show.
+    void watch();
 
     QPointer<MainWindow> window_;
     QTimer watch_;
+    // Until when the firmware page's button is waited for, while it is.
+    std::optional<std::chrono::steady_clock::time_point> firmwarePageDeadline_;
     std::map<std::string, std::string> reported_;
 };
 
