@@ -8,7 +8,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -35,7 +34,7 @@ constexpr int kTitleRowMargin = 6;
 constexpr int kTitleRowSpacing = 8;
 constexpr QSize kArrowSize{20, 20};
 constexpr int kTitleRowHeight = 44;
-constexpr QFont::Weight kTitleWeight = QFont::Medium;
+constexpr QFont::Weight kListTitleWeight = QFont::Medium;
 
 }  // namespace
 
@@ -174,8 +173,9 @@ int MouseButtonFuncListView::widthBesideTitle() {
 }
 
 void MouseButtonFuncListView::applyTitleLook() {
-    setTextLook(listTitleLabel_,
-                {.pixelSize = titlePixelSize_, .weight = kTitleWeight, .color = "c_text_primary"});
+    setTextLook(
+        listTitleLabel_,
+        {.pixelSize = titlePixelSize_, .weight = kListTitleWeight, .color = "c_text_primary"});
     fitTitleWidth();
 }
 
@@ -185,8 +185,8 @@ void MouseButtonFuncListView::fitTitleWidth() {
     listTitleLabel_->ensurePolished();
     QFont font = listTitleLabel_->font();
     font.setPixelSize(titlePixelSize_);
-    font.setWeight(kTitleWeight);
-    const QString& title = listTitleLabel_->text();
+    font.setWeight(kListTitleWeight);
+    const QString title = listTitleLabel_->text();
     const int room = std::max(1, listTitleView_->width() - widthBesideTitle());
     const int width = std::min(widthOnOneLine(title, font), room);
     listTitleLabel_->setFixedWidth(width);
@@ -360,10 +360,10 @@ void MouseFuncsView::showGroups() {
     groupStackView_->show();
     // The focus goes back to the group that was open, where the user left the groups.
     const std::vector<MouseTextButton*> buttons = groupButtons();
-    const auto open = std::find(groups_.begin(), groups_.end(), funcsView_->group());
-    if (open != groups_.end() &&
-        static_cast<std::size_t>(open - groups_.begin()) < buttons.size()) {
-        handFocusOver(funcsScrollView_, buttons[static_cast<std::size_t>(open - groups_.begin())]);
+    const auto open = static_cast<std::size_t>(
+        std::find(groups_.begin(), groups_.end(), funcsView_->group()) - groups_.begin());
+    if (open < buttons.size()) {
+        handFocusOver(funcsScrollView_, buttons[open]);
     }
     funcsScrollView_->hide();
 }
