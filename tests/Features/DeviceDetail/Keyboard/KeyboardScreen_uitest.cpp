@@ -474,6 +474,7 @@ TEST_F(KeyboardScreen, EachArrowKeyMovesASwitchSliderThumbItsOwnWay) {
     finishAnimations();
     struct Move {
         Qt::Key key;
+        const char* name;
         QPointF way;
     };
     struct Slider {
@@ -490,11 +491,11 @@ TEST_F(KeyboardScreen, EachArrowKeyMovesASwitchSliderThumbItsOwnWay) {
     for (const Slider& slider :
          {Slider{0,
                  nullptr,
-                 {{Qt::Key_Down, down},
-                  {Qt::Key_Up, up},
-                  {Qt::Key_PageDown, down},
-                  {Qt::Key_PageUp, up}}},
-          Slider{1, "enableSw", {{Qt::Key_Right, right}, {Qt::Key_Left, left}}}}) {
+                 {{Qt::Key_Down, "Down", down},
+                  {Qt::Key_Up, "Up", up},
+                  {Qt::Key_PageDown, "Page Down", down},
+                  {Qt::Key_PageUp, "Page Up", up}}},
+          Slider{1, "enableSw", {{Qt::Key_Right, "Right", right}, {Qt::Key_Left, "Left", left}}}}) {
         QTest::mouseClick(switchPage.features->cells()[slider.feature], Qt::LeftButton);
         finishAnimations();
         ASSERT_NE(preview->featureView(), nullptr);
@@ -513,8 +514,7 @@ TEST_F(KeyboardScreen, EachArrowKeyMovesASwitchSliderThumbItsOwnWay) {
             typeKey(root, move.key);
             settle();
             const QPointF moved = thumbCentre(bar) - before;
-            const std::string what =
-                std::to_string(slider.feature) + " key " + QTest::toString(move.key);
+            const std::string what = std::to_string(slider.feature) + " key " + move.name;
             // Along the key's way, and nothing across it.
             EXPECT_GT(QPointF::dotProduct(moved, move.way), 0.5) << what;
             EXPECT_LT(std::abs(QPointF::dotProduct(moved, QPointF(move.way.y(), move.way.x()))),
