@@ -156,14 +156,14 @@ void KPX_KeyFuncCell::paintEvent(QPaintEvent* /*event*/) {
 // the button would not see end.
 void KPX_KeyFuncCell::mousePressEvent(QMouseEvent* event) {
     pressed_ = event->button() == Qt::LeftButton;
-    QWidget::mousePressEvent(event);
+    QWidget::mousePressEvent(event);  // NOLINT(bugprone-parent-virtual-call): not the button's
 }
 
 void KPX_KeyFuncCell::mouseReleaseEvent(QMouseEvent* event) {
     const bool tapped = pressed_ && event->button() == Qt::LeftButton &&
                         rect().contains(event->position().toPoint());
     pressed_ = false;
-    QWidget::mouseReleaseEvent(event);
+    QWidget::mouseReleaseEvent(event);  // NOLINT(bugprone-parent-virtual-call): as above
     if (tapped) {
         click();
     }
