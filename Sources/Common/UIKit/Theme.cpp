@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFocusEvent>
+#include <QPainter>
 #include <QWidget>
 
 #include "Common/UIKit/NamedColors.h"
@@ -320,6 +321,17 @@ class KeyboardFocusRings final : public QObject {
 
 bool showsKeyboardFocus(const QWidget* widget) {
     return widget->hasFocus() && widget->property("focusRing").toBool();
+}
+
+void paintFocusRing(QPainter& painter, const QRectF& bounds, qreal radius, std::string_view color) {
+    constexpr qreal width = 2;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(namedColor(color), width));
+    const qreal half = width / 2;
+    painter.drawRoundedRect(bounds.adjusted(half, half, -half, -half), radius, radius);
+    painter.restore();
 }
 
 void installKeyboardFocusRings() {

@@ -1,7 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
+#include <string_view>
 
+class QPainter;
+class QRectF;
 class QWidget;
 
 namespace quorvel {
@@ -25,5 +29,11 @@ void installKeyboardFocusRings();
 // Whether `widget` is to draw its focus ring now: it has the focus and the focus came from the
 // keyboard. Controls that paint themselves ask this instead of hasFocus().
 bool showsKeyboardFocus(const QWidget* widget);
+
+// Draws the focus ring of a control that paints itself: two whole pixels wide (a thinner, blended
+// line loses its contrast), along the inside of `bounds`, with corners of `radius` on the ring's
+// middle line, in the named colour `color`.
+void paintFocusRing(QPainter& painter, const QRectF& bounds, qreal radius,
+                    std::string_view color = "c_focus_ring");
 
 }  // namespace quorvel

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTest>
 #include <algorithm>
 #include <chrono>
 #include <functional>
@@ -21,8 +22,11 @@
 #include "Common/UIKit/InlineQuestion.h"
 #include "Features/DeviceDetail/Base/DeviceDetailContainerViewController.h"
 #include "Features/DeviceDetail/EveryDetailScreen.h"
+#include "Features/DeviceDetail/Keyboard/KeyboardTestSupport.h"
+#include "Features/DeviceDetail/Keyboard/Pallix/Common/Switch/KPX_SwitchPreviewViewModel.h"
 #include "Features/DeviceDetail/Keyboard/Pallix/Views/Mappings/KeyFuncs/KPX_KeyFuncListView.h"
 #include "Features/DeviceDetail/Keyboard/Pallix/Views/Mappings/KeyFuncs/KPX_KeyFuncsView.h"
+#include "Features/DeviceDetail/Keyboard/Pallix/Views/Switch/KPX_SwitchPreviewView.h"
 #include "Features/DeviceDetail/Mouse/Views/Funcs/MouseFuncsView.h"
 #include "Features/DeviceDetail/Mouse/Views/MouseCardStyle.h"
 #include "UiSupport/QuestionKeys.h"
@@ -122,10 +126,15 @@ std::string describeControl(const QWidget* control) {
 }
 
 // Whether the control shows a text (a titled button, a row with a title) that a ring goes round.
+// A switch's ring goes round its track: the word it shows while its keys disagree lies inside the
+// track, as far from the ring as the track is.
 bool showsText(const QWidget* control) {
     if (const auto* button = qobject_cast<const QAbstractButton*>(control)) {
         if (!button->text().isEmpty()) {
             return true;
+        }
+        if (button->isCheckable()) {
+            return false;
         }
     }
     const auto labels = control->findChildren<QLabel*>();
@@ -151,44 +160,66 @@ bool actsOnClick(const QWidget* widget) {
            widget->cursor().shape() == Qt::PointingHandCursor;
 }
 
+// Whether `widget` is shown on the screen now: visible, not on a page waiting beside the shown one,
+// and taking input.
+bool isShownAndEnabled(const QWidget* widget) {
+    return widget->isVisible() && !widget->visibleRegion().isEmpty() && widget->isEnabled();
+}
+
+// What a stop stands for now: its name, its description and, for a switch, whether it is on. A
+// stop is pressed once for each.
+QString standsFor(const QWidget* stop) {
+    QString what = stop->accessibleName() + u'|' + stop->accessibleDescription();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(stop);
+        button != nullptr && button->isCheckable()) {
+        what += button->isChecked() ? QStringLiteral("|on") : QStringLiteral("|off");
+    }
+    return what;
+}
+
 // The keyboard's walk over one page: Tab from the page's button round every stop, and Space on
 // each button and switch (once for each thing it stands for), but the close button and the page
-// buttons. A switch turned on by Space shows what it enables, which the walk then reaches too.
-// Every stop shows its ring, clear of its text; after Space the screen is still there and the
-// focus is on a stop with its ring, never on the close button. A question
-// that Space asks is answered with Escape, and a screen it opens is closed with Escape. The walk
-// ends once a whole round of Tab finds nothing new. Returns the controls a click acts on, shown at
-// the end, that Tab never reached.
+// buttons. On a thorough walk, what Space shows (a list, an editor, what a switch turned on
+// enables) is walked before anything else is pressed, so that a control that shows something else
+// in its place (the next row of a list of features) does not hide it first. Every stop shows its
+// ring, clear of its text;
+// after Space the screen is still there and the focus is on a stop with its ring, never on the
+// close button. A question that Space asks is answered with Escape, and a screen it opens is closed
+// with Escape. `prepare` runs before the walk and after each Space: it does with the pointer what
+// the page wants and the keyboard cannot (choose keys on the keyboard's picture). The walk ends
+// once a whole round of Tab finds nothing new. Returns the controls a click acts on that Tab
+// never reached.
 class KeyboardTour {
   public:
     KeyboardTour(DeviceDetailViewController* screen, BaseViewController* root, std::string where,
-                 std::function<void()> letAnimationsEnd)
+                 std::function<void()> letAnimationsEnd, std::function<void()> prepare = {})
         : screen_(screen),
           root_(root),
           where_(std::move(where)),
-          letAnimationsEnd_(std::move(letAnimationsEnd)) {}
+          letAnimationsEnd_(std::move(letAnimationsEnd)),
+          prepare_(std::move(prepare)),
+          thorough_(static_cast<bool>(prepare_)) {}
 
     std::set<std::string> walk(QPushButton* pageButton) {
         focusFromKeyboard(pageButton);
+        runPrepare();
         noteClickables();
         int roundWithoutNews = 0;
-        for (int step = 0; step < 600 && roundWithoutNews <= static_cast<int>(reached_.size());
+        for (int step = 0; step < 800 && roundWithoutNews <= static_cast<int>(reached_.size());
              ++step) {
             typeKey(root_, Qt::Key_Tab);
             QWidget* stop = root_->focusWidget();
             if (!expectStop(stop, "after Tab", false)) {
                 break;
             }
-            const bool isNew = reached_.insert(stop).second;
+            const bool isNew = reach(stop);
             roundWithoutNews = isNew ? 0 : roundWithoutNews + 1;
-            if (stop == screen_->container()->closeBtn() || isPageButton(stop) ||
-                !actsOnSpace(stop) ||
-                !pressed_.insert({stop, stop->accessibleName() + stop->accessibleDescription()})
-                     .second) {
+            if (!pressable(stop)) {
                 continue;
             }
             const std::string pressed = describeControl(stop);
             const QPointer<QWidget> pressedStop = stop;
+            const std::vector<QPointer<QWidget>> before = shownStops();
             typeKey(root_, Qt::Key_Space);
             letAnimationsEnd_();
             if (screen_ == nullptr || root_->presentedViewController() != screen_) {
@@ -211,18 +242,36 @@ class KeyboardTour {
                 break;
             }
             answerAnyQuestion();
+            runPrepare();
+            noteShown(before);
+            reach(root_->focusWidget());
             noteClickables();
         }
         std::set<std::string> missed;
-        for (const QPointer<QWidget>& clickable : clickables_) {
-            if (clickable != nullptr && clickable->isVisible() && !isReached(clickable)) {
-                missed.insert(describeControl(clickable));
+        for (const Clickable& clickable : clickables_) {
+            const bool counts =
+                thorough_ || (clickable.widget != nullptr && clickable.widget->isVisible());
+            if (counts && !clickable.reached) {
+                missed.insert(clickable.name);
             }
         }
         return missed;
     }
 
   private:
+    struct Clickable {
+        QPointer<QWidget> widget;
+        std::string name;
+        bool reached = false;
+    };
+
+    void runPrepare() {
+        if (prepare_) {
+            prepare_();
+            letAnimationsEnd_();
+        }
+    }
+
     // The screen presented over this one (a card's comments) that holds `focus`; none when the
     // focus is on this screen.
     QPointer<BaseViewController> presentedAround(QWidget* focus) const {
@@ -239,6 +288,61 @@ class KeyboardTour {
     bool isPageButton(QWidget* widget) const {
         const auto buttons = screen_->container()->featureButtons();
         return std::find(buttons.begin(), buttons.end(), widget) != buttons.end();
+    }
+
+    // Whether Space is typed on `stop` now: a button or switch, but the close and page buttons,
+    // not pressed yet for what it stands for, and, while what an earlier Space showed is still to
+    // be reached, one of those.
+    bool pressable(QWidget* stop) {
+        if (stop == screen_->container()->closeBtn() || isPageButton(stop) || !actsOnSpace(stop)) {
+            return false;
+        }
+        std::erase_if(toReach_, [](const QPointer<QWidget>& shown) {
+            return shown == nullptr || !isShownAndEnabled(shown);
+        });
+        if (thorough_ && !toReach_.empty() &&
+            std::find(toReach_.begin(), toReach_.end(), stop) == toReach_.end()) {
+            return false;
+        }
+        return pressed_.insert({stop, standsFor(stop)}).second;
+    }
+
+    // Marks `stop` and the clickable controls it holds as reached; whether it is reached for the
+    // first time.
+    bool reach(QWidget* stop) {
+        if (stop == nullptr) {
+            return false;
+        }
+        std::erase(toReach_, stop);
+        for (Clickable& clickable : clickables_) {
+            if (clickable.widget != nullptr &&
+                (clickable.widget == stop || stop->isAncestorOf(clickable.widget))) {
+                clickable.reached = true;
+            }
+        }
+        return reached_.insert(stop).second;
+    }
+
+    // The controls Tab may stop on, or a click act on, that the screen shows now.
+    std::vector<QPointer<QWidget>> shownStops() const {
+        std::vector<QPointer<QWidget>> shown;
+        for (QWidget* widget : screen_->findChildren<QWidget*>()) {
+            if (isShownAndEnabled(widget) &&
+                ((widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus || actsOnClick(widget))) {
+                shown.emplace_back(widget);
+            }
+        }
+        return shown;
+    }
+
+    // What Space showed: the controls shown now that were not before it.
+    void noteShown(const std::vector<QPointer<QWidget>>& before) {
+        for (const QPointer<QWidget>& widget : shownStops()) {
+            if (std::find(before.begin(), before.end(), widget) == before.end() &&
+                reached_.count(widget.data()) == 0) {
+                toReach_.push_back(widget);
+            }
+        }
     }
 
     // A stop the focus is on: visible in the screen, with a ring clear of its text; never the
@@ -272,12 +376,18 @@ class KeyboardTour {
         }
     }
 
+    // Every control a click acts on that the screen has shown, reached by Tab or not: one that
+    // shows only for a while (the functions of an opened list) counts as much as any other.
     void noteClickables() {
         for (QWidget* widget : screen_->findChildren<QWidget*>()) {
-            // A page waiting beside the shown one is out of sight.
-            if (widget->isVisible() && !widget->visibleRegion().isEmpty() && widget->isEnabled() &&
-                actsOnClick(widget)) {
-                clickables_.insert(widget);
+            if (!isShownAndEnabled(widget) || !actsOnClick(widget)) {
+                continue;
+            }
+            const bool known =
+                std::any_of(clickables_.begin(), clickables_.end(),
+                            [widget](const Clickable& seen) { return seen.widget == widget; });
+            if (!known) {
+                clickables_.push_back({widget, describeControl(widget), isReached(widget)});
             }
         }
     }
@@ -296,12 +406,48 @@ class KeyboardTour {
     BaseViewController* root_;
     std::string where_;
     std::function<void()> letAnimationsEnd_;
+    std::function<void()> prepare_;
+    // Whether the walk is thorough: what Space shows is walked before anything else is pressed,
+    // and every control a click acts on counts, also one shown only for a while (the functions of
+    // an opened list); else only those still shown at the end. So far on the pages that prepare
+    // (the keyboard's, whose editors take one another's place).
+    bool thorough_;
     std::set<QWidget*> reached_;
-    // A stop that stands for one thing after another (a list's header, titled by the list it
-    // closes; a row that opens and closes) is pressed once for each.
     std::set<std::pair<QWidget*, QString>> pressed_;
-    std::set<QPointer<QWidget>> clickables_;
+    // What the last Space showed that Tab has not reached yet.
+    std::vector<QPointer<QWidget>> toReach_;
+    std::vector<Clickable> clickables_;
 };
+
+// The switch page's editors take input only for keys chosen on the keyboard's picture, which the
+// pointer does: W, then A (whose own distance and rapid trigger make the editors show Mixed), each
+// while the open editor takes none, as many as it takes (one, or a pair), or both while no editor
+// is open and fewer are chosen. The focus stays where the keyboard left it.
+void chooseKeysOnTheSwitchPage(DeviceDetailViewController* screen) {
+    auto* preview = screen->findChild<KPX_SwitchPreviewView*>();
+    if (preview == nullptr || !preview->isVisible()) {
+        return;
+    }
+    const auto model = preview->viewModel();
+    QWidget* focused = screen->window()->focusWidget();
+    for (const KeyCode code : {KeyCode::kVK_ANSI_W, KeyCode::kVK_ANSI_A}) {
+        const KPX_SwitchFeatureView* editor = preview->featureView();
+        if (editor != nullptr ? editor->isEnabled() : model->selectedKeys.size() >= 2) {
+            break;
+        }
+        const auto& chosen = model->selectedKeys;
+        if (std::find(chosen.begin(), chosen.end(), key(code)) != chosen.end()) {
+            continue;
+        }
+        KPX_SwitchKeyHighlightView* picture = preview->highlightedView();
+        const QPointF point = keyCentre(model->drawer(), key(code), picture->size());
+        QTest::mouseClick(picture, Qt::LeftButton, {}, point.toPoint());
+        QCoreApplication::processEvents();
+    }
+    if (focused != nullptr && focused != screen->window()->focusWidget()) {
+        focusFromKeyboard(focused);
+    }
+}
 
 TEST_F(DetailScreenQuestions, TheKeyboardReachesEveryControlAndSpaceNeverTrapsTheFocus) {
     activate(root);
@@ -311,7 +457,11 @@ TEST_F(DetailScreenQuestions, TheKeyboardReachesEveryControlAndSpaceNeverTrapsTh
     };
     forEveryPageLightAndDark(
         [&](DeviceDetailViewController* screen, QPushButton* pageButton, const std::string& where) {
-            KeyboardTour tour(screen, root, where, letAnimationsEnd);
+            std::function<void()> prepare;
+            if (qobject_cast<KPX_ViewController*>(screen) != nullptr) {
+                prepare = [screen] { chooseKeysOnTheSwitchPage(screen); };
+            }
+            KeyboardTour tour(screen, root, where, letAnimationsEnd, prepare);
             for (const std::string& control : tour.walk(pageButton)) {
                 ADD_FAILURE() << where << ": Tab never reaches " << control;
             }

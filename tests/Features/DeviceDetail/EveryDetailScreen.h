@@ -39,6 +39,10 @@ class EveryDetailScreenTest : public RootScreenTest {
     void SetUp() override {
         RootScreenTest::SetUp();
         macros = std::make_unique<KPX_MacroStore>(settings, center);
+        // A saved macro, whose cell the macros list shows beside the add entry.
+        KPX_Macro macro(macros->uniqueMacroID().value_or(KPX_MacroStore::firstMacroId));
+        macro.name = "Combo";
+        ASSERT_TRUE(macros->saveMacro(macro));
     }
     void TearDown() override {
         delete root.data();

@@ -15,6 +15,7 @@
 #include "Common/UIKit/FunctionDragSource.h"
 #include "Common/UIKit/FunctionDropTarget.h"
 #include "Common/UIKit/Images.h"
+#include "Common/UIKit/Localization.h"
 #include "Common/UIKit/NamedColors.h"
 #include "Common/UIKit/OutlinePaths.h"
 #include "Common/UIKit/PageViewController.h"
@@ -32,11 +33,14 @@
 #include "Features/DeviceDetail/Keyboard/Pallix/Views/Mappings/KeyFuncs/KPX_KeyFuncListView.h"
 #include "Features/DeviceDetail/Keyboard/Pallix/Views/Mappings/KeyFuncs/KPX_KeyFuncsView.h"
 #include "Features/DeviceDetail/Keyboard/Pallix/Views/Mappings/KeyFuncs/KPX_KeyFuncsViewModel.h"
+#include "Features/DeviceDetail/Keyboard/Pallix/Views/Mappings/MacroEditor/KPX_MacroEditorViewController.h"
 #include "Features/DeviceDetail/Keyboard/Pallix/Views/Switch/Features/KPX_SwitchDynamicKeystrokeView.h"
 #include "Features/DeviceDetail/Keyboard/Pallix/Views/Switch/Features/KPX_SwitchFeaturesView.h"
+#include "Features/DeviceDetail/Keyboard/Pallix/Views/Switch/Features/KPX_SwitchWidgets.h"
 #include "Features/DeviceDetail/Keyboard/Pallix/Views/Switch/KPX_SwitchPreviewView.h"
 #include "UiSupport/DropAt.h"
 #include "UiSupport/QuestionKeys.h"
+#include "Utils/AppLanguage.h"
 
 namespace quorvel::testing {
 namespace {
@@ -433,6 +437,165 @@ TEST_F(KeyboardScreen, EditingKeystrokesSwapsTheFeatureListForTheFunctionPalette
     finishAnimations();
     EXPECT_FALSE(model->isKeystrokeEditing);
     EXPECT_EQ(cardVisibility(page), (std::vector<bool>{true, true, false}));
+}
+
+// Where the thumb of `slider` stands in the window: the middle of the white of its knob, the only
+// white of the slider on the dark card.
+QPointF thumbCentre(QWidget* slider) {
+    QWidget* window = slider->window();
+    const QRect area(slider->mapTo(window, QPoint(0, 0)), slider->size());
+    const QImage image = window->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+    QPointF sum;
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            if (qRed(pixel) > 235 && qGreen(pixel) > 235 && qBlue(pixel) > 235) {
+                sum += QPointF(x, y);
+                ++count;
+            }
+        }
+    }
+    EXPECT_GT(count, 20) << "no knob on " << slider->objectName().toStdString();
+    return count > 0 ? sum / count : QPointF();
+}
+
+TEST_F(KeyboardScreen, EachArrowKeyMovesASwitchSliderThumbItsOwnWay) {
+    activate(root);
+    setDark(true);
+    const SwitchPage switchPage = openSwitchPage();
+    ASSERT_NE(switchPage.features, nullptr);
+    ASSERT_NE(switchPage.preview, nullptr);
+    KPX_SwitchPreviewView* preview = switchPage.preview;
+    const auto model = preview->viewModel();
+    const QPointF overW =
+        keyCentre(model->drawer(), key(KeyCode::kVK_ANSI_W), preview->highlightedView()->size());
+    QTest::mouseClick(preview->highlightedView(), Qt::LeftButton, {}, overW.toPoint());
+    finishAnimations();
+    struct Move {
+        Qt::Key key;
+        const char* name;
+        QPointF way;
+    };
+    struct Slider {
+        std::size_t feature;
+        // The switch that shows the slider, when one does.
+        const char* shownBy;
+        std::vector<Move> moves;
+    };
+    const QPointF up(0, -1);
+    const QPointF down(0, 1);
+    const QPointF left(-1, 0);
+    const QPointF right(1, 0);
+    // The actuation point runs down as the key travels; the sensitivity runs across.
+    for (const Slider& slider :
+         {Slider{0,
+                 nullptr,
+                 {{Qt::Key_Down, "Down", down},
+                  {Qt::Key_Up, "Up", up},
+                  {Qt::Key_PageDown, "Page Down", down},
+                  {Qt::Key_PageUp, "Page Up", up}}},
+          Slider{1, "enableSw", {{Qt::Key_Right, "Right", right}, {Qt::Key_Left, "Left", left}}}}) {
+        QTest::mouseClick(switchPage.features->cells()[slider.feature], Qt::LeftButton);
+        finishAnimations();
+        ASSERT_NE(preview->featureView(), nullptr);
+        if (slider.shownBy != nullptr) {
+            auto* shows = preview->featureView()->findChild<KPX_CheckBox*>(slider.shownBy);
+            ASSERT_NE(shows, nullptr);
+            QTest::mouseClick(shows, Qt::LeftButton);
+            finishAnimations();
+        }
+        auto* bar = preview->featureView()->findChild<KPX_Slider*>(QStringLiteral("slider"));
+        ASSERT_NE(bar, nullptr);
+        ASSERT_TRUE(bar->isVisible() && bar->isEnabled());
+        focusFromKeyboard(bar);
+        for (const Move& move : slider.moves) {
+            const QPointF before = thumbCentre(bar);
+            typeKey(root, move.key);
+            settle();
+            const QPointF moved = thumbCentre(bar) - before;
+            const std::string what = std::to_string(slider.feature) + " key " + move.name;
+            // Along the key's way, and nothing across it.
+            EXPECT_GT(QPointF::dotProduct(moved, move.way), 0.5) << what;
+            EXPECT_LT(std::abs(QPointF::dotProduct(moved, QPointF(move.way.y(), move.way.x()))),
+                      0.5)
+                << what;
+        }
+    }
+}
+
+TEST_F(KeyboardScreen, TabReachesTheMacroCellsAndSpaceOrReturnOpensTheEditorForThem) {
+    KPX_Macro saved(*macros->uniqueMacroID());
+    saved.name = "Combo";
+    ASSERT_TRUE(macros->saveMacro(saved));
+    activate(root);
+    KPX_ViewController* screen = present();
+    auto* funcs = bodyOf<KPX_KeyFuncsView>(screen->featurePageViewControllers()[0]);
+    ASSERT_NE(funcs, nullptr);
+    KPX_KeyFuncListView* list = openGroup(funcs, QStringLiteral("Macros"));
+    ASSERT_NE(list, nullptr);
+    focusFromKeyboard(list->listTitleView());
+    struct Cell {
+        const char* title;
+        Qt::Key press;
+        std::optional<std::int64_t> edits;
+    };
+    // The saved macros come before the add entry.
+    for (const Cell& cell :
+         {Cell{"Combo", Qt::Key_Return, saved.id}, Cell{"+", Qt::Key_Space, std::nullopt}}) {
+        typeKey(root, Qt::Key_Tab);
+        KPX_KeyFuncCell* reached = cellTitled(list, QString::fromLatin1(cell.title));
+        ASSERT_NE(reached, nullptr);
+        ASSERT_EQ(root->focusWidget(), reached) << cell.title;
+        EXPECT_GE(ringContrast(reached), focusRingContrast) << cell.title;
+        EXPECT_GE(ringClearance(reached), focusRingClearance) << cell.title;
+        typeKey(root, cell.press);
+        settle();
+        auto* editor = root->findChild<KPX_MacroEditorViewController*>();
+        ASSERT_NE(editor, nullptr) << cell.title;
+        EXPECT_EQ(editor->editedMacro ? std::optional<std::int64_t>(editor->editedMacro->id)
+                                      : std::nullopt,
+                  cell.edits)
+            << cell.title;
+        typeKey(root, Qt::Key_Escape);
+        settle();
+        settle();
+        EXPECT_EQ(root->findChild<KPX_MacroEditorViewController*>(), nullptr) << cell.title;
+        EXPECT_EQ(root->focusWidget(), reached) << cell.title;
+    }
+}
+
+TEST_F(KeyboardScreen, EveryListsHeaderKeepsItsRingClearOfItsTitleInEveryLanguage) {
+    activate(root);
+    // A title that takes two lines ("Szybkie uruchamianie") reaches up to the header's top.
+    for (const AppLanguage language : allAppLanguages) {
+        ASSERT_TRUE(setLanguage(settings, language));
+        ASSERT_TRUE(installInterfaceLanguage(language));
+        KPX_ViewController* screen = present();
+        auto* funcs = bodyOf<KPX_KeyFuncsView>(screen->featurePageViewControllers()[0]);
+        ASSERT_NE(funcs, nullptr);
+        for (QPushButton* group : funcs->groupButtons()) {
+            if (funcs->isShowingList()) {
+                click(funcs->funcsView()->listTitleView());
+                settle();
+            }
+            const QString title = group->text();
+            click(group);
+            settle();
+            QPushButton* header = funcs->funcsView()->listTitleView();
+            // The click left the focus there without a ring.
+            header->clearFocus();
+            focusFromKeyboard(header);
+            ASSERT_EQ(root->focusWidget(), header);
+            EXPECT_GE(ringContrast(header), focusRingContrast)
+                << rawValue(language) << " " << title.toStdString();
+            EXPECT_GE(ringClearance(header), focusRingClearance)
+                << rawValue(language) << " " << title.toStdString();
+        }
+        root->dismiss(false);
+        settle();
+    }
+    ASSERT_TRUE(installInterfaceLanguage(AppLanguage::English));
 }
 
 }  // namespace

@@ -74,10 +74,13 @@ QPushButton[kpxRole="pill"] { background: {c_control_background}; color: {c_text
                               padding: 0 16px; font-size: 14px; min-height: 32px; }
 QPushButton[kpxRole="pill"]:hover { background: {c_control_background_hover}; }
 QPushButton[kpxRole="pill"]:checked { background: {c_kpx_accent_fill}; color: {c_on_accent};
-                                      border: 1px solid transparent; }
+                                      margin: 3px; background-clip: margin;
+                                      border: 2px solid transparent; border-radius: 13px;
+                                      padding: 0 12px; min-height: 24px; }
 /* The keyboard's ring: an unfilled pill's takes the place of its outline; a chosen one's runs
-   inside its fill, as on every filled button (see the application's style sheet). The minimum
-   height is of the content, which the wider border and the margin narrow. */
+   inside its fill, as on every filled button (see the application's style sheet), which has the
+   same shape with the ring and without. The minimum height is of the content, which the wider
+   border and the margin narrow. */
 QPushButton[kpxRole="pill"][focusRing="true"] { border: 2px solid {c_focus_ring}; padding: 0 15px;
                                                 min-height: 30px; }
 QPushButton[kpxRole="pill"][focusRing="true"]:checked { margin: 3px; background-clip: margin;
@@ -90,7 +93,10 @@ QPushButton[kpxRole="pill"]:disabled { color: {c_text_tertiary}; }
 QLineEdit[kpxRole="field"] { background: {c_control_background}; color: {c_text_primary};
                              border: 1px solid {c_control_border}; border-radius: 8px;
                              padding: 0 8px; font-size: 15px; min-height: 34px; }
-QLineEdit[kpxRole="field"]:focus { border: 1px solid {c_kpx_accent}; }
+/* A field with the focus, clicked or not, shows the ring in place of its outline (see
+   KPX_DistanceTextField); its text stays where it was. */
+QLineEdit[kpxRole="field"][focusRing="true"] { border: 2px solid {c_focus_ring}; padding: 0 7px;
+                                               min-height: 32px; }
 QLineEdit[kpxRole="field"]:disabled { color: {c_text_primary}; background: transparent;
                                       border: 1px solid transparent; }
 QWidget[kpxRole="sheet"] { background: {c_card_background}; border: 1px solid {c_device_card_border};

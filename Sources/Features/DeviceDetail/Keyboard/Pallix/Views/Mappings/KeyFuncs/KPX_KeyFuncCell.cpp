@@ -14,6 +14,7 @@
 #include "Common/UIKit/FunctionDragSource.h"
 #include "Common/UIKit/NamedColors.h"
 #include "Common/UIKit/TextLook.h"
+#include "Common/UIKit/Theme.h"
 #include "Features/DeviceDetail/Keyboard/Pallix/Common/KPX_Appearance.h"
 #include "Features/DeviceDetail/Keyboard/Pallix/KPX_Services.h"
 
@@ -36,11 +37,19 @@ constexpr int kMostTitleLines = 2;
 
 KPX_KeyFuncCell::KPX_KeyFuncCell(KPX_KeyFuncGroup cate, KPX_KeyFuncPtr control, bool isPreview,
                                  NotificationCenter* center, QWidget* parent)
-    : QWidget(parent), cate_(cate), control_(std::move(control)), isPreview_(isPreview) {
+    : QAbstractButton(parent), cate_(cate), control_(std::move(control)), isPreview_(isPreview) {
     setObjectName(QStringLiteral("KPX_KeyFuncCell"));
+    // A tile to drag is no stop of Tab; one that opens something is (see setTapHandler).
+    setFocusPolicy(Qt::NoFocus);
+    connect(this, &QAbstractButton::clicked, this, [this] {
+        if (tapHandler_) {
+            tapHandler_(this);
+        }
+    });
     titleLabel_ = new QLabel(this);
     titleLabel_->setObjectName(QStringLiteral("titleLabel"));
     titleLabel_->setText(control_ ? keyFuncTitle(*control_) : QString());
+    setAccessibleName(titleLabel_->text());
     // The cell's width is the list's: a long title does not widen it but is set smaller.
     titleLabel_->setMinimumWidth(1);
     auto* layout = new QHBoxLayout(this);
@@ -107,7 +116,7 @@ void KPX_KeyFuncCell::fitTitle() {
 }
 
 void KPX_KeyFuncCell::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
+    QAbstractButton::resizeEvent(event);
     fitTitle();
 }
 
@@ -115,6 +124,11 @@ QPixmap KPX_KeyFuncCell::dragPreview() const {
     // Drawn in the application's appearance: the named colours follow its setting.
     KPX_KeyFuncCell preview(cate_, control_, true);
     return preview.grab();
+}
+
+void KPX_KeyFuncCell::setTapHandler(std::function<void(KPX_KeyFuncCell*)> handler) {
+    tapHandler_ = std::move(handler);
+    setFocusPolicy(tapHandler_ ? Qt::TabFocus : Qt::NoFocus);
 }
 
 void KPX_KeyFuncCell::disableDrag() {
@@ -133,25 +147,30 @@ void KPX_KeyFuncCell::paintEvent(QPaintEvent* /*event*/) {
     shadow.setAlphaF(0.08);
     painter.fillPath(path.translated(0, 2), shadow);
     painter.fillPath(path, namedColor("c_kpx_touch_controls_background"));
+    if (showsKeyboardFocus(this)) {
+        paintFocusRing(painter, tile, kCornerRadius - 1);
+    }
 }
 
+// The pointer is handled as by a plain view, not by the button: a press may start a drag, which
+// the button would not see end.
 void KPX_KeyFuncCell::mousePressEvent(QMouseEvent* event) {
     pressed_ = event->button() == Qt::LeftButton;
-    QWidget::mousePressEvent(event);
+    QWidget::mousePressEvent(event);  // NOLINT(bugprone-parent-virtual-call): not the button's
 }
 
 void KPX_KeyFuncCell::mouseReleaseEvent(QMouseEvent* event) {
     const bool tapped = pressed_ && event->button() == Qt::LeftButton &&
                         rect().contains(event->position().toPoint());
     pressed_ = false;
-    QWidget::mouseReleaseEvent(event);
-    if (tapped && tapHandler) {
-        tapHandler(this);
+    QWidget::mouseReleaseEvent(event);  // NOLINT(bugprone-parent-virtual-call): as above
+    if (tapped) {
+        click();
     }
 }
 
 void KPX_KeyFuncCell::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
+    QAbstractButton::changeEvent(event);
     // The tile's own drawing follows the appearance.
     if (event->type() == QEvent::PaletteChange) {
         update();

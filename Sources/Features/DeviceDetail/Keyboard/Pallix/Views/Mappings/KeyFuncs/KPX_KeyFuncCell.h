@@ -1,7 +1,7 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QPointer>
-#include <QWidget>
 #include <functional>
 #include <string_view>
 
@@ -15,8 +15,9 @@ namespace quorvel {
 class NotificationCenter;
 
 // One function of the palette: its title on a raised tile, which the user drags onto a key or a
-// phase. A macro cell also opens the macro editor when tapped.
-class KPX_KeyFuncCell final : public QWidget {
+// phase. A macro cell also opens the macro editor when tapped, or pressed with Space or Return
+// once Tab reached it (see setTapHandler); it then shows the focus ring along the tile's edge.
+class KPX_KeyFuncCell final : public QAbstractButton {
     Q_OBJECT
   public:
     // A preview cell is the 162-point wide picture under the pointer while the cell is dragged;
@@ -29,7 +30,9 @@ class KPX_KeyFuncCell final : public QWidget {
     QLabel* titleLabel() const { return titleLabel_; }
     FunctionDragSource* dragSource() const { return dragSource_; }
 
-    std::function<void(KPX_KeyFuncCell*)> tapHandler;
+    const std::function<void(KPX_KeyFuncCell*)>& tapHandler() const { return tapHandler_; }
+    // What a tap does; a cell that does something is a stop of Tab.
+    void setTapHandler(std::function<void(KPX_KeyFuncCell*)> handler);
     void disableDrag();
 
     QSize sizeHint() const override;
@@ -53,6 +56,7 @@ class KPX_KeyFuncCell final : public QWidget {
     QLabel* titleLabel_ = nullptr;
     std::string_view titleColor_;
     QPointer<FunctionDragSource> dragSource_;
+    std::function<void(KPX_KeyFuncCell*)> tapHandler_;
     bool pressed_ = false;
 };
 

@@ -61,8 +61,9 @@ KPX_KeyFuncListView::KPX_KeyFuncListView(QWidget* parent) : QWidget(parent) {
     arrow_->setFixedSize(kArrowSide, kArrowSide);
     arrow_->setAttribute(Qt::WA_TransparentForMouseEvents);
     auto* header = new QHBoxLayout(listTitleView_);
-    // The ring runs round the header, clear of its title and its arrow.
-    header->setContentsMargins(6, 0, 6, 8);
+    // The ring runs round the header, clear of its title and its arrow: a title of two lines
+    // keeps a pixel more above it; one line stays in the middle of the header as it was.
+    header->setContentsMargins(6, 1, 6, 9);
     header->addWidget(listTitleLabel_, 1);
     header->addWidget(arrow_);
     stackView_->addArrangedSubview(listTitleView_);
@@ -112,16 +113,20 @@ void KPX_KeyFuncListView::setupMacroCells() {
         return;
     }
     QPointer<KPX_KeyFuncListView> self(this);
+    // Tab goes from the header down the cells, which are made after everything else.
+    QWidget* before = listTitleView_;
     for (KPX_KeyFuncCell* cell : list) {
+        QWidget::setTabOrder(before, cell);
+        before = cell;
         if (cell->control()->code() == KPX_Macro::addEntryId) {
             cell->disableDrag();
         }
         cell->setCursor(Qt::PointingHandCursor);
-        cell->tapHandler = [self](KPX_KeyFuncCell* tapped) {
+        cell->setTapHandler([self](KPX_KeyFuncCell* tapped) {
             if (self != nullptr) {
                 self->tapMacroHandler(tapped);
             }
-        };
+        });
     }
 }
 

@@ -18,9 +18,9 @@ KPX_SwitchDistanceView::KPX_SwitchDistanceView(QWidget* parent) : KPX_SwitchFeat
     imageView_ = new QLabel;
     imageView_->setObjectName(QStringLiteral("imageView"));
     imageView_->setPixmap(pixmapNamed("img_kpx_switch_actuation", QSize(150, 120), 2.0));
-    slider_ = new KPX_Slider(Qt::Vertical);
+    slider_ = new KPX_Slider(Qt::Vertical, this);
     slider_->setObjectName(QStringLiteral("slider"));
-    slider_->setFixedHeight(120);
+    slider_->setFixedTravelLength(120);
     slider_->setRange(static_cast<int>(kActuationDistanceRange.lower),
                       static_cast<int>(kActuationDistanceRange.upper));
     slider_->setEnabled(false);
@@ -44,7 +44,7 @@ KPX_SwitchDistanceView::KPX_SwitchDistanceView(QWidget* parent) : KPX_SwitchFeat
     layout->setSpacing(32);
     layout->addStretch(1);
     layout->addWidget(imageView_);
-    layout->addWidget(slider_);
+    layout->addItem(KPX_Slider::layoutItem(slider_));
     layout->addLayout(fields);
     layout->addStretch(1);
 

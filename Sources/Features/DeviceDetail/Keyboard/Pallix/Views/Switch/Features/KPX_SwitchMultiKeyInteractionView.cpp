@@ -13,9 +13,9 @@ namespace quorvel {
 KPX_SwitchMultiKeyInteractionView::KPX_SwitchMultiKeyInteractionView(QWidget* parent)
     : KPX_SwitchFeatureView(parent) {
     setObjectName(QStringLiteral("KPX_SwitchMultiKeyInteractionView"));
-    snapSwitch_ = new KPX_CheckBox;
+    snapSwitch_ = new KPX_CheckBox(this);
     snapSwitch_->setObjectName(QStringLiteral("snapSwitch"));
-    rapSwitch_ = new KPX_CheckBox;
+    rapSwitch_ = new KPX_CheckBox(this);
     rapSwitch_->setObjectName(QStringLiteral("rapSwitch"));
 
     auto* layout = new QGridLayout(this);
@@ -34,7 +34,7 @@ KPX_SwitchMultiKeyInteractionView::KPX_SwitchMultiKeyInteractionView(QWidget* pa
     int row = 0;
     for (const auto& [toggle, title, description] : rows) {
         layout->addWidget(makeSwitchCaption(kpxText(title)), row, 0);
-        layout->addWidget(toggle, row, 1);
+        layout->addItem(KPX_CheckBox::layoutItem(toggle), row, 1);
         QLabel* detail = makeSwitchCaption(kpxText(description));
         detail->setProperty("kpxRole", QStringLiteral("body"));
         layout->addWidget(detail, row, 2);

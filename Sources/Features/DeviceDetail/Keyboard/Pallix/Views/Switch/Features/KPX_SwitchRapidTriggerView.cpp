@@ -15,27 +15,27 @@ namespace quorvel {
 KPX_SwitchRapidTriggerView::KPX_SwitchRapidTriggerView(QWidget* parent)
     : KPX_SwitchFeatureView(parent) {
     setObjectName(QStringLiteral("KPX_SwitchRapidTriggerView"));
-    enableSw_ = new KPX_CheckBox;
+    enableSw_ = new KPX_CheckBox(this);
     enableSw_->setObjectName(QStringLiteral("enableSw"));
-    continuousSw_ = new KPX_CheckBox;
+    continuousSw_ = new KPX_CheckBox(this);
     continuousSw_->setObjectName(QStringLiteral("continuousSw"));
-    slider_ = new KPX_Slider(Qt::Horizontal);
+    enableStackView_ = new QWidget(this);
+    slider_ = new KPX_Slider(Qt::Horizontal, enableStackView_);
     slider_->setObjectName(QStringLiteral("slider"));
-    slider_->setFixedWidth(260);
+    slider_->setFixedTravelLength(260);
     slider_->setRange(static_cast<int>(kRapidTriggerSensitivityRange.lower),
                       static_cast<int>(kRapidTriggerSensitivityRange.upper));
     senditivityValueLabel_ = new KPX_DistanceTextField;
     senditivityValueLabel_->setObjectName(QStringLiteral("senditivityValueLabel"));
     senditivityValueLabel_->setFixedWidth(120);
 
-    enableStackView_ = new QWidget;
     enableStackView_->setObjectName(QStringLiteral("enableStackView"));
     auto* sensitivity = new QHBoxLayout(enableStackView_);
     sensitivity->setContentsMargins(0, 0, 0, 0);
     sensitivity->setSpacing(16);
     sensitivity->addWidget(
         makeSwitchCaption(kpxText({"kpx_switch_rapid_trigger_sensitivity", "Sensitivity"})));
-    sensitivity->addWidget(slider_);
+    sensitivity->addItem(KPX_Slider::layoutItem(slider_));
     sensitivity->addWidget(senditivityValueLabel_);
     sensitivity->addStretch(1);
 
@@ -45,11 +45,11 @@ KPX_SwitchRapidTriggerView::KPX_SwitchRapidTriggerView(QWidget* parent)
     layout->setVerticalSpacing(18);
     layout->addWidget(makeSwitchCaption(kpxText({"kb_rapid_trigger_title", "Rapid Trigger"})), 0,
                       0);
-    layout->addWidget(enableSw_, 0, 1);
+    layout->addItem(KPX_CheckBox::layoutItem(enableSw_), 0, 1);
     layout->addWidget(enableStackView_, 0, 2);
     layout->addWidget(
         makeSwitchCaption(kpxText({"kpx_switch_rapid_trigger_continuous", "Continuous"})), 1, 0);
-    layout->addWidget(continuousSw_, 1, 1);
+    layout->addItem(KPX_CheckBox::layoutItem(continuousSw_), 1, 1);
     layout->setColumnStretch(2, 1);
     layout->setRowStretch(2, 1);
     enableStackView_->hide();

@@ -11,8 +11,10 @@
 
 #include "Common/UIKit/Images.h"
 #include "Common/UIKit/NamedColors.h"
+#include "Common/UIKit/OutsetLayoutItem.h"
 #include "Common/UIKit/TextLook.h"
 #include "Common/UIKit/TextMetrics.h"
+#include "Common/UIKit/Theme.h"
 #include "Features/DeviceDetail/Keyboard/Pallix/Common/KPX_Appearance.h"
 
 namespace quorvel {
@@ -68,15 +70,24 @@ KPX_CheckBox::KPX_CheckBox(QWidget* parent) : QAbstractButton(parent) {
     // The system font in its regular weight, which fits a larger size than a bolder one would.
     QFont regular = mixedLabel_->font();
     regular.setWeight(QFont::Normal);
+    const QRect track = trackRect().toAlignedRect();
     const int pixels =
-        largestPixelSizeOnOneLine(mixedLabel_->text(), regular, width() - 2 * kMixedInset,
+        largestPixelSizeOnOneLine(mixedLabel_->text(), regular, track.width() - 2 * kMixedInset,
                                   kMixedPixels, kSmallestMixedPixels);
     setTextLook(mixedLabel_,
                 {.pixelSize = pixels, .weight = QFont::Normal, .color = "c_kpx_switch_mixed_text"});
     mixedLabel_->setAlignment(Qt::AlignCenter);
-    mixedLabel_->setGeometry(rect());
+    mixedLabel_->setGeometry(track);
     mixedLabel_->setAttribute(Qt::WA_TransparentForMouseEvents);
     mixedLabel_->hide();
+}
+
+QLayoutItem* KPX_CheckBox::layoutItem(KPX_CheckBox* box) {
+    return new OutsetLayoutItem(box, QMargins(ringRoom, ringRoom, ringRoom, ringRoom));
+}
+
+QRectF KPX_CheckBox::trackRect() const {
+    return QRectF(rect()).adjusted(ringRoom, ringRoom, -ringRoom, -ringRoom);
 }
 
 void KPX_CheckBox::setBoxState(KPX_CheckBoxState state) {
@@ -96,7 +107,7 @@ void KPX_CheckBox::nextCheckState() {
 void KPX_CheckBox::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF track = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const QRectF track = trackRect().adjusted(0.5, 0.5, -0.5, -0.5);
     const qreal radius = track.height() / 2;
     QPainterPath trackPath;
     trackPath.addRoundedRect(track, radius, radius);
@@ -110,17 +121,37 @@ void KPX_CheckBox::paintEvent(QPaintEvent* /*event*/) {
     painter.drawEllipse(QRectF(x, track.top() + 3, knob, knob));
     painter.setBrush(namedColor("c_kpx_switch_knob"));
     painter.drawEllipse(QRectF(x, track.top() + 2, knob, knob));
+    if (showsKeyboardFocus(this)) {
+        paintFocusRing(painter, QRectF(rect()), (height() - 2) / 2.0);
+    }
 }
 
 KPX_Slider::KPX_Slider(Qt::Orientation orientation, QWidget* parent)
     : QSlider(orientation, parent) {
     setCursor(Qt::PointingHandCursor);
+    const int breadth = static_cast<int>(thumbSide) + 6;
+    constexpr int shortest = 80 + 2 * ringRoom;
     if (orientation == Qt::Vertical) {
-        // The minimum at the top, as the key travels down.
+        // The minimum at the top, as the key travels down; Up and Page Up move the thumb up.
         setInvertedAppearance(true);
-        setMinimumSize(static_cast<int>(thumbSide) + 6, 80);
+        setInvertedControls(true);
+        setMinimumSize(breadth, shortest);
     } else {
-        setMinimumSize(80, static_cast<int>(thumbSide) + 6);
+        setMinimumSize(shortest, breadth);
+    }
+}
+
+QLayoutItem* KPX_Slider::layoutItem(KPX_Slider* slider) {
+    return new OutsetLayoutItem(slider, slider->orientation() == Qt::Horizontal
+                                            ? QMargins(ringRoom, 0, ringRoom, 0)
+                                            : QMargins(0, ringRoom, 0, ringRoom));
+}
+
+void KPX_Slider::setFixedTravelLength(int length) {
+    if (orientation() == Qt::Horizontal) {
+        setFixedWidth(length + 2 * ringRoom);
+    } else {
+        setFixedHeight(length + 2 * ringRoom);
     }
 }
 
@@ -154,11 +185,23 @@ void KPX_Slider::paintEvent(QPaintEvent* /*event*/) {
         painter.translate(width(), 0);
         painter.rotate(90);
     }
-    // The track is inset by the thumb's overhang, so the thumb stays inside the slider.
-    const QRectF track = trackRect(length(), breadth(), kThumbOverhang);
+    // The track is inset by the thumb's overhang, so the thumb stays inside the slider, and by
+    // the room of the ring round the thumb.
+    const QRectF track = trackRect(length(), breadth(), kThumbOverhang + ringRoom);
     const qreal span = maximum() - minimum();
     const qreal fraction = span > 0 ? (value() - minimum()) / span : 0;
     const QRectF thumb = thumbRect(length(), breadth(), track, fraction);
+    const QRectF ring = thumb.adjusted(-ringRoom, -ringRoom, ringRoom, ringRoom);
+    const bool showsRing = showsKeyboardFocus(this);
+    if (showsRing) {
+        // The track stops a pixel short of the ring on either side, which so lies on the card
+        // alone.
+        QPainterPath outside;
+        outside.addRect(QRectF(0, 0, length(), breadth()));
+        QPainterPath disc;
+        disc.addEllipse(ring.adjusted(-1, -1, 1, 1));
+        painter.setClipPath(outside.subtracted(disc));
+    }
     const qreal radius = trackThickness / 2;
     QPainterPath full;
     full.addRoundedRect(track, radius, radius);
@@ -169,13 +212,17 @@ void KPX_Slider::paintEvent(QPaintEvent* /*event*/) {
         radius, radius);
     painter.fillPath(done, namedColor(isEnabled() ? "c_kpx_switch_slider_track_min"
                                                   : "c_kpx_switch_slider_track_max"));
+    painter.setClipping(false);
     static const QPixmap thumbImage =
         pixmapNamed("img_kpx_switch_slider_thumb", QSize(int(thumbSide), int(thumbSide)), 2.0);
     painter.drawPixmap(thumb, thumbImage, QRectF(thumbImage.rect()));
+    if (showsRing) {
+        paintFocusRing(painter, ring, ring.width() / 2 - 1);
+    }
 }
 
 void KPX_Slider::slideTo(const QPointF& point) {
-    const QRectF track = trackRect(length(), breadth(), kThumbOverhang);
+    const QRectF track = trackRect(length(), breadth(), kThumbOverhang + ringRoom);
     const qreal fraction =
         std::clamp((along(point) - track.left()) / std::max<qreal>(track.width(), 1), 0.0, 1.0);
     setValue(minimum() + static_cast<int>(std::lround(fraction * (maximum() - minimum()))));
@@ -251,6 +298,11 @@ bool KPX_DistanceTextField::event(QEvent* event) {
         placeLabel();
     }
     return handled;
+}
+
+void KPX_DistanceTextField::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    setStyleProperty(this, "focusRing", true);
 }
 
 void KPX_DistanceTextField::changeEvent(QEvent* event) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QLayoutItem>
 #include <QLineEdit>
 #include <QSlider>
 #include <memory>
@@ -37,37 +38,56 @@ class KPX_SwitchFeatureView : public HitTestView {
 };
 
 // A switch that can also show "Mixed": on, with the word over it, for keys that disagree. The
-// user's next tap turns it off.
+// user's next tap turns it off. Its focus ring runs round the track, clear of it, of its knob and
+// of the word: the switch is larger than its track by ringRoom on each side, which a layout gives
+// it over the spacing around (see layoutItem).
 class KPX_CheckBox final : public QAbstractButton {
     Q_OBJECT
   public:
+    // The ring's two pixels and two clear of the track.
+    static constexpr int ringRoom = 4;
+
     explicit KPX_CheckBox(QWidget* parent = nullptr);
+
+    // The switch's place in a layout, which lays out its track.
+    static QLayoutItem* layoutItem(KPX_CheckBox* box);
 
     QLabel* mixedLabel() const { return mixedLabel_; }
     const std::optional<KPX_CheckBoxState>& boxState() const { return boxState_; }
     void setBoxState(KPX_CheckBoxState state);
     bool isOn() const { return isChecked(); }
 
-    QSize sizeHint() const override { return {51, 31}; }
+    QSize sizeHint() const override { return {51 + 2 * ringRoom, 31 + 2 * ringRoom}; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
     void nextCheckState() override;
 
   private:
+    QRectF trackRect() const;
+
     QLabel* mixedLabel_ = nullptr;
     std::optional<KPX_CheckBoxState> boxState_;
 };
 
 // A slider with a 6-point track and an 18-point round thumb that reaches 4 points past each end
-// of the track. Horizontal, or vertical with its minimum at the top.
+// of the track. Horizontal, or vertical with its minimum at the top. Its focus ring circles the
+// thumb, clear of it: along its travel the slider is longer than its track and thumb need by
+// ringRoom at each end, which a layout gives it over the spacing around (see layoutItem).
 class KPX_Slider final : public QSlider {
     Q_OBJECT
   public:
     static constexpr qreal trackThickness = 6;
     static constexpr qreal thumbSide = 18;
+    // The ring's two pixels and one clear of the thumb.
+    static constexpr int ringRoom = 3;
 
     explicit KPX_Slider(Qt::Orientation orientation, QWidget* parent = nullptr);
+
+    // The slider's place in a layout, which lays out its track and thumb.
+    static QLayoutItem* layoutItem(KPX_Slider* slider);
+    // Fixes the length of the track and thumb's travel (the slider's, less its ring's room).
+    void setFixedTravelLength(int length);
 
     // The track of a slider whose bounds run `length` along and `breadth` across, in the slider's
     // own direction of travel.
@@ -93,7 +113,8 @@ class KPX_Slider final : public QSlider {
 };
 
 // A number field with its unit ("mm") after the number, in the same font and colour; beside the
-// placeholder the unit is as faint as the placeholder.
+// placeholder the unit is as faint as the placeholder. While it has the focus it shows the focus
+// ring, whether a click or a key brought it: typing goes there either way.
 class KPX_DistanceTextField final : public QLineEdit {
     Q_OBJECT
   public:
@@ -102,6 +123,7 @@ class KPX_DistanceTextField final : public QLineEdit {
 
   protected:
     bool event(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
 
