@@ -37,6 +37,10 @@ class AppDelegate {
     std::function<void()> menuRebuildHandler;
     void setNeedsRebuildMenu();
 
+    // Stores what waits to be stored, the first step of every quit (set by main): the profile
+    // edits still coalescing, then the settings file, tried again where the disk refused it.
+    std::function<void()> storePendingChanges;
+
     // Launch steps that reach outside the shell, each set by main where it exists.
     std::function<void()> attachSystemVolume;
     std::function<void()> startUpdater;
