@@ -224,7 +224,7 @@ class ApplicationLifecycleTest : public ::testing::Test {
                 << output.toStdString();
             output += QString::fromUtf8(app.readAll());
         }
-        ASSERT_EQ(answer.match(output).captured(1), QStringLiteral("alert answered")) << button;
+        ASSERT_EQ(answer.match(output).captured(1).toStdString(), "alert answered") << button;
     }
 
     std::string logText() const {
@@ -547,6 +547,10 @@ TEST_F(ApplicationLifecycleTest, AQuitStoresWhatIsPendingAndAsksOnlyWhileTheDisk
         EXPECT_FALSE(output.contains(QStringLiteral("Quit without saving?")))
             << output.toStdString();
         EXPECT_EQ(logText().find("Quitting without saving"), std::string::npos) << logText();
+        if (app.state() != QProcess::NotRunning) {
+            app.kill();
+            app.waitForFinished();
+        }
         output.clear();
     }
 }

@@ -141,7 +141,8 @@ bool MainWindow::readyToQuit() {
                           losingUnsavedSettings_ = true;
                           close();
                       }});
-    alert->addAction({L("alert_quit_unsaved_stay", "Stay Open"), AlertAction::Style::cancel, {}});
+    alert->addAction({L("alert_quit_unsaved_stay", "Stay Open"), AlertAction::Style::cancel,
+                      [this] { quitQuestion_ = nullptr; }});
     quitQuestion_ = alert;
     // A turn later, after the notice of a write that failed just now: the answer to the quit is
     // what shows in front.
