@@ -35,7 +35,7 @@ class AppDelegate {
 
     // Asks the main window to build its menus again (set by the window).
     std::function<void()> menuRebuildHandler;
-    void setNeedsRebuildMenu();
+    void setNeedsRebuildMenu() const;
 
     // Stores what waits to be stored, the first step of every quit (set by main): the profile
     // edits still coalescing, then the settings file, tried again where the disk refused it.
