@@ -185,6 +185,15 @@ class ApplicationLifecycleTest : public ::testing::Test {
         ASSERT_EQ(::prlimit(pid, RLIMIT_FSIZE, &limit, nullptr), 0);
     }
 
+    // Gives the disk room again and quits as the menu does; the settings file once the
+    // application has ended.
+    nlohmann::json quitWithRoomAgain() {
+        makeRoom();
+        app.write("quit\n");
+        waitForTheEnd();
+        return nlohmann::json::parse(testing::readTextFile(settingsFile()), nullptr, false);
+    }
+
     // Waits until everything the start wrote or left pending is in the settings file.
     void storeSettings() { command("store-settings", QStringLiteral("quorvel: settings stored")); }
 
@@ -594,11 +603,7 @@ TEST_F(ApplicationLifecycleTest, AnAppearanceTheFullDiskRefusesIsSaidAndKept) {
     EXPECT_EQ(waitForAlert().value("title", ""), "Settings not saved");
     ASSERT_NO_FATAL_FAILURE(answerAlert("OK"));
 
-    ASSERT_NO_FATAL_FAILURE(makeRoom());
-    app.write("quit\n");
-    waitForTheEnd();
-    const nlohmann::json settings =
-        nlohmann::json::parse(testing::readTextFile(settingsFile()), nullptr, false);
+    const nlohmann::json settings = quitWithRoomAgain();
     ASSERT_TRUE(settings.is_object());
     EXPECT_EQ(settings.value(std::string(DefaultsKeys::app_ui_mode.key()), -1), 2);
 }
@@ -650,11 +655,7 @@ TEST_F(ApplicationLifecycleTest, OnAFullDiskEachChangeIsWrittenOnce) {
     // Each try makes the temporary file the settings are written to before they replace the file.
     EXPECT_EQ(folder.made(settingsFile().filename().string() + ".tmp"), 1);
 
-    ASSERT_NO_FATAL_FAILURE(makeRoom());
-    app.write("quit\n");
-    waitForTheEnd();
-    const nlohmann::json settings =
-        nlohmann::json::parse(testing::readTextFile(settingsFile()), nullptr, false);
+    const nlohmann::json settings = quitWithRoomAgain();
     ASSERT_TRUE(settings.is_object());
     EXPECT_TRUE(settings.contains("profiles_type_headset_tamber_v0"));
 }
