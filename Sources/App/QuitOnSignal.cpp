@@ -9,11 +9,8 @@
 
 namespace quorvel {
 
-QuitOnSignal::QuitOnSignal(std::function<void()> storePending,
-                           std::function<std::string()> unsavedInWords)
-    : storePending_(std::move(storePending)),
-      unsavedInWords_(std::move(unsavedInWords)),
-      signals_([this](int signal) { onSignal(signal); }) {}
+QuitOnSignal::QuitOnSignal(std::function<void()> storePending)
+    : storePending_(std::move(storePending)), signals_([this](int signal) { onSignal(signal); }) {}
 
 namespace {
 
@@ -56,9 +53,6 @@ void QuitOnSignal::onSignal(int signal) {
 }
 
 void QuitOnSignal::quit() {
-    if (const std::string unsaved = unsavedInWords_(); !unsaved.empty()) {
-        logError("❌Quitting without saving " + unsaved + ": the settings cannot be written❌");
-    }
     signals_.release();
     // Not QCoreApplication::quit(): it asks the windows first, and a window may refuse.
     QCoreApplication::exit(0);

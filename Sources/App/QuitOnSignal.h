@@ -11,12 +11,11 @@ namespace quorvel {
 // at once, then the event loop ends without a question to anyone. A firmware update that runs is
 // not cut short: the quit waits for its end. Until the quit begins, further signals change
 // nothing, so that a long store or a running update is never cut short; once it has begun, the
-// next one ends the process at once, should the quit hang. What the settings still could not
-// store when the loop ends (`unsavedInWords`, empty when everything is stored) is lost with the
-// process and named in one log line.
+// next one ends the process at once, should the quit hang. Nobody is asked about what the
+// settings still could not store: main names it in the log as the application ends.
 class QuitOnSignal final {
   public:
-    QuitOnSignal(std::function<void()> storePending, std::function<std::string()> unsavedInWords);
+    explicit QuitOnSignal(std::function<void()> storePending);
     QuitOnSignal(const QuitOnSignal&) = delete;
     QuitOnSignal& operator=(const QuitOnSignal&) = delete;
 
@@ -25,7 +24,6 @@ class QuitOnSignal final {
     void quit();
 
     std::function<void()> storePending_;
-    std::function<std::string()> unsavedInWords_;
     TerminationSignals signals_;
     bool asked_ = false;
     bool waitsForUpdate_ = false;

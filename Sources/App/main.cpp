@@ -155,21 +155,16 @@ int main(int argc, char** argv) {
     // What is pending when the application quits: the profile edits still waiting for their
     // coalesced write, stored once the profiles exist (below).
     std::function<void()> storePendingEdits = [] {};
-    // What the settings could not store, in words; a signal quits without asking about it.
-    std::function<std::string()> unsavedSettings = [] { return std::string(); };
     // A logout, a service stop or a closed terminal quits as the menu's Quit does, so that the
-    // pending profile edits and the log are written and the instance is given up; what the
-    // settings could not store is named in the log as the quit begins.
-    const QuitOnSignal quitOnSignal([&storePendingEdits] { storePendingEdits(); },
-                                    [&unsavedSettings] { return unsavedSettings(); });
+    // pending profile edits and the log are written and the instance is given up, but without a
+    // question.
+    const QuitOnSignal quitOnSignal([&storePendingEdits] { storePendingEdits(); });
 
     QtRunLoop runLoop;
     runLoop.makeMain();
     const std::unique_ptr<SettingsStore> settingsFile = makeSettingsStore();
     // Every writer goes through it: what the disk refuses is kept, retried and said once.
     DurableSettingsStore settings(*settingsFile, &runLoop);
-    // The preset profiles and other writes of the start-up are not the user's changes.
-    settings.setChangesAreTheUsers(false);
     setStandardUserDefaults(&settings);
     installInterfaceLanguage(currentLanguage());
 
@@ -208,11 +203,12 @@ int main(int argc, char** argv) {
     forEachHeadsetLine([]<HeadsetSubtype Line>() { (void)HeadsetDeviceManager<Line>::shared(); });
     // The profile managers read and write the settings: they go before the settings do.
     SharedProfileManagers profileManagers(settings, &runLoop, headsetDeviceManagerSenders());
+    // Every quit stores first: the edits still coalescing, then whatever the disk refused so far,
+    // which may have found room since.
     storePendingEdits = [&profileManagers, &settings] {
         profileManagers.registry().flushPendingWrites();
-        settings.synchronize();
+        settings.retryWrite();
     };
-    unsavedSettings = [&settings] { return settingsInWords(settings.unsavedKeys()); };
 
     std::unique_ptr<DBusDistributedNotificationCenter> notifications;
     if (QDBusConnection::sessionBus().isConnected()) {
@@ -266,6 +262,7 @@ int main(int argc, char** argv) {
         return std::make_unique<CustomizedUpdaterDriver>(QString::fromStdString(appShortVersion()));
     });
     AppDelegate appDelegate;
+    appDelegate.storePendingChanges = storePendingEdits;
     appDelegate.startUpdater = [&appUpdater] { appUpdater.setupUpdater(); };
     appDelegate.attachSystemVolume = [&volume] {
         SystemVolumeManager::shared().attachPostingChanges(&volume,
@@ -276,7 +273,6 @@ int main(int argc, char** argv) {
 
     SceneDelegate scene;
     MainWindow* window = scene.connectScene(appDelegate);
-    settings.setChangesAreTheUsers(true);
 
     // The sound server and Bluetooth are reached once the first frame is drawn, or a second after
     // start when the window does not show, so that opening libpulse and Qt Bluetooth and asking
@@ -309,9 +305,12 @@ int main(int argc, char** argv) {
     SystemVolumeManager::shared().attach(nullptr);
     // Edits made after a signal, or as the window closed, are still pending.
     storePendingEdits();
+    // Whichever way the application quit, what the disk still refuses ends with the process.
+    if (const std::string unsaved = settingsInWords(settings.unsavedKeys()); !unsaved.empty()) {
+        logError("❌Quitting without saving " + unsaved + ": the settings cannot be written❌");
+    }
     // The signal watcher outlives the profiles.
     storePendingEdits = [] {};
-    unsavedSettings = [] { return std::string(); };
     installMainUIServices({});
     setNetworkReachabilityWatcher(nullptr);
     setHttpClient(nullptr);

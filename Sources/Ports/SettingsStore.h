@@ -8,8 +8,29 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace quorvel {
+
+// Why lasting storage refused a write.
+struct SettingsWriteProblem {
+    // What the user is told, in their language; the log gets `detail`.
+    enum class Kind {
+        diskFull,
+        notPermitted,
+        folderNotMade,
+        // The settings would pass the size the store can read back.
+        tooLarge,
+        // The file could be neither read nor set aside, so it is never written over.
+        unreadFileKept,
+        other,
+    };
+    Kind kind = Kind::other;
+    // In plain English, with the path, for the log.
+    std::string detail;
+
+    friend bool operator==(const SettingsWriteProblem&, const SettingsWriteProblem&) = default;
+};
 
 // The user defaults: one value per key, as JSON. Readable from any thread.
 // Data values (profile lists, macros) are stored as their JSON text.
@@ -22,9 +43,21 @@ class SettingsStore {
 
     virtual std::optional<nlohmann::json> value(std::string_view key) const = 0;
     virtual void setValue(std::string_view key, nlohmann::json value) = 0;
+    // Stores a value the application writes of its own accord, not for a change of the user's:
+    // the preset profiles a profile manager stores as it is made, a copy of unreadable data kept
+    // aside, the time of the last update check. A store that tells the user what it could not
+    // write does not count it among the user's changes; the others store it as any value.
+    virtual void setApplicationValue(std::string_view key, nlohmann::json value) {
+        setValue(key, std::move(value));
+    }
     virtual void removeValue(std::string_view key) = 0;
-    // Writes pending changes to lasting storage now; false when that failed.
+    // Writes pending changes to lasting storage now; false when that failed. A store may leave
+    // out a write that lasting storage has just refused with nothing changed since (a full disk
+    // would cost a write per call): only retryWrite() tries that again.
     virtual bool synchronize() = 0;
+    // Writes pending changes now, what lasting storage refused before too: a retry after a
+    // failure, or the last try as the application quits. False when that failed.
+    virtual bool retryWrite() { return synchronize(); }
     // Whether lasting storage has room for `value` under `key`, in place of what the key holds
     // now, with room to spare for later edits of the values stored. A change that adds a whole
     // record (a new profile, a macro) asks first and is refused when there is none: a store that
@@ -33,9 +66,9 @@ class SettingsStore {
     virtual bool hasRoomFor(std::string_view key, const nlohmann::json& value) const;
     // Whether changes made have not reached lasting storage because writing it failed.
     virtual bool hasUnsavedChanges() const { return false; }
-    // Why the last write to lasting storage failed, in plain words; none when it succeeded or
-    // the store cannot tell.
-    virtual std::optional<std::string> lastWriteProblem() const { return std::nullopt; }
+    // Why the last write to lasting storage failed; none when it succeeded or the store cannot
+    // tell.
+    virtual std::optional<SettingsWriteProblem> lastWriteProblem() const { return std::nullopt; }
     // A store that also writes on its own (in the background) calls `failed`, on any thread,
     // when such a write fails; nothing undoes it but a later write. An empty function stops it.
     // A sink: the stores that keep the function take it by value; a store without a background

@@ -4,12 +4,16 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/inotify.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QDeadlineTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
@@ -23,6 +27,8 @@
 
 #include "Shared/SharedContents.h"
 #include "Support/DesktopTestFiles.h"
+#include "Utils/FileDescriptor.h"
+#include "Utils/UserDefaults.h"
 
 namespace quorvel {
 namespace {
@@ -69,6 +75,8 @@ class ApplicationLifecycleTest : public ::testing::Test {
             for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
                 ::signal(signal, SIG_DFL);
             }
+            // A write past the file size limit of a "full" disk fails instead (fillTheDisk).
+            ::signal(SIGXFSZ, SIG_IGN);
         });
         app.start(QString::fromStdString(
                       (testing::buildDirectory() / "test-app" / "bin" / "quorvel").string()),
@@ -156,6 +164,82 @@ class ApplicationLifecycleTest : public ::testing::Test {
     }
 
     static constexpr const char* corvaneProfilesKey = "profiles_type_headset_corvane_v0";
+
+    // A settings file larger than what a "full" disk takes (fillTheDisk); `start` adjusts with
+    // it.
+    void writeLargeSettingsFile() const {
+        fs::create_directories(settingsFile().parent_path());
+        testing::writeTextFile(settingsFile(),
+                               nlohmann::json{{"padding", std::string(1'000'000, 'x')}}.dump());
+    }
+
+    // From now on the disk is full for the application: it may not grow a file past a limit
+    // below the large settings file's size (a write beyond fails as on a full disk, even for
+    // root), far above what its log holds. makeRoom() lifts the limit again.
+    void fillTheDisk() { ASSERT_NO_FATAL_FAILURE(limitFileSize(512'000)); }
+    void makeRoom() { ASSERT_NO_FATAL_FAILURE(limitFileSize(RLIM_INFINITY)); }
+    void limitFileSize(rlim_t bytes) {
+        const auto pid = static_cast<pid_t>(app.processId());
+        ASSERT_GT(pid, 0) << "the application has ended: " << output.toStdString();
+        const rlimit limit{bytes, RLIM_INFINITY};
+        ASSERT_EQ(::prlimit(pid, RLIMIT_FSIZE, &limit, nullptr), 0);
+    }
+
+    // Gives the disk room again and quits as the menu does; the settings file once the
+    // application has ended.
+    nlohmann::json quitWithRoomAgain() {
+        makeRoom();
+        app.write("quit\n");
+        waitForTheEnd();
+        return nlohmann::json::parse(testing::readTextFile(settingsFile()), nullptr, false);
+    }
+
+    // Waits until everything the start wrote or left pending is in the settings file.
+    void storeSettings() { command("store-settings", QStringLiteral("quorvel: settings stored")); }
+
+    // Waits until an alert shows; its "title", "message" and "buttons" (none when the
+    // application ended first).
+    nlohmann::json waitForAlert() {
+        static const QString prefix = QStringLiteral("quorvel: alert: ");
+        const QDeadlineTimer deadline(std::chrono::seconds(60));
+        for (;;) {
+            for (const QString& line : output.split(QLatin1Char('\n'))) {
+                if (line.startsWith(prefix)) {
+                    const nlohmann::json alert = nlohmann::json::parse(
+                        line.mid(prefix.size()).toStdString(), nullptr, false);
+                    if (alert.is_object()) {
+                        output.remove(0, output.indexOf(line) + line.size());
+                        return alert;
+                    }
+                }
+            }
+            if (deadline.hasExpired() || !app.waitForReadyRead(60000)) {
+                ADD_FAILURE() << "no alert; the application said:\n" << output.toStdString();
+                return nlohmann::json::object();
+            }
+            output += QString::fromUtf8(app.readAll());
+        }
+    }
+
+    // Presses the button of that title on the alert in front.
+    void answerAlert(const std::string& button) {
+        static const QRegularExpression answer(
+            QStringLiteral("quorvel: (alert answered|no such alert button)"));
+        output.clear();
+        app.write(QByteArray::fromStdString("alert " + button + '\n'));
+        const QDeadlineTimer deadline(std::chrono::seconds(60));
+        while (!answer.match(output).hasMatch()) {
+            ASSERT_TRUE(!deadline.hasExpired() && app.waitForReadyRead(60000))
+                << output.toStdString();
+            output += QString::fromUtf8(app.readAll());
+        }
+        ASSERT_EQ(answer.match(output).captured(1).toStdString(), "alert answered") << button;
+    }
+
+    std::string logText() const {
+        const std::vector<fs::path> files = logFiles();
+        return files.size() == 1 ? testing::readTextFile(files.front()) : std::string();
+    }
 
     fs::path stateFolder() const { return home / "state" / bundle(); }
     fs::path logFolder() const { return stateFolder() / "logs"; }
@@ -500,6 +584,175 @@ TEST_F(ApplicationLifecycleTest, TheFirmwarePageNamesTheLibraryTheLoaderCouldNot
         "libcrypto.so.3 is missing or cannot be loaded.")));
     app.write("quit\n");
     waitForTheEnd();
+}
+
+// The window's close button quits as the menu's Quit does: on a full disk that has already
+// refused an edit it asks first, and staying keeps everything; quitting anyway ends the
+// application with one log line that names what is lost.
+TEST_F(ApplicationLifecycleTest, TheCloseButtonAsksBeforeLosingWhatTheDiskRefuses) {
+    ASSERT_NO_FATAL_FAILURE(
+        start("close-button", [this](QProcessEnvironment&) { writeLargeSettingsFile(); }));
+    ASSERT_NO_FATAL_FAILURE(storeSettings());
+    const int before = storedSafeHearingLevel();
+    ASSERT_NE(before, 2);
+    ASSERT_NO_FATAL_FAILURE(fillTheDisk());
+    ASSERT_NO_FATAL_FAILURE(editSafeHearingLevel(2));
+    EXPECT_EQ(waitForAlert().value("title", ""), "Settings not saved");
+    ASSERT_NO_FATAL_FAILURE(answerAlert("OK"));
+
+    const nlohmann::json asked{
+        {"title", "Quit without saving?"},
+        {"message",
+         "Some of your settings could not be written to the settings file yet. If you quit now, "
+         "they are lost."},
+        {"buttons", {"Quit and Lose Them", "Stay Open"}}};
+    app.write("close-window\n");
+    EXPECT_EQ(waitForAlert(), asked);
+    ASSERT_NO_FATAL_FAILURE(answerAlert("Stay Open"));
+    EXPECT_EQ(app.state(), QProcess::Running);
+
+    app.write("close-window\n");
+    EXPECT_EQ(waitForAlert(), asked);
+    ASSERT_NO_FATAL_FAILURE(answerAlert("Quit and Lose Them"));
+    EXPECT_EQ(waitForTheEnd(), before);
+    EXPECT_EQ(app.exitStatus(), QProcess::NormalExit) << output.toStdString();
+    const std::string log = logText();
+    const std::string lost = "Quitting without saving the profiles of the headset corvane";
+    EXPECT_NE(log.find(lost), std::string::npos) << log;
+    EXPECT_EQ(log.find(lost), log.rfind(lost)) << log;
+}
+
+// An edit still waiting for its coalesced write when the user quits is stored first, so a full
+// disk that has refused nothing yet is asked about all the same; once the disk has room again,
+// the next quit stores the edit and asks nothing, well before the retry would have come.
+// Whichever way the quit is asked for.
+TEST_F(ApplicationLifecycleTest, AQuitStoresWhatIsPendingAndAsksOnlyWhileTheDiskRefusesIt) {
+    for (const char* way : {"quit", "close-window"}) {
+        SCOPED_TRACE(way);
+        ASSERT_NO_FATAL_FAILURE(start(std::string("quit-stores-first-") + way,
+                                      [this](QProcessEnvironment&) { writeLargeSettingsFile(); }));
+        ASSERT_NO_FATAL_FAILURE(storeSettings());
+        ASSERT_NO_FATAL_FAILURE(fillTheDisk());
+        ASSERT_NO_FATAL_FAILURE(editSafeHearingLevel(2));
+        app.write(QByteArray(way) + '\n');
+        // The refused write is said too; the question is what the quit waits for.
+        nlohmann::json alert = waitForAlert();
+        while (alert.value("title", "") == "Settings not saved") {
+            alert = waitForAlert();
+        }
+        EXPECT_EQ(alert.value("title", ""), "Quit without saving?");
+        ASSERT_NO_FATAL_FAILURE(answerAlert("Stay Open"));
+
+        ASSERT_NO_FATAL_FAILURE(makeRoom());
+        app.write(QByteArray(way) + '\n');
+        EXPECT_EQ(waitForTheEnd(), 2) << output.toStdString();
+        EXPECT_EQ(app.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(app.exitCode(), 0);
+        EXPECT_FALSE(output.contains(QStringLiteral("Quit without saving?")))
+            << output.toStdString();
+        EXPECT_EQ(logText().find("Quitting without saving"), std::string::npos) << logText();
+        if (app.state() != QProcess::NotRunning) {
+            app.kill();
+            app.waitForFinished();
+        }
+        output.clear();
+    }
+}
+
+// On a settings folder that cannot be written, the presets the start stores are the
+// application's own: the alert says the settings cannot be saved, not that the user's changes
+// were lost, and why in the user's language. The path is for the log.
+TEST_F(ApplicationLifecycleTest, AStartOnAnUnwritableFolderSaysWhyInTheUsersLanguage) {
+    ASSERT_NO_FATAL_FAILURE(start("unwritable-start", [this](QProcessEnvironment& environment) {
+        fs::create_directories(home / "config");
+        std::ofstream(home / "config" / bundle()) << "not a folder";
+        environment.insert("LANGUAGE", "de");
+    }));
+    const nlohmann::json alert = waitForAlert();
+    EXPECT_EQ(alert.value("title", ""), "Einstellungen können nicht gespeichert werden");
+    const std::string message = alert.value("message", "");
+    EXPECT_TRUE(
+        message.ends_with("\n\nDer Grund: Der Einstellungsordner kann nicht angelegt "
+                          "werden."))
+        << message;
+    EXPECT_EQ(message.find(home.string()), std::string::npos) << message;
+    ASSERT_NO_FATAL_FAILURE(sendSignal(SIGTERM));
+    waitForTheEnd();
+    const std::string log = logText();
+    EXPECT_NE(log.find("(the settings folder " + (home / "config" / bundle()).string() +
+                       " cannot be created)"),
+              std::string::npos)
+        << log;
+}
+
+// Every writer of the settings goes through the store that keeps what the disk refuses and says
+// so: the appearance chosen on the settings page of a full disk is said as a change of the
+// user's, and written once the disk has room again.
+TEST_F(ApplicationLifecycleTest, AnAppearanceTheFullDiskRefusesIsSaidAndKept) {
+    ASSERT_NO_FATAL_FAILURE(start("appearance-on-a-full-disk",
+                                  [this](QProcessEnvironment&) { writeLargeSettingsFile(); }));
+    ASSERT_NO_FATAL_FAILURE(storeSettings());
+    ASSERT_NO_FATAL_FAILURE(fillTheDisk());
+    ASSERT_NO_FATAL_FAILURE(
+        command("appearance dark", QStringLiteral("quorvel: appearance chosen")));
+    EXPECT_EQ(waitForAlert().value("title", ""), "Settings not saved");
+    ASSERT_NO_FATAL_FAILURE(answerAlert("OK"));
+
+    const nlohmann::json settings = quitWithRoomAgain();
+    ASSERT_TRUE(settings.is_object());
+    EXPECT_EQ(settings.value(std::string(DefaultsKeys::app_ui_mode.key()), -1), 2);
+}
+
+// The settings folder's new files, as they are made.
+class FolderWatch {
+  public:
+    explicit FolderWatch(const fs::path& folder) : fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        EXPECT_GE(::inotify_add_watch(fd_.get(), folder.c_str(), IN_CREATE), 0);
+    }
+
+    // How many files whose names start with `prefix` were made since the last call.
+    int made(const std::string& prefix) {
+        int count = 0;
+        alignas(inotify_event) std::array<char, 64 * 1024> buffer{};
+        for (;;) {
+            const ssize_t length = ::read(fd_.get(), buffer.data(), buffer.size());
+            if (length <= 0) {
+                return count;
+            }
+            for (ssize_t at = 0; at < length;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer.data() + at);
+                if (event->len > 0 && std::string(event->name).starts_with(prefix)) {
+                    ++count;
+                }
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        }
+    }
+
+  private:
+    FileDescriptor fd_;
+};
+
+// On a full disk each change is written once, by the settings file's own thread: a write the disk
+// has just refused is not tried again at once on the window's thread, where with a settings file
+// of megabytes each try holds the window. What was refused is written once there is room.
+TEST_F(ApplicationLifecycleTest, OnAFullDiskEachChangeIsWrittenOnce) {
+    ASSERT_NO_FATAL_FAILURE(
+        start("written-once", [this](QProcessEnvironment&) { writeLargeSettingsFile(); }));
+    ASSERT_NO_FATAL_FAILURE(storeSettings());
+    FolderWatch folder(settingsFile().parent_path());
+    ASSERT_NO_FATAL_FAILURE(fillTheDisk());
+    // A line's profile manager, made as its first headset comes, stores the line's presets.
+    ASSERT_NO_FATAL_FAILURE(
+        command("profile type_headset_tamber", QStringLiteral("quorvel: profile: ")));
+    // Said once the refused write has been dealt with.
+    EXPECT_FALSE(waitForAlert().empty());
+    // Each try makes the temporary file the settings are written to before they replace the file.
+    EXPECT_EQ(folder.made(settingsFile().filename().string() + ".tmp"), 1);
+
+    const nlohmann::json settings = quitWithRoomAgain();
+    ASSERT_TRUE(settings.is_object());
+    EXPECT_TRUE(settings.contains("profiles_type_headset_tamber_v0"));
 }
 
 }  // namespace

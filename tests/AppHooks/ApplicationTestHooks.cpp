@@ -1,11 +1,15 @@
 // The hooks of the application the tests start: commands on standard input and reports on
 // standard error, always on.
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QObject>
 #include <QStringList>
+#include <nlohmann/json.hpp>
 
 #include "AppHooks/StandardInputTestCommands.h"
+#include "Common/UIKit/AlertController.h"
 #include "Features/MainUI/Controllers/DeviceCardView.h"
 #include "Features/MainUI/Controllers/DevicesViewController.h"
 #include "Features/MainUI/Controllers/SceneDelegate.h"
@@ -33,14 +37,42 @@ void reportDeviceCards(MainWindow& window) {
     });
 }
 
+// Tells on standard error every alert that shows, over any screen: "quorvel: alert: <JSON>" with
+// its "title", "message" and "buttons".
+class AlertReporter final : public QObject {
+  public:
+    AlertReporter() { QCoreApplication::instance()->installEventFilter(this); }
+    ~AlertReporter() override { QCoreApplication::instance()->removeEventFilter(this); }
+    AlertReporter(const AlertReporter&) = delete;
+    AlertReporter& operator=(const AlertReporter&) = delete;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            if (const auto* alert = qobject_cast<const AlertController*>(watched)) {
+                nlohmann::json buttons = nlohmann::json::array();
+                for (const AlertAction& action : alert->actions()) {
+                    buttons.push_back(action.title.toStdString());
+                }
+                const nlohmann::json told{{"title", alert->title().toStdString()},
+                                          {"message", alert->message().toStdString()},
+                                          {"buttons", buttons}};
+                writeStandardErrorLine("quorvel: alert: " + told.dump());
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 class ApplicationTestHooks final : public TestHooks {
   public:
     explicit ApplicationTestHooks(const TestHookTargets& targets)
-        : commands_(targets.profiles, targets.window) {
+        : commands_(targets.window, targets.profiles) {
         reportDeviceCards(targets.window);
     }
 
   private:
+    AlertReporter alerts_;
     testing::StandardInputTestCommands commands_;
 };
 

@@ -4,8 +4,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QPushButton>
 #include <QSocketNotifier>
 #include <QWidget>
+#include <QWindow>
 #include <array>
 #include <cerrno>
 #include <optional>
@@ -13,11 +15,18 @@
 #include <utility>
 
 #include "AppHooks/FirmwarePageTestCommands.h"
+#include "Common/UIKit/AlertController.h"
+#include "Common/UIKit/ScreenFactory.h"
 #include "Features/Common/Core/NotificationCenter.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetCardViewModels.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetLineEntry.h"
+#include "Features/MainUI/Controllers/AppDelegate.h"
+#include "Features/MainUI/Controllers/AppSettingsViewController.h"
+#include "Features/MainUI/Controllers/MainViewController.h"
+#include "Features/MainUI/Controllers/SceneDelegate.h"
 #include "Features/Manager/Profiles/ProfileManagersManager.h"
 #include "Firmware/FirmwareUpdateContext.h"
+#include "Ports/SettingsStore.h"
 #include "Utils/BoundedJson.h"
 #include "Utils/Console.h"
 #include "Utils/DeviceType.h"
@@ -68,6 +77,14 @@ void triggerQuitCommand() {
     writeStandardErrorLine("quorvel: no Quit command to trigger");
 }
 
+// What every quit stores first.
+void storePendingSettings() {
+    AppDelegate* delegate = appDelegate();
+    if (delegate != nullptr && delegate->storePendingChanges) {
+        delegate->storePendingChanges();
+    }
+}
+
 // Whether the Safe Hearing card has a slider position that sets `level`.
 bool isSafeHearingLevelOfTheCard(std::int64_t level) {
     for (std::int64_t position = 0;; ++position) {
@@ -84,9 +101,10 @@ bool isSafeHearingLevelOfTheCard(std::int64_t level) {
 
 }  // namespace
 
-StandardInputTestCommands::StandardInputTestCommands(ProfileManagersManager& profiles,
-                                                     MainWindow& window)
-    : profiles_(profiles),
+StandardInputTestCommands::StandardInputTestCommands(MainWindow& window,
+                                                     ProfileManagersManager& profiles)
+    : window_(window),
+      profiles_(profiles),
       notifier_(std::make_unique<QSocketNotifier>(STDIN_FILENO, QSocketNotifier::Read)),
       firmwarePage_(std::make_unique<FirmwarePageTestCommands>(window)) {
     QObject::connect(notifier_.get(), &QSocketNotifier::activated, notifier_.get(),
@@ -122,9 +140,30 @@ void StandardInputTestCommands::run(std::string_view line) {
     if (command == "edit-profile") {
         writeStandardErrorLine(editProfile(arguments) ? "quorvel: profile edited"
                                                       : "quorvel: edit refused");
+    } else if (command == "profile") {
+        if (!showProfile(arguments)) {
+            writeStandardErrorLine("quorvel: no such profile");
+        }
+    } else if (command == "appearance") {
+        writeStandardErrorLine(chooseAppearance(arguments) ? "quorvel: appearance chosen"
+                                                           : "quorvel: no such appearance");
     } else if (command == "firmware-update") {
         if (!updateFirmware(arguments)) {
             writeStandardErrorLine("quorvel: firmware update refused");
+        }
+    } else if (command == "store-settings") {
+        storePendingSettings();
+        writeStandardErrorLine(standardUserDefaults().hasUnsavedChanges()
+                                   ? "quorvel: settings not stored"
+                                   : "quorvel: settings stored");
+    } else if (command == "alert") {
+        writeStandardErrorLine(answerAlert(arguments) ? "quorvel: alert answered"
+                                                      : "quorvel: no such alert button");
+    } else if (command == "close-window") {
+        if (QWindow* handle = window_.windowHandle()) {
+            handle->close();
+        } else {
+            writeStandardErrorLine("quorvel: no window to close");
         }
     } else if (command == "quit") {
         triggerQuitCommand();
@@ -156,6 +195,59 @@ bool StandardInputTestCommands::editProfile(std::string_view arguments) {
     object[std::string(field)] = *value;
     const ProfilePtr edited = manager.profileClass().decode(std::move(object));
     return edited != nullptr && !manager.upsert(edited);
+}
+
+bool StandardInputTestCommands::showProfile(std::string_view typeName) {
+    const std::optional<DeviceType> type = deviceTypeByName(typeName);
+    if (!type) {
+        return false;
+    }
+    const ProfilePtr current = profiles_.manager(*type).currentProfile();
+    if (!current) {
+        return false;
+    }
+    writeStandardErrorLine("quorvel: profile: " + current->toJson().dump());
+    return true;
+}
+
+bool StandardInputTestCommands::chooseAppearance(std::string_view name) {
+    // The settings page as the side menu opens it, over what shows.
+    auto* page = ScreenFactory::shared().instantiate<AppSettingsViewController>(
+        QStringLiteral("Main"), QStringLiteral("AppSettingsViewController"));
+    if (page == nullptr) {
+        return false;
+    }
+    QPushButton* button = name == "system"  ? page->systemUIStyleBtn
+                          : name == "light" ? page->lightUIStyleBtn
+                          : name == "dark"  ? page->darkUIStyleBtn
+                                            : nullptr;
+    if (button == nullptr) {
+        page->deleteLater();
+        return false;
+    }
+    window_.rootViewController()->topPresentedViewController()->present(page, false);
+    button->click();
+    return true;
+}
+
+bool StandardInputTestCommands::answerAlert(std::string_view button) {
+    const std::vector<BaseViewController*> shown = window_.rootViewController()->presentedChain();
+    for (auto screen = shown.rbegin(); screen != shown.rend(); ++screen) {
+        auto* alert = qobject_cast<AlertController*>(*screen);
+        if (alert == nullptr) {
+            continue;
+        }
+        // Only the alert in front takes a click.
+        const std::vector<AlertAction>& actions = alert->actions();
+        for (std::size_t index = 0; index < actions.size(); ++index) {
+            if (actions[index].title.toStdString() == button) {
+                alert->trigger(index);
+                return true;
+            }
+        }
+        return false;
+    }
+    return false;
 }
 
 bool StandardInputTestCommands::updateFirmware(std::string_view step) {

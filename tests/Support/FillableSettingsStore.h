@@ -22,7 +22,7 @@ class FillableSettingsStore final : public SettingsStore {
         memory_.insert_or_assign(std::string(key), std::move(value));
     }
     void removeValue(std::string_view key) override { memory_.erase(std::string(key)); }
-    std::optional<std::string> lastWriteProblem() const override {
+    std::optional<SettingsWriteProblem> lastWriteProblem() const override {
         return full ? problem : std::nullopt;
     }
     bool synchronize() override {
@@ -39,7 +39,7 @@ class FillableSettingsStore final : public SettingsStore {
     bool full = false;
     int attempts = 0;
     // Why a write fails while the disk is full, when known.
-    std::optional<std::string> problem;
+    std::optional<SettingsWriteProblem> problem;
     InMemorySettingsStore disk;
 
   private:

@@ -135,6 +135,30 @@
         <source>Settings not saved</source>
         <translation>Nastavení nebylo uloženo</translation>
     </message>
+    <message id="alert_settings_reason_disk_full">
+        <source>The disk is full.</source>
+        <translation>Disk je plný.</translation>
+    </message>
+    <message id="alert_settings_reason_folder_not_made">
+        <source>The settings folder cannot be created.</source>
+        <translation>Složku nastavení nelze vytvořit.</translation>
+    </message>
+    <message id="alert_settings_reason_not_permitted">
+        <source>Quorvel may not write to the settings folder.</source>
+        <translation>Quorvel nemá oprávnění zapisovat do složky nastavení.</translation>
+    </message>
+    <message id="alert_settings_reason_other">
+        <source>The settings file cannot be written.</source>
+        <translation>Soubor nastavení nelze zapsat.</translation>
+    </message>
+    <message id="alert_settings_reason_too_large">
+        <source>The settings have grown too large to be saved.</source>
+        <translation>Nastavení jsou příliš velká na to, aby se dala uložit.</translation>
+    </message>
+    <message id="alert_settings_reason_unread_file_kept">
+        <source>The settings file could not be read, and Quorvel does not write over what it could not read.</source>
+        <translation>Soubor nastavení se nepodařilo přečíst a Quorvel nepřepisuje nic, co nemohl přečíst.</translation>
+    </message>
     <message id="app_settings_appearance">
         <source>Appearance</source>
         <translation>Vzhled</translation>

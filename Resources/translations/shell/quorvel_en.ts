@@ -135,6 +135,30 @@
         <source>Settings not saved</source>
         <translation>Settings not saved</translation>
     </message>
+    <message id="alert_settings_reason_disk_full">
+        <source>The disk is full.</source>
+        <translation>The disk is full.</translation>
+    </message>
+    <message id="alert_settings_reason_folder_not_made">
+        <source>The settings folder cannot be created.</source>
+        <translation>The settings folder cannot be created.</translation>
+    </message>
+    <message id="alert_settings_reason_not_permitted">
+        <source>Quorvel may not write to the settings folder.</source>
+        <translation>Quorvel may not write to the settings folder.</translation>
+    </message>
+    <message id="alert_settings_reason_other">
+        <source>The settings file cannot be written.</source>
+        <translation>The settings file cannot be written.</translation>
+    </message>
+    <message id="alert_settings_reason_too_large">
+        <source>The settings have grown too large to be saved.</source>
+        <translation>The settings have grown too large to be saved.</translation>
+    </message>
+    <message id="alert_settings_reason_unread_file_kept">
+        <source>The settings file could not be read, and Quorvel does not write over what it could not read.</source>
+        <translation>The settings file could not be read, and Quorvel does not write over what it could not read.</translation>
+    </message>
     <message id="app_settings_appearance">
         <source>Appearance</source>
         <translation>Appearance</translation>

@@ -135,6 +135,30 @@
         <source>Settings not saved</source>
         <translation>Réglages non enregistrés</translation>
     </message>
+    <message id="alert_settings_reason_disk_full">
+        <source>The disk is full.</source>
+        <translation>Le disque est plein.</translation>
+    </message>
+    <message id="alert_settings_reason_folder_not_made">
+        <source>The settings folder cannot be created.</source>
+        <translation>Impossible de créer le dossier des réglages.</translation>
+    </message>
+    <message id="alert_settings_reason_not_permitted">
+        <source>Quorvel may not write to the settings folder.</source>
+        <translation>Quorvel n’a pas le droit d’écrire dans le dossier des réglages.</translation>
+    </message>
+    <message id="alert_settings_reason_other">
+        <source>The settings file cannot be written.</source>
+        <translation>Impossible d’écrire le fichier des réglages.</translation>
+    </message>
+    <message id="alert_settings_reason_too_large">
+        <source>The settings have grown too large to be saved.</source>
+        <translation>Les réglages sont devenus trop volumineux pour être enregistrés.</translation>
+    </message>
+    <message id="alert_settings_reason_unread_file_kept">
+        <source>The settings file could not be read, and Quorvel does not write over what it could not read.</source>
+        <translation>Le fichier des réglages n’a pas pu être lu, et Quorvel n’écrase pas ce qu’il n’a pas pu lire.</translation>
+    </message>
     <message id="app_settings_appearance">
         <source>Appearance</source>
         <translation>Apparence</translation>

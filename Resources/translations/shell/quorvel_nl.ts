@@ -135,6 +135,30 @@
         <source>Settings not saved</source>
         <translation>Instellingen niet opgeslagen</translation>
     </message>
+    <message id="alert_settings_reason_disk_full">
+        <source>The disk is full.</source>
+        <translation>De schijf is vol.</translation>
+    </message>
+    <message id="alert_settings_reason_folder_not_made">
+        <source>The settings folder cannot be created.</source>
+        <translation>De instellingenmap kan niet worden aangemaakt.</translation>
+    </message>
+    <message id="alert_settings_reason_not_permitted">
+        <source>Quorvel may not write to the settings folder.</source>
+        <translation>Quorvel mag niet in de instellingenmap schrijven.</translation>
+    </message>
+    <message id="alert_settings_reason_other">
+        <source>The settings file cannot be written.</source>
+        <translation>Het instellingenbestand kan niet worden geschreven.</translation>
+    </message>
+    <message id="alert_settings_reason_too_large">
+        <source>The settings have grown too large to be saved.</source>
+        <translation>De instellingen zijn te groot geworden om te worden opgeslagen.</translation>
+    </message>
+    <message id="alert_settings_reason_unread_file_kept">
+        <source>The settings file could not be read, and Quorvel does not write over what it could not read.</source>
+        <translation>Het instellingenbestand kon niet worden gelezen, en Quorvel overschrijft niets wat het niet kon lezen.</translation>
+    </message>
     <message id="app_settings_appearance">
         <source>Appearance</source>
         <translation>Weergave</translation>

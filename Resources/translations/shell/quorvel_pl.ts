@@ -135,6 +135,30 @@
         <source>Settings not saved</source>
         <translation>Ustawienia nie zostały zapisane</translation>
     </message>
+    <message id="alert_settings_reason_disk_full">
+        <source>The disk is full.</source>
+        <translation>Dysk jest pełny.</translation>
+    </message>
+    <message id="alert_settings_reason_folder_not_made">
+        <source>The settings folder cannot be created.</source>
+        <translation>Nie można utworzyć folderu ustawień.</translation>
+    </message>
+    <message id="alert_settings_reason_not_permitted">
+        <source>Quorvel may not write to the settings folder.</source>
+        <translation>Quorvel nie ma uprawnień do zapisu w folderze ustawień.</translation>
+    </message>
+    <message id="alert_settings_reason_other">
+        <source>The settings file cannot be written.</source>
+        <translation>Nie można zapisać pliku ustawień.</translation>
+    </message>
+    <message id="alert_settings_reason_too_large">
+        <source>The settings have grown too large to be saved.</source>
+        <translation>Ustawienia stały się zbyt duże, aby je zapisać.</translation>
+    </message>
+    <message id="alert_settings_reason_unread_file_kept">
+        <source>The settings file could not be read, and Quorvel does not write over what it could not read.</source>
+        <translation>Nie udało się odczytać pliku ustawień, a Quorvel nie nadpisuje tego, czego nie mógł odczytać.</translation>
+    </message>
     <message id="app_settings_appearance">
         <source>Appearance</source>
         <translation>Wygląd</translation>

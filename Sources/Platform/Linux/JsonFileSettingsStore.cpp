@@ -85,6 +85,21 @@ std::string readProblem(const std::error_code& error) {
     return error.message();
 }
 
+SettingsWriteProblem::Kind problemKind(const std::error_code& error) {
+    using Kind = SettingsWriteProblem::Kind;
+    if (error == std::errc::no_space_on_device || error.value() == EDQUOT) {
+        return Kind::diskFull;
+    }
+    if (error == std::errc::file_too_large) {
+        return Kind::tooLarge;
+    }
+    if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted ||
+        error == std::errc::read_only_file_system) {
+        return Kind::notPermitted;
+    }
+    return Kind::other;
+}
+
 std::string folderOf(const std::string& path) {
     const auto slash = path.find_last_of('/');
     if (slash == std::string::npos) {
@@ -108,7 +123,7 @@ JsonFileSettingsStore::~JsonFileSettingsStore() {
     }
     changedSignal_.notify_all();
     writer_.join();
-    writeIfNeeded();
+    writeIfNeeded(Refused::triedAgain);
 }
 
 std::optional<std::string> JsonFileSettingsStore::defaultFilePath() {
@@ -222,10 +237,14 @@ bool JsonFileSettingsStore::hasRoomFor(std::string_view key, const nlohmann::jso
 }
 
 bool JsonFileSettingsStore::synchronize() {
-    return writeIfNeeded();
+    return writeIfNeeded(Refused::leftOut);
 }
 
-bool JsonFileSettingsStore::writeIfNeeded() {
+bool JsonFileSettingsStore::retryWrite() {
+    return writeIfNeeded(Refused::triedAgain);
+}
+
+bool JsonFileSettingsStore::writeIfNeeded(Refused refused) {
     const std::lock_guard writeLock{writeMutex_};
     std::string contents;
     std::uint64_t count = 0;
@@ -234,11 +253,16 @@ bool JsonFileSettingsStore::writeIfNeeded() {
         if (writtenCount_ == changeCount_) {
             return persistent_;
         }
+        // The writer thread has just tried these very values, or a caller before: a full disk
+        // refuses them again, and with a file of some megabytes each try is a long write.
+        if (refused == Refused::leftOut && attemptedCount_ == changeCount_ && lastWriteProblem_) {
+            return false;
+        }
         count = changeCount_;
         attemptedCount_ = count;
         contents = fileContents(values_);
     }
-    std::optional<std::string> problem = writeFile(contents);
+    std::optional<SettingsWriteProblem> problem = writeFile(contents);
     const std::lock_guard lock{mutex_};
     lastWriteProblem_ = std::move(problem);
     if (lastWriteProblem_) {
@@ -251,25 +275,32 @@ bool JsonFileSettingsStore::writeIfNeeded() {
     return true;
 }
 
-std::optional<std::string> JsonFileSettingsStore::writeFile(const std::string& contents) {
+std::optional<SettingsWriteProblem> JsonFileSettingsStore::writeFile(const std::string& contents) {
+    using Kind = SettingsWriteProblem::Kind;
     if (!persistent_) {
-        return "the settings file " + filePath_ + " could be neither read nor set aside";
+        return SettingsWriteProblem{
+            Kind::unreadFileKept,
+            "the settings file " + filePath_ + " could be neither read nor set aside"};
     }
     if (contents.size() > maxFileBytes) {
-        return "the settings file " + filePath_ + " would be " + std::to_string(contents.size()) +
-               " bytes, too large to read back";
+        return SettingsWriteProblem{
+            Kind::tooLarge, "the settings file " + filePath_ + " would be " +
+                                std::to_string(contents.size()) + " bytes, too large to read back"};
     }
     const std::string folder = folderOf(filePath_);
     if (!FileUtils::createDirectory(folder, 0700)) {
-        return "the settings folder " + folder + " cannot be created";
+        return SettingsWriteProblem{Kind::folderNotMade,
+                                    "the settings folder " + folder + " cannot be created"};
     }
     if (const Result<void> written = FileUtils::writeAtomically(filePath_, contents); !written) {
-        return "the settings file " + filePath_ + " cannot be written: " + written.error().text();
+        return SettingsWriteProblem{
+            problemKind(written.error().system),
+            "the settings file " + filePath_ + " cannot be written: " + written.error().text()};
     }
     return std::nullopt;
 }
 
-std::optional<std::string> JsonFileSettingsStore::lastWriteProblem() const {
+std::optional<SettingsWriteProblem> JsonFileSettingsStore::lastWriteProblem() const {
     const std::lock_guard lock{mutex_};
     return lastWriteProblem_;
 }
@@ -292,7 +323,7 @@ void JsonFileSettingsStore::runWriter() {
             return;
         }
         lock.unlock();
-        const bool written = writeIfNeeded();
+        const bool written = writeIfNeeded(Refused::leftOut);
         lock.lock();
         if (!written && backgroundWriteFailed_) {
             backgroundWriteFailed_();

@@ -16,7 +16,9 @@ namespace quorvel {
 
 // The user defaults kept as one JSON object in a file. The file is read once, when the store is
 // made; changes are written by a background thread soon after they happen (a burst of changes
-// becomes one write), by synchronize() at once, and by the destructor. Every write replaces the
+// becomes one write), by synchronize() at once, and by the destructor. Values a write failed for
+// are written once: synchronize() does not try them again until something changes, only
+// retryWrite() and the destructor do. Every write replaces the
 // file atomically, one key per line with its value in compact form, so the file's size stays
 // in proportion to what it holds. Only a regular file of at most maxFileBytes is read; anything
 // else at the path (a FIFO, a device, a folder), a larger file, or a file that is not a JSON
@@ -44,9 +46,10 @@ class JsonFileSettingsStore final : public SettingsStore {
     void setValue(std::string_view key, nlohmann::json value) override;
     void removeValue(std::string_view key) override;
     bool synchronize() override;
+    bool retryWrite() override;
     // Room while the file, with `value` under `key`, stays roomKeptForEdits below maxFileBytes.
     bool hasRoomFor(std::string_view key, const nlohmann::json& value) const override;
-    std::optional<std::string> lastWriteProblem() const override;
+    std::optional<SettingsWriteProblem> lastWriteProblem() const override;
     void setBackgroundWriteFailureHandler(std::function<void()> failed) override;
 
     const std::string& filePath() const { return filePath_; }
@@ -63,9 +66,11 @@ class JsonFileSettingsStore final : public SettingsStore {
     // Copies a file that was read only in part aside; the store keeps what it read.
     void keepCopyAside(std::string_view contents, const std::string& problem);
     void changed();
-    bool writeIfNeeded();
+    // What a write does with values the file refused at the last try.
+    enum class Refused { leftOut, triedAgain };
+    bool writeIfNeeded(Refused refused);
     // Writes the file; the problem when that failed.
-    std::optional<std::string> writeFile(const std::string& contents);
+    std::optional<SettingsWriteProblem> writeFile(const std::string& contents);
     void runWriter();
 
     const std::string filePath_;
@@ -80,7 +85,7 @@ class JsonFileSettingsStore final : public SettingsStore {
     std::uint64_t fileWrites_ = 0;
     // Said by whoever writes through the store, once for a stretch of failures, not here at
     // every write.
-    std::optional<std::string> lastWriteProblem_;
+    std::optional<SettingsWriteProblem> lastWriteProblem_;
     std::function<void()> backgroundWriteFailed_;
     bool stopping_ = false;
     std::condition_variable changedSignal_;

@@ -475,11 +475,12 @@ TEST_F(MainWindowTest, AProfileTheSettingsHaveNoRoomForIsRefusedWithAnAlert) {
 // Settings that cannot be written (a full disk) are said once, over whatever shows, in the
 // interface language; each new stretch of failures after a write went through says so again.
 // A stretch that holds no change of the user (the preset profiles written at start on a disk
-// already full) says that the settings cannot be saved, and why, not that changes were lost.
+// already full) says that the settings cannot be saved, and why in the user's words, not that
+// changes were lost.
 TEST_F(MainWindowTest, SettingsThatCannotBeWrittenAreSaidOnceInAnAlert) {
     connectBoth();
     FillableSettingsStore disk;
-    disk.problem = "No space left on device";
+    disk.problem = {SettingsWriteProblem::Kind::diskFull, "No space left on device"};
     DurableSettingsStore durable(disk, &loop);
     ProfileStore store(durable, &loop);
     const std::vector<AlertWords> notWritten{
@@ -505,21 +506,21 @@ TEST_F(MainWindowTest, SettingsThatCannotBeWrittenAreSaidOnceInAnAlert) {
         {AppLanguage::English, "", QStringLiteral("Settings cannot be saved"),
          QStringLiteral("Quorvel cannot save its settings to disk. The disk may be full. Quorvel "
                         "keeps them while it is open and saves them as soon as the file can be "
-                        "written again.\n\nThe reason: No space left on device")},
+                        "written again.\n\nThe reason: The disk is full.")},
         {AppLanguage::German, "_de",
          QStringLiteral("Einstellungen können nicht gespeichert werden"),
          QStringLiteral("Quorvel kann seine Einstellungen nicht auf dem Datenträger speichern. "
                         "Möglicherweise ist der Datenträger voll. Quorvel behält sie, solange es "
                         "geöffnet ist, und speichert sie, sobald das wieder möglich ist.\n\nDer "
-                        "Grund: No space left on device")},
+                        "Grund: Der Datenträger ist voll.")},
         {AppLanguage::Czech, "_cs", QStringLiteral("Nastavení nelze uložit"),
          QStringLiteral("Quorvel nemůže uložit své nastavení na disk. Disk je možná plný. Quorvel "
                         "je uchová, dokud je otevřený, a uloží je, jakmile bude možné soubor "
-                        "znovu zapsat.\n\nDůvod: No space left on device")},
+                        "znovu zapsat.\n\nDůvod: Disk je plný.")},
         {AppLanguage::Polish, "_pl", QStringLiteral("Nie można zapisać ustawień"),
          QStringLiteral("Quorvel nie może zapisać ustawień na dysku. Dysk może być pełny. Quorvel "
                         "przechowuje je, dopóki jest otwarty, i zapisze je, gdy tylko zapis "
-                        "pliku znów będzie możliwy.\n\nPrzyczyna: No space left on device")},
+                        "pliku znów będzie możliwy.\n\nPrzyczyna: Dysk jest pełny.")},
     };
     int edit = 0;
     const auto editWhileFull = [&] {
@@ -533,9 +534,7 @@ TEST_F(MainWindowTest, SettingsThatCannotBeWrittenAreSaidOnceInAnAlert) {
     for (const AlertWords& words : cannotBeSaved) {
         SCOPED_TRACE(words.suffix);
         ASSERT_TRUE(installInterfaceLanguage(words.language));
-        durable.setChangesAreTheUsers(false);
-        store.setValueNow("profiles_type_headset_corvane_v0", ++edit);
-        durable.setChangesAreTheUsers(true);
+        store.setApplicationValueNow("profiles_type_headset_corvane_v0", ++edit);
         disk.full = true;
         loop.advance(ProfileStore::defaultMaxDelay);
         settle();

@@ -171,7 +171,8 @@ void SoftwareUpdater::recordCheckTime() const {
     if (environment_.settings != nullptr) {
         const double now =
             std::chrono::duration<double>(environment_.wallClock().time_since_epoch()).count();
-        environment_.settings->setValue(UpdaterConfiguration::lastCheckTimeSettingsKey, now);
+        environment_.settings->setApplicationValue(UpdaterConfiguration::lastCheckTimeSettingsKey,
+                                                   now);
     }
 }
 

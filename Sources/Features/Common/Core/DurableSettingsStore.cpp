@@ -13,8 +13,9 @@ DurableSettingsStore::DurableSettingsStore(SettingsStore& stored, RunLoop* runLo
     if (runLoop_ == nullptr) {
         return;
     }
-    // The store behind fails on its own thread; what to do about it is decided on the loop's,
-    // by a write of its own, which also tells whether the disk has had room again since.
+    // The store behind fails on its own thread; what to do about it is decided on the loop's, by
+    // synchronize(): it writes what changed since, and leaves what was just refused to the
+    // retries rather than write it again at once on this thread.
     stored_.setBackgroundWriteFailureHandler(
         [weakSelf = std::weak_ptr<DurableSettingsStore*>(self_), runLoop = runLoop_] {
             runLoop->post([weakSelf] {
@@ -35,22 +36,35 @@ std::optional<nlohmann::json> DurableSettingsStore::value(std::string_view key) 
 
 void DurableSettingsStore::setValue(std::string_view key, nlohmann::json value) {
     stored_.setValue(key, std::move(value));
-    changed(key);
+    changed(key, true);
+}
+
+void DurableSettingsStore::setApplicationValue(std::string_view key, nlohmann::json value) {
+    stored_.setValue(key, std::move(value));
+    changed(key, false);
 }
 
 void DurableSettingsStore::removeValue(std::string_view key) {
     stored_.removeValue(key);
-    changed(key);
+    changed(key, true);
 }
 
-void DurableSettingsStore::changed(std::string_view key) {
+void DurableSettingsStore::changed(std::string_view key, bool byTheUser) {
     const std::lock_guard lock{mutex_};
     changedKeys_.emplace(key);
-    userChanged_ = userChanged_ || changesAreTheUsers_;
+    userChanged_ = userChanged_ || byTheUser;
 }
 
 bool DurableSettingsStore::synchronize() {
-    if (stored_.synchronize()) {
+    return wrote(stored_.synchronize());
+}
+
+bool DurableSettingsStore::retryWrite() {
+    return wrote(stored_.retryWrite());
+}
+
+bool DurableSettingsStore::wrote(bool succeeded) {
+    if (succeeded) {
         written();
         return true;
     }
@@ -67,13 +81,8 @@ bool DurableSettingsStore::hasUnsavedChanges() const {
     return failing_;
 }
 
-std::optional<std::string> DurableSettingsStore::lastWriteProblem() const {
+std::optional<SettingsWriteProblem> DurableSettingsStore::lastWriteProblem() const {
     return stored_.lastWriteProblem();
-}
-
-void DurableSettingsStore::setChangesAreTheUsers(bool users) {
-    const std::lock_guard lock{mutex_};
-    changesAreTheUsers_ = users;
 }
 
 std::vector<std::string> DurableSettingsStore::unsavedKeys() const {
@@ -96,7 +105,8 @@ void DurableSettingsStore::writeFailed() {
         notSaved.userChanges = userChanged_;
     }
     notSaved.reason = stored_.lastWriteProblem();
-    logError("❌Settings cannot be saved (" + notSaved.reason.value_or("no reason given") +
+    logError("❌Settings cannot be saved (" +
+             (notSaved.reason ? notSaved.reason->detail : std::string("no reason given")) +
              "); they are kept in memory and saved as soon as that works again❌");
     retryDelay_ = firstRetryDelay;
     retryLater();
@@ -124,7 +134,7 @@ void DurableSettingsStore::retryLater() {
         return;
     }
     retryTimer_ = runLoop_->startTimer(retryDelay_, false, [this] {
-        if (stored_.synchronize()) {
+        if (stored_.retryWrite()) {
             written();
             return;
         }

@@ -17,11 +17,11 @@ namespace quorvel {
 
 // What the "not saved" notification carries.
 struct SettingsNotSaved {
-    // The unsaved values hold a change the user made, not only what the application wrote itself
-    // (the preset profiles written at start-up).
+    // The unsaved values hold a change the user made, not only what the application wrote of its
+    // own accord (SettingsStore::setApplicationValue).
     bool userChanges = false;
     // Why the settings could not be written, when the store behind knows.
-    std::optional<std::string> reason;
+    std::optional<SettingsWriteProblem> reason;
 };
 
 // The user defaults every writer goes through: it keeps what lasting storage has not taken. When
@@ -38,7 +38,7 @@ class DurableSettingsStore final : public SettingsStore {
     static constexpr std::chrono::minutes longestRetryDelay{10};
     static constexpr std::string_view notSavedNotification = "SettingsNotSaved";
 
-    // Without a run loop nothing is retried: the next synchronize() tries again.
+    // Without a run loop nothing is retried: the next change or retryWrite() tries again.
     DurableSettingsStore(SettingsStore& stored, RunLoop* runLoop);
     ~DurableSettingsStore() override;
     DurableSettingsStore(const DurableSettingsStore&) = delete;
@@ -46,21 +46,23 @@ class DurableSettingsStore final : public SettingsStore {
 
     std::optional<nlohmann::json> value(std::string_view key) const override;
     void setValue(std::string_view key, nlohmann::json value) override;
+    void setApplicationValue(std::string_view key, nlohmann::json value) override;
     void removeValue(std::string_view key) override;
     // False while the settings cannot be written; the store then retries by itself.
     bool synchronize() override;
+    // Tries at once what the retries would try later (the last try as the application quits).
+    bool retryWrite() override;
     bool hasRoomFor(std::string_view key, const nlohmann::json& value) const override;
     bool hasUnsavedChanges() const override;
-    std::optional<std::string> lastWriteProblem() const override;
+    std::optional<SettingsWriteProblem> lastWriteProblem() const override;
 
-    // Whether the changes from now on are the user's. The application's own writes at start-up
-    // are not: a stretch of failures that holds only those is not said as the user's changes.
-    void setChangesAreTheUsers(bool users);
     // The keys changed since the settings were last written, while they cannot be written.
     std::vector<std::string> unsavedKeys() const;
 
   private:
-    void changed(std::string_view key);
+    void changed(std::string_view key, bool byTheUser);
+    // Takes the outcome of a write of the store behind.
+    bool wrote(bool succeeded);
     void writeFailed();
     void written();
     void retryLater();
@@ -74,7 +76,6 @@ class DurableSettingsStore final : public SettingsStore {
     mutable std::mutex mutex_;
     std::set<std::string, std::less<>> changedKeys_;
     bool userChanged_ = false;
-    bool changesAreTheUsers_ = true;
     bool failing_ = false;
     RunLoop::Duration retryDelay_ = firstRetryDelay;
     TimerHandle retryTimer_;

@@ -15,8 +15,9 @@ RelaunchHandOver settingsKeepingHandOver(SettingsStore& settings,
             storePending();
         }
         if (!settings.synchronize()) {
+            const std::optional<SettingsWriteProblem> problem = settings.lastWriteProblem();
             logError("❌Not restarting: the settings cannot be saved (" +
-                     settings.lastWriteProblem().value_or("no reason given") +
+                     (problem ? problem->detail : std::string("no reason given")) +
                      "), and the new instance would start without them❌");
             return false;
         }

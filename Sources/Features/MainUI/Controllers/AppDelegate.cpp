@@ -61,7 +61,7 @@ void AppDelegate::whenQuitAllowed(std::function<void()> quit) {
     }
 }
 
-void AppDelegate::setNeedsRebuildMenu() {
+void AppDelegate::setNeedsRebuildMenu() const {
     if (menuRebuildHandler) {
         menuRebuildHandler();
     }

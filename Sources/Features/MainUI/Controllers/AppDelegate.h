@@ -35,7 +35,11 @@ class AppDelegate {
 
     // Asks the main window to build its menus again (set by the window).
     std::function<void()> menuRebuildHandler;
-    void setNeedsRebuildMenu();
+    void setNeedsRebuildMenu() const;
+
+    // Stores what waits to be stored, the first step of every quit (set by main): the profile
+    // edits still coalescing, then the settings file, tried again where the disk refused it.
+    std::function<void()> storePendingChanges;
 
     // Launch steps that reach outside the shell, each set by main where it exists.
     std::function<void()> attachSystemVolume;

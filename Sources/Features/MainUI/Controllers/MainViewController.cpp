@@ -31,6 +31,32 @@ QWidget* makeContainer(QWidget* parent, const char* name, BaseViewController* ch
     return container;
 }
 
+// Why the settings cannot be written, in the user's words; the path and the system's own
+// message are in the log.
+QString reasonInWords(SettingsWriteProblem::Kind kind) {
+    using Kind = SettingsWriteProblem::Kind;
+    switch (kind) {
+        case Kind::diskFull:
+            return L("alert_settings_reason_disk_full", "The disk is full.");
+        case Kind::notPermitted:
+            return L("alert_settings_reason_not_permitted",
+                     "Quorvel may not write to the settings folder.");
+        case Kind::folderNotMade:
+            return L("alert_settings_reason_folder_not_made",
+                     "The settings folder cannot be created.");
+        case Kind::tooLarge:
+            return L("alert_settings_reason_too_large",
+                     "The settings have grown too large to be saved.");
+        case Kind::unreadFileKept:
+            return L("alert_settings_reason_unread_file_kept",
+                     "The settings file could not be read, and Quorvel does not write over what "
+                     "it could not read.");
+        case Kind::other:
+            break;
+    }
+    return L("alert_settings_reason_other", "The settings file cannot be written.");
+}
+
 }  // namespace
 
 MainViewController::MainViewController(QWidget* parent) : BaseViewController(parent) {
@@ -199,7 +225,7 @@ void MainViewController::showSettingsNotSaved(const SettingsNotSaved& notSaved) 
     if (notSaved.reason) {
         message +=
             QStringLiteral("\n\n") + L("alert_settings_cannot_be_saved_reason", "The reason: %1")
-                                         .arg(QString::fromStdString(*notSaved.reason));
+                                         .arg(reasonInWords(notSaved.reason->kind));
     }
     showOKAlert(L("alert_settings_cannot_be_saved_title", "Settings cannot be saved"), message,
                 this);

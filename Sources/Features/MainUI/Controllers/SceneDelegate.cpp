@@ -71,7 +71,7 @@ void MainWindow::rebuildMenus() {
         showOKAlert(QStringLiteral("Quorvel %1").arg(QStringLiteral(QUORVEL_VERSION)));
     };
     actions.hide = [this] { showMinimized(); };
-    actions.quit = [this] { quitUnlessSettingsWouldBeLost(); };
+    actions.quit = [this] { close(); };
     actions.closeWindow = [this] { close(); };
     actions.toggleFullScreen = [this] { toggleFullScreen(); };
     actions.minimize = [this] { showMinimized(); };
@@ -105,10 +105,30 @@ void MainWindow::rebuildMenus() {
     }
 }
 
-void MainWindow::quitUnlessSettingsWouldBeLost() {
-    if (!standardUserDefaults().hasUnsavedChanges()) {
-        QApplication::closeAllWindows();
+void MainWindow::closeEvent(QCloseEvent* event) {
+    // Not while a firmware update writes a device, however the close was asked for.
+    if (!appDelegate_.canQuitApp) {
+        event->ignore();
         return;
+    }
+    if (losingUnsavedSettings_ || readyToQuit()) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+}
+
+bool MainWindow::readyToQuit() {
+    if (quitQuestion_ != nullptr) {
+        return false;
+    }
+    // An edit still coalescing has not even been tried, and a disk that had no room may have
+    // room again: only what it refuses now is asked about.
+    if (appDelegate_.storePendingChanges) {
+        appDelegate_.storePendingChanges();
+    }
+    if (!standardUserDefaults().hasUnsavedChanges()) {
+        return true;
     }
     // What the disk would not take is lost with the process: the user decides, and staying is
     // the answer Return and Escape give.
@@ -117,9 +137,19 @@ void MainWindow::quitUnlessSettingsWouldBeLost() {
                                         "Some of your settings could not be written to the "
                                         "settings file yet. If you quit now, they are lost."));
     alert->addAction({L("alert_quit_unsaved_quit", "Quit and Lose Them"),
-                      AlertAction::Style::destructive, [] { QApplication::closeAllWindows(); }});
-    alert->addAction({L("alert_quit_unsaved_stay", "Stay Open"), AlertAction::Style::cancel, {}});
-    presentAlert(alert, root_);
+                      AlertAction::Style::destructive, [this] {
+                          losingUnsavedSettings_ = true;
+                          close();
+                      }});
+    alert->addAction({L("alert_quit_unsaved_stay", "Stay Open"), AlertAction::Style::cancel,
+                      [this] { quitQuestion_ = nullptr; }});
+    quitQuestion_ = alert;
+    // A turn later, after the notice of a write that failed just now: the answer to the quit is
+    // what shows in front.
+    alert->setParent(root_);
+    QMetaObject::invokeMethod(
+        root_, [root = root_, alert] { presentAlert(alert, root); }, Qt::QueuedConnection);
+    return false;
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {

@@ -9,6 +9,7 @@
 
 namespace quorvel {
 
+class AlertController;
 class AppDelegate;
 class MainViewController;
 
@@ -46,16 +47,22 @@ class MainWindow final : public QMainWindow {
     // Keys no control took (the focus is nowhere in particular) go to the screens' chain.
     void keyPressEvent(QKeyEvent* event) override;
     bool focusNextPrevChild(bool next) override;
+    // The window is the application: however it is closed (its close button, the menu's Quit and
+    // Ctrl+Q, Close Window, a quit of the application) the application quits, and only here.
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     void showLaidOut();
     void toggleFullScreen();
-    // The menu's Quit: asks first while settings wait that the disk has not taken.
-    void quitUnlessSettingsWouldBeLost();
+    // Stores what is pending first; true when the disk has taken everything. Else asks whether
+    // to quit and lose what it refused, and closes the window on that answer.
+    bool readyToQuit();
 
     AppDelegate& appDelegate_;
     MainViewController* root_ = nullptr;
     TimerHandle showTimer_;
+    QPointer<AlertController> quitQuestion_;
+    bool losingUnsavedSettings_ = false;
 };
 
 // Connects the window: sizes it, titles it and gives it the appearance from the settings.

@@ -392,7 +392,8 @@ std::string ProfileManagerBase::keepAside(const nlohmann::json& data, std::strin
                    place.key + "\"");
         return place.key;
     }
-    store_.setValueNow(place.key, data);
+    // A copy kept aside is the application's, whoever's data it holds.
+    store_.setApplicationValueNow(place.key, data);
     logError("❌" + std::string(what) + " of " + type_.description() + " kept under \"" + place.key +
              "\" before it is stored again❌");
     return place.key;
@@ -455,7 +456,9 @@ void ProfileManagerBase::load() {
     }
     rememberStoredNames();
     logStoredNames();
-    store_.setValueNow(profilesKey(type_), jsonText(mergedJson));
+    // The presets a manager stores as it is made are never the user's change, whenever a line's
+    // first headset brings its manager.
+    store_.setApplicationValueNow(profilesKey(type_), jsonText(mergedJson));
 }
 
 void ProfileManagerBase::renumberRepeatedIds(std::vector<ProfilePtr>& list,

@@ -1,6 +1,8 @@
 #include "Features/Manager/Profiles/ProfileStore.h"
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 namespace quorvel {
 
@@ -17,17 +19,21 @@ std::optional<nlohmann::json> ProfileStore::value(std::string_view key) const {
 }
 
 void ProfileStore::setValueNow(std::string_view key, nlohmann::json value) {
-    pending_.erase(std::string(key));
-    handOverPending();
-    settings_.setValue(key, std::move(value));
-    needsSynchronize_ = true;
-    scheduleFlush();
+    writeNow(key, [&] { settings_.setValue(key, std::move(value)); });
+}
+
+void ProfileStore::setApplicationValueNow(std::string_view key, nlohmann::json value) {
+    writeNow(key, [&] { settings_.setApplicationValue(key, std::move(value)); });
 }
 
 void ProfileStore::removeValueNow(std::string_view key) {
+    writeNow(key, [&] { settings_.removeValue(key); });
+}
+
+void ProfileStore::writeNow(std::string_view key, const std::function<void()>& write) {
     pending_.erase(std::string(key));
     handOverPending();
-    settings_.removeValue(key);
+    write();
     needsSynchronize_ = true;
     scheduleFlush();
 }

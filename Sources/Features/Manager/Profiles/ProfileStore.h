@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -38,6 +39,10 @@ class ProfileStore {
     // Writes at once, after every pending write (values that other readers take straight from
     // the user defaults), then synchronises with the next coalesced write.
     void setValueNow(std::string_view key, nlohmann::json value);
+    // The same for a value the application writes of its own accord (the preset profiles a
+    // manager stores as it is made): not a change of the user's
+    // (SettingsStore::setApplicationValue).
+    void setApplicationValueNow(std::string_view key, nlohmann::json value);
     void removeValueNow(std::string_view key);
     // Synchronises the settings store now, with every pending write: for changes a user would
     // miss after a crash (a new, renamed or deleted profile, the current profile).
@@ -56,6 +61,8 @@ class ProfileStore {
     SettingsStore& settings() { return settings_; }
 
   private:
+    // Hands every pending write over, then `write`s the key at once.
+    void writeNow(std::string_view key, const std::function<void()>& write);
     void scheduleFlush();
     void handOverPending();
 

@@ -31,7 +31,7 @@ std::size_t occurrences(const std::string& text, const std::string& part) {
 TEST(DurableSettingsStoreTest, ADiskThatStaysFullIsRetriedLessOftenAndLoggedOnce) {
     ManualRunLoop loop;
     FillableSettingsStore disk;
-    disk.problem = "No space left on device";
+    disk.problem = {SettingsWriteProblem::Kind::diskFull, "No space left on device"};
     DurableSettingsStore settings(disk, &loop);
     const testing::LogTail log;
     int told = 0;

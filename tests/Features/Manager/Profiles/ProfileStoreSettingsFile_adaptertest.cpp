@@ -162,7 +162,8 @@ TEST(ProfileStoreTest, AnEditTheFullDiskRefusesIsStoredOnceTheFileCanBeWritten) 
             EXPECT_TRUE(settings.hasUnsavedChanges());
         }
         EXPECT_EQ(testing::ScratchFolder::read(path), before);
-        settings.synchronize();
+        // As the quit tries it once more.
+        settings.retryWrite();
         EXPECT_FALSE(settings.hasUnsavedChanges());
     }
     const JsonFileSettingsStore reread(path);
