@@ -10,11 +10,13 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <system_error>
@@ -47,6 +49,25 @@ class ApplicationLifecycleTest : public ::testing::Test {
         }
     }
 
+    // A failed test shows all that the application wrote and its log files.
+    void TearDown() override {
+        if (!HasFailure()) {
+            return;
+        }
+        readOutput();
+        std::cout << "The application wrote:\n" << transcript.toStdString() << std::endl;
+        for (const fs::path& file : logFiles()) {
+            std::cout << file.string() << ":\n" << testing::readTextFile(file) << std::endl;
+        }
+    }
+
+    // Takes what the application wrote since the last read.
+    void readOutput() {
+        const QString text = QString::fromUtf8(app.readAll());
+        output += text;
+        transcript += text;
+    }
+
     // Starts the application as a user's session would, under umask 022, with configuration and
     // state folders that do not exist yet, and waits until its device cards show (its event loop
     // runs). `adjust` changes the environment before the start.
@@ -77,7 +98,7 @@ class ApplicationLifecycleTest : public ::testing::Test {
         static const QRegularExpression cardsShown(QStringLiteral("quorvel: device cards: \\S"));
         while (!output.contains(cardsShown)) {
             ASSERT_TRUE(app.waitForReadyRead(60000)) << output.toStdString();
-            output += QString::fromUtf8(app.readAll());
+            readOutput();
         }
     }
 
@@ -85,7 +106,7 @@ class ApplicationLifecycleTest : public ::testing::Test {
     void waitForOutput(const QString& text) {
         while (!output.contains(text)) {
             ASSERT_TRUE(app.waitForReadyRead(60000)) << output.toStdString();
-            output += QString::fromUtf8(app.readAll());
+            readOutput();
         }
     }
 
@@ -119,7 +140,7 @@ class ApplicationLifecycleTest : public ::testing::Test {
             if (!app.waitForReadyRead(60000)) {
                 return "no answer: " + output.toStdString();
             }
-            output += QString::fromUtf8(app.readAll());
+            readOutput();
         }
     }
 
@@ -151,7 +172,7 @@ class ApplicationLifecycleTest : public ::testing::Test {
 
     int waitForTheEnd() {
         EXPECT_TRUE(app.waitForFinished(60000));
-        output += QString::fromUtf8(app.readAll());
+        readOutput();
         return storedSafeHearingLevel();
     }
 
@@ -159,18 +180,30 @@ class ApplicationLifecycleTest : public ::testing::Test {
 
     fs::path stateFolder() const { return home / "state" / bundle(); }
     fs::path logFolder() const { return stateFolder() / "logs"; }
+    // The daily log files, oldest first: a session that passes midnight writes two.
     std::vector<fs::path> logFiles() const {
         std::vector<fs::path> files;
         std::error_code error;
         for (const auto& entry : fs::directory_iterator(logFolder(), error)) {
             files.push_back(entry.path());
         }
+        std::sort(files.begin(), files.end());
         return files;
+    }
+    // What the session logged, in its files' order.
+    std::string sessionLog() const {
+        std::string log;
+        for (const fs::path& file : logFiles()) {
+            log += testing::readTextFile(file);
+        }
+        return log;
     }
 
     fs::path home;
     QProcess app;
+    // What the application wrote since a step began; the whole run's in `transcript`.
     QString output;
+    QString transcript;
 };
 
 TEST_F(ApplicationLifecycleTest, ASignalToEndQuitsAsTheMenuDoesWithTheSessionsLogAndEditsWritten) {
@@ -184,10 +217,8 @@ TEST_F(ApplicationLifecycleTest, ASignalToEndQuitsAsTheMenuDoesWithTheSessionsLo
         EXPECT_EQ(app.exitStatus(), QProcess::NormalExit) << output.toStdString();
         EXPECT_EQ(app.exitCode(), 0);
 
-        // The log file holds the session from its first lines (the profiles loaded) to its end.
-        const std::vector<fs::path> files = logFiles();
-        ASSERT_EQ(files.size(), 1U);
-        const std::string log = testing::readTextFile(files.front());
+        // The log holds the session from its first lines (the profiles loaded) to its end.
+        const std::string log = sessionLog();
         EXPECT_NE(log.find("保存Profiles"), std::string::npos) << log;
         EXPECT_NE(log.find(std::string("Quitting on ") + name), std::string::npos) << log;
         output.clear();
@@ -205,9 +236,7 @@ TEST_F(ApplicationLifecycleTest, ASignalQuitThatCannotStoreTheSettingsSaysWhatIs
     ASSERT_EQ(::kill(static_cast<pid_t>(app.processId()), SIGTERM), 0);
     EXPECT_TRUE(app.waitForFinished(60000));
     EXPECT_EQ(app.exitStatus(), QProcess::NormalExit);
-    const std::vector<fs::path> files = logFiles();
-    ASSERT_EQ(files.size(), 1U);
-    const std::string log = testing::readTextFile(files.front());
+    const std::string log = sessionLog();
     const auto once = [&log](const std::string& text) {
         const auto first = log.find(text);
         EXPECT_NE(first, std::string::npos) << text << "\n" << log;
@@ -265,9 +294,7 @@ TEST_F(ApplicationLifecycleTest, ASignalDuringAFirmwareUpdateQuitsOnceTheUpdateH
     EXPECT_EQ(waitForTheEnd(), 1) << output.toStdString();
     EXPECT_EQ(app.exitStatus(), QProcess::NormalExit) << output.toStdString();
     EXPECT_EQ(app.exitCode(), 0);
-    const std::vector<fs::path> files = logFiles();
-    ASSERT_EQ(files.size(), 1U);
-    const std::string log = testing::readTextFile(files.front());
+    const std::string log = sessionLog();
     const auto waits = log.find("Quitting on SIGTERM once the firmware update has ended");
     const auto ends = log.find("The firmware update has ended: quitting");
     EXPECT_NE(waits, std::string::npos) << log;
@@ -346,11 +373,13 @@ TEST_F(ApplicationLifecycleTest, AFirstStartKeepsTheLogsAndSettingsToTheUser) {
     waitForTheEnd();
     ASSERT_EQ(app.exitStatus(), QProcess::NormalExit) << output.toStdString();
     const std::vector<fs::path> files = logFiles();
-    ASSERT_EQ(files.size(), 1U);
+    ASSERT_FALSE(files.empty()) << output.toStdString();
     EXPECT_EQ(modeOf(home / "state"), 0700U);
     EXPECT_EQ(modeOf(stateFolder()), 0700U);
     EXPECT_EQ(modeOf(logFolder()), 0700U);
-    EXPECT_EQ(modeOf(files.front()), 0600U);
+    for (const fs::path& file : files) {
+        EXPECT_EQ(modeOf(file), 0600U) << file;
+    }
     EXPECT_EQ(modeOf(home / "config" / bundle()), 0700U);
     EXPECT_EQ(modeOf(home / "config" / bundle() / "settings.json"), 0600U);
 }
