@@ -70,14 +70,24 @@ LogSetup& LogSetup::shared() {
     return *instance;
 }
 
-bool LogSetup::setLogDirectoryProvider(LogDirectoryProvider provider) {
+bool LogSetup::changeSharedOptions(const std::function<void(LogSetupOptions&)>& change) {
     LogSetup& setup = shared();
     const std::lock_guard lock{setup.optionsMutex_};
     if (setup.setUpStarted_) {
         return false;
     }
-    setup.options_.directoryProvider = std::move(provider);
+    change(setup.options_);
     return true;
+}
+
+bool LogSetup::setLogDirectoryProvider(LogDirectoryProvider provider) {
+    return changeSharedOptions(
+        [&provider](LogSetupOptions& options) { options.directoryProvider = std::move(provider); });
+}
+
+bool LogSetup::setSharedOptions(LogSetupOptions options) {
+    return changeSharedOptions(
+        [&options](LogSetupOptions& current) { current = std::move(options); });
 }
 
 bool LogSetup::isSetUp() const {
@@ -116,9 +126,12 @@ void LogSetup::setUp() {
         options = options_;
     }
 
-    std::optional<std::string> folder = askProvider(options.directoryProvider);
-    if (!folder) {
-        folder = LogFiles::defaultLogDirectory();
+    std::optional<std::string> folder;
+    if (options.writesFiles) {
+        folder = askProvider(options.directoryProvider);
+        if (!folder) {
+            folder = LogFiles::defaultLogDirectory();
+        }
     }
     std::vector<spdlog::sink_ptr> sinks;
     std::error_code folderError;
@@ -142,7 +155,7 @@ void LogSetup::setUp() {
         } catch (const std::exception& error) {
             writeStandardErrorLine("No log files in " + *folder + ": " + error.what());
         }
-    } else {
+    } else if (options.writesFiles) {
         writeStandardErrorLine("No log files: the log folder " +
                                (folder ? *folder + " cannot be made private to this user (" +
                                              folderError.message() + ")"

@@ -22,6 +22,9 @@ struct LogSetupOptions {
     UnifiedLogWriter unifiedLog;
     // Where "Start file logger: <folder>" is printed; null for standard output.
     std::ostream* announcements = nullptr;
+    // False: no log files, only the system's log (for a program whose lines are nobody's to
+    // read, such as a fuzz target).
+    bool writesFiles = true;
 };
 
 // The logging facility: a file logger (daily files, 30 kept, info and up) and the system's own log
@@ -42,6 +45,8 @@ class LogSetup {
     // Installs the provider of the log folder on the shared facility; false (nothing changes) once
     // the shared facility has been set up.
     static bool setLogDirectoryProvider(LogDirectoryProvider provider);
+    // Gives the shared facility other options than the defaults, as above.
+    static bool setSharedOptions(LogSetupOptions options);
 
     void log(const LogRecord& record);
     // Returns once everything logged before has been written.
@@ -55,6 +60,7 @@ class LogSetup {
 
   private:
     struct Pipeline;
+    static bool changeSharedOptions(const std::function<void(LogSetupOptions&)>& change);
     void setUpOnce();
     void setUp();
 

@@ -13,12 +13,14 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <system_error>
@@ -53,6 +55,25 @@ class ApplicationLifecycleTest : public ::testing::Test {
         }
     }
 
+    // A failed test shows all that the application wrote and its log files.
+    void TearDown() override {
+        if (!HasFailure()) {
+            return;
+        }
+        readOutput();
+        std::cout << "The application wrote:\n" << transcript.toStdString() << std::endl;
+        for (const fs::path& file : logFiles()) {
+            std::cout << file.string() << ":\n" << testing::readTextFile(file) << std::endl;
+        }
+    }
+
+    // Takes what the application wrote since the last read.
+    void readOutput() {
+        const QString text = QString::fromUtf8(app.readAll());
+        output += text;
+        transcript += text;
+    }
+
     // Starts the application as a user's session would, under umask 022, with configuration and
     // state folders that do not exist yet, and waits until its device cards show (its event loop
     // runs). `adjust` changes the environment before the start.
@@ -85,7 +106,7 @@ class ApplicationLifecycleTest : public ::testing::Test {
         static const QRegularExpression cardsShown(QStringLiteral("quorvel: device cards: \\S"));
         while (!output.contains(cardsShown)) {
             ASSERT_TRUE(app.waitForReadyRead(60000)) << output.toStdString();
-            output += QString::fromUtf8(app.readAll());
+            readOutput();
         }
     }
 
@@ -93,7 +114,7 @@ class ApplicationLifecycleTest : public ::testing::Test {
     void waitForOutput(const QString& text) {
         while (!output.contains(text)) {
             ASSERT_TRUE(app.waitForReadyRead(60000)) << output.toStdString();
-            output += QString::fromUtf8(app.readAll());
+            readOutput();
         }
     }
 
@@ -127,7 +148,7 @@ class ApplicationLifecycleTest : public ::testing::Test {
             if (!app.waitForReadyRead(60000)) {
                 return "no answer: " + output.toStdString();
             }
-            output += QString::fromUtf8(app.readAll());
+            readOutput();
         }
     }
 
@@ -159,7 +180,7 @@ class ApplicationLifecycleTest : public ::testing::Test {
 
     int waitForTheEnd() {
         EXPECT_TRUE(app.waitForFinished(60000));
-        output += QString::fromUtf8(app.readAll());
+        readOutput();
         return storedSafeHearingLevel();
     }
 
@@ -236,25 +257,32 @@ class ApplicationLifecycleTest : public ::testing::Test {
         ASSERT_EQ(answer.match(output).captured(1).toStdString(), "alert answered") << button;
     }
 
-    std::string logText() const {
-        const std::vector<fs::path> files = logFiles();
-        return files.size() == 1 ? testing::readTextFile(files.front()) : std::string();
-    }
-
     fs::path stateFolder() const { return home / "state" / bundle(); }
     fs::path logFolder() const { return stateFolder() / "logs"; }
+    // The daily log files, oldest first: a session that passes midnight writes two.
     std::vector<fs::path> logFiles() const {
         std::vector<fs::path> files;
         std::error_code error;
         for (const auto& entry : fs::directory_iterator(logFolder(), error)) {
             files.push_back(entry.path());
         }
+        std::sort(files.begin(), files.end());
         return files;
+    }
+    // What the session logged, in its files' order.
+    std::string sessionLog() const {
+        std::string log;
+        for (const fs::path& file : logFiles()) {
+            log += testing::readTextFile(file);
+        }
+        return log;
     }
 
     fs::path home;
     QProcess app;
+    // What the application wrote since a step began; the whole run's in `transcript`.
     QString output;
+    QString transcript;
 };
 
 TEST_F(ApplicationLifecycleTest, ASignalToEndQuitsAsTheMenuDoesWithTheSessionsLogAndEditsWritten) {
@@ -268,10 +296,8 @@ TEST_F(ApplicationLifecycleTest, ASignalToEndQuitsAsTheMenuDoesWithTheSessionsLo
         EXPECT_EQ(app.exitStatus(), QProcess::NormalExit) << output.toStdString();
         EXPECT_EQ(app.exitCode(), 0);
 
-        // The log file holds the session from its first lines (the profiles loaded) to its end.
-        const std::vector<fs::path> files = logFiles();
-        ASSERT_EQ(files.size(), 1U);
-        const std::string log = testing::readTextFile(files.front());
+        // The log holds the session from its first lines (the profiles loaded) to its end.
+        const std::string log = sessionLog();
         EXPECT_NE(log.find("保存Profiles"), std::string::npos) << log;
         EXPECT_NE(log.find(std::string("Quitting on ") + name), std::string::npos) << log;
         output.clear();
@@ -289,9 +315,7 @@ TEST_F(ApplicationLifecycleTest, ASignalQuitThatCannotStoreTheSettingsSaysWhatIs
     ASSERT_EQ(::kill(static_cast<pid_t>(app.processId()), SIGTERM), 0);
     EXPECT_TRUE(app.waitForFinished(60000));
     EXPECT_EQ(app.exitStatus(), QProcess::NormalExit);
-    const std::vector<fs::path> files = logFiles();
-    ASSERT_EQ(files.size(), 1U);
-    const std::string log = testing::readTextFile(files.front());
+    const std::string log = sessionLog();
     const auto once = [&log](const std::string& text) {
         const auto first = log.find(text);
         EXPECT_NE(first, std::string::npos) << text << "\n" << log;
@@ -349,9 +373,7 @@ TEST_F(ApplicationLifecycleTest, ASignalDuringAFirmwareUpdateQuitsOnceTheUpdateH
     EXPECT_EQ(waitForTheEnd(), 1) << output.toStdString();
     EXPECT_EQ(app.exitStatus(), QProcess::NormalExit) << output.toStdString();
     EXPECT_EQ(app.exitCode(), 0);
-    const std::vector<fs::path> files = logFiles();
-    ASSERT_EQ(files.size(), 1U);
-    const std::string log = testing::readTextFile(files.front());
+    const std::string log = sessionLog();
     const auto waits = log.find("Quitting on SIGTERM once the firmware update has ended");
     const auto ends = log.find("The firmware update has ended: quitting");
     EXPECT_NE(waits, std::string::npos) << log;
@@ -430,11 +452,13 @@ TEST_F(ApplicationLifecycleTest, AFirstStartKeepsTheLogsAndSettingsToTheUser) {
     waitForTheEnd();
     ASSERT_EQ(app.exitStatus(), QProcess::NormalExit) << output.toStdString();
     const std::vector<fs::path> files = logFiles();
-    ASSERT_EQ(files.size(), 1U);
+    ASSERT_FALSE(files.empty()) << output.toStdString();
     EXPECT_EQ(modeOf(home / "state"), 0700U);
     EXPECT_EQ(modeOf(stateFolder()), 0700U);
     EXPECT_EQ(modeOf(logFolder()), 0700U);
-    EXPECT_EQ(modeOf(files.front()), 0600U);
+    for (const fs::path& file : files) {
+        EXPECT_EQ(modeOf(file), 0600U) << file;
+    }
     EXPECT_EQ(modeOf(home / "config" / bundle()), 0700U);
     EXPECT_EQ(modeOf(home / "config" / bundle() / "settings.json"), 0600U);
 }
@@ -558,9 +582,7 @@ TEST_F(ApplicationLifecycleTest, ASignalDuringAFirmwareTransferQuitsOnceTheTrans
     EXPECT_EQ(waitForTheEnd(), 2) << output.toStdString();
     EXPECT_EQ(app.exitStatus(), QProcess::NormalExit) << output.toStdString();
     EXPECT_EQ(app.exitCode(), 0);
-    const std::vector<fs::path> files = logFiles();
-    ASSERT_EQ(files.size(), 1U);
-    const std::string log = testing::readTextFile(files.front());
+    const std::string log = sessionLog();
     const auto signalled = log.find("SIGTERM");
     const auto upgraded = log.find("升级完成！");
     ASSERT_NE(signalled, std::string::npos) << log;
@@ -616,7 +638,7 @@ TEST_F(ApplicationLifecycleTest, TheCloseButtonAsksBeforeLosingWhatTheDiskRefuse
     ASSERT_NO_FATAL_FAILURE(answerAlert("Quit and Lose Them"));
     EXPECT_EQ(waitForTheEnd(), before);
     EXPECT_EQ(app.exitStatus(), QProcess::NormalExit) << output.toStdString();
-    const std::string log = logText();
+    const std::string log = sessionLog();
     const std::string lost = "Quitting without saving the profiles of the headset corvane";
     EXPECT_NE(log.find(lost), std::string::npos) << log;
     EXPECT_EQ(log.find(lost), log.rfind(lost)) << log;
@@ -650,7 +672,7 @@ TEST_F(ApplicationLifecycleTest, AQuitStoresWhatIsPendingAndAsksOnlyWhileTheDisk
         EXPECT_EQ(app.exitCode(), 0);
         EXPECT_FALSE(output.contains(QStringLiteral("Quit without saving?")))
             << output.toStdString();
-        EXPECT_EQ(logText().find("Quitting without saving"), std::string::npos) << logText();
+        EXPECT_EQ(sessionLog().find("Quitting without saving"), std::string::npos) << sessionLog();
         if (app.state() != QProcess::NotRunning) {
             app.kill();
             app.waitForFinished();
@@ -678,7 +700,7 @@ TEST_F(ApplicationLifecycleTest, AStartOnAnUnwritableFolderSaysWhyInTheUsersLang
     EXPECT_EQ(message.find(home.string()), std::string::npos) << message;
     ASSERT_NO_FATAL_FAILURE(sendSignal(SIGTERM));
     waitForTheEnd();
-    const std::string log = logText();
+    const std::string log = sessionLog();
     EXPECT_NE(log.find("(the settings folder " + (home / "config" / bundle()).string() +
                        " cannot be created)"),
               std::string::npos)

@@ -10,6 +10,7 @@
 
 #include "AppHooks/StandardInputTestCommands.h"
 #include "Common/UIKit/AlertController.h"
+#include "Features/MainUI/Controllers/BlankViewController.h"
 #include "Features/MainUI/Controllers/DeviceCardView.h"
 #include "Features/MainUI/Controllers/DevicesViewController.h"
 #include "Features/MainUI/Controllers/SceneDelegate.h"
@@ -19,22 +20,32 @@
 namespace quorvel {
 namespace {
 
-// Tells on standard error which device cards show, whenever they change: "quorvel: device cards:
-// <names>" (none: the list is empty).
+// Tells on standard error what the window shows whenever its device list is built again: the
+// cards that show, "quorvel: device cards: <names>" (none: the list is empty), then the page that
+// shows, "quorvel: page: devices", "quorvel: page: no device" or "quorvel: page: none".
 void reportDeviceCards(MainWindow& window) {
     auto* devices = window.findChild<DevicesViewController*>();
-    if (devices == nullptr) {
+    auto* noDevice = window.findChild<BlankViewController*>();
+    if (devices == nullptr || noDevice == nullptr) {
         writeStandardErrorLine("quorvel: no device list to report");
         return;
     }
-    QObject::connect(devices, &DevicesViewController::devicesReloaded, devices, [devices] {
-        QStringList names;
-        for (const DeviceCardView* card : devices->cardViews()) {
-            names << card->deviceNameLabel()->text();
-        }
-        writeStandardErrorLine("quorvel: device cards: " +
-                               names.join(QStringLiteral(", ")).toStdString());
-    });
+    QObject::connect(devices, &DevicesViewController::devicesReloaded, devices,
+                     [&window, devices, noDevice] {
+                         QStringList names;
+                         for (const DeviceCardView* card : devices->cardViews()) {
+                             if (card->isVisibleTo(&window)) {
+                                 names << card->deviceNameLabel()->text();
+                             }
+                         }
+                         writeStandardErrorLine("quorvel: device cards: " +
+                                                names.join(QStringLiteral(", ")).toStdString());
+                         const bool listShows = devices->isVisibleTo(&window);
+                         const bool noDeviceShows = noDevice->isVisibleTo(&window);
+                         writeStandardErrorLine(listShows == noDeviceShows ? "quorvel: page: none"
+                                                : listShows ? "quorvel: page: devices"
+                                                            : "quorvel: page: no device");
+                     });
 }
 
 // Tells on standard error every alert that shows, over any screen: "quorvel: alert: <JSON>" with

@@ -7,7 +7,7 @@
 
 #include "Ports/AppKitBridgeLoader.h"
 #include "Shared/SharedContents.h"
-#include "Support/SkippedRunMarker.h"
+#include "Support/SkippedTests.h"
 
 // Qt tests share one application object, drawn offscreen also where no test environment is set
 // (when ctest lists the tests).
@@ -23,6 +23,6 @@ int main(int argc, char** argv) {
                                      quorvel::SharedContents::bridgeLibraryName);
     }
     ::testing::InitGoogleMock(&argc, argv);
-    quorvel::test::SkippedRunMarker::install();
-    return RUN_ALL_TESTS();
+    quorvel::test::SkippedTests::install();
+    return quorvel::test::SkippedTests::exitStatus(RUN_ALL_TESTS());
 }

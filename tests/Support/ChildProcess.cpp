@@ -45,6 +45,8 @@ std::vector<std::string> environmentWith(const std::vector<std::string>& overrid
 
 ChildProcess::ChildProcess(std::vector<std::string> arguments,
                            const std::vector<std::string>& environment) {
+    // A program that cannot be started has said all it will.
+    eof_ = true;
     int fds[2];
     if (::pipe2(fds, O_CLOEXEC) != 0) {
         return;
@@ -64,6 +66,7 @@ ChildProcess::ChildProcess(std::vector<std::string> arguments,
         ::close(fds[0]);
         return;
     }
+    eof_ = false;
     reader_ = std::thread([this, fd = fds[0]] { readLines(fd); });
 }
 

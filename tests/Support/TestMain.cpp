@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "Support/SkippedRunMarker.h"
+#include "Support/SkippedTests.h"
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleMock(&argc, argv);
-    quorvel::test::SkippedRunMarker::install();
-    return RUN_ALL_TESTS();
+    quorvel::test::SkippedTests::install();
+    return quorvel::test::SkippedTests::exitStatus(RUN_ALL_TESTS());
 }

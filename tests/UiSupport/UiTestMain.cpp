@@ -8,7 +8,7 @@
 #include "Features/DeviceDetail/Firmware/FirmwareDetailViewController.h"
 #include "Features/DeviceDetail/Keyboard/Pallix/KPX_ViewController.h"
 #include "Features/MainUI/Controllers/MainUIScreens.h"
-#include "Support/SkippedRunMarker.h"
+#include "Support/SkippedTests.h"
 
 int main(int argc, char** argv) {
     // Widget tests draw offscreen: no display is needed, and none is touched.
@@ -21,6 +21,6 @@ int main(int argc, char** argv) {
     quorvel::registerFirmwareDetailScreens();
     quorvel::registerDeviceDetailScreens();
     ::testing::InitGoogleMock(&argc, argv);
-    quorvel::test::SkippedRunMarker::install();
-    return RUN_ALL_TESTS();
+    quorvel::test::SkippedTests::install();
+    return quorvel::test::SkippedTests::exitStatus(RUN_ALL_TESTS());
 }

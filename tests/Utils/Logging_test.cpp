@@ -214,6 +214,24 @@ TEST(LogSetupTest, ConcurrentFirstMessagesSetUpOnce) {
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), kThreads);
 }
 
+// A program whose lines are nobody's to read (a fuzz target) makes no log folder or file and says
+// nothing of them; its lines still reach the system's log.
+TEST(LogSetupTest, WithoutFilesOnlyTheSystemLogGetsTheLines) {
+    const ScratchFolder folder;
+    const std::string logs = folder.file("logs");
+    UnifiedLogCapture unified;
+    std::ostringstream announcements;
+    LogSetupOptions options{[&] { return std::optional(logs); }, unified.writer(), &announcements};
+    options.writesFiles = false;
+    LogSetup setup(options);
+
+    setup.log(record(LogFlag::error, "❌error-line❌"));
+    EXPECT_EQ(unified.messages(), std::vector<std::string>{"❌error-line❌"});
+    EXPECT_FALSE(std::filesystem::exists(logs));
+    EXPECT_EQ(setup.fileLoggerFolder(), std::nullopt);
+    EXPECT_EQ(announcements.str(), "");
+}
+
 TEST(LogSetupTest, WithoutAProvidedFolderTheDefaultFolderIsUsed) {
     std::ostringstream announcements;
     LogSetup setup({[] { return std::optional<std::string>(); }, [](auto&&...) {}, &announcements});
