@@ -540,6 +540,8 @@ TEST_F(MainWindowTest, SettingsThatCannotBeWrittenAreSaidOnceInAnAlert) {
         settle();
         ASSERT_EQ(root()->presentedChain().size(), 1U);
         expectWords(topAlert(root()), words);
+        snapshotLightAndDark(
+            window, QStringLiteral("settings_cannot_be_saved_alert") + QLatin1String(words.suffix));
         topAlert(root())->trigger(0);
         settle();
         disk.full = false;
