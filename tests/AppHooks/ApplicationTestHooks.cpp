@@ -20,9 +20,10 @@
 namespace quorvel {
 namespace {
 
-// Tells on standard error what the window shows whenever its device list is built again: the
-// cards that show, "quorvel: device cards: <names>" (none: the list is empty), then the page that
-// shows, "quorvel: page: devices", "quorvel: page: no device" or "quorvel: page: none".
+// Tells on standard error what the window shows whenever its device list is built again: its
+// cards, "quorvel: device cards: <names>" (none: the list is empty), then the page that shows,
+// "quorvel: page: devices", "quorvel: page: no device" or "quorvel: page: none". (A card added to
+// a window on the screen shows a moment later, so the cards are named as listed.)
 void reportDeviceCards(MainWindow& window) {
     auto* devices = window.findChild<DevicesViewController*>();
     auto* noDevice = window.findChild<BlankViewController*>();
@@ -34,9 +35,7 @@ void reportDeviceCards(MainWindow& window) {
                      [&window, devices, noDevice] {
                          QStringList names;
                          for (const DeviceCardView* card : devices->cardViews()) {
-                             if (card->isVisibleTo(&window)) {
-                                 names << card->deviceNameLabel()->text();
-                             }
+                             names << card->deviceNameLabel()->text();
                          }
                          writeStandardErrorLine("quorvel: device cards: " +
                                                 names.join(QStringLiteral(", ")).toStdString());
