@@ -96,7 +96,8 @@ class ApplicationLifecycleTest : public ::testing::Test {
             for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
                 ::signal(signal, SIG_DFL);
             }
-            // A write past the file size limit of a "full" disk fails instead (fillTheDisk).
+            // A write past the file size limit of a "full" disk (fillTheDisk) fails rather than
+            // end the process.
             ::signal(SIGXFSZ, SIG_IGN);
         });
         app.start(QString::fromStdString(

@@ -713,6 +713,9 @@ TEST_F(MainWindowTest, QuitIsGoneWhileAnUpgradeRunsAndBackAfter) {
     center.post("hrd_firmwareUpgradeWillBegin", context);
     EXPECT_FALSE(hasQuit());
     EXPECT_FALSE(appDelegate.canQuitApp);
+    // Nor does the window close, however it is asked to.
+    EXPECT_FALSE(window->close());
+    EXPECT_TRUE(window->isVisible());
     ASSERT_NE(root()->shieldView(), nullptr);
     EXPECT_TRUE(root()->shieldView()->isVisible());
     EXPECT_EQ(root()->shieldView()->geometry(), window->rect());
