@@ -7,11 +7,13 @@
 
 #include "Ports/AppKitBridgeLoader.h"
 #include "Shared/SharedContents.h"
+#include "Support/PrivateStateFolder.h"
 #include "Support/SkippedTests.h"
 
 // Qt tests share one application object, drawn offscreen also where no test environment is set
 // (when ctest lists the tests).
 int main(int argc, char** argv) {
+    const quorvel::test::PrivateStateFolder stateFolder;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
