@@ -49,14 +49,16 @@ struct FocusRing {
     // Declarations the ring brings besides: a shape of its own, or less padding where it is wider
     // than the border it replaces, so that the content stays where it was.
     QString besides = {};
-    // The device picture, far larger than any control, takes a wider ring.
+    // How wide the ring is: a control far larger than the others (the device picture) takes a
+    // wider one.
     int width = kFocusRingWidth;
 };
 
 // The style-sheet rules that draw the keyboard's focus ring as the border of the controls that
 // `selectors` picks (one selector or several, separated by commas), while their style property
 // focusRing is true (see installKeyboardFocusRings). The ring's colour is written as a colour name
-// in braces, for fillNamedColors or setNamedColorStyleSheet.
+// in braces, for fillNamedColors or setNamedColorStyleSheet. A selector may name a state of its
+// control (":checked") whose ring differs.
 QString focusRingRule(QStringView selectors, const FocusRing& ring = {});
 
 // Whether `widget` is to draw its focus ring now: it has the focus and the focus came from the

@@ -61,7 +61,7 @@ HPX_SpatialAudioOptionButton::HPX_SpatialAudioOptionButton(HPX_SpatialAudioOptio
 void HPX_SpatialAudioOptionButton::showSelected(bool selected) {
     setNamedColorStyleSheet(
         this,
-        // The keyboard's ring goes round the title, no more than the least clear of it.
+        // The keyboard's ring goes round the title, only the least room clear of it.
         QStringLiteral("QPushButton { border-radius: 6px; background: transparent; "
                        "text-align: left; padding: %4px; "
                        "font-size: %1px; font-weight: %2; color: %3; }"
