@@ -21,9 +21,9 @@ constexpr double kThumbInset = kTrackInset + 10;
 constexpr double kThumbSlideSeconds = 0.2;
 // The focus ring runs between the thumb's dot (radius 4) and its rim (radius 12), and ends less
 // far from the centre than the centre stays from the slider's ends.
-constexpr double kFocusRingRadius = 8.5;
-constexpr double kFocusRingWidth = 2.5;
-static_assert(kFocusRingRadius + kFocusRingWidth / 2 < kThumbInset);
+constexpr double kThumbRingRadius = 8.5;
+constexpr double kThumbRingWidth = 2.5;
+static_assert(kThumbRingRadius + kThumbRingWidth / 2 < kThumbInset);
 }  // namespace
 
 CustomSlider::CustomSlider(QWidget* parent) : QWidget(parent) {
@@ -135,9 +135,9 @@ void CustomSlider::paintEvent(QPaintEvent* /*event*/) {
     if (showsKeyboardFocus(this)) {
         // Inside the knob, so that the slider's edges never cut it off, even with the thumb at an
         // end of the track; the knob is white in both appearances, hence the filled accent.
-        painter.setPen(QPen(namedColor("c_accent_fill"), kFocusRingWidth));
+        painter.setPen(QPen(namedColor("c_accent_fill"), kThumbRingWidth));
         painter.setBrush(Qt::NoBrush);
-        painter.drawEllipse(thumb.center(), kFocusRingRadius, kFocusRingRadius);
+        painter.drawEllipse(thumb.center(), kThumbRingRadius, kThumbRingRadius);
     }
 }
 

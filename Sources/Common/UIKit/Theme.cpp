@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QPainter>
+#include <QStringList>
 #include <QWidget>
 
 #include "Common/UIKit/NamedColors.h"
@@ -11,7 +12,8 @@ namespace quorvel {
 
 QString applicationStyleSheet() {
     // Colours are written as {c_name} and filled in from the table.
-    static const char* const kTemplate = R"QSS(
+    const QString sheetTemplate =
+        QStringLiteral(R"QSS(
 QWidget { font-size: 14px; color: {c_text_primary}; }
 QToolTip { background: {c_alert_background}; color: {c_text_primary};
            border: 1px solid {c_control_border}; padding: 4px 8px; }
@@ -33,11 +35,9 @@ QPushButton[role="icon"]:hover, QPushButton[role="icon"][hovered="true"] {
 
 QFrame#contentView { background: {c_card_background}; border: 1px solid {c_device_card_border};
                      border-radius: 13px; }
-QLabel#deviceImageView { background: {c_device_card_image_background}; border-radius: 124px;
-                         border: 3px solid transparent; }
+QLabel#deviceImageView { background: {c_device_card_image_background}; border-radius: 124px; }
 QLabel#deviceNameLabel { font-size: 21px; font-weight: 600; }
-QPushButton#currentProfileBtn { background: {c_control_background}; border-radius: 22px;
-                                border: 2px solid transparent; }
+QPushButton#currentProfileBtn { background: {c_control_background}; border-radius: 22px; }
 QPushButton#currentProfileBtn:hover { background: {c_control_background_hover}; }
 QPushButton#currentProfileBtn[open="true"] { border-color: {c_accent}; }
 QLabel#currentProfilePrefixLabel { color: {c_text_secondary}; font-size: 13px; }
@@ -118,33 +118,37 @@ QWidget#DeviceDetailContainerViewController { background: {c_window_background};
 QWidget#DeviceDetailContainerViewController QLabel#deviceNameLabel { font-size: 26px;
                                                                       font-weight: 700; }
 QLabel#profileNameLabel { font-size: 14px; color: {c_text_secondary}; }
-QPushButton#closeBtn { border: 2px solid transparent; border-radius: 20px; }
+QPushButton#closeBtn { border-radius: 20px; }
 QPushButton#closeBtn:hover { background: {c_control_background_hover}; }
-QPushButton#closeBtn[focusRing="true"] { border: 2px solid {c_focus_ring}; }
+)QSS") + focusRingRule(u"QPushButton#closeBtn") +
+        QStringLiteral(R"QSS(
 QWidget#featureButtonBar { background: {c_card_background}; border: 1px solid {c_device_card_border};
                            border-radius: 36px; }
-QPushButton[role="featureButton"] { border: 2px solid transparent; border-radius: 28px; }
+QPushButton[role="featureButton"] { border-radius: 28px; }
 QPushButton[role="featureButton"]:hover { background: {c_control_background_hover}; }
 QPushButton[role="featureButton"]:checked { background: {c_feature_button_selected}; }
-QPushButton[role="featureButton"][focusRing="true"] { border: 2px solid {c_focus_ring}; }
+)QSS") + focusRingRule(u"QPushButton[role=\"featureButton\"]") +
+        QStringLiteral(R"QSS(
 QWidget#FeatureCardView { background: {c_card_background}; border: 1px solid {c_device_card_border};
                           border-radius: 13px; }
 QScrollArea#featuresScrollView, QScrollArea#featuresScrollView > QWidget > QWidget#cardsView {
     background: transparent; }
 QPushButton[role="featureCardTitle"] { text-align: left; padding: 0 4px; color: {c_feature_card_title};
-                                       border: 2px solid transparent; border-radius: 6px; }
+                                       border-radius: 6px; }
 QPushButton[role="featureCardTitle"][dimmed="true"] { color: {c_feature_card_title_gray}; }
-QPushButton[role="featureCardTitle"][focusRing="true"] { border: 2px solid {c_focus_ring}; }
-QPushButton[role="featureCardIcon"] { border: 2px solid transparent; border-radius: 16px; }
+)QSS") + focusRingRule(u"QPushButton[role=\"featureCardTitle\"]") +
+        QStringLiteral(R"QSS(
+QPushButton[role="featureCardIcon"] { border-radius: 16px; }
 QPushButton[role="featureCardIcon"]:hover { background: {c_control_background_hover}; }
-QPushButton[role="featureCardIcon"][focusRing="true"] { border: 2px solid {c_focus_ring}; }
+)QSS") + focusRingRule(u"QPushButton[role=\"featureCardIcon\"]") +
+        QStringLiteral(R"QSS(
 QLabel[role="sliderTitle"] { font-size: 14px; color: {c_vertical_slider_value}; }
 QPushButton[role="sliderPreset"] { font-size: 12px; color: {c_vertical_slider_value}; text-align: left;
-                                   padding: 2px 4px; border: 2px solid transparent;
-                                   border-radius: 6px; }
+                                   padding: 2px 4px; border-radius: 6px; }
 QPushButton[role="sliderPreset"][presetOnLeft="true"] { text-align: right; }
 QPushButton[role="sliderPreset"]:hover { color: {c_text_primary}; }
-QPushButton[role="sliderPreset"][focusRing="true"] { border: 2px solid {c_focus_ring}; }
+)QSS") + focusRingRule(u"QPushButton[role=\"sliderPreset\"]") +
+        QStringLiteral(R"QSS(
 QLabel[role="cardNote"] { font-size: 13px; color: {c_text_secondary}; padding-left: 6px; }
 QWidget#HCV_FeatureCommentsViewController QWidget#bgView { background: {c_dim_overlay}; }
 QWidget#hudStyleView { background: {c_feature_comments_hud}; border-radius: 16px; }
@@ -157,8 +161,9 @@ QWidget#blurBgView { background: {c_pop_background_dim}; }
 QWidget#navigationBar { background: transparent; }
 QLabel#navigationTitleLabel { color: {c_navigation_title}; font-size: 19px; font-weight: 500; }
 QPushButton[role="barButton"] { color: {c_navigation_bar_button}; font-size: 14px; padding: 0 8px;
-                                border: 2px solid transparent; border-radius: 6px; }
-QPushButton[role="barButton"][focusRing="true"] { border: 2px solid {c_focus_ring}; }
+                                border-radius: 6px; }
+)QSS") + focusRingRule(u"QPushButton[role=\"barButton\"]") +
+        QStringLiteral(R"QSS(
 QListView#wheelPicker { background: transparent; border: none; font-size: 17px; outline: none; }
 QListView#wheelPicker::item { color: {c_text_secondary}; }
 QScrollBar:horizontal { background: transparent; height: 8px; margin: 2px; }
@@ -194,9 +199,8 @@ QMenu { background: {c_alert_background}; color: {c_text_primary};
         border: 1px solid {c_control_border}; }
 QMenu::item:selected { background: {c_accent_fill}; color: {c_on_accent}; }
 
-/* Keyboard focus is drawn as the control's own border, in its own shape and width: a border
-   that is there all along (transparent until then) changes colour, so nothing moves. A click
-   shows no ring.
+/* Keyboard focus is drawn as the control's own border, in its own shape (see focusRingRule). A
+   click shows no ring.
    A button filled with the accent takes its ring inside its fill, a band of the fill in from its
    edge, in the colour of its title: the fill lies on both sides of the ring, which so stands out
    in either appearance whatever lies around the button (a ring at the edge, next to a card of
@@ -204,29 +208,27 @@ QMenu::item:selected { background: {c_accent_fill}; color: {c_on_accent}; }
    the band is; the margin takes the place of as much padding, so the title stays where it was.
    A chosen segment's ring runs along its edge in a colour that stands out from both its fill
    and the card. */
-QPushButton[role="primary"], QPushButton[role="icon"], QPushButton[role="menuItem"],
-QPushButton[role="rowIcon"], QPushButton[role="profileRowButton"],
-QPushButton[role="alertButton"] { border: 2px solid transparent; }
-QPushButton[role="icon"][focusRing="true"],
-QPushButton[role="menuItem"][focusRing="true"], QPushButton[role="rowIcon"][focusRing="true"],
-QPushButton[role="profileRowButton"][focusRing="true"],
-QPushButton[role="alertButton"][focusRing="true"],
-QPushButton#currentProfileBtn[focusRing="true"], QLabel#deviceImageView[focusRing="true"] {
-    border-color: {c_focus_ring}; }
+)QSS") +
+        focusRingRule(
+            u"QPushButton[role=\"icon\"], QPushButton[role=\"menuItem\"], "
+            u"QPushButton[role=\"rowIcon\"], QPushButton[role=\"profileRowButton\"], "
+            u"QPushButton[role=\"alertButton\"], QPushButton#currentProfileBtn") +
+        focusRingRule(u"QLabel#deviceImageView", {.width = 3}) + QStringLiteral(R"QSS(
 QPushButton[role="primary"] { margin: 3px; background-clip: margin; padding: 0 17px; }
 QPushButton[role="alertButton"][alertStyle="default"] { margin: 3px; background-clip: margin;
                                                         padding: 0 13px; }
-QPushButton[role="primary"][focusRing="true"],
-QPushButton[role="alertButton"][alertStyle="default"][focusRing="true"] {
-    border-color: {c_on_accent}; }
-QPushButton[role="secondary"][focusRing="true"] { border: 2px solid {c_focus_ring};
-                                                  padding: 0 19px; }
-QPushButton[role="segment"][focusRing="true"] { border: 2px solid {c_focus_ring};
-                                                padding: 0 13px; }
-QPushButton[role="segment"][focusRing="true"]:checked {
-    border-color: {c_focus_ring_selected}; }
-)QSS";
-    return fillNamedColors(QString::fromUtf8(kTemplate));
+)QSS") +
+        focusRingRule(
+            u"QPushButton[role=\"primary\"], "
+            u"QPushButton[role=\"alertButton\"][alertStyle=\"default\"]",
+            {.color = "c_on_accent"}) +
+        focusRingRule(u"QPushButton[role=\"secondary\"]",
+                      {.replacesBorder = true, .besides = QStringLiteral("padding: 0 19px;")}) +
+        focusRingRule(u"QPushButton[role=\"segment\"]",
+                      {.replacesBorder = true, .besides = QStringLiteral("padding: 0 13px;")}) +
+        focusRingRule(u"QPushButton[role=\"segment\"]:checked",
+                      {.color = "c_focus_ring_selected", .replacesBorder = true});
+    return fillNamedColors(sheetTemplate);
 }
 
 QString fillNamedColors(const QString& sheetTemplate) {
@@ -323,8 +325,28 @@ bool showsKeyboardFocus(const QWidget* widget) {
     return widget->hasFocus() && widget->property("focusRing").toBool();
 }
 
+QString focusRingRule(QStringView selectors, const FocusRing& ring) {
+    QStringList plain;
+    QStringList ringed;
+    for (const QStringView selector : selectors.split(u',')) {
+        plain << selector.trimmed().toString();
+        ringed << plain.back() + QStringLiteral("[focusRing=\"true\"]");
+    }
+    const QString width = QString::number(ring.width);
+    QString rules;
+    if (!ring.replacesBorder) {
+        rules += QStringLiteral("%1 { border: %2px solid transparent; }\n")
+                     .arg(plain.join(QStringLiteral(", ")), width);
+    }
+    rules += QStringLiteral("%1 { border: %2px solid {%3}; %4}\n")
+                 .arg(ringed.join(QStringLiteral(", ")), width,
+                      QString::fromUtf8(ring.color.data(), qsizetype(ring.color.size())),
+                      ring.besides.isEmpty() ? QString() : ring.besides + u' ');
+    return rules;
+}
+
 void paintFocusRing(QPainter& painter, const QRectF& bounds, qreal radius, std::string_view color) {
-    constexpr qreal width = 2;
+    constexpr qreal width = kFocusRingWidth;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setBrush(Qt::NoBrush);

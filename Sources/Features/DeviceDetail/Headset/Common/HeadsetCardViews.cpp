@@ -11,6 +11,7 @@
 #include "Common/UIKit/Localization.h"
 #include "Common/UIKit/StackView.h"
 #include "Common/UIKit/TextLook.h"
+#include "Common/UIKit/Theme.h"
 #include "Common/UIKit/ViewHierarchy.h"
 #include "Features/Common/Core/SystemVolumeManager.h"
 #include "Features/DeviceDetail/Base/FeatureCardView.h"
@@ -200,10 +201,9 @@ void HeadsetSoundEQLevelsView::updateResetButton() {
     setNamedColorStyleSheet(
         resetBtn_, QStringLiteral("QPushButton { font-size: 14px; color: {c_feature_card_title}; "
                                   "background: transparent; border: 1px solid {%1}; "
-                                  "border-radius: 8px; }"
-                                  "QPushButton[focusRing=\"true\"] { border: 2px solid "
-                                  "{c_focus_ring}; }")
-                       .arg(QLatin1String(model->traits().eqResetBorderColor)));
+                                  "border-radius: 8px; }")
+                           .arg(QLatin1String(model->traits().eqResetBorderColor)) +
+                       focusRingRule(u"QPushButton", {.replacesBorder = true}));
     placeResetButton();
 }
 
@@ -288,18 +288,17 @@ void HeadsetSoundEQsView::updateSelection() {
         // The lock as the page decided it when it built its cards.
         button->setEnabled(model->buttonsEnabled());
         setNamedColorStyleSheet(
-            button,
-            QStringLiteral("QPushButton { font-size: 18px; font-weight: %1; color: {%2}; "
-                           "background: transparent; border: 2px solid transparent; "
-                           "border-radius: 6px; padding: 2px 4px; text-align: left; }"
-                           "QPushButton:checked { color: {%3}; }"
-                           "QPushButton:disabled { color: {c_feature_card_title_gray}; }"
-                           "QPushButton[focusRing=\"true\"] { border-color: {c_focus_ring}; }")
-                .arg(selected ? QStringLiteral("bold") : QStringLiteral("normal"),
-                     QString::fromStdString(
-                         lineColorName(model->traits(), "sound_eq_mode_title_normal")),
-                     QString::fromStdString(
-                         lineColorName(model->traits(), "sound_eq_mode_title_highlight"))));
+            button, QStringLiteral("QPushButton { font-size: 18px; font-weight: %1; color: {%2}; "
+                                   "background: transparent; border-radius: 6px; padding: 2px 4px; "
+                                   "text-align: left; }"
+                                   "QPushButton:checked { color: {%3}; }"
+                                   "QPushButton:disabled { color: {c_feature_card_title_gray}; }")
+                            .arg(selected ? QStringLiteral("bold") : QStringLiteral("normal"),
+                                 QString::fromStdString(
+                                     lineColorName(model->traits(), "sound_eq_mode_title_normal")),
+                                 QString::fromStdString(lineColorName(
+                                     model->traits(), "sound_eq_mode_title_highlight"))) +
+                        focusRingRule(u"QPushButton"));
     }
 }
 

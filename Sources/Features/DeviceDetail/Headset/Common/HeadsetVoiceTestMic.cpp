@@ -8,6 +8,7 @@
 #include "Common/UIKit/Localization.h"
 #include "Common/UIKit/NamedColors.h"
 #include "Common/UIKit/TextLook.h"
+#include "Common/UIKit/Theme.h"
 #include "Common/UIKit/ViewHierarchy.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetFeaturesViewModel.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetMicOpenCheck.h"
@@ -199,12 +200,13 @@ void HeadsetVoiceTestMicView::reload() {
 }
 
 void HeadsetVoiceTestMicView::applyStyle() {
-    const QString style = QStringLiteral(
-        "QPushButton { border: 1px solid {c_device_card_border}; border-radius: 36px; "
-        "background: {c_control_background}; }"
-        "QPushButton:checked { background: {c_accent}; border-color: {c_accent}; }"
-        "QPushButton[focusRing=\"true\"] { border: 2px solid {c_focus_ring}; }"
-        "QPushButton[focusRing=\"true\"]:checked { border-color: {c_on_accent}; }");
+    const QString style =
+        QStringLiteral(
+            "QPushButton { border: 1px solid {c_device_card_border}; "
+            "border-radius: 36px; background: {c_control_background}; }"
+            "QPushButton:checked { background: {c_accent}; border-color: {c_accent}; }") +
+        focusRingRule(u"QPushButton", {.replacesBorder = true}) +
+        focusRingRule(u"QPushButton:checked", {.color = "c_on_accent", .replacesBorder = true});
     setNamedColorStyleSheet(playBtn_, style);
     setNamedColorStyleSheet(recordBtn_, style);
     const QSize glyph(30, 30);

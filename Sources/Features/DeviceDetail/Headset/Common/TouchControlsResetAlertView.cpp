@@ -9,6 +9,7 @@
 #include "Common/UIKit/Localization.h"
 #include "Common/UIKit/NamedColors.h"
 #include "Common/UIKit/TextLook.h"
+#include "Common/UIKit/Theme.h"
 #include "Common/UIKit/ViewAnimation.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetTouchControls.h"
 #include "Utils/AppLanguage.h"
@@ -63,22 +64,21 @@ HeadsetTouchControlsResetAlertView::HeadsetTouchControlsResetAlertView(
     const QString noBorder =
         QStringLiteral("{c_%1touch_controls_alert_btn_border}").arg(QLatin1String(question.line));
     setNamedColorStyleSheet(
-        this, QStringLiteral(
-                  "QWidget#alertView { background: {c_card_background}; "
-                  "border: 1px solid {c_device_card_border}; border-radius: 13px; }"
-                  "QLabel#questionLabel { color: {c_text_primary}; font-size: 14px; "
-                  "background: transparent; }"
-                  "QPushButton { font-size: %1px; border-radius: 4px; padding: 0 6px; }"
-                  "QPushButton#yesBtn { background: {c_accent_fill}; color: {c_on_accent}; "
-                  "margin: 3px; background-clip: margin; border: 2px solid transparent; "
-                  "padding: 0 3px; }"
-                  "QPushButton#yesBtn:pressed { background: {c_accent_pressed}; }"
-                  "QPushButton#yesBtn[focusRing=\"true\"] { border-color: {c_on_accent}; }"
-                  "QPushButton#noBtn { background: transparent; color: {c_text_primary}; "
-                  "border: 1px solid %2; }"
-                  "QPushButton#noBtn[focusRing=\"true\"] { border: 2px solid {c_focus_ring}; }")
-                  .arg(look.dialogButtonFontPixels)
-                  .arg(noBorder));
+        this,
+        QStringLiteral("QWidget#alertView { background: {c_card_background}; "
+                       "border: 1px solid {c_device_card_border}; border-radius: 13px; }"
+                       "QLabel#questionLabel { color: {c_text_primary}; font-size: 14px; "
+                       "background: transparent; }"
+                       "QPushButton { font-size: %1px; border-radius: 4px; padding: 0 6px; }"
+                       "QPushButton#yesBtn { background: {c_accent_fill}; color: {c_on_accent}; "
+                       "margin: 3px; background-clip: margin; padding: 0 3px; }"
+                       "QPushButton#yesBtn:pressed { background: {c_accent_pressed}; }"
+                       "QPushButton#noBtn { background: transparent; color: {c_text_primary}; "
+                       "border: 1px solid %2; }")
+                .arg(look.dialogButtonFontPixels)
+                .arg(noBorder) +
+            focusRingRule(u"QPushButton#yesBtn", {.color = "c_on_accent"}) +
+            focusRingRule(u"QPushButton#noBtn", {.replacesBorder = true}));
 }
 
 void HeadsetTouchControlsResetAlertView::present(QPushButton* resetButton) {

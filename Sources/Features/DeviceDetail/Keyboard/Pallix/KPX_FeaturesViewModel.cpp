@@ -2,6 +2,7 @@
 
 #include <QFont>
 
+#include "Common/UIKit/Theme.h"
 #include "Features/DeviceDetail/Keyboard/Pallix/Common/KPX_Appearance.h"
 #include "Features/DeviceDetail/Keyboard/Pallix/Common/Switch/KPX_SwitchFeaturesViewModel.h"
 #include "Features/DeviceDetail/Keyboard/Pallix/Common/Switch/KPX_SwitchPreviewViewModel.h"
@@ -84,10 +85,9 @@ std::shared_ptr<KPX_SwitchFeaturesViewModel> KPX_FeaturesViewModel::switchFuncs(
         switchFuncs_ = std::make_shared<KPX_SwitchFeaturesViewModel>(
             shared_from_this(), kpxText({"kb_actuation_feature_card_title", "Switch Settings"}));
         switchFuncs_->size = kSideCardSize;
-        // The feature rows' focus rings take 6 px beyond each side of their texts; the texts keep
-        // the card's inset of 32 and 20, and their width.
-        switchFuncs_->contentEdge =
-            insets(100, 32 - kSwitchFeatureRingRoom, 32, 20 - kSwitchFeatureRingRoom);
+        // The feature rows' focus rings take their room beyond each side of their texts; the texts
+        // keep the card's inset of 32 and 20, and their width.
+        switchFuncs_->contentEdge = insets(100, 32 - kFocusRingRoom, 32, 20 - kFocusRingRoom);
         switchFuncs_->titleFont = boldSystemFont(21);
     }
     return switchFuncs_;

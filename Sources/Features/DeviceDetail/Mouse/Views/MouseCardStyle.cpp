@@ -12,8 +12,8 @@
 namespace quorvel {
 namespace {
 
-// The room between a text button's focus ring and its text, at each end.
-constexpr int kRingClearance = 6;
+// The corners of a text button's focus ring.
+constexpr qreal kRingRadius = 6;
 
 QLabel* makeText(const QString& text, QWidget* parent, const TextLook& look) {
     auto* label = new QLabel(text, parent);
@@ -49,7 +49,7 @@ QFont MouseTextButton::titleFont() const {
 }
 
 QRect MouseTextButton::textRect() const {
-    return rect().adjusted(kRingClearance, 0, -style_.trailing - kRingClearance, 0);
+    return rect().adjusted(kFocusRingRoom, 0, -style_.trailing - kFocusRingRoom, 0);
 }
 
 void MouseTextButton::setPixelSize(int pixelSize) {
@@ -68,7 +68,7 @@ QFont MouseTextButton::widestFont() const {
 }
 
 int MouseTextButton::roomBesideTitle() const {
-    return style_.trailing + 2 * kRingClearance;
+    return style_.trailing + 2 * kFocusRingRoom;
 }
 
 int MouseTextButton::widthAt(int pixelSize) const {
@@ -85,7 +85,7 @@ int MouseTextButton::largestPixelSizeWithin(int width, int largest, int smallest
 QSize MouseTextButton::sizeHint() const {
     // Tall enough for the ring to pass clear of the descenders.
     const QFontMetrics metrics(widestFont());
-    return {widthAt(style_.pixelSize), std::max(style_.height, metrics.height() + kRingClearance)};
+    return {widthAt(style_.pixelSize), std::max(style_.height, metrics.height() + kFocusRingRoom)};
 }
 
 void MouseTextButton::paintEvent(QPaintEvent* /*event*/) {
@@ -96,7 +96,7 @@ void MouseTextButton::paintEvent(QPaintEvent* /*event*/) {
     painter.setPen(namedColor(lit ? style_.selectedColor : style_.normalColor));
     painter.drawText(textRect(), Qt::AlignLeft | Qt::AlignVCenter, text());
     if (showsKeyboardFocus(this)) {
-        drawFocusRing(painter, QRectF(rect()));
+        paintFocusRing(painter, QRectF(rect()), kRingRadius);
     }
 }
 
@@ -109,15 +109,6 @@ QLabel* makeCardHint(const QString& text, QWidget* parent) {
     QLabel* hint = makeText(text, parent, {.pixelSize = 13, .color = "c_text_secondary"});
     hint->setWordWrap(true);
     return hint;
-}
-
-void drawFocusRing(QPainter& painter, const QRectF& rect, qreal radius) {
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(namedColor("c_focus_ring"), 2));
-    painter.drawRoundedRect(rect.adjusted(1, 1, -1, -1), radius, radius);
-    painter.restore();
 }
 
 }  // namespace quorvel

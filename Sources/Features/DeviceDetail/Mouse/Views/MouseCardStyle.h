@@ -6,7 +6,6 @@
 #include <string>
 
 class QLabel;
-class QPainter;
 
 namespace quorvel {
 
@@ -66,9 +65,6 @@ class MouseTextButton final : public QAbstractButton {
 QLabel* makeCardCaption(const QString& text, QWidget* parent);
 // A card's hint: a line of help in the secondary text colour, wrapped.
 QLabel* makeCardHint(const QString& text, QWidget* parent);
-
-// The ring around a focused control, in the focus colour.
-void drawFocusRing(QPainter& painter, const QRectF& rect, qreal radius = 6);
 
 // A value of the cursor card's lists.
 using MTB_CursorCell = MouseTextButton;

@@ -11,6 +11,7 @@
 #include "Common/UIKit/NamedColors.h"
 #include "Common/UIKit/StackView.h"
 #include "Common/UIKit/TextLook.h"
+#include "Common/UIKit/Theme.h"
 #include "Common/UIKit/ToggleSwitch.h"
 #include "Common/UIKit/VerticalSliderView.h"
 #include "Common/UIKit/ViewHierarchy.h"
@@ -40,13 +41,9 @@ const std::array kSpatialAudioPairings{
 };
 
 constexpr int kOptionFontPixels = 16;
-// Around an option's title: its ring (2 px) and 2 px clear of the text.
-constexpr int kOptionRingRoom = 4;
 // The body starts under the card's title row.
 constexpr int kBelowTitle = 78;
 constexpr int kResetSide = 36;
-// Around the reset button's outline, for the keyboard's ring.
-constexpr int kResetRingRoom = 2;
 constexpr int kResetTop = 28;
 constexpr int kSlidersTop = 84;
 constexpr int kSlidersBottom = 28;
@@ -64,16 +61,17 @@ HPX_SpatialAudioOptionButton::HPX_SpatialAudioOptionButton(HPX_SpatialAudioOptio
 void HPX_SpatialAudioOptionButton::showSelected(bool selected) {
     setNamedColorStyleSheet(
         this,
-        // The keyboard's ring goes round the title, 2 px clear of it.
-        QStringLiteral("QPushButton { border: 2px solid transparent; border-radius: 6px; "
-                       "background: transparent; text-align: left; padding: 2px; "
+        // The keyboard's ring goes round the title, only the least room clear of it.
+        QStringLiteral("QPushButton { border-radius: 6px; background: transparent; "
+                       "text-align: left; padding: %4px; "
                        "font-size: %1px; font-weight: %2; color: %3; }"
-                       "QPushButton:pressed { color: {c_hpx_spatial_audio_option_highlight}; }"
-                       "QPushButton[focusRing=\"true\"] { border-color: {c_focus_ring}; }")
-            .arg(kOptionFontPixels)
-            .arg(static_cast<int>(selected ? QFont::Bold : QFont::Normal))
-            .arg(selected ? QStringLiteral("{c_hpx_spatial_audio_option_highlight}")
-                          : QStringLiteral("{c_hpx_spatial_audio_option_normal}")));
+                       "QPushButton:pressed { color: {c_hpx_spatial_audio_option_highlight}; }")
+                .arg(kOptionFontPixels)
+                .arg(static_cast<int>(selected ? QFont::Bold : QFont::Normal))
+                .arg(selected ? QStringLiteral("{c_hpx_spatial_audio_option_highlight}")
+                              : QStringLiteral("{c_hpx_spatial_audio_option_normal}"))
+                .arg(kFocusRingClearance) +
+            focusRingRule(u"QPushButton"));
 }
 
 HPX_SpatialAudioOptionsGroupView::HPX_SpatialAudioOptionsGroupView(QWidget* parent)
@@ -81,8 +79,9 @@ HPX_SpatialAudioOptionsGroupView::HPX_SpatialAudioOptionsGroupView(QWidget* pare
     stackView_ = new StackView(StackView::Axis::vertical);
     // Full width, so that a long group title wraps instead of running out of the card.
     stackView_->setAlignment(StackView::Alignment::fill);
-    // The options' rings take 4 px above and below each title out of the 10 between them.
-    stackView_->setSpacing(10 - 2 * kOptionRingRoom);
+    // The options stand close, their titles 10 apart: their rings take the least room, 4 px above
+    // and below each title, out of it.
+    stackView_->setSpacing(10 - 2 * (kFocusRingWidth + kFocusRingClearance));
     addSubview(this, stackView_);
     titleLabel_ = new QLabel;
     titleLabel_->setObjectName(QStringLiteral("titleLabel"));
@@ -242,22 +241,25 @@ void HPX_SpatialAudioLevelsView::setupUI() {
     sliderStackView()->setSpacing(60);
     resetBtn_ = new QPushButton(this);
     resetBtn_->setObjectName(QStringLiteral("resetBtn"));
-    resetBtn_->setFixedSize(kResetSide + 2 * kResetRingRoom, kResetSide + 2 * kResetRingRoom);
+    // Room around the outline for the keyboard's ring.
+    resetBtn_->setFixedSize(kResetSide + 2 * kFocusRingWidth, kResetSide + 2 * kFocusRingWidth);
     resetBtn_->setCursor(Qt::PointingHandCursor);
     connect(resetBtn_, &QPushButton::clicked, this, [this] { resetLevels(); });
+    // The ring goes round the outline, in the room kept for it: on the outline itself it would
+    // hardly differ from it in the dark. The icon stays put.
+    const QString ringRoom = QString::number(kFocusRingWidth);
     setNamedColorStyleSheet(
-        resetBtn_, QStringLiteral("QPushButton { border: 1px solid {c_vertical_slider_value}; "
-                                  "border-radius: 8px; background: transparent; margin: %1px; "
-                                  "padding: 1px; }"
-                                  "QPushButton:disabled { "
-                                  "border-color: {c_vertical_slider_disable_track}; }"
-                                  // The ring goes round the outline, in the room kept for it: on
-                                  // the outline itself it would hardly differ from it in the
-                                  // dark. The icon stays put.
-                                  "QPushButton[focusRing=\"true\"] { border: %1px solid "
-                                  "{c_focus_ring}; border-radius: 10px; margin: 0; padding: "
-                                  "%1px; }")
-                       .arg(kResetRingRoom));
+        resetBtn_,
+        QStringLiteral("QPushButton { border: 1px solid {c_vertical_slider_value}; "
+                       "border-radius: 8px; background: transparent; margin: %1px; "
+                       "padding: 1px; }"
+                       "QPushButton:disabled { border-color: {c_vertical_slider_disable_track}; }")
+                .arg(ringRoom) +
+            focusRingRule(u"QPushButton",
+                          {.replacesBorder = true,
+                           .besides = QStringLiteral("border-radius: 10px; margin: 0; "
+                                                     "padding: %1px;")
+                                          .arg(ringRoom)}));
     // The icon is drawn in the colour of the appearance it was made in.
     connect(&Appearance::shared(), &Appearance::changed, this, [this] { updateResetButton(); });
 }
@@ -312,7 +314,7 @@ void HPX_SpatialAudioLevelsView::resetLevels() {
 
 void HPX_SpatialAudioLevelsView::resizeEvent(QResizeEvent* event) {
     MultiSliderContentView::resizeEvent(event);
-    resetBtn_->move(width() - kResetSide - 10 - kResetRingRoom, kResetTop - kResetRingRoom);
+    resetBtn_->move(width() - kResetSide - 10 - kFocusRingWidth, kResetTop - kFocusRingWidth);
 }
 
 FeatureCardContentViewClass HPX_SpatialAudioViewModel::contentViewClass() const {

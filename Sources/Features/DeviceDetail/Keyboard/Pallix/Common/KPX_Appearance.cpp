@@ -6,6 +6,7 @@
 #include "Common/UIKit/Localization.h"
 #include "Common/UIKit/NamedColors.h"
 #include "Common/UIKit/TextLook.h"
+#include "Common/UIKit/Theme.h"
 
 namespace quorvel {
 namespace {
@@ -51,42 +52,50 @@ constexpr std::array kKeyboardColors{
 // clang-format on
 
 // Colours are written as {c_name} and filled in from the table.
-constexpr const char* kStyleTemplate = R"QSS(
+QString styleTemplate() {
+    return QStringLiteral(R"QSS(
 QLabel[kpxRole="heading"] { font-size: 21px; font-weight: 700; color: {c_text_primary}; }
 QLabel[kpxRole="caption"] { font-size: 14px; color: {c_text_secondary}; }
 QLabel[kpxRole="body"] { font-size: 14px; color: {c_text_secondary}; }
 QLabel[kpxRole="count"] { font-size: 16px; font-weight: 600; color: {c_text_primary}; }
 QPushButton[kpxRole="group"] { text-align: left; padding: 2px 6px; font-size: 21px; font-weight: 500;
-                               color: {c_kpx_card_text_n}; border: 2px solid transparent;
-                               border-radius: 6px; }
-QPushButton[kpxRole="group"][focusRing="true"] { border-color: {c_focus_ring}; }
+                               color: {c_kpx_card_text_n}; border-radius: 6px; }
+)QSS") + focusRingRule(u"QPushButton[kpxRole=\"group\"]") +
+           QStringLiteral(R"QSS(
 QPushButton[kpxRole="group"]:hover, QPushButton[kpxRole="group"]:pressed {
     color: {c_kpx_card_text_h}; }
 QPushButton[kpxRole="listTitle"] { border: none; border-bottom: 1px solid {c_separator};
                                    border-radius: 0; }
-QPushButton[kpxRole="listTitle"][focusRing="true"] { border: 2px solid {c_focus_ring};
-                                                     border-radius: 6px; }
-QWidget[kpxRole="row"] { border: 2px solid transparent; border-radius: 8px; }
-QWidget[kpxRole="row"][focusRing="true"] { border-color: {c_focus_ring}; }
+)QSS") +
+           focusRingRule(
+               u"QPushButton[kpxRole=\"listTitle\"]",
+               {.replacesBorder = true, .besides = QStringLiteral("border-radius: 6px;")}) +
+           QStringLiteral(R"QSS(
+QWidget[kpxRole="row"] { border-radius: 8px; }
+)QSS") + focusRingRule(u"QWidget[kpxRole=\"row\"]") +
+           QStringLiteral(R"QSS(
 QLabel[kpxRole="listTitle"] { font-size: 18px; font-weight: 600; color: {c_text_primary}; }
 QPushButton[kpxRole="pill"] { background: {c_control_background}; color: {c_text_primary};
                               border: 1px solid {c_control_border}; border-radius: 16px;
                               padding: 0 16px; font-size: 14px; min-height: 32px; }
 QPushButton[kpxRole="pill"]:hover { background: {c_control_background_hover}; }
 QPushButton[kpxRole="pill"]:checked { background: {c_kpx_accent_fill}; color: {c_on_accent};
-                                      margin: 3px; background-clip: margin;
-                                      border: 2px solid transparent; border-radius: 13px;
+                                      margin: 3px; background-clip: margin; border-radius: 13px;
                                       padding: 0 12px; min-height: 24px; }
 /* The keyboard's ring: an unfilled pill's takes the place of its outline; a chosen one's runs
    inside its fill, as on every filled button (see the application's style sheet), which has the
    same shape with the ring and without. The minimum height is of the content, which the wider
    border and the margin narrow. */
-QPushButton[kpxRole="pill"][focusRing="true"] { border: 2px solid {c_focus_ring}; padding: 0 15px;
-                                                min-height: 30px; }
-QPushButton[kpxRole="pill"][focusRing="true"]:checked { margin: 3px; background-clip: margin;
-                                                        border-color: {c_on_accent};
-                                                        border-radius: 13px; padding: 0 12px;
-                                                        min-height: 24px; }
+)QSS") +
+           focusRingRule(u"QPushButton[kpxRole=\"pill\"]",
+                         {.replacesBorder = true,
+                          .besides = QStringLiteral("padding: 0 15px; min-height: 30px;")}) +
+           focusRingRule(u"QPushButton[kpxRole=\"pill\"]:checked",
+                         {.color = "c_on_accent",
+                          .besides = QStringLiteral("margin: 3px; background-clip: margin; "
+                                                    "border-radius: 13px; padding: 0 12px; "
+                                                    "min-height: 24px;")}) +
+           QStringLiteral(R"QSS(
 QPushButton[role="primary"] { background: {c_kpx_accent_fill}; }
 QPushButton[role="primary"]:pressed { background: {c_kpx_accent_pressed}; }
 QPushButton[kpxRole="pill"]:disabled { color: {c_text_tertiary}; }
@@ -95,16 +104,20 @@ QLineEdit[kpxRole="field"] { background: {c_control_background}; color: {c_text_
                              padding: 0 8px; font-size: 15px; min-height: 34px; }
 /* A field with the focus, clicked or not, shows the ring in place of its outline (see
    KPX_DistanceTextField); its text stays where it was. */
-QLineEdit[kpxRole="field"][focusRing="true"] { border: 2px solid {c_focus_ring}; padding: 0 7px;
-                                               min-height: 32px; }
+)QSS") +
+           focusRingRule(u"QLineEdit[kpxRole=\"field\"]",
+                         {.replacesBorder = true,
+                          .besides = QStringLiteral("padding: 0 7px; min-height: 32px;")}) +
+           QStringLiteral(R"QSS(
 QLineEdit[kpxRole="field"]:disabled { color: {c_text_primary}; background: transparent;
-                                      border: 1px solid transparent; }
+                                      border-width: 1px; border-color: transparent; }
 QWidget[kpxRole="sheet"] { background: {c_card_background}; border: 1px solid {c_device_card_border};
                            border-radius: 16px; }
 QWidget[kpxRole="recorder"] { background: {c_control_background}; border-radius: 12px; }
 QScrollArea[kpxRole="plain"], QScrollArea[kpxRole="plain"] > QWidget > QWidget {
     background: transparent; border: none; }
-)QSS";
+)QSS");
+}
 
 }  // namespace
 
@@ -145,7 +158,7 @@ QString keyFuncTitle(const KPX_KeyFunc& func) {
 }
 
 void applyKeyboardStyle(QWidget* root) {
-    setNamedColorStyleSheet(root, QString::fromUtf8(kStyleTemplate));
+    setNamedColorStyleSheet(root, styleTemplate());
 }
 
 }  // namespace quorvel

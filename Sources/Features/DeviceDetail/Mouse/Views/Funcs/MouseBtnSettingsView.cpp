@@ -15,6 +15,7 @@
 #include "Common/UIKit/NamedColors.h"
 #include "Common/UIKit/StackView.h"
 #include "Common/UIKit/TextLook.h"
+#include "Common/UIKit/Theme.h"
 #include "Common/UIKit/ViewAnimation.h"
 #include "Common/UIKit/ViewHierarchy.h"
 #include "Features/DeviceDetail/Mouse/Views/MouseCardStyle.h"
@@ -467,11 +468,12 @@ void MouseBtnSettingsView::applyResetStyle() {
         QStringLiteral("QWidget#resetBtnBorderView { border: 1px solid {%1}; border-radius: 6px; }"
                        "QPushButton#resetBtn { border: none; font-size: 14px; "
                        "color: {c_text_primary}; }"
-                       "QPushButton#resetBtn:hover { color: {%2}; }"
-                       "QPushButton#resetBtn[focusRing=\"true\"] { border: 2px solid "
-                       "{c_focus_ring}; border-radius: 5px; }")
-            .arg(QString::fromStdString(model->line().colorName("touch_actions_target_border")),
-                 QString::fromStdString(model->line().colorName("card_text_h"))));
+                       "QPushButton#resetBtn:hover { color: {%2}; }")
+                .arg(QString::fromStdString(model->line().colorName("touch_actions_target_border")),
+                     QString::fromStdString(model->line().colorName("card_text_h"))) +
+            focusRingRule(
+                u"QPushButton#resetBtn",
+                {.replacesBorder = true, .besides = QStringLiteral("border-radius: 5px;")}));
 }
 
 }  // namespace quorvel

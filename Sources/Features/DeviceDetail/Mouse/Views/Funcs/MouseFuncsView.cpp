@@ -17,6 +17,7 @@
 #include "Common/UIKit/StackView.h"
 #include "Common/UIKit/TextLook.h"
 #include "Common/UIKit/TextMetrics.h"
+#include "Common/UIKit/Theme.h"
 #include "Common/UIKit/ViewHierarchy.h"
 #include "Features/DeviceDetail/Mouse/Common/MouseFuncsViewModel.h"
 #include "Features/DeviceDetail/Mouse/Common/MouseLineTraits.h"
@@ -30,7 +31,6 @@ constexpr int kTitleInset = 12;
 constexpr int kGroupFont = 21;
 // The least a title shrinks to before it would rather be cut.
 constexpr int kSmallestGroupFont = 15;
-constexpr int kTitleRowMargin = 6;
 constexpr int kTitleRowSpacing = 8;
 constexpr QSize kArrowSize{20, 20};
 constexpr int kTitleRowHeight = 44;
@@ -117,11 +117,9 @@ MouseButtonFuncListView::MouseButtonFuncListView(QWidget* parent)
     // takes a second line and the row grows with it.
     listTitleView_->setMinimumHeight(kTitleRowHeight);
     listTitleView_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    setNamedColorStyleSheet(listTitleView_,
-                            QStringLiteral("QPushButton { border: 2px solid transparent; "
-                                           "border-radius: 6px; text-align: left; }"
-                                           "QPushButton[focusRing=\"true\"] { border-color: "
-                                           "{c_focus_ring}; }"));
+    setNamedColorStyleSheet(
+        listTitleView_, QStringLiteral("QPushButton { border-radius: 6px; text-align: left; }") +
+                            focusRingRule(u"QPushButton"));
     listTitleLabel_ = new QLabel(listTitleView_);
     listTitleLabel_->setObjectName(QStringLiteral("listTitleLabel"));
     listTitleLabel_->setWordWrap(true);
@@ -131,7 +129,7 @@ MouseButtonFuncListView::MouseButtonFuncListView(QWidget* parent)
     arrow_->setFixedSize(kArrowSize);
     auto* row = new QHBoxLayout(listTitleView_);
     // The title stands where the groups' titles stand, clear of the ring.
-    row->setContentsMargins(kTitleRowMargin, 0, kTitleRowMargin, 0);
+    row->setContentsMargins(kFocusRingRoom, 0, kFocusRingRoom, 0);
     row->setSpacing(kTitleRowSpacing);
     row->addWidget(listTitleLabel_);
     row->addWidget(arrow_);
@@ -169,7 +167,7 @@ void MouseButtonFuncListView::setTitlePixelSize(int pixelSize) {
 }
 
 int MouseButtonFuncListView::widthBesideTitle() {
-    return 2 * kTitleRowMargin + kTitleRowSpacing + kArrowSize.width();
+    return 2 * kFocusRingRoom + kTitleRowSpacing + kArrowSize.width();
 }
 
 void MouseButtonFuncListView::applyTitleLook() {

@@ -14,6 +14,7 @@
 #include "Common/UIKit/NamedColors.h"
 #include "Common/UIKit/StackView.h"
 #include "Common/UIKit/TextLook.h"
+#include "Common/UIKit/Theme.h"
 #include "Features/Common/Core/NotificationCenter.h"
 #include "Features/DeviceDetail/Base/FeatureCardView.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetTouchControls.h"
@@ -76,11 +77,9 @@ HRD_TouchControlsSceneCell::HRD_TouchControlsSceneCell(HRD_UsageScene scene, QWi
     chevron_ = new QLabel(this);
     chevron_->setFixedSize(kChevronSize);
     // Styled once its children are there: the style's change paints the chevron again.
-    setNamedColorStyleSheet(
-        this, QStringLiteral("#HRD_TouchControlsSceneCell { border: 2px solid transparent; "
-                             "border-radius: 8px; }"
-                             "#HRD_TouchControlsSceneCell[focusRing=\"true\"] { border-color: "
-                             "{c_focus_ring}; }"));
+    setNamedColorStyleSheet(this,
+                            QStringLiteral("#HRD_TouchControlsSceneCell { border-radius: 8px; }") +
+                                focusRingRule(u"#HRD_TouchControlsSceneCell"));
     applyColors();
 }
 

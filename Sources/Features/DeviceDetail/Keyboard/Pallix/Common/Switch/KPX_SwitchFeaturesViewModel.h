@@ -22,9 +22,6 @@ class KPX_SwitchFeaturesViewModel final : public FeatureCardViewModel {
     std::optional<KPX_SwitchFeature> curExpandingFunc;
 };
 
-// The room each feature row keeps on either side of its texts for its focus ring.
-inline constexpr int kSwitchFeatureRingRoom = 6;
-
 QString switchFeatureTitle(KPX_SwitchFeature feature);
 QString switchFeatureDescription(KPX_SwitchFeature feature);
 

@@ -55,7 +55,7 @@ void MTB_LightDotButton::paintEvent(QPaintEvent* /*event*/) {
         painter.drawEllipse(circle.adjusted(inset, inset, -inset, -inset));
     }
     if (showsKeyboardFocus(this)) {
-        drawFocusRing(painter, QRectF(rect()), side_ / 2.0);
+        paintFocusRing(painter, QRectF(rect()), side_ / 2.0);
     }
 }
 

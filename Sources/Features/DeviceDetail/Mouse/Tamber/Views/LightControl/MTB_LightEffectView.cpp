@@ -11,6 +11,7 @@
 #include "Common/UIKit/Localization.h"
 #include "Common/UIKit/NamedColors.h"
 #include "Common/UIKit/TextLook.h"
+#include "Common/UIKit/Theme.h"
 #include "Features/DeviceDetail/Mouse/Common/MouseLineTraits.h"
 #include "Features/DeviceDetail/Mouse/Tamber/Common/LightControl/MTB_LightViewModels.h"
 #include "Features/DeviceDetail/Mouse/Tamber/Views/LightControl/MTB_LightAdjustViews.h"
@@ -89,8 +90,8 @@ void MTB_LightEffectView::setupUI() {
     setNamedColorStyleSheet(
         resetBtn_,
         QStringLiteral("QPushButton { border: 1px solid {c_mtb_light_reset_btn}; "
-                       "border-radius: 8px; background: transparent; font-size: 14px; }"
-                       "QPushButton[focusRing=\"true\"] { border: 2px solid {c_focus_ring}; }"));
+                       "border-radius: 8px; background: transparent; font-size: 14px; }") +
+            focusRingRule(u"QPushButton", {.replacesBorder = true}));
     setupResetBtn();
 }
 

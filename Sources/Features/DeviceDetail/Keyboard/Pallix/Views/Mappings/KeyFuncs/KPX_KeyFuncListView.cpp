@@ -13,6 +13,7 @@
 #include "Common/UIKit/NamedColors.h"
 #include "Common/UIKit/ScreenFactory.h"
 #include "Common/UIKit/StackView.h"
+#include "Common/UIKit/Theme.h"
 #include "Common/UIKit/ViewHierarchy.h"
 #include "Features/DeviceDetail/Keyboard/Pallix/Common/KPX_Appearance.h"
 #include "Features/DeviceDetail/Keyboard/Pallix/Common/KPX_Log.h"
@@ -63,7 +64,7 @@ KPX_KeyFuncListView::KPX_KeyFuncListView(QWidget* parent) : QWidget(parent) {
     auto* header = new QHBoxLayout(listTitleView_);
     // The ring runs round the header, clear of its title and its arrow: a title of two lines
     // keeps a pixel more above it; one line stays in the middle of the header as it was.
-    header->setContentsMargins(6, 1, 6, 9);
+    header->setContentsMargins(kFocusRingRoom, 1, kFocusRingRoom, 9);
     header->addWidget(listTitleLabel_, 1);
     header->addWidget(arrow_);
     stackView_->addArrangedSubview(listTitleView_);

@@ -5,6 +5,7 @@
 
 #include "Common/UIKit/StackView.h"
 #include "Common/UIKit/TextLook.h"
+#include "Common/UIKit/Theme.h"
 #include "Features/DeviceDetail/Base/FeatureCardView.h"
 #include "Features/DeviceDetail/Keyboard/Pallix/Common/KPX_Appearance.h"
 #include "Features/DeviceDetail/Keyboard/Pallix/Common/Switch/KPX_SwitchFeaturesViewModel.h"
@@ -29,7 +30,7 @@ KPX_SwitchFuncInfoCell::KPX_SwitchFuncInfoCell(QWidget* parent) : PressableView(
     setTextLook(funcDescLabel_, {.pixelSize = 14, .color = "c_text_secondary"});
     auto* layout = new QVBoxLayout(this);
     // The ring runs round the row, clear of its texts.
-    layout->setContentsMargins(kSwitchFeatureRingRoom, 12, kSwitchFeatureRingRoom, 12);
+    layout->setContentsMargins(kFocusRingRoom, 12, kFocusRingRoom, 12);
     layout->setSpacing(8);
     layout->addWidget(funcTitleLabel_);
     layout->addWidget(funcDescLabel_);
@@ -66,7 +67,7 @@ void KPX_SwitchFeaturesView::setupUI() {
     headerLabel_->setWordWrap(true);
     auto* header = new QVBoxLayout(headerView_);
     // The header's text lines up with the rows' texts, inside their rings' room.
-    header->setContentsMargins(kSwitchFeatureRingRoom, 0, kSwitchFeatureRingRoom, 8);
+    header->setContentsMargins(kFocusRingRoom, 0, kFocusRingRoom, 8);
     header->addWidget(headerLabel_);
     headerView_->hide();
 
