@@ -110,7 +110,7 @@ QLineEdit[kpxRole="field"] { background: {c_control_background}; color: {c_text_
                           .besides = QStringLiteral("padding: 0 7px; min-height: 32px;")}) +
            QStringLiteral(R"QSS(
 QLineEdit[kpxRole="field"]:disabled { color: {c_text_primary}; background: transparent;
-                                      border-width: 1px; border-color: transparent; }
+                                      border: 1px solid transparent; }
 QWidget[kpxRole="sheet"] { background: {c_card_background}; border: 1px solid {c_device_card_border};
                            border-radius: 16px; }
 QWidget[kpxRole="recorder"] { background: {c_control_background}; border-radius: 12px; }
