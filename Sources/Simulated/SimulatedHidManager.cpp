@@ -124,6 +124,11 @@ std::unique_ptr<HidWatch> SimulatedHidManager::watch(const HidMatch& match,
             });
         }
     }
+    deliver(watcher, [](HidWatchCallbacks& cb) {
+        if (cb.presentReported) {
+            cb.presentReported();
+        }
+    });
     return std::make_unique<SubscriberToken<HidWatch, State>>(state_, watcher.id, watcher.alive);
 }
 
