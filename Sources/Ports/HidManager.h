@@ -60,6 +60,11 @@ using HidDevicePtr = std::shared_ptr<HidDevice>;
 struct HidMatch {
     std::optional<std::uint16_t> vendorId;
     std::optional<std::uint16_t> productId;
+
+    bool takes(const HidDeviceInfo& device) const {
+        return (!vendorId || *vendorId == device.vendorId) &&
+               (!productId || *productId == device.productId);
+    }
 };
 
 // Delivered on the run loop given to watch(). Input reports arrive as the device sent them:

@@ -205,12 +205,7 @@ struct Group {
 
     // Every interface of a physical device carries its vendor and product.
     bool takenBy(const HidMatch& match) const {
-        if (interfaces.empty()) {
-            return false;
-        }
-        const HidDeviceInfo& info = interfaces.begin()->second.info;
-        return (!match.vendorId || *match.vendorId == info.vendorId) &&
-               (!match.productId || *match.productId == info.productId);
+        return !interfaces.empty() && match.takes(interfaces.begin()->second.info);
     }
 };
 
