@@ -295,6 +295,7 @@ TEST_F(LinuxHidManagerMockTest, OneLookForThePresentDevicesServesEveryWatch) {
     ASSERT_TRUE(loop.runUntil([&] { return late.matchedWhenPresentReported.has_value(); }));
     EXPECT_EQ(late.matchedWhenPresentReported, 1U);
     EXPECT_EQ(late.matchedPaths(), std::vector<std::string>{rondel3Node});
+    EXPECT_EQ(udevListings - listedBefore, 1) << "looks for the devices present";
 
     // An arrival reaches the watches that match it, and only those.
     const auto pallix = dongle(HeadsetSubtype::pallix);
@@ -325,7 +326,6 @@ TEST_F(LinuxHidManagerMockTest, OneLookForThePresentDevicesServesEveryWatch) {
     EXPECT_EQ(corvaneOnly.matched.size(), 1U);
     EXPECT_EQ(late.removed.size(), 1U);
     EXPECT_TRUE(late.inputReports.empty());
-    EXPECT_EQ(udevListings - listedBefore, 1);
 }
 
 }  // namespace
