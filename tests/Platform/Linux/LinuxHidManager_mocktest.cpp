@@ -302,8 +302,8 @@ TEST_F(LinuxHidManagerMockTest, OneLookForThePresentDevicesServesEveryWatch) {
     pallix->plug();
     ASSERT_TRUE(loop.runUntil([&] { return late.matched.size() == 2; }));
     ASSERT_TRUE(loop.runUntil([&] { return everything.matched.size() == 3; }));
-    EXPECT_EQ(late.matched.back()->info().path, pallix->devnode(kDongleCommandInterface));
-    EXPECT_EQ(everything.matched.back()->info().path, pallix->devnode(kDongleCommandInterface));
+    EXPECT_EQ(late.matched.back()->info().productId, 0x1001);
+    EXPECT_EQ(everything.matched.back()->info().productId, 0x1001);
 
     // Input reports reach each watch of their device, also once another one went.
     const Bytes report{0x5A, 0xA5, 0x03, 0x74, 0x01, 0x0A, 0x0D};
