@@ -152,10 +152,10 @@ TEST_F(ApplicationMockTest, ACorvaneDongleGetsItsCardAndItsProfileOnEveryPlug) {
     EXPECT_TRUE(app.isRunning());
 }
 
-// The start lists the devices once, and not on the main thread, which draws the window meanwhile;
-// it leaves libusb, which lists every USB device as it starts, to the first update. The dongle
-// present at start has its card all the same.
-TEST_F(ApplicationMockTest, TheStartListsTheDevicesOnceOffTheMainThreadAndLeavesLibusbAlone) {
+// The start lists the devices once, for every watch of them, on the main thread (no other thread
+// opens devices meanwhile); it leaves libusb, which lists every USB device as it starts, to the
+// first update. The dongle present at start has its card all the same.
+TEST_F(ApplicationMockTest, TheStartListsTheDevicesOnceAndLeavesLibusbAlone) {
     const auto dongle = test::makeHeadsetDongle(
         *testbed, std::make_shared<SimulatedHeadset>(HeadsetSubtype::corvane));
     dongle->plug();
@@ -174,7 +174,7 @@ TEST_F(ApplicationMockTest, TheStartListsTheDevicesOnceOffTheMainThreadAndLeaves
         [](const std::string& line) { return isCardsLine(line) && !cardsOf(line).empty(); }, 20s);
     ASSERT_FALSE(shown.empty()) << "no card; the application said:\n"
                                 << ::testing::PrintToString(app.lines());
-    EXPECT_EQ(testing::readTextFile(calls), "udev_enumerate_scan_devices thread\n");
+    EXPECT_EQ(testing::readTextFile(calls), "udev_enumerate_scan_devices main\n");
     EXPECT_TRUE(app.isRunning());
 }
 

@@ -170,6 +170,30 @@ class InputReader {
     std::thread thread_;
 };
 
+struct HidHandleCloser {
+    void operator()(hid_device* handle) const { hid_close(handle); }
+};
+using HidHandle = std::unique_ptr<hid_device, HidHandleCloser>;
+
+// A device's two hidapi handles: one for requests, one for its input reader.
+struct OpenedHandles {
+    HidHandle io;
+    HidHandle input;
+};
+
+// None, said in the log, when the device cannot be opened.
+std::optional<OpenedHandles> openHandles(const std::string& path) {
+    HidHandle io{hid_open_path(path.c_str())};
+    HidHandle input{io ? hid_open_path(path.c_str()) : nullptr};
+    if (!input) {
+        logWarning("Cannot open " + path + " (" + systemErrorText(errno) +
+                       "); is the udev rule for this device installed?",
+                   kTag);
+        return std::nullopt;
+    }
+    return OpenedHandles{std::move(io), std::move(input)};
+}
+
 struct OpenedDevice {
     std::string syspath;
     std::shared_ptr<LinuxHidDevice> device;
@@ -201,7 +225,8 @@ struct Group {
     std::map<std::string, Candidate> interfaces;  // by syspath
     std::unique_ptr<OpenedDevice> opened;
     std::optional<std::chrono::steady_clock::time_point> decideAt;
-    bool failed = false;  // could not be opened; tried again for a new watch or a new plug
+    std::uint64_t opening = 0;  // which opening of it runs, none while 0
+    bool failed = false;        // could not be opened; tried again for a new watch or a new plug
 
     // Every interface of a physical device carries its vendor and product.
     bool takenBy(const HidMatch& match) const {
@@ -292,12 +317,13 @@ void postPresentReported(const Delivery& delivery) {
 }  // namespace
 
 // The process's one udev monitor and the hidraw devices it knows, shared by every watch. The
-// devices present are looked for once, on the monitor's thread, right after the monitor listens;
-// then the monitor is followed there. A physical device is opened while some watch takes it, and
-// its arrival, removal and input reports go to every watch that does; a watch that comes later is
-// told of those already present. The devices and the watches are shared with the callers' threads
-// and the input readers under one lock, which no thread holds while it waits for udev or joins a
-// reader.
+// devices present are listed once, by the thread that makes the first watch, right after the
+// monitor listens; then the monitor is followed on a thread of its own. A physical device is
+// opened while some watch takes it, and its arrival, removal and input reports go to every watch
+// that does; a watch that comes later is told of those already present from that one listing.
+// The devices and the watches are shared with the callers' threads and the input readers under
+// one lock, which no thread holds while it opens a device, waits for udev or joins a reader: a
+// device is chosen under it, opened without it, and recorded under it again.
 class LinuxHidManager::Devices final : public std::enable_shared_from_this<Devices> {
   public:
     explicit Devices(std::shared_ptr<Library> library) : library_(std::move(library)) {
@@ -316,8 +342,10 @@ class LinuxHidManager::Devices final : public std::enable_shared_from_this<Devic
             release();
             throw HidError(HidResult::ioError, "no event descriptor for the udev monitor");
         }
-        // The monitor is listening already, so nothing plugged in while the thread looks for the
-        // devices present is missed.
+        // The monitor is listening already, so nothing plugged in from now on is missed; the
+        // monitor's thread starts once the listing is done, so that the two never open devices
+        // at the same time during start-up.
+        lookForPresent();
         thread_ = std::thread([this] { run(); });
     }
 
@@ -337,14 +365,18 @@ class LinuxHidManager::Devices final : public std::enable_shared_from_this<Devic
     Devices(const Devices&) = delete;
     Devices& operator=(const Devices&) = delete;
 
+    // The devices present that `match` takes are told to the watch before this returns; those
+    // opened already from what the one listing found, the others opened now.
     std::unique_ptr<HidWatch> watch(const HidMatch& match, HidWatchCallbacks callbacks,
                                     RunLoop& loop) {
         const Delivery delivery{std::make_shared<HidWatchCallbacks>(std::move(callbacks)),
                                 std::make_shared<std::atomic<bool>>(true), &loop};
-        const std::lock_guard lock{mutex_};
-        const std::uint64_t id = nextSubscriberId_++;
-        subscribers_.push_back({id, match, delivery});
-        if (lookedForPresent_) {
+        std::vector<Opening> openings;
+        std::uint64_t id = 0;
+        {
+            const std::lock_guard lock{mutex_};
+            id = nextSubscriberId_++;
+            subscribers_.push_back({id, match, delivery});
             for (auto& [key, group] : groups_) {
                 if (!group.takenBy(match)) {
                     continue;
@@ -352,14 +384,21 @@ class LinuxHidManager::Devices final : public std::enable_shared_from_this<Devic
                 if (group.opened) {
                     postMatched(delivery, group.opened->device);
                 } else if (!group.decideAt) {
+                    // One that could not be opened is tried again for a new watch.
                     group.failed = false;
-                    decide(key, group);
+                    if (auto opening = choose(key, group)) {
+                        openings.push_back(std::move(*opening));
+                    }
                 }
             }
-            postPresentReported(delivery);
         }
-        return std::make_unique<SubscriberToken<HidWatch, Devices, std::shared_ptr<Devices>>>(
+        auto token = std::make_unique<SubscriberToken<HidWatch, Devices, std::shared_ptr<Devices>>>(
             shared_from_this(), id, delivery.alive);
+        for (const Opening& opening : openings) {
+            open(opening);
+        }
+        postPresentReported(delivery);
+        return token;
     }
 
     // A watch went: the devices no other watch takes are closed.
@@ -378,6 +417,13 @@ class LinuxHidManager::Devices final : public std::enable_shared_from_this<Devic
     }
 
   private:
+    // A device chosen to be opened by one of its interfaces.
+    struct Opening {
+        std::string key;
+        std::uint64_t id;
+        Candidate chosen;
+    };
+
     void release() {
         if (stopFd_ >= 0) {
             ::close(stopFd_);
@@ -394,7 +440,6 @@ class LinuxHidManager::Devices final : public std::enable_shared_from_this<Devic
     }
 
     void run() {
-        lookForPresent();
         while (true) {
             pollfd fds[2] = {{udev_monitor_get_fd(monitor_), POLLIN, 0}, {stopFd_, POLLIN, 0}};
             const int ready = ::poll(fds, 2, nextDecisionTimeout());
@@ -409,12 +454,8 @@ class LinuxHidManager::Devices final : public std::enable_shared_from_this<Devic
             if ((fds[0].revents & POLLIN) != 0) {
                 handleEvent();
             }
-            const auto now = std::chrono::steady_clock::now();
-            const std::lock_guard lock{mutex_};
-            for (auto& [key, group] : groups_) {
-                if (group.decideAt && *group.decideAt <= now) {
-                    decide(key, group);
-                }
+            for (const Opening& opening : dueOpenings()) {
+                open(opening);
             }
         }
     }
@@ -436,7 +477,23 @@ class LinuxHidManager::Devices final : public std::enable_shared_from_this<Devic
         return timeout;
     }
 
-    // The one enumeration: the hidraw devices attached when the manager started.
+    // The devices plugged in whose interfaces have settled.
+    std::vector<Opening> dueOpenings() {
+        std::vector<Opening> openings;
+        const auto now = std::chrono::steady_clock::now();
+        const std::lock_guard lock{mutex_};
+        for (auto& [key, group] : groups_) {
+            if (group.decideAt && *group.decideAt <= now) {
+                if (auto opening = choose(key, group)) {
+                    openings.push_back(std::move(*opening));
+                }
+            }
+        }
+        return openings;
+    }
+
+    // The one enumeration: the hidraw devices attached when the first watch began. They are
+    // opened by the watches that take them.
     void lookForPresent() {
         std::vector<Interface> present;
         if (udev_enumerate* enumerate = udev_enumerate_new(udev_)) {
@@ -463,13 +520,6 @@ class LinuxHidManager::Devices final : public std::enable_shared_from_this<Devic
         const std::lock_guard lock{mutex_};
         for (Interface& found : present) {
             add(std::move(found), false);
-        }
-        for (auto& [key, group] : groups_) {
-            decide(key, group);
-        }
-        lookedForPresent_ = true;
-        for (const Subscriber& subscriber : subscribers_) {
-            postPresentReported(subscriber.delivery);
         }
     }
 
@@ -518,11 +568,13 @@ class LinuxHidManager::Devices final : public std::enable_shared_from_this<Devic
                            [&](const Subscriber& s) { return group.takenBy(s.match); });
     }
 
-    // Lock held. Opens the device of `group` when a watch takes it, and tells those that do.
-    void decide(const std::string& key, Group& group) {
+    // Lock held. The interface to open `group` by, when a watch takes it and no one opens it
+    // already; the group waits for the opening from now on.
+    std::optional<Opening> choose(const std::string& key, Group& group) {
         group.decideAt.reset();
-        if (group.opened || group.failed || group.interfaces.empty() || !isTaken(group)) {
-            return;
+        if (group.opened || group.opening != 0 || group.failed || group.interfaces.empty() ||
+            !isTaken(group)) {
+            return std::nullopt;
         }
         std::vector<hidraw::InterfaceCandidate> choices;
         std::vector<const Candidate*> candidates;
@@ -530,26 +582,37 @@ class LinuxHidManager::Devices final : public std::enable_shared_from_this<Devic
             choices.push_back(candidate.choice);
             candidates.push_back(&candidate);
         }
-        const Candidate& chosen = *candidates[hidraw::chooseInterface(choices)];
-        const auto& path = chosen.info.path;
-        hid_device* io = hid_open_path(path.c_str());
-        hid_device* input = io == nullptr ? nullptr : hid_open_path(path.c_str());
-        if (input == nullptr) {
-            if (io != nullptr) {
-                hid_close(io);
-            }
-            group.failed = true;
-            logWarning("Cannot open " + path + " (" + systemErrorText(errno) +
-                           "); is the udev rule for this device installed?",
-                       kTag);
+        group.opening = nextOpeningId_++;
+        return Opening{key, group.opening, *candidates[hidraw::chooseInterface(choices)]};
+    }
+
+    // Lock not held: opening a device waits for it. The device is recorded and told to the watches
+    // that take it, unless it went, or every such watch did, while it opened.
+    void open(const Opening& opening) {
+        std::optional<OpenedHandles> handles = openHandles(opening.chosen.info.path);
+        const std::lock_guard lock{mutex_};  // released before the handles not kept are closed
+        const auto found = groups_.find(opening.key);
+        if (found == groups_.end() || found->second.opening != opening.id) {
             return;
         }
+        Group& group = found->second;
+        group.opening = 0;
+        if (!handles) {
+            group.failed = true;
+            return;
+        }
+        if (!group.interfaces.contains(opening.chosen.choice.syspath) || !isTaken(group)) {
+            return;
+        }
+        const Candidate& chosen = opening.chosen;
         auto opened = std::make_unique<OpenedDevice>();
         opened->syspath = chosen.choice.syspath;
-        opened->device = std::make_shared<LinuxHidDevice>(chosen.info, chosen.numberedReports, io);
+        opened->device = std::make_shared<LinuxHidDevice>(chosen.info, chosen.numberedReports,
+                                                          handles->io.release());
         const LinuxHidDevice* handle = opened->device.get();
         opened->reader = std::make_unique<InputReader>(
-            input, path, [this, key, handle](ByteView report) { deliver(key, handle, report); });
+            handles->input.release(), chosen.info.path,
+            [this, key = opening.key, handle](ByteView report) { deliver(key, handle, report); });
         const HidDevicePtr device = opened->device;
         group.opened = std::move(opened);
         for (const Subscriber& subscriber : subscribers_) {
@@ -625,18 +688,12 @@ class LinuxHidManager::Devices final : public std::enable_shared_from_this<Devic
     std::vector<Subscriber> subscribers_;
     std::uint64_t nextSubscriberId_ = 1;
     std::map<std::string, Group> groups_;  // by physical device
-    bool lookedForPresent_ = false;
+    std::uint64_t nextOpeningId_ = 1;
 
     std::thread thread_;  // last: started once everything it reads is there
 };
 
-LinuxHidManager::LinuxHidManager() : library_(Library::acquire()) {
-    try {
-        devices_ = std::make_shared<Devices>(library_);
-    } catch (const HidError& error) {
-        logWarning(std::string(error.what()) + "; the next watch tries again", kTag);
-    }
-}
+LinuxHidManager::LinuxHidManager() : library_(Library::acquire()) {}
 
 LinuxHidManager::~LinuxHidManager() = default;
 
@@ -644,6 +701,7 @@ std::unique_ptr<HidWatch> LinuxHidManager::watch(const HidMatch& match, HidWatch
                                                  RunLoop& loop) {
     std::shared_ptr<Devices> devices;
     {
+        // Held while the first watch lists the devices present, so that they are listed once.
         const std::lock_guard lock{mutex_};
         if (!devices_) {
             devices_ = std::make_shared<Devices>(library_);

@@ -8,11 +8,11 @@
 namespace quorvel {
 
 // The HID port on Linux: hidapi over hidraw for report I/O, a libudev monitor for arrival and
-// removal. Every watch shares the manager's one monitor, which starts with the manager: the hidraw
-// devices present are listed once, on the monitor's thread, so no caller waits for udev, and the
-// monitor is followed there. A device that some watch matches is opened once, with a reader thread
+// removal. Every watch shares the manager's one monitor, which starts with the first watch: the
+// hidraw devices present are listed once, by the thread that makes it, then the monitor is followed
+// on a thread of its own. A device that some watch matches is opened once, with a reader thread
 // for its input reports, and told to each watch that matches it, a watch that starts later
-// included. All callbacks are posted to the watch's run loop.
+// included, from that one listing. All callbacks are posted to the watch's run loop.
 //
 // A physical device that shows several HID interfaces (a dongle) is matched once, by the interface
 // that carries feature reports (the lowest-numbered such one, else the lowest-numbered interface),
@@ -35,7 +35,8 @@ class LinuxHidManager final : public HidManager {
   private:
     std::shared_ptr<Library> library_;
     std::mutex mutex_;
-    // Kept alive by the watches too; none while the monitor could not be opened.
+    // Made by the first watch; kept alive by the watches too; none while the monitor could not be
+    // opened.
     std::shared_ptr<Devices> devices_;
 };
 
