@@ -60,6 +60,11 @@ using HidDevicePtr = std::shared_ptr<HidDevice>;
 struct HidMatch {
     std::optional<std::uint16_t> vendorId;
     std::optional<std::uint16_t> productId;
+
+    bool takes(const HidDeviceInfo& device) const {
+        return (!vendorId || *vendorId == device.vendorId) &&
+               (!productId || *productId == device.productId);
+    }
 };
 
 // Delivered on the run loop given to watch(). Input reports arrive as the device sent them:
@@ -68,6 +73,9 @@ struct HidWatchCallbacks {
     std::function<void(const HidDevicePtr&)> matched;
     std::function<void(const HidDevicePtr&)> removed;
     std::function<void(const HidDevicePtr&, ByteView report)> inputReport;
+    // Once, after the matches of the devices that were attached when the watch began: a user can
+    // tell "none attached" from "not looked yet".
+    std::function<void()> presentReported;
 };
 
 // Watching stops, and no callback runs any more, once the watch is destroyed.
@@ -89,7 +97,8 @@ class HidError : public std::runtime_error {
 };
 
 // The operating system's HID manager: matches devices by vendor and product and tells of their
-// arrival and removal. Devices already attached are reported as matched right after watch().
+// arrival and removal. Devices already attached are reported as matched once the manager has
+// looked for them, which may be after watch() returned; `presentReported` follows them.
 class HidManager {
   public:
     HidManager() = default;

@@ -41,11 +41,6 @@ class SimulatedHidDevice final : public HidDevice {
     std::atomic<bool> gone_{false};
 };
 
-bool matches(const HidMatch& match, const HidDeviceInfo& info) {
-    return (!match.vendorId || *match.vendorId == info.vendorId) &&
-           (!match.productId || *match.productId == info.productId);
-}
-
 }  // namespace
 
 struct SimulatedHidManager::State {
@@ -66,7 +61,7 @@ struct SimulatedHidManager::State {
     std::vector<Watcher> watchersFor(const HidDeviceInfo& info) {
         std::vector<Watcher> result;
         for (const auto& watcher : watchers) {
-            if (matches(watcher.match, info)) {
+            if (watcher.match.takes(info)) {
                 result.push_back(watcher);
             }
         }
@@ -115,7 +110,7 @@ std::unique_ptr<HidWatch> SimulatedHidManager::watch(const HidMatch& match,
                           std::make_shared<std::atomic<bool>>(true)};
     state_->watchers.push_back(watcher);
     for (const auto& device : state_->attached) {
-        if (matches(match, device->info())) {
+        if (match.takes(device->info())) {
             HidDevicePtr handle = device;
             deliver(watcher, [handle](HidWatchCallbacks& cb) {
                 if (cb.matched) {
@@ -124,6 +119,11 @@ std::unique_ptr<HidWatch> SimulatedHidManager::watch(const HidMatch& match,
             });
         }
     }
+    deliver(watcher, [](HidWatchCallbacks& cb) {
+        if (cb.presentReported) {
+            cb.presentReported();
+        }
+    });
     return std::make_unique<SubscriberToken<HidWatch, State>>(state_, watcher.id, watcher.alive);
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -148,6 +149,32 @@ TEST_F(ApplicationMockTest, ACorvaneDongleGetsItsCardAndItsProfileOnEveryPlug) {
     dongle->plug();
     EXPECT_EQ(cardsLine(true), shown);
     EXPECT_TRUE(pushed(before));
+    EXPECT_TRUE(app.isRunning());
+}
+
+// The start lists the devices once, for every watch of them, on the main thread (no other thread
+// opens devices meanwhile); it leaves libusb, which lists every USB device as it starts, to the
+// first update. The dongle present at start has its card all the same.
+TEST_F(ApplicationMockTest, TheStartListsTheDevicesOnceAndLeavesLibusbAlone) {
+    const auto dongle = test::makeHeadsetDongle(
+        *testbed, std::make_shared<SimulatedHeadset>(HeadsetSubtype::corvane));
+    dongle->plug();
+    const fs::path probe =
+        testing::buildDirectory() / "test-fixtures" / "quorvel-device-listing-probe.so";
+    ASSERT_TRUE(fs::exists(probe)) << probe;
+    const fs::path calls = testing::makeTemporaryFolder("device-listings") / "calls";
+    const char* preloaded = std::getenv("LD_PRELOAD");
+    const auto launched = launch(
+        {"LD_PRELOAD=" + std::string(preloaded != nullptr ? preloaded : "") + ":" + probe.string(),
+         "QUORVEL_PROBE_LOG=" + calls.string()});
+    testing::ChildProcess& app = *launched;
+    ASSERT_TRUE(app.isStarted());
+
+    const std::string shown = app.waitForLine(
+        [](const std::string& line) { return isCardsLine(line) && !cardsOf(line).empty(); }, 20s);
+    ASSERT_FALSE(shown.empty()) << "no card; the application said:\n"
+                                << ::testing::PrintToString(app.lines());
+    EXPECT_EQ(testing::readTextFile(calls), "udev_enumerate_scan_devices main\n");
     EXPECT_TRUE(app.isRunning());
 }
 

@@ -42,7 +42,8 @@ struct Recorder {
                 [this](const HidDevicePtr&) { events.push_back("removed"); },
                 [this](const HidDevicePtr&, ByteView report) {
                     events.push_back("report " + std::to_string(report.size()));
-                }};
+                },
+                [this] { events.push_back("present"); }};
     }
 };
 
@@ -58,7 +59,7 @@ TEST(SimulatedHidManagerTest, MatchesOnlyItsDeviceAndDeliversOnTheLoop) {
     manager.plug(ours);
     EXPECT_TRUE(recorder.events.empty());  // nothing runs until the loop does
     loop.runPending();
-    ASSERT_EQ(recorder.events, (std::vector<std::string>{"matched"}));
+    ASSERT_EQ(recorder.events, (std::vector<std::string>{"present", "matched"}));
 
     ASSERT_EQ(recorder.device->setReport(HidReportType::feature, 5, Bytes{1, 2, 3}),
               HidResult::success);
@@ -69,7 +70,8 @@ TEST(SimulatedHidManagerTest, MatchesOnlyItsDeviceAndDeliversOnTheLoop) {
     manager.sendInputReport(other, Bytes(8, 0));
     manager.unplug(ours);
     loop.runPending();
-    EXPECT_EQ(recorder.events, (std::vector<std::string>{"matched", "report 64", "removed"}));
+    EXPECT_EQ(recorder.events,
+              (std::vector<std::string>{"present", "matched", "report 64", "removed"}));
     EXPECT_EQ(recorder.device->getFeatureReport(5, buffer), HidResult::noDevice);
 
     manager.plug(ours);
@@ -84,11 +86,15 @@ TEST(SimulatedHidManagerTest, AlreadyAttachedDevicesAreMatchedAndDestroyedWatche
     manager.plug(peer);
 
     Recorder recorder;
+    Recorder kept;
     auto watch = manager.watch({0x1D57, std::nullopt}, recorder.callbacks(), loop);
+    const auto keptWatch = manager.watch({0x1D57, 0xFA60}, kept.callbacks(), loop);
     manager.sendInputReport(peer, Bytes(5, 1));
     watch.reset();  // queued deliveries of a destroyed watch are dropped
     loop.runPending();
     EXPECT_TRUE(recorder.events.empty());
+    // The attached device comes before the word that the attached ones are all told.
+    EXPECT_EQ(kept.events, (std::vector<std::string>{"matched", "present", "report 5"}));
 
     manager.setFailToOpen(true);
     EXPECT_THROW((void)manager.watch({}, recorder.callbacks(), loop), HidError);

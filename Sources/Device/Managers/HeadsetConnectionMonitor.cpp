@@ -50,20 +50,27 @@ void HeadsetConnectionMonitor::whenFirstChecked(std::function<void()> answered) 
     owner_.loop().post(std::move(answered));
 }
 
-void HeadsetConnectionMonitor::firstCheckDone() {
-    std::vector<std::function<void()>> waiters;
-    {
-        const std::lock_guard lock{mutex_};
-        if (firstCheckDone_) {
-            return;
-        }
-        firstCheckDone_ = true;
-        waiters = std::exchange(firstCheckWaiters_, {});
+std::vector<std::function<void()>> HeadsetConnectionMonitor::takeFirstCheckWaiters() {
+    const std::lock_guard lock{mutex_};
+    if (firstCheckDone_) {
+        return {};
     }
-    // The HID manager posts the matches of the devices present before watch() returns: these
-    // run after them.
-    for (auto& answered : waiters) {
+    firstCheckDone_ = true;
+    return std::exchange(firstCheckWaiters_, {});
+}
+
+void HeadsetConnectionMonitor::firstCheckDone() {
+    for (auto& answered : takeFirstCheckWaiters()) {
         owner_.loop().post(std::move(answered));
+    }
+}
+
+void HeadsetConnectionMonitor::presentDevicesReported() {
+    // The match of a device present ran right before this, and what its listeners do about it
+    // is posted: these run now, so that what they post comes before what those posts post in
+    // turn (the list shows the headset before its card is asked for the profile to push).
+    for (auto& answered : takeFirstCheckWaiters()) {
+        answered();
     }
 }
 
@@ -115,7 +122,11 @@ void HeadsetConnectionMonitor::checkDeviceTimerHandle() {
     if (!hasConnection) {
         std::shared_ptr<USBConnection> connection;
         try {
-            connection = std::make_shared<USBConnection>(pid_, vid_, owner_.hid(), owner_.loop());
+            // The first check is done once the HID manager has told whether the device is there,
+            // which it may learn after the connection is made.
+            connection = std::make_shared<USBConnection>(
+                pid_, vid_, owner_.hid(), owner_.loop(),
+                onLoop(&HeadsetConnectionMonitor::presentDevicesReported));
         } catch (const HidError& error) {
             // Tried again on the next tick; one line per failure streak, not one every 0.8 s.
             const std::lock_guard lock{mutex_};
@@ -134,7 +145,6 @@ void HeadsetConnectionMonitor::checkDeviceTimerHandle() {
             connectionFailureLogged_ = false;
             connection_ = std::move(connection);
         }
-        firstCheckDone();
         followCheckTicks();
         return;
     }

@@ -73,7 +73,7 @@ class HeadsetConnectionMonitor : public std::enable_shared_from_this<HeadsetConn
     HeadsetConnectionMonitor& operator=(const HeadsetConnectionMonitor&) = delete;
 
     void startCheckDeviceTimer();
-    // Posts `answered` to the run loop once the first check has looked for the device (found it,
+    // Runs `answered` on the run loop once the first check has looked for the device (found it,
     // found none or could not look), after the match of a device it found: the device is listed
     // and its connection told by then. Posted at once when that check is done already.
     void whenFirstChecked(std::function<void()> answered);
@@ -109,8 +109,12 @@ class HeadsetConnectionMonitor : public std::enable_shared_from_this<HeadsetConn
     std::function<void()> onLoop(Step step);
     // Joins or leaves the shared check ticks as the state needs them.
     void followCheckTicks();
-    // Marks the first check done and posts what waited for it.
+    // Marks the first check done and gives what waited for it; nothing when it was done already.
+    std::vector<std::function<void()>> takeFirstCheckWaiters();
+    // The first check could not look: what waited for it is posted.
     void firstCheckDone();
+    // The HID manager told the connection of the devices present (on the loop).
+    void presentDevicesReported();
 
     HeadsetConnectionOwner& owner_;
     const std::string_view tag_;

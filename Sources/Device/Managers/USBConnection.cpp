@@ -4,6 +4,7 @@
 #include <array>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "Utils/Log.h"
 
@@ -19,14 +20,16 @@ std::uint16_t usbIdentifier(std::int32_t value) {
 
 }  // namespace
 
-USBConnection::USBConnection(std::int32_t pid, std::int32_t vid, HidManager& manager, RunLoop& loop)
+USBConnection::USBConnection(std::int32_t pid, std::int32_t vid, HidManager& manager, RunLoop& loop,
+                             std::function<void()> presentReported)
     : pid_(pid), vid_(vid) {
     const HidMatch match{usbIdentifier(vid), usbIdentifier(pid)};
     // The watch is destroyed before anything else of this object, and no callback runs after it.
     watch_ = manager.watch(match,
                            {[this](const HidDevicePtr& device) { matched(device); },
                             [this](const HidDevicePtr& device) { removed(device); },
-                            [this](const HidDevicePtr&, ByteView report) { inputReport(report); }},
+                            [this](const HidDevicePtr&, ByteView report) { inputReport(report); },
+                            std::move(presentReported)},
                            loop);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string_view>
@@ -52,8 +53,11 @@ class USBConnection {
     static constexpr std::size_t FEATURE_READ_LENGTH = 31;
 
     // Starts watching at once; callbacks arrive on `loop`, which must outlive the connection.
-    // Throws HidError when the HID manager cannot be opened or the identifiers are not USB ones.
-    USBConnection(std::int32_t pid, std::int32_t vid, HidManager& manager, RunLoop& loop);
+    // `presentReported` runs there once the device attached when watching began, if any, has been
+    // told to the delegate. Throws HidError when the HID manager cannot be opened or the
+    // identifiers are not USB ones.
+    USBConnection(std::int32_t pid, std::int32_t vid, HidManager& manager, RunLoop& loop,
+                  std::function<void()> presentReported = {});
     USBConnection(const USBConnection&) = delete;
     USBConnection& operator=(const USBConnection&) = delete;
     // Stops watching; no delegate call happens afterwards. Destroy it on the run loop's thread.

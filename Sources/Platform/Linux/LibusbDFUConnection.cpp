@@ -7,6 +7,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <limits>
+#include <mutex>
 
 #include "Utils/Console.h"
 
@@ -22,6 +23,40 @@ namespace {
     va_end(arguments);
     writeStandardOutputLine(line.data());
 }
+
+}  // namespace
+
+// libusb's context, started on first use and ended with the last connection.
+class LibusbDFUProvider::Context {
+  public:
+    Context() = default;
+    Context(const Context&) = delete;
+    Context& operator=(const Context&) = delete;
+    ~Context() {
+        if (context_ != nullptr) {
+            libusb_exit(context_);
+        }
+    }
+
+    // The started context; none when libusb cannot start (said each time it is asked).
+    libusb_context* get() {
+        const std::lock_guard lock{mutex_};
+        if (context_ == nullptr) {
+            const int status = libusb_init(&context_);
+            if (status != LIBUSB_SUCCESS) {
+                diagnostic("Unable to initialise libusb (%s)", libusb_error_name(status));
+                context_ = nullptr;
+            }
+        }
+        return context_;
+    }
+
+  private:
+    std::mutex mutex_;
+    libusb_context* context_ = nullptr;
+};
+
+namespace {
 
 int usbResult(int libusbError) {
     switch (libusbError) {
@@ -76,7 +111,7 @@ using DeviceHandle = std::unique_ptr<libusb_device_handle, HandleDeleter>;
 
 class LibusbDFUConnection final : public USBDFUConnection {
   public:
-    LibusbDFUConnection(std::shared_ptr<libusb_context> context, std::int32_t vendorId,
+    LibusbDFUConnection(std::shared_ptr<LibusbDFUProvider::Context> context, std::int32_t vendorId,
                         std::int32_t productId)
         : USBDFUConnection(vendorId, productId), context_(std::move(context)) {}
     ~LibusbDFUConnection() override { close(); }
@@ -85,11 +120,12 @@ class LibusbDFUConnection final : public USBDFUConnection {
         if (handle_) {
             return USBDFUOpenStatus::opened;
         }
-        if (!context_) {
+        libusb_context* context = context_->get();
+        if (context == nullptr) {
             return USBDFUOpenStatus::failed;
         }
         libusb_device** raw = nullptr;
-        const ssize_t count = libusb_get_device_list(context_.get(), &raw);
+        const ssize_t count = libusb_get_device_list(context, &raw);
         if (count < 0) {
             diagnostic("Unable to list the USB devices (%s)",
                        libusb_error_name(static_cast<int>(count)));
@@ -266,22 +302,14 @@ class LibusbDFUConnection final : public USBDFUConnection {
         return USBDFUOpenStatus::noBulkInterface;
     }
 
-    std::shared_ptr<libusb_context> context_;
+    std::shared_ptr<LibusbDFUProvider::Context> context_;
     DeviceHandle handle_;
     USBHandle usbHandle_;
 };
 
 }  // namespace
 
-LibusbDFUProvider::LibusbDFUProvider() {
-    libusb_context* context = nullptr;
-    const int status = libusb_init(&context);
-    if (status != LIBUSB_SUCCESS) {
-        diagnostic("Unable to initialise libusb (%s)", libusb_error_name(status));
-        return;
-    }
-    context_.reset(context, [](libusb_context* c) { libusb_exit(c); });
-}
+LibusbDFUProvider::LibusbDFUProvider() : context_(std::make_shared<Context>()) {}
 
 LibusbDFUProvider::~LibusbDFUProvider() = default;
 

@@ -1,15 +1,18 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
 
 #include "Ports/HidManager.h"
 
 namespace quorvel {
 
 // The HID port on Linux: hidapi over hidraw for report I/O, a libudev monitor for arrival and
-// removal. Each watch enumerates the hidraw devices already present, then follows the monitor on a
-// thread of its own; every opened device has a reader thread for its input reports. All callbacks
-// are posted to the watch's run loop.
+// removal. Every watch shares the manager's one monitor, which starts with the first watch: the
+// hidraw devices present are listed once, by the thread that makes it, then the monitor is followed
+// on a thread of its own. A device that some watch matches is opened once, with a reader thread
+// for its input reports, and told to each watch that matches it, a watch that starts later
+// included, from that one listing. All callbacks are posted to the watch's run loop.
 //
 // A physical device that shows several HID interfaces (a dongle) is matched once, by the interface
 // that carries feature reports (the lowest-numbered such one, else the lowest-numbered interface),
@@ -27,9 +30,14 @@ class LinuxHidManager final : public HidManager {
                                                   RunLoop& loop) override;
 
     struct Library;
+    class Devices;
 
   private:
     std::shared_ptr<Library> library_;
+    std::mutex mutex_;
+    // Made by the first watch; kept alive by the watches too; none while the monitor could not be
+    // opened.
+    std::shared_ptr<Devices> devices_;
 };
 
 }  // namespace quorvel

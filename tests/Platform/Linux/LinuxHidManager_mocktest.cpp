@@ -1,9 +1,14 @@
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <map>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "Device/Headset/Common/HeadsetFrameCodec.h"
@@ -26,18 +31,34 @@ Bytes productQueryReport() {
     return SimulatedHeadset::commandReport(*HeadsetFrameCodec::buildCMD(0x01));
 }
 
+// The udev listings of devices made in this process so far.
+std::atomic<int> udevListings{0};
+
 // What a watch reported, on the run loop.
 struct WatchLog {
     std::vector<HidDevicePtr> matched;
     std::vector<HidDevicePtr> removed;
     std::vector<Bytes> inputReports;
+    // How many devices had been matched when the watch was told the present ones were; none
+    // before then.
+    std::optional<std::size_t> matchedWhenPresentReported;
 
     HidWatchCallbacks callbacks() {
         return {[this](const HidDevicePtr& device) { matched.push_back(device); },
                 [this](const HidDevicePtr& device) { removed.push_back(device); },
                 [this](const HidDevicePtr&, ByteView report) {
                     inputReports.emplace_back(report.begin(), report.end());
-                }};
+                },
+                [this] { matchedWhenPresentReported = matched.size(); }};
+    }
+
+    std::vector<std::string> matchedPaths() const {
+        std::vector<std::string> paths;
+        for (const auto& device : matched) {
+            paths.push_back(device->info().path);
+        }
+        std::sort(paths.begin(), paths.end());
+        return paths;
     }
 };
 
@@ -236,5 +257,85 @@ TEST_F(LinuxHidManagerMockTest, ShortAndFailedFeatureRequestsAreReportedAsSuch) 
     EXPECT_EQ(buffer[7], 0xEE);
 }
 
+// One manager looks for the devices present once, however many watch them, and each watch gets
+// the devices it matches: those present when it starts, also when it starts after the look, then
+// every arrival, removal and input report of them. A device that two watches match is told to
+// both, and stays theirs when another watch goes.
+TEST_F(LinuxHidManagerMockTest, OneLookForThePresentDevicesServesEveryWatch) {
+    const auto corvane = dongle(HeadsetSubtype::corvane);
+    const auto rondel3 = dongle(HeadsetSubtype::rondel3);
+    corvane->plug();
+    rondel3->plug();
+    {
+        // The fixture's manager has looked too, before the count starts.
+        WatchLog none;
+        const auto watching = watch({0xFFFF, 0xFFFF}, none);
+        ASSERT_TRUE(loop.runUntil([&] { return none.matchedWhenPresentReported.has_value(); }));
+    }
+    const int listedBefore = udevListings;
+    LinuxHidManager manager;
+    const std::string corvaneNode = corvane->devnode(kDongleCommandInterface);
+    const std::string rondel3Node = rondel3->devnode(kDongleCommandInterface);
+
+    WatchLog corvaneOnly;
+    WatchLog everything;
+    const auto corvaneWatch = manager.watch({0x248A, 0x9268}, corvaneOnly.callbacks(), loop);
+    auto everythingWatch = manager.watch({}, everything.callbacks(), loop);
+    ASSERT_TRUE(loop.runUntil([&] {
+        return corvaneOnly.matchedWhenPresentReported && everything.matchedWhenPresentReported;
+    }));
+    EXPECT_EQ(corvaneOnly.matchedWhenPresentReported, 1U);
+    EXPECT_EQ(corvaneOnly.matchedPaths(), std::vector<std::string>{corvaneNode});
+    EXPECT_EQ(everything.matchedWhenPresentReported, 2U);
+    EXPECT_EQ(everything.matchedPaths(), (std::vector<std::string>{corvaneNode, rondel3Node}));
+
+    // A watch that starts after the look.
+    WatchLog late;
+    const auto lateWatch = manager.watch({0x38C2, std::nullopt}, late.callbacks(), loop);
+    ASSERT_TRUE(loop.runUntil([&] { return late.matchedWhenPresentReported.has_value(); }));
+    EXPECT_EQ(late.matchedWhenPresentReported, 1U);
+    EXPECT_EQ(late.matchedPaths(), std::vector<std::string>{rondel3Node});
+    EXPECT_EQ(udevListings - listedBefore, 1) << "looks for the devices present";
+
+    // An arrival reaches the watches that match it, and only those.
+    const auto pallix = dongle(HeadsetSubtype::pallix);
+    pallix->plug();
+    ASSERT_TRUE(loop.runUntil([&] { return late.matched.size() == 2; }));
+    ASSERT_TRUE(loop.runUntil([&] { return everything.matched.size() == 3; }));
+    EXPECT_EQ(late.matched.back()->info().productId, 0x1001);
+    EXPECT_EQ(everything.matched.back()->info().productId, 0x1001);
+
+    // Input reports reach each watch of their device, also once another one went.
+    const Bytes report{0x5A, 0xA5, 0x03, 0x74, 0x01, 0x0A, 0x0D};
+    corvane->sendInputReport(kDongleCommandInterface, report);
+    ASSERT_TRUE(loop.runUntil(
+        [&] { return !corvaneOnly.inputReports.empty() && !everything.inputReports.empty(); }));
+    EXPECT_EQ(everything.inputReports.front(), report);
+    everythingWatch.reset();
+    corvane->sendInputReport(kDongleCommandInterface, report);
+    ASSERT_TRUE(loop.runUntil([&] { return corvaneOnly.inputReports.size() == 2; }));
+    EXPECT_EQ(corvaneOnly.inputReports.back(), report);
+
+    corvane->unplug();
+    rondel3->unplug();
+    ASSERT_TRUE(
+        loop.runUntil([&] { return !corvaneOnly.removed.empty() && !late.removed.empty(); }));
+    EXPECT_EQ(corvaneOnly.removed.front()->info().path, corvaneNode);
+    EXPECT_EQ(late.removed.front()->info().path, rondel3Node);
+    settle();
+    EXPECT_EQ(corvaneOnly.matched.size(), 1U);
+    EXPECT_EQ(late.removed.size(), 1U);
+    EXPECT_TRUE(late.inputReports.empty());
+}
+
 }  // namespace
 }  // namespace quorvel
+
+// Counts the listings: the adapter's call binds to this definition, which hands it on.
+extern "C" int udev_enumerate_scan_devices(struct udev_enumerate* enumerate) {
+    using Scan = int (*)(struct udev_enumerate*);
+    static const auto real =
+        reinterpret_cast<Scan>(dlsym(RTLD_NEXT, "udev_enumerate_scan_devices"));
+    ++quorvel::udevListings;
+    return real(enumerate);
+}
