@@ -9,12 +9,15 @@
 #include <vector>
 
 #include "Features/DeviceDetail/Base/DeviceDetailContainerViewController.h"
+#include "Features/DeviceDetail/Base/DeviceDetailRoutes.h"
 #include "Features/DeviceDetail/Base/FeatureCardView.h"
 #include "Features/DeviceDetail/Firmware/FirmwareUpdateView.h"
 #include "Features/DeviceDetail/Firmware/FirmwareViewController.h"
 #include "Features/MainUI/Controllers/DeviceCardView.h"
 #include "Features/MainUI/Controllers/DevicesViewController.h"
 #include "Features/MainUI/Controllers/SceneDelegate.h"
+#include "Features/MainUI/Services/HeadsetDevices.h"
+#include "Features/MainUI/Services/MainUIServices.h"
 #include "Utils/Console.h"
 #include "Utils/DeviceType.h"
 
@@ -69,8 +72,11 @@ FirmwarePageTestCommands::FirmwarePageTestCommands(MainWindow& window) : window_
 
 bool FirmwarePageTestCommands::run(std::string_view command, std::string_view arguments) {
     if (command == "firmware-page") {
-        if (openDetailScreen(arguments)) {
-            // The screen shows on a later turn of the event loop.
+        const std::optional<DeviceType> type = deviceTypeByName(arguments);
+        if (type) {
+            // The picture is clicked once the device can be opened, the screen shows on a later
+            // turn of the event loop.
+            firmwarePageType_ = type;
             firmwarePageDeadline_ = std::chrono::steady_clock::now() + 30s;
         } else {
             writeStandardErrorLine("quorvel: no firmware page");
@@ -85,14 +91,20 @@ bool FirmwarePageTestCommands::run(std::string_view command, std::string_view ar
     return false;
 }
 
-bool FirmwarePageTestCommands::openDetailScreen(std::string_view typeName) {
-    const std::optional<DeviceType> type = deviceTypeByName(typeName);
+bool FirmwarePageTestCommands::openDetailScreen(DeviceType type) {
+    // A headset's card is listed with its dongle, and opens once the headset has answered: until
+    // then a click only asks the user to turn the headset on, so a user waits for it as this does.
+    const std::optional<HeadsetSubtype> line = deviceDetailRoute(type).headsetLine;
+    const HeadsetDevices* headsets = mainUIServices().devices;
+    if (line && (headsets == nullptr || !headsets->isOnline(*line))) {
+        return false;
+    }
     auto* devices = window_ != nullptr ? window_->findChild<DevicesViewController*>() : nullptr;
-    if (!type || devices == nullptr) {
+    if (devices == nullptr) {
         return false;
     }
     for (DeviceCardView* card : devices->cardViews()) {
-        if (card->model() != nullptr && card->model()->deviceType() == *type) {
+        if (card->model() != nullptr && card->model()->deviceType() == type) {
             click(card->deviceImageView());
             return true;
         }
@@ -134,11 +146,15 @@ void FirmwarePageTestCommands::watch() {
         return;
     }
     if (firmwarePageDeadline_) {
-        if (pressFirmwarePageButton()) {
+        if (firmwarePageType_ && openDetailScreen(*firmwarePageType_)) {
+            firmwarePageType_.reset();
+        }
+        if (!firmwarePageType_ && pressFirmwarePageButton()) {
             firmwarePageDeadline_.reset();
             writeStandardErrorLine("quorvel: firmware page shown");
         } else if (std::chrono::steady_clock::now() > *firmwarePageDeadline_) {
             firmwarePageDeadline_.reset();
+            firmwarePageType_.reset();
             writeStandardErrorLine("quorvel: no firmware page");
         }
     }

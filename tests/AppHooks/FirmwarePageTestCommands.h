@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "Utils/DeviceType.h"
+
 namespace quorvel {
 
 class MainWindow;
@@ -16,9 +18,10 @@ namespace testing {
 
 // The firmware page of a headset as a user reaches it, for the tests that run the application
 // itself:
-//   firmware-page <device type>: a click on the device's picture and, once its detail screen shows,
-//       on the firmware page's button ("quorvel: firmware page shown"; "quorvel: no firmware page"
-//       when there is no such device, or no firmware page within half a minute).
+//   firmware-page <device type>: a click on the device's picture once it can be opened (a headset
+//       has answered) and, once its detail screen shows, on the firmware page's button ("quorvel:
+//       firmware page shown"; "quorvel: no firmware page" when there is no such device, or no
+//       firmware page within half a minute).
 //   firmware-update-now dongle|headset: a click on that card's "Update Now" while it shows and
 //       takes input ("quorvel: update now pressed"; "quorvel: update now refused").
 // While a firmware page shows, each card tells on standard error what it shows as it changes:
@@ -32,7 +35,8 @@ class FirmwarePageTestCommands final {
     bool run(std::string_view command, std::string_view arguments);
 
   private:
-    bool openDetailScreen(std::string_view typeName);
+    // Clicks the picture of the device's card once a user could open it.
+    bool openDetailScreen(DeviceType type);
     bool pressFirmwarePageButton();
     bool pressUpdateNow(std::string_view card);
     // Presses the firmware page's button once it shows, and reports what the cards show.
@@ -40,7 +44,9 @@ class FirmwarePageTestCommands final {
 
     QPointer<MainWindow> window_;
     QTimer watch_;
-    // Until when the firmware page's button is waited for, while it is.
+    // The device whose picture is still to be clicked.
+    std::optional<DeviceType> firmwarePageType_;
+    // Until when the device and then the firmware page's button are waited for, while they are.
     std::optional<std::chrono::steady_clock::time_point> firmwarePageDeadline_;
     std::map<std::string, std::string> reported_;
 };
