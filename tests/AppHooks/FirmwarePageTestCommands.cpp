@@ -62,6 +62,18 @@ std::vector<std::pair<std::string, FirmwareUpdateView*>> firmwareCards(MainWindo
     return {};
 }
 
+// The page compares versions as it is about to show and does not look again when a version comes
+// later, so a user who wants an update opens it once the device has told its versions; this waits
+// for them as that user does.
+bool versionsReported(const FirmwareViewController& page) {
+    for (const FirmwareViewModelPtr& card : {page.dongleFirmware(), page.headsetFirmware()}) {
+        if (card != nullptr && card->offersUpdates() && !card->currentVersionData()) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 FirmwarePageTestCommands::FirmwarePageTestCommands(MainWindow& window) : window_(&window) {
@@ -117,8 +129,8 @@ bool FirmwarePageTestCommands::pressFirmwarePageButton() {
         const std::vector<FeaturesBaseViewController*> pages = container->pageViewControllers();
         const std::vector<QPushButton*> buttons = container->featureButtons();
         for (std::size_t index = 0; index < pages.size() && index < buttons.size(); ++index) {
-            if (qobject_cast<FirmwareViewController*>(pages[index]) != nullptr &&
-                shows(buttons[index])) {
+            const auto* page = qobject_cast<FirmwareViewController*>(pages[index]);
+            if (page != nullptr && shows(buttons[index]) && versionsReported(*page)) {
                 buttons[index]->click();
                 return true;
             }
