@@ -105,18 +105,19 @@ class ApplicationLifecycleTest : public ::testing::Test {
                   {});
         ASSERT_TRUE(app.waitForStarted(30000));
         static const QRegularExpression cardsShown(QStringLiteral("quorvel: device cards: \\S"));
-        while (!output.contains(cardsShown)) {
+        ASSERT_NO_FATAL_FAILURE(waitForOutput(cardsShown));
+    }
+
+    // Waits until the application has written what `pattern` matches on standard output or
+    // error.
+    void waitForOutput(const QRegularExpression& pattern) {
+        while (!output.contains(pattern)) {
             ASSERT_TRUE(app.waitForReadyRead(60000)) << output.toStdString();
             readOutput();
         }
     }
-
-    // Waits until the application has written `text` on standard output or error.
     void waitForOutput(const QString& text) {
-        while (!output.contains(text)) {
-            ASSERT_TRUE(app.waitForReadyRead(60000)) << output.toStdString();
-            readOutput();
-        }
+        waitForOutput(QRegularExpression(QRegularExpression::escape(text)));
     }
 
     // Gives the current Corvane profile the safe-hearing level, as its feature page does, and
@@ -184,6 +185,27 @@ class ApplicationLifecycleTest : public ::testing::Test {
         readOutput();
         return storedSafeHearingLevel();
     }
+    // As waitForTheEnd, for an end that must be a normal exit with code 0.
+    int waitForACleanEnd() {
+        const int level = waitForTheEnd();
+        EXPECT_EQ(app.exitStatus(), QProcess::NormalExit) << output.toStdString();
+        EXPECT_EQ(app.exitCode(), 0) << output.toStdString();
+        return level;
+    }
+
+    static void expectLoggedOnce(const std::string& log, const std::string& text) {
+        const auto first = log.find(text);
+        EXPECT_NE(first, std::string::npos) << text << "\n" << log;
+        EXPECT_EQ(first, log.rfind(text)) << text << "\n" << log;
+    }
+    static void expectLoggedInOrder(const std::string& log, const std::string& first,
+                                    const std::string& then) {
+        const auto before = log.find(first);
+        const auto after = log.find(then);
+        EXPECT_NE(before, std::string::npos) << first << "\n" << log;
+        EXPECT_NE(after, std::string::npos) << then << "\n" << log;
+        EXPECT_LT(before, after) << log;
+    }
 
     static constexpr const char* corvaneProfilesKey = "profiles_type_headset_corvane_v0";
 
@@ -239,7 +261,7 @@ class ApplicationLifecycleTest : public ::testing::Test {
                 ADD_FAILURE() << "no alert; the application said:\n" << output.toStdString();
                 return nlohmann::json::object();
             }
-            output += QString::fromUtf8(app.readAll());
+            readOutput();
         }
     }
 
@@ -249,12 +271,7 @@ class ApplicationLifecycleTest : public ::testing::Test {
             QStringLiteral("quorvel: (alert answered|no such alert button)"));
         output.clear();
         app.write(QByteArray::fromStdString("alert " + button + '\n'));
-        const QDeadlineTimer deadline(std::chrono::seconds(60));
-        while (!answer.match(output).hasMatch()) {
-            ASSERT_TRUE(!deadline.hasExpired() && app.waitForReadyRead(60000))
-                << output.toStdString();
-            output += QString::fromUtf8(app.readAll());
-        }
+        ASSERT_NO_FATAL_FAILURE(waitForOutput(answer));
         ASSERT_EQ(answer.match(output).captured(1).toStdString(), "alert answered") << button;
     }
 
@@ -293,9 +310,7 @@ TEST_F(ApplicationLifecycleTest, ASignalToEndQuitsAsTheMenuDoesWithTheSessionsLo
         start(std::string("signal-") + name);
         editSafeHearingLevel(2);
         ASSERT_NO_FATAL_FAILURE(sendSignal(signal));
-        EXPECT_EQ(waitForTheEnd(), 2);
-        EXPECT_EQ(app.exitStatus(), QProcess::NormalExit) << output.toStdString();
-        EXPECT_EQ(app.exitCode(), 0);
+        EXPECT_EQ(waitForACleanEnd(), 2);
 
         // The log holds the session from its first lines (the profiles loaded) to its end.
         const std::string log = sessionLog();
@@ -317,13 +332,8 @@ TEST_F(ApplicationLifecycleTest, ASignalQuitThatCannotStoreTheSettingsSaysWhatIs
     EXPECT_TRUE(app.waitForFinished(60000));
     EXPECT_EQ(app.exitStatus(), QProcess::NormalExit);
     const std::string log = sessionLog();
-    const auto once = [&log](const std::string& text) {
-        const auto first = log.find(text);
-        EXPECT_NE(first, std::string::npos) << text << "\n" << log;
-        EXPECT_EQ(first, log.rfind(text)) << text << "\n" << log;
-    };
-    once("Settings cannot be saved (the settings folder");
-    once("Quitting without saving the profiles of the headset corvane");
+    expectLoggedOnce(log, "Settings cannot be saved (the settings folder");
+    expectLoggedOnce(log, "Quitting without saving the profiles of the headset corvane");
 }
 
 // A second signal ends the process at once, wherever the quit has got to: the edit was stored
@@ -343,9 +353,7 @@ TEST_F(ApplicationLifecycleTest, TheMenusQuitStoresTheEditStillPending) {
     start("menu-quit");
     editSafeHearingLevel(2);
     app.write("quit\n");
-    EXPECT_EQ(waitForTheEnd(), 2) << output.toStdString();
-    EXPECT_EQ(app.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(app.exitCode(), 0);
+    EXPECT_EQ(waitForACleanEnd(), 2) << output.toStdString();
 }
 
 // A quit during a firmware update would leave the headset half written: the edits are stored at
@@ -371,15 +379,9 @@ TEST_F(ApplicationLifecycleTest, ASignalDuringAFirmwareUpdateQuitsOnceTheUpdateH
 
     ASSERT_NO_FATAL_FAILURE(
         command("firmware-update end", QStringLiteral("quorvel: firmware update ended")));
-    EXPECT_EQ(waitForTheEnd(), 1) << output.toStdString();
-    EXPECT_EQ(app.exitStatus(), QProcess::NormalExit) << output.toStdString();
-    EXPECT_EQ(app.exitCode(), 0);
-    const std::string log = sessionLog();
-    const auto waits = log.find("Quitting on SIGTERM once the firmware update has ended");
-    const auto ends = log.find("The firmware update has ended: quitting");
-    EXPECT_NE(waits, std::string::npos) << log;
-    EXPECT_NE(ends, std::string::npos) << log;
-    EXPECT_LT(waits, ends) << log;
+    EXPECT_EQ(waitForACleanEnd(), 1) << output.toStdString();
+    expectLoggedInOrder(sessionLog(), "Quitting on SIGTERM once the firmware update has ended",
+                        "The firmware update has ended: quitting");
 }
 
 // Storing a settings file near its size limit takes a while: a second signal meanwhile must not
@@ -574,21 +576,12 @@ TEST_F(ApplicationLifecycleTest, ASignalDuringAFirmwareTransferQuitsOnceTheTrans
     // progress up to 60%, the headset's restart the rest.
     static const QRegularExpression midTransfer(
         QStringLiteral("quorvel: firmware headset progress: [1-5][0-9]%"));
-    while (!output.contains(midTransfer)) {
-        ASSERT_TRUE(app.waitForReadyRead(60000)) << output.toStdString();
-        output += QString::fromUtf8(app.readAll());
-    }
+    ASSERT_NO_FATAL_FAILURE(waitForOutput(midTransfer));
     ASSERT_NO_FATAL_FAILURE(sendSignal(SIGTERM));
 
-    EXPECT_EQ(waitForTheEnd(), 2) << output.toStdString();
-    EXPECT_EQ(app.exitStatus(), QProcess::NormalExit) << output.toStdString();
-    EXPECT_EQ(app.exitCode(), 0);
+    EXPECT_EQ(waitForACleanEnd(), 2) << output.toStdString();
     const std::string log = sessionLog();
-    const auto signalled = log.find("SIGTERM");
-    const auto upgraded = log.find("升级完成！");
-    ASSERT_NE(signalled, std::string::npos) << log;
-    ASSERT_NE(upgraded, std::string::npos) << log;
-    EXPECT_LT(signalled, upgraded) << log;
+    expectLoggedInOrder(log, "SIGTERM", "升级完成！");
     EXPECT_EQ(log.find("升级失败"), std::string::npos) << log;
 }
 
@@ -639,10 +632,7 @@ TEST_F(ApplicationLifecycleTest, TheCloseButtonAsksBeforeLosingWhatTheDiskRefuse
     ASSERT_NO_FATAL_FAILURE(answerAlert("Quit and Lose Them"));
     EXPECT_EQ(waitForTheEnd(), before);
     EXPECT_EQ(app.exitStatus(), QProcess::NormalExit) << output.toStdString();
-    const std::string log = sessionLog();
-    const std::string lost = "Quitting without saving the profiles of the headset corvane";
-    EXPECT_NE(log.find(lost), std::string::npos) << log;
-    EXPECT_EQ(log.find(lost), log.rfind(lost)) << log;
+    expectLoggedOnce(sessionLog(), "Quitting without saving the profiles of the headset corvane");
 }
 
 // An edit still waiting for its coalesced write when the user quits is stored first, so a full
@@ -668,9 +658,7 @@ TEST_F(ApplicationLifecycleTest, AQuitStoresWhatIsPendingAndAsksOnlyWhileTheDisk
 
         ASSERT_NO_FATAL_FAILURE(makeRoom());
         app.write(QByteArray(way) + '\n');
-        EXPECT_EQ(waitForTheEnd(), 2) << output.toStdString();
-        EXPECT_EQ(app.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(app.exitCode(), 0);
+        EXPECT_EQ(waitForACleanEnd(), 2) << output.toStdString();
         EXPECT_FALSE(output.contains(QStringLiteral("Quit without saving?")))
             << output.toStdString();
         EXPECT_EQ(sessionLog().find("Quitting without saving"), std::string::npos) << sessionLog();

@@ -57,6 +57,11 @@ void UiFixture::settle() {
     }
 }
 
+void UiFixture::useLanguage(AppLanguage language) {
+    ASSERT_TRUE(setLanguage(settings, language));
+    ASSERT_TRUE(installInterfaceLanguage(language));
+}
+
 void UiFixture::click(QAbstractButton* button) {
     ASSERT_NE(button, nullptr);
     ASSERT_TRUE(button->isVisibleTo(button->window())) << button->objectName().toStdString();

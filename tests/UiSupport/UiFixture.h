@@ -14,6 +14,7 @@
 #include "Ports/SettingsStore.h"
 #include "Support/ManualRunLoop.h"
 #include "UiSupport/UiFakes.h"
+#include "Utils/AppLanguage.h"
 
 // Readable Qt values in test failures.
 inline void PrintTo(const QString& text, std::ostream* out) {
@@ -41,6 +42,8 @@ class UiFixture : public ::testing::Test {
     void settle();
     // Clicks a button as the user would.
     static void click(QAbstractButton* button);
+    // Stores `language` as the user's and installs its translation, for what is made from now on.
+    void useLanguage(AppLanguage language);
     // The topmost alert presented over `screen`; none when no alert shows.
     static AlertController* topAlert(BaseViewController* screen);
 

@@ -266,8 +266,7 @@ TEST_F(QuestionsTest, AFilledAnswersRingStandsOutFromItsFillInEveryLanguageAndAp
          {AppLanguage::English, AppLanguage::German, AppLanguage::Czech, AppLanguage::Polish}) {
         const QString code = QString::fromLatin1(rawValue(language).data());
         SCOPED_TRACE(code.toStdString());
-        setLanguage(settings, language);
-        ASSERT_TRUE(installInterfaceLanguage(language));
+        ASSERT_NO_FATAL_FAILURE(useLanguage(language));
         struct Answer {
             QString what;
             QAbstractButton* button;
@@ -367,8 +366,7 @@ TEST_F(MouseResetQuestionTest, TheResetButtonShowsARingThatStandsOutOnEveryLine)
     for (const AppLanguage language :
          {AppLanguage::English, AppLanguage::German, AppLanguage::Czech, AppLanguage::Polish}) {
         const QString code = QString::fromLatin1(rawValue(language).data());
-        setLanguage(settings, language);
-        ASSERT_TRUE(installInterfaceLanguage(language));
+        ASSERT_NO_FATAL_FAILURE(useLanguage(language));
         for (const bool tamberLine : {false, true}) {
             const QString line = tamberLine ? QStringLiteral("mtb") : QStringLiteral("mcv");
             SCOPED_TRACE((line + QStringLiteral(" ") + code).toStdString());

@@ -54,7 +54,7 @@ class TextFitTest : public EveryDetailScreenTest {
     // both appearances and again after switching back. Saves a picture of each page in both
     // appearances when snapshots are asked for.
     void expectEveryTextFits(AppLanguage language) {
-        useLanguage(language);
+        ASSERT_NO_FATAL_FAILURE(useLanguage(language));
         const QString code = QString::fromUtf8(rawValue(language).data());
         for (const auto& [line, screen] : screens()) {
             root->present(screen, false);
@@ -80,7 +80,7 @@ class TextFitTest : public EveryDetailScreenTest {
     // Every alert and question the application asks, as it asks it in `language`: each in both
     // appearances, over the window.
     void expectEveryAlertAndQuestionFits(AppLanguage language) {
-        useLanguage(language);
+        ASSERT_NO_FATAL_FAILURE(useLanguage(language));
         const QString code = QString::fromUtf8(rawValue(language).data());
         for (const auto& [name, ask] : everyAlert()) {
             ask();

@@ -109,12 +109,6 @@ class EveryDetailScreenTest : public RootScreenTest {
         }
     }
 
-    // Sets the interface language for the screens made from now on.
-    void useLanguage(AppLanguage language) {
-        setLanguage(settings, language);
-        ASSERT_TRUE(installInterfaceLanguage(language));
-    }
-
     NotificationCenter center;
     std::unique_ptr<KPX_MacroStore> macros;
 };

@@ -435,8 +435,7 @@ TEST_F(FirmwarePageTest, TheCardOffersAnUpdateOnlyForANewerVersionAndShowsItsNot
     const QString englishButton = headset->beginUpdateBtn()->text();
     for (const auto& [language, suffix] :
          {std::pair{AppLanguage::German, "_de"}, std::pair{AppLanguage::Polish, "_pl"}}) {
-        ASSERT_TRUE(installInterfaceLanguage(language));
-        setLanguage(settings, language);
+        ASSERT_NO_FATAL_FAILURE(useLanguage(language));
         root->dismiss(false);
         settle();
         const std::size_t asked = http.requests().size();

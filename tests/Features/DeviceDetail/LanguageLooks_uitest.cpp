@@ -524,7 +524,7 @@ class LanguageLooksTest : public EveryDetailScreenTest,
     // what it shows on asking, in turn), reads every value there, switches to dark, reads them
     // again, switches back and reads them once more.
     void expectEveryValueHolds(AppLanguage language) {
-        useLanguage(language);
+        ASSERT_NO_FATAL_FAILURE(useLanguage(language));
         const std::size_t column = static_cast<std::size_t>(
             std::find(kLanguages.begin(), kLanguages.end(), language) - kLanguages.begin());
         for (const auto& [lineName, screen] : screens()) {

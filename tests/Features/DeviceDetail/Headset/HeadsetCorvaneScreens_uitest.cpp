@@ -345,8 +345,7 @@ TEST_F(CorvaneDetailScreenTest, TheVolumeCardsReasonFitsUnderItsTitleInEveryLang
     for (const AppLanguage language : allAppLanguages) {
         const std::string code(rawValue(language));
         SCOPED_TRACE(code);
-        setLanguage(settings, language);
-        ASSERT_TRUE(installInterfaceLanguage(language));
+        ASSERT_NO_FATAL_FAILURE(useLanguage(language));
         open();
         showPage(0);
         FeatureCardView* card = page(0)->cardViews().at(1);
@@ -370,8 +369,7 @@ TEST_F(CorvaneDetailScreenTest, TheEQResetButtonCoversNoBandInAnyLanguage) {
     // English's button is the narrowest, French's the widest.
     for (const AppLanguage language : {AppLanguage::English, AppLanguage::French}) {
         SCOPED_TRACE(std::string(rawValue(language)));
-        setLanguage(settings, language);
-        ASSERT_TRUE(installInterfaceLanguage(language));
+        ASSERT_NO_FATAL_FAILURE(useLanguage(language));
         open();
         screen->viewModel()->soundEQs()->selectType(2);
         showPage(3);

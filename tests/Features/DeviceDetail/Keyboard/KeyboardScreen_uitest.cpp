@@ -569,8 +569,7 @@ TEST_F(KeyboardScreen, EveryListsHeaderKeepsItsRingClearOfItsTitleInEveryLanguag
     activate(root);
     // A title that takes two lines ("Szybkie uruchamianie") reaches up to the header's top.
     for (const AppLanguage language : allAppLanguages) {
-        ASSERT_TRUE(setLanguage(settings, language));
-        ASSERT_TRUE(installInterfaceLanguage(language));
+        ASSERT_NO_FATAL_FAILURE(useLanguage(language));
         KPX_ViewController* screen = present();
         auto* funcs = bodyOf<KPX_KeyFuncsView>(screen->featurePageViewControllers()[0]);
         ASSERT_NE(funcs, nullptr);

@@ -176,8 +176,7 @@ TEST_F(MouseScreenTest, TheFunctionGroupsKeepTheirSizeWhereTheyFitAndTheListTitl
         nullptr, [](void*) { installInterfaceLanguage(AppLanguage::English); });
     for (const AppLanguage language : allAppLanguages) {
         const QString code = QString::fromLatin1(rawValue(language).data());
-        setLanguage(settings, language);
-        ASSERT_TRUE(installInterfaceLanguage(language));
+        ASSERT_NO_FATAL_FAILURE(useLanguage(language));
         for (const bool tamberLine : {true, false}) {
             const QString line = tamberLine ? QStringLiteral("mtb") : QStringLiteral("mcv");
             SCOPED_TRACE((line + QLatin1Char(' ') + code).toStdString());

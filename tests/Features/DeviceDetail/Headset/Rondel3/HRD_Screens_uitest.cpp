@@ -300,8 +300,7 @@ TEST_F(RondelDetailScreenTest, TheEQResetSitsUnderTheBandsClearOfEveryBandInEver
          {AppLanguage::English, AppLanguage::German, AppLanguage::Polish, AppLanguage::French}) {
         const QString code = QString::fromUtf8(rawValue(language).data());
         SCOPED_TRACE(code.toStdString());
-        setLanguage(settings, language);
-        ASSERT_TRUE(installInterfaceLanguage(language));
+        ASSERT_NO_FATAL_FAILURE(useLanguage(language));
         ASSERT_NE(open(), nullptr);
         screen->viewModel()->soundEQs()->selectType(2);
         showPage(3);
