@@ -368,10 +368,9 @@ TEST_F(MouseResetQuestionTest, TheResetButtonShowsARingThatStandsOutOnEveryLine)
         const QString code = QString::fromLatin1(rawValue(language).data());
         ASSERT_NO_FATAL_FAILURE(useLanguage(language));
         for (const bool tamberLine : {false, true}) {
-            const QString line = tamberLine ? QStringLiteral("mtb") : QStringLiteral("mcv");
-            SCOPED_TRACE((line + QStringLiteral(" ") + code).toStdString());
-            MouseDetailViewController* screen = openMouse(tamberLine);
-            FeaturesBaseViewController* page = showPage(screen, 0);
+            const QString line = lineName(tamberLine);
+            SCOPED_TRACE((line + QLatin1Char(' ') + code).toStdString());
+            FeaturesBaseViewController* page = showPage(openMouse(tamberLine), 0);
             auto* body = bodyOf<MouseBtnSettingsView>(page, 0);
             ASSERT_NE(body, nullptr);
             focusFromKeyboard(body->resetBtn());

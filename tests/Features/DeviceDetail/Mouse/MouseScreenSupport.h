@@ -54,6 +54,10 @@ class MouseScreenTest : public RootScreenTest {
         }
         return openCorvane(corvaneProfile());
     }
+    // The short name of that line, as pictures and traces name it.
+    static QString lineName(bool tamberLine) {
+        return tamberLine ? QStringLiteral("mtb") : QStringLiteral("mcv");
+    }
 
     // Shows page `index` of the screen by its button, as the user would.
     FeaturesBaseViewController* showPage(MouseDetailViewController* screen, std::size_t index) {

@@ -178,10 +178,9 @@ TEST_F(MouseScreenTest, TheFunctionGroupsKeepTheirSizeWhereTheyFitAndTheListTitl
         const QString code = QString::fromLatin1(rawValue(language).data());
         ASSERT_NO_FATAL_FAILURE(useLanguage(language));
         for (const bool tamberLine : {true, false}) {
-            const QString line = tamberLine ? QStringLiteral("mtb") : QStringLiteral("mcv");
+            const QString line = lineName(tamberLine);
             SCOPED_TRACE((line + QLatin1Char(' ') + code).toStdString());
-            MouseDetailViewController* screen = openMouse(tamberLine);
-            FeaturesBaseViewController* page = showPage(screen, 0);
+            FeaturesBaseViewController* page = showPage(openMouse(tamberLine), 0);
             auto* funcs = page->findChild<MouseFuncsView*>();
             ASSERT_NE(funcs, nullptr);
             const std::vector<MouseTextButton*> buttons = funcs->groupButtons();
