@@ -251,6 +251,23 @@ TEST_F(UpdaterDialogsTest, AFailedUpdateShowsItsErrorUntilAcknowledged) {
     EXPECT_TRUE(installer->stagedArchives.empty());
 }
 
+TEST_F(UpdaterDialogsTest, AnErrorSaysItsDetailsUnderItsSentenceAndNoEmptyLinesWithoutThem) {
+    CustomizedUpdaterDriver driver("1.0.0");
+    const QString sentence = QStringLiteral("The update could not be downloaded.");
+    for (const auto& [details, message] :
+         {std::pair{std::string(), sentence},
+          std::pair{
+              std::string("The server sends 3 bytes where the feed says 4."),
+              sentence + QStringLiteral("\n\nThe server sends 3 bytes where the feed says 4.")}}) {
+        driver.showUpdaterError(UpdaterError{UpdaterErrorCode::downloadFailed, details}, [] {});
+        settle();
+        AlertController* error = alert("updateErrorAlert");
+        ASSERT_NE(error, nullptr);
+        EXPECT_EQ(error->message(), message);
+        press(error, "OK");
+    }
+}
+
 TEST_F(UpdaterDialogsTest, AutomaticUpdatesInstallWithoutShowingAnything) {
     checkAndFind(true);
     http->completeDownload(0, kArchive);

@@ -134,7 +134,10 @@ QString updateErrorMessage(const UpdaterError& error) {
                          "The update could not be installed. Quorvel was left as it was.");
             break;
     }
-    return sentence + QStringLiteral("\n\n") + QString::fromStdString(error.description);
+    // Without details the sentence stands alone, with no empty lines under it.
+    const std::string& details = error.localizedDescription();
+    return details.empty() ? sentence
+                           : sentence + QStringLiteral("\n\n") + QString::fromStdString(details);
 }
 
 }  // namespace quorvel
