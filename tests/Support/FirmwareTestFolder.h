@@ -1,40 +1,23 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
-#include <fstream>
 #include <string>
+#include <string_view>
 
+#include "Support/ScratchFolder.h"
 #include "Utils/ByteUtils.h"
 
 namespace quorvel {
 
-// A folder of its own under the test's temporary directory for the image files of one test.
+// A scratch folder for the image files of one test, of its own even where the same test runs in
+// several processes at once.
 class FirmwareTestFolder {
   public:
-    FirmwareTestFolder() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        path_ = std::filesystem::temp_directory_path() /
-                (std::string("fw-") + info->test_suite_name() + "-" + info->name());
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
-    }
-    ~FirmwareTestFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    FirmwareTestFolder(const FirmwareTestFolder&) = delete;
-    FirmwareTestFolder& operator=(const FirmwareTestFolder&) = delete;
-
     const std::filesystem::path& path() const { return path_; }
 
     std::string write(const std::string& name, const Bytes& bytes) const {
-        const auto file = path_ / name;
-        std::ofstream out(file, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()),
-                  static_cast<std::streamsize>(bytes.size()));
-        return file.string();
+        return scratch_.write(
+            name, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     }
 
     // Bytes that differ from block to block, so that a misplaced block shows.
@@ -47,7 +30,8 @@ class FirmwareTestFolder {
     }
 
   private:
-    std::filesystem::path path_;
+    testing::ScratchFolder scratch_;
+    std::filesystem::path path_{scratch_.path()};
 };
 
 }  // namespace quorvel

@@ -16,6 +16,7 @@
 #include <functional>
 #include <latch>
 #include <mutex>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <system_error>
@@ -84,22 +85,33 @@ class UnifiedLogCapture {
 };
 
 // The log folder of a death test's child process. The child re-runs the test from its start, so
-// both sides agree on the folder by name rather than by a scratch folder of their own:
-// "<name>/logs" in the temporary folder, removed when the test ends.
-struct ChildsLogFolder {
-    explicit ChildsLogFolder(std::string_view name)
-        : app(std::string(std::getenv("TMPDIR") != nullptr ? std::getenv("TMPDIR") : "/tmp") + "/" +
-              std::string(name)),
-          logs(app + "/logs") {}
+// the test's own process makes the folder and hands its path down in the environment:
+// "<scratch folder>/logs", removed when the test ends. Each run has its own, however many run at
+// once.
+class ChildsLogFolder {
+  public:
+    ChildsLogFolder() {
+        if (const char* handed = std::getenv(kHandedDown); handed != nullptr) {
+            logs = handed;
+        } else {
+            made_.emplace();
+            logs = made_->file("logs");
+            ::setenv(kHandedDown, logs.c_str(), 1);
+        }
+    }
     ChildsLogFolder(const ChildsLogFolder&) = delete;
     ChildsLogFolder& operator=(const ChildsLogFolder&) = delete;
-    ~ChildsLogFolder() { empty(); }
+    ~ChildsLogFolder() {
+        if (made_) {
+            ::unsetenv(kHandedDown);
+        }
+    }
 
-    // What an earlier run left goes first.
-    void empty() const { std::filesystem::remove_all(app); }
+    std::string logs;
 
-    const std::string app;
-    const std::string logs;
+  private:
+    static constexpr const char* kHandedDown = "QUORVEL_DEATH_TEST_LOG_FOLDER";
+    std::optional<ScratchFolder> made_;
 };
 
 // The daily log files in the folder.
@@ -419,10 +431,9 @@ TEST(LoggingFrontEndTest, StatementsReachTheFilesOfTheSharedLogger) {
 
 TEST(LoggingFrontEndTest, QueuedMessagesAreWrittenWhenTheProcessExits) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    const ChildsLogFolder folder("quorvel-exit-flush");
+    const ChildsLogFolder folder;
     EXPECT_EXIT(
         {
-            folder.empty();
             LogSetup::setLogDirectoryProvider([&folder] { return std::optional(folder.logs); });
             for (int i = 0; i < 500; ++i) {
                 logInfo("queued-at-exit-" + std::to_string(i));
@@ -439,10 +450,9 @@ TEST(LoggingFrontEndTest, QueuedMessagesAreWrittenWhenTheProcessExits) {
 // the moment its last line reaches the system's log, which takes each line after the files.
 TEST(LogSetupTest, LinesAreInTheFileWhenTheProcessIsKilled) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    const ChildsLogFolder folder("quorvel-hard-kill");
+    const ChildsLogFolder folder;
     EXPECT_EXIT(
         {
-            folder.empty();
             std::ostringstream announcements;
             LogSetup setup({[&folder] { return std::optional(folder.logs); },
                             [](const LogRecord& line, std::string_view) {

@@ -10,6 +10,7 @@
 #include "Ports/SettingsStore.h"
 #include "Support/FakeHttpClient.h"
 #include "Support/ManualRunLoop.h"
+#include "Support/ScratchFolder.h"
 
 namespace quorvel {
 namespace {
@@ -71,7 +72,8 @@ class APIManagerRequestTest : public ::testing::Test {
     APIManagerRequestTest() { loop.makeMain(); }
 
     ManualRunLoop loop;
-    FakeHttpClient client{loop, std::filesystem::temp_directory_path() / "fake-http"};
+    testing::ScratchFolder folder;
+    FakeHttpClient client{loop, std::filesystem::path(folder.path()) / "downloads"};
     APIManager manager{"https://api.zentrik.com/zk/Ota", &client};
 };
 
