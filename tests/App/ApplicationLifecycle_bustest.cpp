@@ -21,6 +21,7 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <list>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <system_error>
@@ -29,6 +30,7 @@
 
 #include "Shared/SharedContents.h"
 #include "Support/DesktopTestFiles.h"
+#include "Support/ScratchFolder.h"
 #include "Utils/FileDescriptor.h"
 #include "Utils/UserDefaults.h"
 
@@ -79,7 +81,7 @@ class ApplicationLifecycleTest : public ::testing::Test {
     // runs). `adjust` changes the environment before the start.
     void start(const std::string& name,
                const std::function<void(QProcessEnvironment&)>& adjust = {}) {
-        home = testing::makeTemporaryFolder(name);
+        home = homes.emplace_back(name).location();
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("XDG_CONFIG_HOME", QString::fromStdString((home / "config").string()));
         environment.insert("XDG_STATE_HOME", QString::fromStdString((home / "state").string()));
@@ -296,6 +298,8 @@ class ApplicationLifecycleTest : public ::testing::Test {
         return log;
     }
 
+    // Each start's folders, removed when the test ends.
+    std::list<testing::ScratchFolder> homes;
     fs::path home;
     QProcess app;
     // What the application wrote since a step began; the whole run's in `transcript`.
@@ -487,7 +491,8 @@ TEST_F(ApplicationLifecycleTest, WithoutAHomeNoLogIsWrittenInAnotherUsersFolder)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const fs::path temporary = testing::makeTemporaryFolder("shared-temporary");
+        const testing::ScratchFolder sharedTemporary("shared-temporary");
+        const fs::path temporary = sharedTemporary.location();
         const fs::path theirs = temporary / bundle();
         fs::create_directory(theirs);
         fs::permissions(theirs, fs::perms::all);
@@ -588,10 +593,10 @@ TEST_F(ApplicationLifecycleTest, ASignalDuringAFirmwareTransferQuitsOnceTheTrans
 // On a system whose libcrypto cannot be loaded, libcurl, which needs it, cannot be loaded either:
 // the firmware page names the library the system lacks, not the one that needs it.
 TEST_F(ApplicationLifecycleTest, TheFirmwarePageNamesTheLibraryTheLoaderCouldNotLoad) {
-    const fs::path libraries = testing::makeTemporaryFolder("broken-libcrypto");
+    const testing::ScratchFolder libraries("broken-libcrypto");
     testing::writeTextFile(libraries / "libcrypto.so.3", "not a library");
     ASSERT_NO_FATAL_FAILURE(start("without-libcrypto", [&](QProcessEnvironment& environment) {
-        environment.insert("LD_LIBRARY_PATH", QString::fromStdString(libraries.string()));
+        environment.insert("LD_LIBRARY_PATH", QString::fromStdString(libraries.path()));
     }));
     ASSERT_NO_FATAL_FAILURE(command("firmware-page type_headset_corvane",
                                     QStringLiteral("quorvel: firmware page shown")));

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "Support/DesktopTestFiles.h"
 #include "Support/PrivateSoundServer.h"
 #include "Support/RecordingHeadsetCommandSender.h"
+#include "Support/ScratchFolder.h"
 
 namespace quorvel {
 namespace {
@@ -92,8 +94,8 @@ class ApplicationMockTest : public ::testing::Test {
         return testing::buildDirectory() / "test-app" / "bin" / "quorvel";
     }
     // Starts the application with `environment` added to the test's.
-    static std::unique_ptr<testing::ChildProcess> launch(std::vector<std::string> environment) {
-        const fs::path home = testing::makeTemporaryFolder("application-home");
+    std::unique_ptr<testing::ChildProcess> launch(std::vector<std::string> environment) {
+        const fs::path home = homes.emplace_back("application-home").location();
         environment.insert(environment.end(),
                            {"QUORVEL_DEVICES=", "XDG_CONFIG_HOME=" + (home / "config").string(),
                             "XDG_STATE_HOME=" + (home / "state").string(),
@@ -104,6 +106,8 @@ class ApplicationMockTest : public ::testing::Test {
     }
 
     std::unique_ptr<test::Testbed> testbed;
+    // The launched applications' folders, removed when the test ends.
+    std::list<testing::ScratchFolder> homes;
 };
 
 // On an emulated Corvane dongle: its card comes and goes with the dongle, and a dongle plugged
@@ -162,7 +166,8 @@ TEST_F(ApplicationMockTest, TheStartListsTheDevicesOnceAndLeavesLibusbAlone) {
     const fs::path probe =
         testing::buildDirectory() / "test-fixtures" / "quorvel-device-listing-probe.so";
     ASSERT_TRUE(fs::exists(probe)) << probe;
-    const fs::path calls = testing::makeTemporaryFolder("device-listings") / "calls";
+    const testing::ScratchFolder listings("device-listings");
+    const fs::path calls = listings / "calls";
     const char* preloaded = std::getenv("LD_PRELOAD");
     const auto launched = launch(
         {"LD_PRELOAD=" + std::string(preloaded != nullptr ? preloaded : "") + ":" + probe.string(),

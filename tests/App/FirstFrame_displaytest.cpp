@@ -11,6 +11,7 @@
 
 #include "Support/ChildProcess.h"
 #include "Support/DesktopTestFiles.h"
+#include "Support/ScratchFolder.h"
 
 namespace quorvel {
 namespace {
@@ -87,7 +88,7 @@ class FirstFrameTest : public ::testing::TestWithParam<Start> {
     // Runs the application until its window has settled; what the probe and the application
     // said.
     std::vector<std::string> run(const Start& start, const fs::path& pictures) {
-        const fs::path home = testing::makeTemporaryFolder("first-frame-home");
+        const testing::ScratchFolder home("first-frame-home");
         const fs::path settings = home / "config" / "com.zentrik.QuorvelDesktopApp";
         fs::create_directories(settings);
         testing::writeTextFile(settings / "settings.json",
@@ -98,7 +99,7 @@ class FirstFrameTest : public ::testing::TestWithParam<Start> {
             "DISPLAY=" + display.name(),
             "QT_QPA_PLATFORM=xcb",
             std::string("QUORVEL_DEVICES=") + (start.headsets ? "simulated" : ""),
-            "HOME=" + home.string(),
+            "HOME=" + home.path(),
             "XDG_CONFIG_HOME=" + (home / "config").string(),
             "XDG_STATE_HOME=" + (home / "state").string(),
             "XDG_DATA_HOME=" + (home / "data").string(),
@@ -145,10 +146,10 @@ class FirstFrameTest : public ::testing::TestWithParam<Start> {
 // empty page without one.
 TEST_P(FirstFrameTest, TheFirstFrameIsTheFinishedPage) {
     const Start start = GetParam();
-    const fs::path pictures = testing::makeTemporaryFolder("first-frame-pictures");
-    const std::vector<std::string> report = run(start, pictures);
+    const testing::ScratchFolder pictures("first-frame-pictures");
+    const std::vector<std::string> report = run(start, pictures.location());
     const std::string said =
-        "\n" + ::testing::PrintToString(report) + "\npictures in " + pictures.string();
+        "\n" + ::testing::PrintToString(report) + "\npictures in " + pictures.path();
 
     EXPECT_EQ(last(report, "quorvel: device cards:"),
               std::string("quorvel: device cards: ") + start.cards)

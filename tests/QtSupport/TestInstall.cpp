@@ -6,7 +6,7 @@ namespace quorvel::testing {
 
 using Contents = SharedContents;
 
-TestInstall::TestInstall() : prefix_(makeTemporaryFolder("install")) {
+TestInstall::TestInstall() {
     std::filesystem::create_directories(prefix_ / Contents::executableFolder);
     std::filesystem::create_directories(prefix_ / Contents::pluginsFolder);
     std::filesystem::create_directories(prefix_ / Contents::loginItemsFolder);

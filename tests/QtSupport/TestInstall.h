@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Support/DesktopTestFiles.h"
+#include "Support/ScratchFolder.h"
 
 namespace quorvel::testing {
 
@@ -26,7 +27,8 @@ class TestInstall {
     void installBridge() const;
 
   private:
-    std::filesystem::path prefix_;
+    ScratchFolder folder_{"install"};
+    std::filesystem::path prefix_ = folder_.location();
 };
 
 }  // namespace quorvel::testing

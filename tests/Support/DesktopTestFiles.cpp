@@ -11,6 +11,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "Support/ScratchFolder.h"
+
 extern char** environ;
 
 namespace quorvel::testing {
@@ -21,17 +23,6 @@ std::filesystem::path buildDirectory() {
         throw std::runtime_error("QUORVEL_BUILD_DIR is not set");
     }
     return build;
-}
-
-std::filesystem::path makeTemporaryFolder(const std::string& name) {
-    const std::filesystem::path base = std::filesystem::temp_directory_path();
-    const std::string pattern = (base / (name + "-XXXXXX")).string();
-    std::vector<char> buffer(pattern.begin(), pattern.end());
-    buffer.push_back('\0');
-    if (::mkdtemp(buffer.data()) == nullptr) {
-        throw std::runtime_error("cannot create a temporary folder in " + base.string());
-    }
-    return buffer.data();
 }
 
 std::string readTextFile(const std::filesystem::path& path) {
@@ -51,7 +42,8 @@ void writeTextFile(const std::filesystem::path& path, const std::string& content
 
 ProgramResult runProgram(const std::vector<std::string>& arguments) {
     ProgramResult result;
-    const std::filesystem::path outputPath = makeTemporaryFolder("program-output") / "output";
+    const ScratchFolder outputFolder("program-output");
+    const std::filesystem::path outputPath = outputFolder / "output";
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outputPath.c_str(),

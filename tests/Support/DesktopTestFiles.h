@@ -9,9 +9,6 @@ namespace quorvel::testing {
 // The build tree (QUORVEL_BUILD_DIR), which keeps the install layout.
 std::filesystem::path buildDirectory();
 
-// A new empty folder of its own below the test's temporary folder.
-std::filesystem::path makeTemporaryFolder(const std::string& name);
-
 // A whole text file; "" when it does not exist.
 std::string readTextFile(const std::filesystem::path& path);
 void writeTextFile(const std::filesystem::path& path, const std::string& contents);

@@ -1,5 +1,7 @@
 #include "Support/ScratchFolder.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -10,19 +12,21 @@
 
 namespace quorvel::testing {
 
-ScratchFolder::ScratchFolder() {
-    const char* tmp = std::getenv("TMPDIR");
-    std::string pattern =
-        std::string(tmp != nullptr && tmp[0] != '\0' ? tmp : "/tmp") + "/quorvel-test-XXXXXX";
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    if (::mkdtemp(name.data()) == nullptr) {
+ScratchFolder::ScratchFolder(std::string_view name) {
+    const std::string pattern =
+        (std::filesystem::temp_directory_path() / (std::string(name) + "-XXXXXX")).string();
+    std::vector<char> made(pattern.begin(), pattern.end());
+    made.push_back('\0');
+    if (::mkdtemp(made.data()) == nullptr) {
         throw std::runtime_error("cannot create a scratch folder from " + pattern);
     }
-    path_ = name.data();
+    path_ = made.data();
 }
 
 ScratchFolder::~ScratchFolder() {
+    if (::testing::Test::HasFailure()) {
+        return;
+    }
     std::error_code error;
     std::filesystem::remove_all(path_, error);
 }

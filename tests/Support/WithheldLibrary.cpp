@@ -7,7 +7,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
+
+#include "Support/ScratchFolder.h"
 
 namespace quorvel::testing {
 namespace {
@@ -44,8 +47,20 @@ void withoutLibrary(const OnDemandLibrary& library, const std::function<void()>&
     // A process started anew, not a fork of this one, which may have opened the library already.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     ::setenv(withheldVariable, library.soname().c_str(), 1);
+    // That process ends without unwinding, which would leave its fixture's scratch folders
+    // behind: they are made in one of this process's instead.
+    const ScratchFolder childsTemporary("withheld");
+    const char* temporary = std::getenv("TMPDIR");
+    const std::optional<std::string> savedTemporary =
+        temporary != nullptr ? std::optional<std::string>(temporary) : std::nullopt;
+    ::setenv("TMPDIR", childsTemporary.path().c_str(), 1);
     EXPECT_EXIT(runWithheld(body), ::testing::ExitedWithCode(0), "")
         << "without " << library.soname();
+    if (savedTemporary) {
+        ::setenv("TMPDIR", savedTemporary->c_str(), 1);
+    } else {
+        ::unsetenv("TMPDIR");
+    }
     ::unsetenv(withheldVariable);
     GTEST_FLAG_SET(death_test_style, style);
 }

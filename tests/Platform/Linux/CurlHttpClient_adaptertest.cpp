@@ -47,17 +47,9 @@ class CurlHttpClientTest : public ::testing::Test {
   protected:
     CurlHttpClientTest() {
         loop.makeMain();
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        root = fs::temp_directory_path() /
-               ("curl-" + std::string(info->name()) + "-" + std::to_string(::getpid()));
-        fs::remove_all(root);
-        fs::create_directories(root);
         downloads = root / "downloads";
     }
-    ~CurlHttpClientTest() override {
-        client.reset();
-        fs::remove_all(root);
-    }
+    ~CurlHttpClientTest() override { client.reset(); }
 
     CurlHttpClient& makeClient(CurlHttpClientSettings settings = {}) {
         if (settings.downloadDirectory.empty()) {
@@ -73,7 +65,7 @@ class CurlHttpClientTest : public ::testing::Test {
     }
 
     ManualRunLoop loop;
-    fs::path root;
+    testing::ScratchFolder root{"curl"};
     fs::path downloads;
     LoopbackServer server;
     std::unique_ptr<CurlHttpClient> client;

@@ -15,6 +15,7 @@
 #include "Support/LogTail.h"
 #include "Support/ManualRunLoop.h"
 #include "Support/PrivateSoundServer.h"
+#include "Support/ScratchFolder.h"
 #include "Support/WithheldLibrary.h"
 #include "Utils/OnDemandLibraries.h"
 
@@ -23,7 +24,8 @@ namespace {
 
 TEST(PulseSystemVolume, WithoutASoundServerTheVolumeIsUnknownAndNothingIsReported) {
     ManualRunLoop runLoop;
-    const auto missingServer = testing::makeTemporaryFolder("pulse") / "native";
+    const testing::ScratchFolder pulseFolder("pulse");
+    const auto missingServer = pulseFolder / "native";
     PulseSystemVolume control(runLoop, "unix:" + missingServer.string());
     int changes = 0;
     control.setChangeHandler([&changes] { ++changes; });
@@ -184,7 +186,7 @@ TEST(PulseSystemVolume, AServerThatStartsLaterIsFoundAtOnceWithoutWaitingForARet
 }
 
 TEST(SocketAppearanceWatch, TellsWhenTheSocketOrItsFolderAppearsAndNothingElse) {
-    const auto root = testing::makeTemporaryFolder("socket-watch");
+    const testing::ScratchFolder root("socket-watch");
     const auto folder = root / "pulse";
     SocketAppearanceWatch watch(folder / "native");
     ASSERT_GE(watch.fd(), 0);

@@ -4,13 +4,14 @@
 
 #include "Platform/Linux/XdgAutostartLoginItems.h"
 #include "Support/DesktopTestFiles.h"
+#include "Support/ScratchFolder.h"
 
 namespace quorvel {
 namespace {
 
-using testing::makeTemporaryFolder;
 using testing::readTextFile;
 using testing::runProgram;
+using testing::ScratchFolder;
 
 constexpr char launcherId[] = "com.zentrik.QuorvelAppLauncher";
 
@@ -25,7 +26,8 @@ void expectValidEntry(const std::filesystem::path& entry) {
 }
 
 TEST(XdgAutostartLoginItems, WritesAValidEntryAndRemovesIt) {
-    const auto folder = makeTemporaryFolder("autostart") / "autostart";
+    const ScratchFolder home("autostart");
+    const auto folder = home / "autostart";
     XdgAutostartLoginItems items(launcherAt("/opt/quorvel/libexec/quorvel/quorvel-launcher"),
                                  folder);
     EXPECT_FALSE(items.isEnabled(launcherId));
@@ -72,8 +74,8 @@ TEST(XdgAutostartLoginItems, QuotesEveryPathTheDesktopCouldMisread) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
-        const auto folder = makeTemporaryFolder("autostart");
-        XdgAutostartLoginItems items(launcherAt(c.path), folder);
+        const ScratchFolder folder("autostart");
+        XdgAutostartLoginItems items(launcherAt(c.path), folder.location());
         const LoginItemResult result = items.setEnabled(launcherId, true);
         ASSERT_TRUE(result.succeeded) << result.error;
         const std::string entry = readTextFile(items.entryPath());
@@ -83,7 +85,8 @@ TEST(XdgAutostartLoginItems, QuotesEveryPathTheDesktopCouldMisread) {
 }
 
 TEST(XdgAutostartLoginItems, RefusesWhatAnEntryCannotCarry) {
-    const auto folder = makeTemporaryFolder("autostart");
+    const ScratchFolder scratch("autostart");
+    const auto folder = scratch.location();
     const struct {
         const char* title;
         std::string path;
@@ -109,7 +112,7 @@ TEST(XdgAutostartLoginItems, RefusesWhatAnEntryCannotCarry) {
 }
 
 TEST(XdgAutostartLoginItems, ReportsAnAutostartFolderItCannotCreate) {
-    const auto folder = makeTemporaryFolder("autostart");
+    const ScratchFolder folder("autostart");
     testing::writeTextFile(folder / "file", "not a folder");
     XdgAutostartLoginItems items(launcherAt("/opt/quorvel-launcher"),
                                  folder / "file" / "autostart");

@@ -15,6 +15,7 @@
 #include "Simulated/SimulatedAudioRecorder.h"
 #include "Simulated/SimulatedBleCentral.h"
 #include "Support/ManualRunLoop.h"
+#include "Support/ScratchFolder.h"
 
 namespace quorvel {
 namespace {
@@ -134,7 +135,7 @@ TEST(OnDemandAudioRecorderTest, TheAudioIsMadeOnFirstUseAndItsReportsReachTheLis
     EXPECT_FALSE(audio.hasPlayer());
     EXPECT_EQ(factoryCalls, 0);
 
-    const auto folder = testing::makeTemporaryFolder("on-demand-audio");
+    const testing::ScratchFolder folder("on-demand-audio");
     EXPECT_EQ(audio.startRecording((folder / "voice.wav").string(), 300ms), std::nullopt);
     EXPECT_TRUE(audio.isRecording());
     loop.advance(500ms);

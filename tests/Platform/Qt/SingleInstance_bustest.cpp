@@ -9,6 +9,7 @@
 #include "Platform/Qt/SessionBusNames.h"
 #include "Platform/Qt/SingleInstance.h"
 #include "Support/DesktopTestFiles.h"
+#include "Support/ScratchFolder.h"
 
 namespace quorvel {
 namespace {
@@ -22,7 +23,8 @@ QDBusConnection connection(const char* name) {
 // Plays both ways of deciding, on the bus and, without one, on the lock file: the first claim
 // wins, a later one reaches it, and a released claim lets the next start take over.
 void expectOneInstance(const std::function<QDBusConnection(const char*)>& bus) {
-    const std::filesystem::path folder = testing::makeTemporaryFolder("instance") / "runtime";
+    const testing::ScratchFolder scratch("instance");
+    const std::filesystem::path folder = scratch / "runtime";
     SingleInstance first(appId, bus("first"), folder);
     int activations = 0;
     first.activationHandler = [&activations] { ++activations; };
@@ -57,7 +59,7 @@ TEST(SingleInstanceTest, WithoutABusALockFileDecidesAndAPipeCarriesTheRequest) {
 
 // The application itself, started twice on the same bus with simulated headsets.
 TEST(SingleInstanceTest, ASecondStartOfTheApplicationRaisesTheFirstAndExits) {
-    const std::filesystem::path home = testing::makeTemporaryFolder("two-starts");
+    const testing::ScratchFolder home("two-starts");
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* folder : {"config", "state", "runtime"}) {
         std::filesystem::create_directories(home / folder);

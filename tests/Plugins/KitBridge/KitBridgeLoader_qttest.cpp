@@ -4,12 +4,13 @@
 #include "Ports/AppKitBridgeLoader.h"
 #include "QtSupport/TestInstall.h"
 #include "Shared/SharedContents.h"
+#include "Support/ScratchFolder.h"
 
 namespace quorvel {
 namespace {
 
 using testing::buildDirectory;
-using testing::makeTemporaryFolder;
+using testing::ScratchFolder;
 
 std::filesystem::path builtBridge() {
     return buildDirectory() / SharedContents::pluginsFolder / SharedContents::bridgeLibraryName;
@@ -67,7 +68,8 @@ TEST(AppKitBridgeLoader, TwoServicesInARowUseTwoInstancesAndNothingIsCached) {
     EXPECT_NE(first->support(), second->support());
 
     int calls = 0;
-    const std::filesystem::path copy = makeTemporaryFolder("plugins") / "libquorvel-kit-bridge.so";
+    const ScratchFolder plugins("plugins");
+    const std::filesystem::path copy = plugins / "libquorvel-kit-bridge.so";
     std::filesystem::copy_file(builtBridge(), copy);
     const BridgeLocation location{copy};
     EXPECT_TRUE(withAppKitSupport([&calls](ZentrikAppKitSupport&) { ++calls; }));
@@ -77,7 +79,8 @@ TEST(AppKitBridgeLoader, TwoServicesInARowUseTwoInstancesAndNothingIsCached) {
 }
 
 TEST(AppKitBridgeLoader, WithoutThePlugInEveryServiceIsSkipped) {
-    const BridgeLocation location{makeTemporaryFolder("plugins") / "libquorvel-kit-bridge.so"};
+    const ScratchFolder plugins("plugins");
+    const BridgeLocation location{plugins / "libquorvel-kit-bridge.so"};
     EXPECT_EQ(loadAppKitBridge(zentrikAppKitImplClassName), nullptr);
     bool called = false;
     EXPECT_FALSE(withAppKitSupport([&called](ZentrikAppKitSupport&) { called = true; }));
@@ -88,8 +91,8 @@ TEST(AppKitBridgeLoader, RefusesALibraryThatIsNotABridgeOfThisBuild) {
     // The other build's entry points stop the process when called: refusing means not calling.
     for (const char* fixture : {"libNotABridge.so", "libOtherBuildBridge.so"}) {
         SCOPED_TRACE(fixture);
-        const std::filesystem::path plugin =
-            makeTemporaryFolder("plugins") / "libquorvel-kit-bridge.so";
+        const ScratchFolder plugins("plugins");
+        const std::filesystem::path plugin = plugins / "libquorvel-kit-bridge.so";
         std::filesystem::copy_file(buildDirectory() / "test-fixtures" / fixture, plugin);
         const BridgeLocation location{plugin};
         EXPECT_EQ(loadAppKitBridge(zentrikAppKitImplClassName), nullptr);
@@ -98,8 +101,8 @@ TEST(AppKitBridgeLoader, RefusesALibraryThatIsNotABridgeOfThisBuild) {
         EXPECT_FALSE(called);
     }
 
-    const std::filesystem::path notALibrary =
-        makeTemporaryFolder("plugins") / "libquorvel-kit-bridge.so";
+    const ScratchFolder plugins("plugins");
+    const std::filesystem::path notALibrary = plugins / "libquorvel-kit-bridge.so";
     testing::writeTextFile(notALibrary, "#!/bin/sh\necho not a library\n");
     EXPECT_EQ(loadAppKitBridge(zentrikAppKitImplClassName, notALibrary), nullptr);
     // A bare name would make the dynamic linker search its own paths.

@@ -10,12 +10,13 @@
 
 #include "Ports/AppKitBridgeLoader.h"
 #include "QtSupport/TestInstall.h"
+#include "Support/ScratchFolder.h"
 
 namespace quorvel {
 namespace {
 
-using testing::makeTemporaryFolder;
 using testing::readTextFile;
+using testing::ScratchFolder;
 using testing::TestInstall;
 
 // One service call through a fresh bridge object, as the application makes it.
@@ -47,13 +48,12 @@ TEST(KitBridgeServices, SystemDefaultsReadIsAlwaysEmpty) {
 // to a file.
 class FakeProgram {
   public:
-    explicit FakeProgram(const std::string& name)
-        : folder_(makeTemporaryFolder(name)), savedPath_(std::getenv("PATH")) {
+    explicit FakeProgram(const std::string& name) : folder_(name), savedPath_(std::getenv("PATH")) {
         testing::writeTextFile(folder_ / name, "#!/bin/sh\nprintf '%s\\n' \"$@\" >> \"" +
                                                    (folder_ / "calls").string() + "\"\n");
         std::filesystem::permissions(folder_ / name, std::filesystem::perms::owner_all);
         // Qt's form, which takes the lock Qt's own readers of the environment take.
-        qputenv("PATH", QByteArray::fromStdString(folder_.string() + ":" + savedPath_));
+        qputenv("PATH", QByteArray::fromStdString(folder_.path() + ":" + savedPath_));
     }
     FakeProgram(const FakeProgram&) = delete;
     FakeProgram& operator=(const FakeProgram&) = delete;
@@ -62,7 +62,7 @@ class FakeProgram {
     std::string calls() const { return readTextFile(folder_ / "calls"); }
 
   private:
-    std::filesystem::path folder_;
+    ScratchFolder folder_;
     std::string savedPath_;
 };
 
