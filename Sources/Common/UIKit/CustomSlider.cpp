@@ -22,8 +22,7 @@ constexpr double kThumbSlideSeconds = 0.2;
 // The focus ring runs between the thumb's dot (radius 4) and its rim (radius 12), and ends less
 // far from the centre than the centre stays from the slider's ends.
 constexpr double kThumbRingRadius = 8.5;
-constexpr double kThumbRingWidth = 2.5;
-static_assert(kThumbRingRadius + kThumbRingWidth / 2 < kThumbInset);
+static_assert(kThumbRingRadius + kKnobFocusRingWidth / 2 < kThumbInset);
 }  // namespace
 
 CustomSlider::CustomSlider(QWidget* parent) : QWidget(parent) {
@@ -133,11 +132,7 @@ void CustomSlider::paintEvent(QPaintEvent* /*event*/) {
         painter.drawEllipse(thumb.center(), thumbSide / 8.0 + 0.5, thumbSide / 8.0 + 0.5);
     }
     if (showsKeyboardFocus(this)) {
-        // Inside the knob, so that the slider's edges never cut it off, even with the thumb at an
-        // end of the track; the knob is white in both appearances, hence the filled accent.
-        painter.setPen(QPen(namedColor("c_accent_fill"), kThumbRingWidth));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawEllipse(thumb.center(), kThumbRingRadius, kThumbRingRadius);
+        paintKnobFocusRing(painter, thumb.center(), kThumbRingRadius);
     }
 }
 

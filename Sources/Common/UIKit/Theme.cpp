@@ -356,6 +356,15 @@ void paintFocusRing(QPainter& painter, const QRectF& bounds, qreal radius, std::
     painter.restore();
 }
 
+void paintKnobFocusRing(QPainter& painter, const QPointF& centre, qreal radius) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(namedColor("c_accent_fill"), kKnobFocusRingWidth));
+    painter.drawEllipse(centre, radius, radius);
+    painter.restore();
+}
+
 void installKeyboardFocusRings() {
     static bool installed = false;
     auto* application = QCoreApplication::instance();

@@ -6,6 +6,7 @@
 #include <string_view>
 
 class QPainter;
+class QPointF;
 class QRectF;
 class QWidget;
 
@@ -69,5 +70,13 @@ bool showsKeyboardFocus(const QWidget* widget);
 // `bounds`, with corners of `radius` on the ring's middle line, in the named colour `color`.
 void paintFocusRing(QPainter& painter, const QRectF& bounds, qreal radius,
                     std::string_view color = "c_focus_ring");
+
+// The width of a slider's focus ring, drawn on its knob (see paintKnobFocusRing).
+inline constexpr qreal kKnobFocusRingWidth = 2.5;
+
+// Draws the focus ring of a slider on its white knob: a circle of `radius` round `centre`, in the
+// filled accent, which stands out from the knob in both appearances. A ring inside the knob is
+// never cut off by the slider's edges, even with the knob at an end of its track.
+void paintKnobFocusRing(QPainter& painter, const QPointF& centre, qreal radius);
 
 }  // namespace quorvel

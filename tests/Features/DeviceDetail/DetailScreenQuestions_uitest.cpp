@@ -179,9 +179,10 @@ QString standsFor(const QWidget* stop) {
 
 // The keyboard's walk over one page: Tab from the page's button round every stop, and Space on
 // each button and switch (once for each thing it stands for), but the close button and the page
-// buttons. On a thorough walk, what Space shows (a list, an editor, what a switch turned on
-// enables) is walked before anything else is pressed, so that a control that shows something else
-// in its place (the next row of a list of features) does not hide it first. Every stop shows its
+// buttons. What Space shows (a list, an editor, what a switch turned on enables, the adjusters of
+// a light mode) is walked before anything else is pressed, so that a control that shows something
+// else in its place (the next row of a list of features, the next mode) does not hide it first,
+// and every control a click acts on counts, also one shown only for a while. Every stop shows its
 // ring, clear of its text;
 // after Space the screen is still there and the focus is on a stop with its ring, never on the
 // close button. A question that Space asks is answered with Escape, and a screen it opens is closed
@@ -197,8 +198,7 @@ class KeyboardTour {
           root_(root),
           where_(std::move(where)),
           letAnimationsEnd_(std::move(letAnimationsEnd)),
-          prepare_(std::move(prepare)),
-          thorough_(static_cast<bool>(prepare_)) {}
+          prepare_(std::move(prepare)) {}
 
     std::set<std::string> walk(QPushButton* pageButton) {
         focusFromKeyboard(pageButton);
@@ -249,9 +249,7 @@ class KeyboardTour {
         }
         std::set<std::string> missed;
         for (const Clickable& clickable : clickables_) {
-            const bool counts =
-                thorough_ || (clickable.widget != nullptr && clickable.widget->isVisible());
-            if (counts && !clickable.reached) {
+            if (!clickable.reached) {
                 missed.insert(clickable.name);
             }
         }
@@ -300,7 +298,7 @@ class KeyboardTour {
         std::erase_if(toReach_, [](const QPointer<QWidget>& shown) {
             return shown == nullptr || !isShownAndEnabled(shown);
         });
-        if (thorough_ && !toReach_.empty() &&
+        if (!toReach_.empty() &&
             std::find(toReach_.begin(), toReach_.end(), stop) == toReach_.end()) {
             return false;
         }
@@ -407,11 +405,6 @@ class KeyboardTour {
     std::string where_;
     std::function<void()> letAnimationsEnd_;
     std::function<void()> prepare_;
-    // Whether the walk is thorough: what Space shows is walked before anything else is pressed,
-    // and every control a click acts on counts, also one shown only for a while (the functions of
-    // an opened list); else only those still shown at the end. So far on the pages that prepare
-    // (the keyboard's, whose editors take one another's place).
-    bool thorough_;
     std::set<QWidget*> reached_;
     std::set<std::pair<QWidget*, QString>> pressed_;
     // What the last Space showed that Tab has not reached yet.

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QTest>
 
+#include "Common/UIKit/NamedColors.h"
 #include "Features/DeviceDetail/Mouse/Common/DPIStageEditor.h"
 #include "Features/DeviceDetail/Mouse/Common/MouseCursorViewModel.h"
 #include "Features/DeviceDetail/Mouse/MouseScreenSupport.h"
@@ -16,6 +17,7 @@
 #include "Features/DeviceDetail/Mouse/Tamber/Views/LightControl/MTB_LightControlsView.h"
 #include "Features/DeviceDetail/Mouse/Tamber/Views/LightControl/MTB_LightEffectView.h"
 #include "Features/DeviceDetail/Mouse/Views/MouseCardStyle.h"
+#include "UiSupport/QuestionKeys.h"
 
 namespace quorvel::testing {
 namespace {
@@ -303,6 +305,134 @@ TEST_F(MouseLightsTest, EachModeShowsItsAdjustersAndTheyWriteTheProfile) {
     EXPECT_EQ(profile->dpiColors, MTB_Profile::defaultDPIColors());
     EXPECT_EQ(profile->dpi.dpis.size(), 5U);
     EXPECT_EQ(shownTypes(), adjustContentTypes(MTB_LightMode::dpiBreathe));
+}
+
+// The lights page of a Tamber with `profile`, with `mode` chosen from the keyboard.
+class MouseLightKeysTest : public MouseLightsTest {
+  protected:
+    void openInMode(const std::shared_ptr<MTB_Profile>& profile, MTB_LightMode mode) {
+        MTB_ViewController* screen = openTamber(profile);
+        activate(root);
+        FeaturesBaseViewController* page = showPage(screen, 3);
+        effect = bodyOf<MTB_LightEffectView>(page, 0);
+        auto* controls = bodyOf<MTB_LightControlsView>(page, 1);
+        ASSERT_NE(effect, nullptr);
+        ASSERT_NE(controls, nullptr);
+        modeButton = controls->modeButtons().at(static_cast<std::size_t>(mode));
+        focusFromKeyboard(modeButton);
+        typeKey(root, Qt::Key_Space);
+        settle();
+        ASSERT_EQ(profile->lightMode, static_cast<std::int64_t>(mode));
+    }
+    template <typename Adjuster>
+    Adjuster* adjuster(std::size_t index) const {
+        return qobject_cast<Adjuster*>(effect->adjustViews().at(index));
+    }
+    // Tabs from the mode button until `control` has the focus; whether it came.
+    bool tabTo(QWidget* control) {
+        focusFromKeyboard(modeButton);
+        for (int step = 0; step < 40 && root->focusWidget() != control; ++step) {
+            typeKey(root, Qt::Key_Tab);
+        }
+        return root->focusWidget() == control;
+    }
+
+    MTB_LightEffectView* effect = nullptr;
+    QWidget* modeButton = nullptr;
+};
+
+// A keyboard user reaches both pickers with Tab, sees the ring on the knob, and moves them: the
+// arrows a hue or a hundredth of the brightness, the page keys ten, Home and End to the ends.
+TEST_F(MouseLightKeysTest, ThePickersTakeTheFocusAndMoveByKey) {
+    auto profile = tamberProfile();
+    ASSERT_NO_FATAL_FAILURE(openInMode(profile, MTB_LightMode::solidColor));
+    auto* brightness = adjuster<MTB_LightBrightnessView>(1);
+    auto* solid = adjuster<MTB_LightSolidColorView>(3);
+    ASSERT_NE(brightness, nullptr);
+    ASSERT_NE(solid, nullptr);
+    const auto storedIndex = [&profile] {
+        const MTB_LightColorData& color = *profile->lights.at("solid_color").color;
+        return IndexedHueColor::nearest(color.r, color.g, color.b).index();
+    };
+    const auto storedBrightness = [&profile] {
+        return profile->lights.at("solid_color").brigthness;
+    };
+
+    ASSERT_TRUE(tabTo(solid->pickerView())) << "Tab never reaches the colour picker";
+    EXPECT_GE(ringContrast(solid->pickerView()), focusRingContrast);
+    snapshot(root, QStringLiteral("mouse_mtb_lights_picker_focus"));
+    typeKey(root, Qt::Key_Home);
+    EXPECT_EQ(storedIndex(), 0);
+    struct Step {
+        Qt::Key key;
+        int index;
+    };
+    for (const Step step :
+         {Step{Qt::Key_Right, 1}, Step{Qt::Key_Up, 2}, Step{Qt::Key_PageUp, 12},
+          Step{Qt::Key_Left, 11}, Step{Qt::Key_PageDown, 1}, Step{Qt::Key_PageDown, 0},
+          Step{Qt::Key_End, 254}, Step{Qt::Key_PageUp, 254}}) {
+        typeKey(root, step.key);
+        EXPECT_EQ(storedIndex(), step.index) << QTest::toString(step.key);
+        EXPECT_EQ(solid->pickerView()->lastColor()->index(), step.index);
+    }
+
+    ASSERT_TRUE(tabTo(brightness->pickerView())) << "Tab never reaches the brightness picker";
+    EXPECT_GE(ringContrast(brightness->pickerView()), focusRingContrast);
+    brightness->pickerView()->onSliderChanged(0.374);
+    struct Level {
+        Qt::Key key;
+        double brightness;
+    };
+    for (const Level level :
+         {Level{Qt::Key_Right, 0.38}, Level{Qt::Key_Down, 0.37}, Level{Qt::Key_PageUp, 0.47},
+          Level{Qt::Key_Home, 0}, Level{Qt::Key_Left, 0}, Level{Qt::Key_End, 1},
+          Level{Qt::Key_PageUp, 1}}) {
+        typeKey(root, level.key);
+        EXPECT_NEAR(storedBrightness(), level.brightness, 1e-6) << QTest::toString(level.key);
+    }
+}
+
+// A dot pressed with Space keeps the focus, and its ring stands out in both appearances whatever
+// colour the dot has, even the ring's own.
+TEST_F(MouseLightKeysTest, ADotPressedByKeyKeepsTheFocusAndItsRingStandsApartFromItsColour) {
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        setDark(dark);
+        auto profile = tamberProfile(dark ? "dark" : "light");
+        const QColor ring = namedColor("c_focus_ring");
+        profile->dpiColors = MTB_Profile::defaultDPIColors();
+        profile->dpiColors.at(2) = {ring.red(), ring.green(), ring.blue()};
+        ASSERT_NO_FATAL_FAILURE(openInMode(profile, MTB_LightMode::dpiColor));
+        auto* stages = adjuster<MTB_LightDPIsView>(2);
+        ASSERT_NE(stages, nullptr);
+        MTB_LightDotButton* dot = stages->dots().at(2);
+        ASSERT_TRUE(tabTo(dot)) << "Tab never reaches the third stage's dot";
+        EXPECT_GE(ringContrast(dot), focusRingContrast);
+        typeKey(root, Qt::Key_Space);
+        settle();
+        EXPECT_EQ(profile->dpi.curDPI, profile->dpi.dpis.at(2));
+        EXPECT_EQ(root->focusWidget(), dot);
+        EXPECT_EQ(stages->dots().at(2), dot);
+        EXPECT_GE(ringContrast(dot), focusRingContrast);
+        snapshot(root, QStringLiteral("mouse_mtb_lights_dot_focus_%1")
+                           .arg(dark ? QStringLiteral("dark") : QStringLiteral("light")));
+        root->dismiss(false);
+        settle();
+
+        ASSERT_NO_FATAL_FAILURE(openInMode(profile, MTB_LightMode::colorBreathe));
+        auto* speed = adjuster<MTB_LightSpeedView>(0);
+        ASSERT_NE(speed, nullptr);
+        MTB_LightDotButton* step = speed->dots().at(1);
+        ASSERT_TRUE(tabTo(step)) << "Tab never reaches the second speed dot";
+        typeKey(root, Qt::Key_Space);
+        settle();
+        EXPECT_EQ(profile->lights.at("colo_breathe").speed, 2);
+        EXPECT_EQ(root->focusWidget(), step);
+        EXPECT_GE(ringContrast(step), focusRingContrast);
+        root->dismiss(false);
+        settle();
+    }
+    setDark(false);
 }
 
 }  // namespace

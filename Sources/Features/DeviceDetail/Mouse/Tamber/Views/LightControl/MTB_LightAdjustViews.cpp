@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "Common/UIKit/Localization.h"
 #include "Common/UIKit/NamedColors.h"
@@ -18,7 +19,7 @@ namespace quorvel {
 
 MTB_LightDotButton::MTB_LightDotButton(int side, QWidget* parent)
     : QAbstractButton(parent), side_(side) {
-    setFixedSize(side, side);
+    setFixedSize(sizeHint());
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
 }
@@ -44,7 +45,8 @@ void MTB_LightDotButton::setBorder(int width, QColor color) {
 void MTB_LightDotButton::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF circle = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    constexpr double edge = ringRoom + 0.5;
+    const QRectF circle = QRectF(rect()).adjusted(edge, edge, -edge, -edge);
     painter.setPen(Qt::NoPen);
     painter.setBrush(fill());
     painter.drawEllipse(circle);
@@ -55,7 +57,7 @@ void MTB_LightDotButton::paintEvent(QPaintEvent* /*event*/) {
         painter.drawEllipse(circle.adjusted(inset, inset, -inset, -inset));
     }
     if (showsKeyboardFocus(this)) {
-        paintFocusRing(painter, QRectF(rect()), side_ / 2.0);
+        paintFocusRing(painter, QRectF(rect()), (width() - kFocusRingWidth) / 2.0);
     }
 }
 
@@ -65,12 +67,13 @@ MTB_LightEffectAdjustView::MTB_LightEffectAdjustView(MTB_LightAdjustContentType 
     setAttribute(Qt::WA_TranslucentBackground);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(12);
+    // 12 points between the caption and the dots, the dots' room for their ring among them.
+    column->setSpacing(12 - MTB_LightDotButton::ringRoom);
     column->addWidget(makeCardHint(caption, this), 0, Qt::AlignHCenter);
     // Every adjuster's control stands in a row of the same height, so the row of adjusters lines
-    // up.
+    // up: as high as the largest dot (20) with room for its ring.
     auto* control = new QWidget(this);
-    control->setFixedHeight(20);
+    control->setFixedHeight(20 + 2 * MTB_LightDotButton::ringRoom);
     row_ = new QHBoxLayout(control);
     row_->setContentsMargins(0, 0, 0, 0);
     column->addWidget(control);
@@ -85,12 +88,17 @@ void MTB_LightEffectAdjustView::reportChange() {
 MTB_LightDotsAdjustView::MTB_LightDotsAdjustView(MTB_LightAdjustContentType kind,
                                                  const QString& caption, int dotSide, int spacing)
     : MTB_LightEffectAdjustView(kind, caption), dotSide_(dotSide) {
-    controlRow()->setSpacing(spacing);
+    // `spacing` lies between the dots; their buttons' room for the ring is part of it.
+    controlRow()->setSpacing(std::max(0, spacing - 2 * MTB_LightDotButton::ringRoom));
 }
 
 void MTB_LightDotsAdjustView::update(const std::shared_ptr<MTB_LightEffectViewModel>& vm) {
     MTB_LightEffectAdjustView::update(vm);
-    reloadDots();
+    // The dots stay while there are as many, so that a dot pressed from the keyboard keeps the
+    // focus.
+    if (dots_.size() != dotCount()) {
+        reloadDots();
+    }
     refreshDots();
 }
 
@@ -167,6 +175,9 @@ MTB_LightDPIsView::MTB_LightDPIsView()
     for (QLabel* label : {lowDPILabel_, highDPILabel_}) {
         setTextLook(label, {.pixelSize = 14, .color = "c_mtb_light_dpi_label"});
     }
+    // The dots' room for their ring is part of the 8 points between them and the labels.
+    lowDPILabel_->setContentsMargins(0, 0, MTB_LightDotButton::ringRoom, 0);
+    highDPILabel_->setContentsMargins(MTB_LightDotButton::ringRoom, 0, 0, 0);
     controlRow()->addWidget(lowDPILabel_);
     controlRow()->addWidget(highDPILabel_);
 }
@@ -199,6 +210,7 @@ MTB_LightPickerAdjustView::MTB_LightPickerAdjustView(MTB_LightAdjustContentType 
                                                      const QString& caption)
     : MTB_LightEffectAdjustView(kind, caption) {
     pickerView_ = new MTB_LightColorPickerView(this);
+    pickerView_->setAccessibleName(caption);
     pickerView_->setFixedWidth(200);
     controlRow()->addWidget(pickerView_);
 }

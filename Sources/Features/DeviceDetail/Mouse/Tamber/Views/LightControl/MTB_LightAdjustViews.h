@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Common/UIKit/Theme.h"
 #include "Features/DeviceDetail/Mouse/Tamber/Common/LightControl/MTB_LightModes.h"
 
 class QHBoxLayout;
@@ -19,10 +20,15 @@ class MTB_LightColorPickerView;
 class MTB_LightEffectViewModel;
 
 // A round dot of an adjuster row: filled with its colour, a border when its owner asks for one.
-// Not a toggle: its owner sets what is selected.
+// Not a toggle: its owner sets what is selected. Its focus ring goes round the dot, apart from
+// it: a dot can take any colour, which a ring on it could not stand out from.
 class MTB_LightDotButton final : public QAbstractButton {
     Q_OBJECT
   public:
+    // The room the button keeps round its dot for the ring: the ring and a point between.
+    static constexpr int ringRoom = kFocusRingWidth + 1;
+
+    // A dot `side` points across.
     MTB_LightDotButton(int side, QWidget* parent = nullptr);
 
     bool isSelected() const { return selected_; }
@@ -34,7 +40,7 @@ class MTB_LightDotButton final : public QAbstractButton {
     int borderWidth() const { return borderWidth_; }
     QColor fill() const { return selected_ ? selectedFill_ : normalFill_; }
 
-    QSize sizeHint() const override { return {side_, side_}; }
+    QSize sizeHint() const override { return {side_ + 2 * ringRoom, side_ + 2 * ringRoom}; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -77,8 +83,6 @@ class MTB_LightDotsAdjustView : public MTB_LightEffectAdjustView {
     Q_OBJECT
   public:
     std::vector<MTB_LightDotButton*> dots() const { return dots_; }
-    // Throws the dots away and makes one per step of the view model.
-    void reloadDots();
     // Shows which dots are selected, their fills and borders.
     virtual void refreshDots() = 0;
 
@@ -95,6 +99,9 @@ class MTB_LightDotsAdjustView : public MTB_LightEffectAdjustView {
     void changeEvent(QEvent* event) override;
 
   private:
+    // Throws the dots away and makes one per step of the view model.
+    void reloadDots();
+
     int dotSide_;
     std::vector<MTB_LightDotButton*> dots_;
 };

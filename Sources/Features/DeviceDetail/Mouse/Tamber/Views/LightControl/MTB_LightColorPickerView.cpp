@@ -1,21 +1,29 @@
 #include "Features/DeviceDetail/Mouse/Tamber/Views/LightControl/MTB_LightColorPickerView.h"
 
+#include <QKeyEvent>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
+#include <cmath>
 
 #include "Common/UIKit/NamedColors.h"
+#include "Common/UIKit/Theme.h"
 #include "Utils/Log.h"
 
 namespace quorvel {
+namespace {
+// The focus ring runs inside the knob (radius 9), clear of its rim.
+constexpr double knobRingRadius = 5;
+}  // namespace
 
 MTB_LightColorPickerView::MTB_LightColorPickerView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("pickerView"));
     setFixedHeight(thumbSide);
     setMinimumWidth(120);
     setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 const QImage& MTB_LightColorPickerView::spectrumImage() {
@@ -73,6 +81,17 @@ void MTB_LightColorPickerView::onSliderChanged(double value) {
     }
 }
 
+void MTB_LightColorPickerView::stepBy(int steps) {
+    if (sliderType_ == ColorSliderType::spectrum) {
+        const int index = lastColor_ ? lastColor_->index() : hueIndexOf(value_);
+        onSliderChanged(sliderValueOf(std::clamp(index + steps, 0, IndexedHueColor::lastIndex)));
+    } else if (sliderType_ == ColorSliderType::brightness) {
+        // From the nearest hundredth, so that steps land on round values after a drag.
+        const double hundredths = std::round(value_ * 100) + steps;
+        onSliderChanged(hundredths / 100);
+    }
+}
+
 double MTB_LightColorPickerView::thumbCenterX(double value) const {
     const double half = thumbSide / 2.0;
     return half + std::clamp(value, 0.0, 1.0) * std::max(0.0, width() - 2 * half);
@@ -93,6 +112,34 @@ void MTB_LightColorPickerView::mousePressEvent(QMouseEvent* event) {
 void MTB_LightColorPickerView::mouseMoveEvent(QMouseEvent* event) {
     if ((event->buttons() & Qt::LeftButton) != 0) {
         onSliderChanged(valueAt(event->position().x()));
+    }
+}
+
+void MTB_LightColorPickerView::keyPressEvent(QKeyEvent* event) {
+    constexpr int pageSteps = 10;
+    switch (event->key()) {
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+            stepBy(1);
+            return;
+        case Qt::Key_Left:
+        case Qt::Key_Down:
+            stepBy(-1);
+            return;
+        case Qt::Key_PageUp:
+            stepBy(pageSteps);
+            return;
+        case Qt::Key_PageDown:
+            stepBy(-pageSteps);
+            return;
+        case Qt::Key_Home:
+            onSliderChanged(0);
+            return;
+        case Qt::Key_End:
+            onSliderChanged(1);
+            return;
+        default:
+            QWidget::keyPressEvent(event);
     }
 }
 
@@ -130,6 +177,9 @@ void MTB_LightColorPickerView::paintEvent(QPaintEvent* /*event*/) {
     painter.setPen(QPen(QColor(139, 139, 139), 1));
     painter.setBrush(Qt::white);
     painter.drawEllipse(centre, radius, radius);
+    if (showsKeyboardFocus(this)) {
+        paintKnobFocusRing(painter, centre, knobRingRadius);
+    }
 }
 
 }  // namespace quorvel

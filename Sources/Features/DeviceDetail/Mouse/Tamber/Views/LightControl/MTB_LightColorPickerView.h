@@ -12,7 +12,8 @@ namespace quorvel {
 
 // One compact control for a colour or a brightness: a slider over the hue spectrum (255 hues at
 // full saturation and brightness) or over a gradient of one colour from clear to opaque. It
-// touches no profile; it reports to its owner.
+// touches no profile; it reports to its owner. From the keyboard, the arrow keys move it a hue or
+// a hundredth of the brightness, Page Up and Page Down ten of those, Home and End to its ends.
 class MTB_LightColorPickerView final : public QWidget {
     Q_OBJECT
   public:
@@ -39,6 +40,8 @@ class MTB_LightColorPickerView final : public QWidget {
     const std::optional<IndexedHueColor>& lastColor() const { return lastColor_; }
     // Where the thumb's centre stands for a slider value.
     double thumbCenterX(double value) const;
+    // Moves the slider `steps` hues, or hundredths of the brightness, and reports it.
+    void stepBy(int steps);
 
     ColorDidChange onColorDidChanged;
 
@@ -48,6 +51,7 @@ class MTB_LightColorPickerView final : public QWidget {
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     double valueAt(double x) const;

@@ -50,7 +50,9 @@ std::shared_ptr<MTB_LightEffectViewModel> MTB_LightEffectView::effectViewModel()
 void MTB_LightEffectView::setupUI() {
     FeatureCardContentView::setupUI();
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(60, 50, 60, 36);
+    // The adjusters' row reaches into the bottom margin by the dots' room for their ring: the dots
+    // stand where they would without it.
+    layout->setContentsMargins(60, 50, 60, 36 - MTB_LightDotButton::ringRoom);
     layout->setSpacing(24);
     deviceImageView_ = new DevicePictureView(this);
     deviceImageView_->setObjectName(QStringLiteral("deviceImageView"));
