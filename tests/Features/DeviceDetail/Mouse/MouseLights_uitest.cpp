@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QPointer>
 #include <QTest>
 
 #include "Common/UIKit/NamedColors.h"
@@ -405,14 +406,16 @@ TEST_F(MouseLightKeysTest, ADotPressedByKeyKeepsTheFocusAndItsRingStandsApartFro
         ASSERT_NO_FATAL_FAILURE(openInMode(profile, MTB_LightMode::dpiColor));
         auto* stages = adjuster<MTB_LightDPIsView>(2);
         ASSERT_NE(stages, nullptr);
-        MTB_LightDotButton* dot = stages->dots().at(2);
+        // A dot made anew in the press would leave this one gone.
+        const QPointer<MTB_LightDotButton> dot = stages->dots().at(2);
         ASSERT_TRUE(tabTo(dot)) << "Tab never reaches the third stage's dot";
         EXPECT_GE(ringContrast(dot), focusRingContrast);
         typeKey(root, Qt::Key_Space);
         settle();
         EXPECT_EQ(profile->dpi.curDPI, profile->dpi.dpis.at(2));
-        EXPECT_EQ(root->focusWidget(), dot);
-        EXPECT_EQ(stages->dots().at(2), dot);
+        ASSERT_NE(dot, nullptr);
+        ASSERT_EQ(root->focusWidget(), dot.data());
+        EXPECT_EQ(stages->dots().at(2), dot.data());
         EXPECT_GE(ringContrast(dot), focusRingContrast);
         snapshot(root, QStringLiteral("mouse_mtb_lights_dot_focus_%1")
                            .arg(dark ? QStringLiteral("dark") : QStringLiteral("light")));
@@ -422,12 +425,13 @@ TEST_F(MouseLightKeysTest, ADotPressedByKeyKeepsTheFocusAndItsRingStandsApartFro
         ASSERT_NO_FATAL_FAILURE(openInMode(profile, MTB_LightMode::colorBreathe));
         auto* speed = adjuster<MTB_LightSpeedView>(0);
         ASSERT_NE(speed, nullptr);
-        MTB_LightDotButton* step = speed->dots().at(1);
+        const QPointer<MTB_LightDotButton> step = speed->dots().at(1);
         ASSERT_TRUE(tabTo(step)) << "Tab never reaches the second speed dot";
         typeKey(root, Qt::Key_Space);
         settle();
         EXPECT_EQ(profile->lights.at("colo_breathe").speed, 2);
-        EXPECT_EQ(root->focusWidget(), step);
+        ASSERT_NE(step, nullptr);
+        ASSERT_EQ(root->focusWidget(), step.data());
         EXPECT_GE(ringContrast(step), focusRingContrast);
         root->dismiss(false);
         settle();
