@@ -149,10 +149,23 @@ bool isShortened(const QWidget* widget, const QString& text) {
     return false;
 }
 
-// Scrolled content is meant to leave its viewport: a viewport cuts nothing.
-bool isScrollViewport(const QWidget* widget) {
+// The scroll area whose viewport `widget` is; none for any other widget.
+const QAbstractScrollArea* scrollAreaOfViewport(const QWidget* widget) {
     const auto* area = qobject_cast<const QAbstractScrollArea*>(widget->parentWidget());
-    return area != nullptr && area->viewport() == widget;
+    return area != nullptr && area->viewport() == widget ? area : nullptr;
+}
+
+// Scrolled content is meant to leave its viewport along the way it scrolls, never across it: a
+// viewport that cannot scroll sideways cuts what reaches past its side, out of reach for good.
+bool isCutByViewport(const QAbstractScrollArea* area, const QRect& text) {
+    const QRect room = area->viewport()->rect();
+    const bool cutAcross =
+        area->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff &&
+        (text.left() < room.left() - kSlack || text.right() > room.right() + kSlack);
+    const bool cutAlong =
+        area->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff &&
+        (text.top() < room.top() - kSlack || text.bottom() > room.bottom() + kSlack);
+    return cutAcross || cutAlong;
 }
 
 struct Placed {
@@ -201,10 +214,13 @@ std::vector<TextFitProblem> textFitProblems(QWidget* screen) {
         const QRect text = shown->drawn.intersected(shown->room);
         for (const QWidget* up = widget->parentWidget();
              up != nullptr && up != screen->parentWidget(); up = up->parentWidget()) {
-            if (isScrollViewport(up)) {
+            const QRect inUp(widget->mapTo(up, text.topLeft()), text.size());
+            if (const QAbstractScrollArea* area = scrollAreaOfViewport(up)) {
+                if (isCutByViewport(area, inUp)) {
+                    report(widget, shown->text, QStringLiteral("is cut off by ") + nameOf(up));
+                }
                 break;
             }
-            const QRect inUp(widget->mapTo(up, text.topLeft()), text.size());
             if (!up->rect().adjusted(-kSlack, -kSlack, kSlack, kSlack).contains(inUp)) {
                 report(widget, shown->text, QStringLiteral("is cut off by ") + nameOf(up));
                 break;

@@ -28,6 +28,9 @@ namespace {
 
 constexpr int kTileRadius = 8;
 constexpr int kTitleInset = 12;
+constexpr int kCellTitlePixels = 18;
+// The least a function's title is set at to fit its tile.
+constexpr int kSmallestCellTitlePixels = 13;
 constexpr int kGroupFont = 21;
 // The least a title shrinks to before it would rather be cut.
 constexpr int kSmallestGroupFont = 15;
@@ -40,14 +43,16 @@ constexpr QFont::Weight kListTitleWeight = QFont::Medium;
 
 MouseButtonFuncCell::MouseButtonFuncCell(const MouseLineTraits& line, MouseButtonFuncGroup cate,
                                          MouseButtonFunc control, bool isPreview, QWidget* parent)
-    : QWidget(parent), line_(line), cate_(cate), control_(control) {
+    : QWidget(parent), line_(line), cate_(cate), control_(control), titlePixels_(kCellTitlePixels) {
     setObjectName(QStringLiteral("MouseButtonFuncCell"));
     titleLabel_ = new QLabel(control_.title(line_), this);
     titleLabel_->setObjectName(QStringLiteral("titleLabel"));
+    // The list sets the tile's width, not its title.
+    titleLabel_->setMinimumWidth(1);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(kTitleInset, 0, kTitleInset, 0);
     layout->addWidget(titleLabel_);
-    applyTitleColor();
+    applyTitleLook();
     if (isPreview) {
         setFixedSize(previewSize);
         return;
@@ -65,16 +70,29 @@ MouseButtonFuncCell::MouseButtonFuncCell(const MouseLineTraits& line, MouseButto
     });
     connect(dragSource_, &FunctionDragSource::dragWillBegin, this, [this] {
         dragged_ = true;
-        applyTitleColor();
+        applyTitleLook();
     });
     connect(dragSource_, &FunctionDragSource::dragWillEnd, this, [this](Qt::DropAction) {
         dragged_ = false;
-        applyTitleColor();
+        applyTitleLook();
     });
 }
 
-void MouseButtonFuncCell::applyTitleColor() {
-    setTextLook(titleLabel_, {.pixelSize = 18,
+void MouseButtonFuncCell::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    QFont font = titleLabel_->font();
+    font.setWeight(QFont::Normal);
+    const int pixels =
+        largestPixelSizeOnOneLine(titleLabel_->text(), font, width() - 2 * kTitleInset,
+                                  kCellTitlePixels, kSmallestCellTitlePixels);
+    if (pixels != titlePixels_) {
+        titlePixels_ = pixels;
+        applyTitleLook();
+    }
+}
+
+void MouseButtonFuncCell::applyTitleLook() {
+    setTextLook(titleLabel_, {.pixelSize = titlePixels_,
                               .weight = QFont::Normal,
                               .color = line_.colorName(dragged_ ? "touch_controls_title_gray"
                                                                 : "touch_controls_title")});

@@ -23,7 +23,8 @@ class StackView;
 struct MouseLineTraits;
 
 // One function of the list, to drag onto a button of the mouse: a tile with the function's title,
-// greyed while it is dragged. A preview cell only draws (the picture under the pointer).
+// greyed while it is dragged. A preview cell only draws (the picture under the pointer). The tile
+// is as wide as its list: a title longer than that (in a longer language) is set smaller.
 class MouseButtonFuncCell final : public QWidget {
     Q_OBJECT
   public:
@@ -43,9 +44,10 @@ class MouseButtonFuncCell final : public QWidget {
   protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
-    void applyTitleColor();
+    void applyTitleLook();
 
     const MouseLineTraits& line_;
     MouseButtonFuncGroup cate_;
@@ -53,6 +55,7 @@ class MouseButtonFuncCell final : public QWidget {
     QLabel* titleLabel_ = nullptr;
     FunctionDragSource* dragSource_ = nullptr;
     bool dragged_ = false;
+    int titlePixels_;
 };
 
 // The functions of one group under a title row; a tap on the title row closes the list.
