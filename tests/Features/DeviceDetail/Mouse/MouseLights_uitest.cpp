@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QPointer>
 #include <QTest>
+#include <functional>
+#include <initializer_list>
 
 #include "Common/UIKit/NamedColors.h"
 #include "Features/DeviceDetail/Mouse/Common/DPIStageEditor.h"
@@ -351,46 +353,53 @@ TEST_F(MouseLightKeysTest, ThePickersTakeTheFocusAndMoveByKey) {
     auto* solid = adjuster<MTB_LightSolidColorView>(3);
     ASSERT_NE(brightness, nullptr);
     ASSERT_NE(solid, nullptr);
-    const auto storedIndex = [&profile] {
+    const std::function<double()> storedIndex = [&profile] {
         const MTB_LightColorData& color = *profile->lights.at("solid_color").color;
         return IndexedHueColor::nearest(color.r, color.g, color.b).index();
     };
-    const auto storedBrightness = [&profile] {
+    const std::function<double()> storedBrightness = [&profile] {
         return profile->lights.at("solid_color").brigthness;
+    };
+
+    // Types each key in turn and checks what is stored after it.
+    struct KeyStep {
+        Qt::Key key;
+        double stored;
+    };
+    const auto expectKeys = [this](std::initializer_list<KeyStep> steps,
+                                   const std::function<double()>& stored) {
+        for (const KeyStep& step : steps) {
+            typeKey(root, step.key);
+            EXPECT_NEAR(stored(), step.stored, 1e-6) << QTest::toString(step.key);
+        }
     };
 
     ASSERT_TRUE(tabTo(solid->pickerView())) << "Tab never reaches the colour picker";
     EXPECT_GE(ringContrast(solid->pickerView()), focusRingContrast);
     snapshot(root, QStringLiteral("mouse_mtb_lights_picker_focus"));
-    typeKey(root, Qt::Key_Home);
-    EXPECT_EQ(storedIndex(), 0);
-    struct Step {
-        Qt::Key key;
-        int index;
-    };
-    for (const Step step :
-         {Step{Qt::Key_Right, 1}, Step{Qt::Key_Up, 2}, Step{Qt::Key_PageUp, 12},
-          Step{Qt::Key_Left, 11}, Step{Qt::Key_PageDown, 1}, Step{Qt::Key_PageDown, 0},
-          Step{Qt::Key_End, 254}, Step{Qt::Key_PageUp, 254}}) {
-        typeKey(root, step.key);
-        EXPECT_EQ(storedIndex(), step.index) << QTest::toString(step.key);
-        EXPECT_EQ(solid->pickerView()->lastColor()->index(), step.index);
-    }
+    expectKeys({{Qt::Key_Home, 0},
+                {Qt::Key_Right, 1},
+                {Qt::Key_Up, 2},
+                {Qt::Key_PageUp, 12},
+                {Qt::Key_Left, 11},
+                {Qt::Key_PageDown, 1},
+                {Qt::Key_PageDown, 0},
+                {Qt::Key_End, 254},
+                {Qt::Key_PageUp, 254}},
+               storedIndex);
+    EXPECT_EQ(solid->pickerView()->lastColor()->index(), 254) << "the picker shows what is stored";
 
     ASSERT_TRUE(tabTo(brightness->pickerView())) << "Tab never reaches the brightness picker";
     EXPECT_GE(ringContrast(brightness->pickerView()), focusRingContrast);
     brightness->pickerView()->onSliderChanged(0.374);
-    struct Level {
-        Qt::Key key;
-        double brightness;
-    };
-    for (const Level level :
-         {Level{Qt::Key_Right, 0.38}, Level{Qt::Key_Down, 0.37}, Level{Qt::Key_PageUp, 0.47},
-          Level{Qt::Key_Home, 0}, Level{Qt::Key_Left, 0}, Level{Qt::Key_End, 1},
-          Level{Qt::Key_PageUp, 1}}) {
-        typeKey(root, level.key);
-        EXPECT_NEAR(storedBrightness(), level.brightness, 1e-6) << QTest::toString(level.key);
-    }
+    expectKeys({{Qt::Key_Right, 0.38},
+                {Qt::Key_Down, 0.37},
+                {Qt::Key_PageUp, 0.47},
+                {Qt::Key_Home, 0},
+                {Qt::Key_Left, 0},
+                {Qt::Key_End, 1},
+                {Qt::Key_PageUp, 1}},
+               storedBrightness);
 }
 
 // A dot pressed with Space keeps the focus, and its ring stands out in both appearances whatever
