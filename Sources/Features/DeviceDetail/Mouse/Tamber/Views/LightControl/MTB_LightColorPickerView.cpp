@@ -83,8 +83,8 @@ void MTB_LightColorPickerView::onSliderChanged(double value) {
 
 void MTB_LightColorPickerView::stepBy(int steps) {
     if (sliderType_ == ColorSliderType::spectrum) {
-        const int index = lastColor_ ? lastColor_->index() : hueIndexOf(value_);
-        onSliderChanged(sliderValueOf(std::clamp(index + steps, 0, IndexedHueColor::lastIndex)));
+        const int index = hueIndexOf(value_) + steps;
+        onSliderChanged(sliderValueOf(std::clamp(index, 0, IndexedHueColor::lastIndex)));
     } else if (sliderType_ == ColorSliderType::brightness) {
         // From the nearest hundredth, so that steps land on round values after a drag.
         const double hundredths = std::round(value_ * 100) + steps;

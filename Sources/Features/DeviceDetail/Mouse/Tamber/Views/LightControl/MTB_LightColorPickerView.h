@@ -40,8 +40,6 @@ class MTB_LightColorPickerView final : public QWidget {
     const std::optional<IndexedHueColor>& lastColor() const { return lastColor_; }
     // Where the thumb's centre stands for a slider value.
     double thumbCenterX(double value) const;
-    // Moves the slider `steps` hues, or hundredths of the brightness, and reports it.
-    void stepBy(int steps);
 
     ColorDidChange onColorDidChanged;
 
@@ -55,6 +53,8 @@ class MTB_LightColorPickerView final : public QWidget {
 
   private:
     double valueAt(double x) const;
+    // Moves the slider `steps` hues, or hundredths of the brightness, and reports it.
+    void stepBy(int steps);
 
     std::optional<ColorSliderType> sliderType_;
     double value_ = 0;
