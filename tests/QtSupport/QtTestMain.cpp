@@ -4,9 +4,11 @@
 #include <QApplication>
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 
 #include "Ports/AppKitBridgeLoader.h"
 #include "Shared/SharedContents.h"
+#include "Support/PrivateSessionBus.h"
 #include "Support/PrivateStateFolder.h"
 #include "Support/SkippedTests.h"
 
@@ -14,6 +16,15 @@
 // (when ctest lists the tests).
 int main(int argc, char** argv) {
     const quorvel::test::PrivateStateFolder stateFolder;
+#ifdef QUORVEL_TESTS_ON_A_PRIVATE_BUS
+    // Before anything can reach a session bus, and before any thread runs.
+    const quorvel::testing::PrivateSessionBus bus;
+    if (bus.address().empty()) {
+        std::cerr << "QUORVEL: no private session bus: " << bus.error() << std::endl;
+        return 1;
+    }
+    bus.makeTheSessionBus();
+#endif
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }

@@ -15,11 +15,13 @@ namespace quorvel::test {
 // ones still counts as passed.
 // Where every test must run (`mustRunVariable` set to 1, as the CI build's test environment
 // does), a skipped test fails its program instead: it is named with its reason, and the program
-// ends with status 1.
+// ends with status 1. So does a program that ran no test at all (a filter that names no test, a
+// test renamed after ctest listed it): it has proved nothing.
 class SkippedTests final : public ::testing::EmptyTestEventListener {
   public:
     static constexpr const char* everyTestSkipped = "QUORVEL: every test of this run was skipped";
     static constexpr const char* mustRunVariable = "QUORVEL_EVERY_TEST_MUST_RUN";
+    static constexpr const char* noTestRan = "QUORVEL: no test ran where every test must run";
 
     // GoogleTest owns its listeners.
     static void install() {
@@ -35,6 +37,10 @@ class SkippedTests final : public ::testing::EmptyTestEventListener {
         const int skipped = unit.skipped_test_count();
         if (unit.test_to_run_count() > 0 && skipped == unit.test_to_run_count()) {
             std::cout << everyTestSkipped << '\n';
+        }
+        if (unit.test_to_run_count() == 0 && everyTestMustRun()) {
+            skippedWhereAllMustRun() = true;
+            std::cout << noTestRan << '\n';
         }
         if (skipped > 0 && everyTestMustRun()) {
             skippedWhereAllMustRun() = true;
