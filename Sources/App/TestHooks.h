@@ -6,11 +6,14 @@ namespace quorvel {
 
 class MainWindow;
 class ProfileManagersManager;
+class USBDFUProvider;
 
 // What of the running application the tests' hooks reach.
 struct TestHookTargets {
     MainWindow& window;
     ProfileManagersManager& profiles;
+    // The raw USB of the update mode that main installed.
+    USBDFUProvider& updateModeUsb;
 };
 
 // The hooks through which the tests drive and watch the application itself: they are built into

@@ -59,6 +59,7 @@
 #include "Simulated/SimulatedAudioRecorder.h"
 #include "Simulated/SimulatedBleCentral.h"
 #include "Simulated/SimulatedDevices.h"
+#include "StoreBeforeExit.h"
 #include "TestHooks.h"
 #include "TransportKit/TransportKitLaunch.h"
 #include "Utils/AppLanguage.h"
@@ -298,17 +299,25 @@ int main(int argc, char** argv) {
         }
     };
     const std::unique_ptr<TestHooks> testHooks =
-        attachTestHooks({.window = *window, .profiles = profileManagers.registry()});
+        attachTestHooks({.window = *window,
+                         .profiles = profileManagers.registry(),
+                         .updateModeUsb = simulated ? *simulated->updateModeUsb : *updateModeUsb});
+    // Whichever way the application ends, it ends storing what is pending; what the disk still
+    // refuses then ends with the process, and the log names it. Made last, just before the event
+    // loop: exit() runs its handlers after the destructors of the statics made later, so what
+    // the step uses (the notification centre, among others) is made by now.
+    StoreBeforeExit storeBeforeExit([&storePendingEdits, &settings] {
+        storePendingEdits();
+        if (const std::string unsaved = settingsInWords(settings.unsavedKeys()); !unsaved.empty()) {
+            logError("❌Quitting without saving " + unsaved + ": the settings cannot be written❌");
+        }
+    });
     const int status = QApplication::exec();
     // The window goes before the delegate, the services and the ports it uses.
     delete mainWindow.data();
     SystemVolumeManager::shared().attach(nullptr);
     // Edits made after a signal, or as the window closed, are still pending.
-    storePendingEdits();
-    // Whichever way the application quit, what the disk still refuses ends with the process.
-    if (const std::string unsaved = settingsInWords(settings.unsavedKeys()); !unsaved.empty()) {
-        logError("❌Quitting without saving " + unsaved + ": the settings cannot be written❌");
-    }
+    storeBeforeExit.take();
     // The signal watcher outlives the profiles.
     storePendingEdits = [] {};
     installMainUIServices({});

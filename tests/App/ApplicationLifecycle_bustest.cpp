@@ -28,8 +28,10 @@
 #include <thread>
 #include <vector>
 
+#include "QtSupport/DisplayConnections.h"
 #include "Shared/SharedContents.h"
 #include "Support/DesktopTestFiles.h"
+#include "Support/PrivateDisplay.h"
 #include "Support/ScratchFolder.h"
 #include "Utils/FileDescriptor.h"
 #include "Utils/UserDefaults.h"
@@ -78,9 +80,11 @@ class ApplicationLifecycleTest : public ::testing::Test {
 
     // Starts the application as a user's session would, under umask 022, with configuration and
     // state folders that do not exist yet, and waits until its device cards show (its event loop
-    // runs). `adjust` changes the environment before the start.
+    // runs). `adjust` changes the environment before the start. With a `launcher`, that program
+    // starts the application: it is given the application's path, and ends in it (exec).
     void start(const std::string& name,
-               const std::function<void(QProcessEnvironment&)>& adjust = {}) {
+               const std::function<void(QProcessEnvironment&)>& adjust = {},
+               const QStringList& launcher = {}) {
         home = homes.emplace_back(name).location();
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("XDG_CONFIG_HOME", QString::fromStdString((home / "config").string()));
@@ -102,9 +106,13 @@ class ApplicationLifecycleTest : public ::testing::Test {
             // end the process.
             ::signal(SIGXFSZ, SIG_IGN);
         });
-        app.start(QString::fromStdString(
-                      (testing::buildDirectory() / "test-app" / "bin" / "quorvel").string()),
-                  {});
+        const QString application = QString::fromStdString(
+            (testing::buildDirectory() / "test-app" / "bin" / "quorvel").string());
+        if (launcher.isEmpty()) {
+            app.start(application, {});
+        } else {
+            app.start(launcher.front(), launcher.mid(1) << application);
+        }
         ASSERT_TRUE(app.waitForStarted(30000));
         static const QRegularExpression cardsShown(QStringLiteral("quorvel: device cards: \\S"));
         ASSERT_NO_FATAL_FAILURE(waitForOutput(cardsShown));
@@ -129,6 +137,20 @@ class ApplicationLifecycleTest : public ::testing::Test {
         app.write(QByteArray("edit-profile type_headset_corvane safeHearingLevel ") +
                   QByteArray::number(level) + '\n');
         waitForOutput(QStringLiteral("quorvel: profile edited"));
+    }
+
+    // Gives the current Corvane profile the safe-hearing level and sends `then` in the same write,
+    // so that the application reads and runs both in one turn of its event loop, where no timer
+    // can write the edit first: `then` finds the edit still waiting for its coalesced write, as
+    // the application says in between.
+    void editThen(int level, const QByteArray& then) {
+        output.clear();
+        app.write(QByteArray("edit-profile type_headset_corvane safeHearingLevel ") +
+                  QByteArray::number(level) + "\npending-writes\n" + then);
+        static const QRegularExpression pending(
+            QStringLiteral("quorvel: profile writes pending: (yes|no)"));
+        ASSERT_NO_FATAL_FAILURE(waitForOutput(pending));
+        ASSERT_EQ(pending.match(output).captured(1), QStringLiteral("yes")) << output.toStdString();
     }
 
     // Sends a command and waits for its answer.
@@ -562,8 +584,8 @@ class SimulatedUpdateServer {
 };
 
 // A signal in the middle of a real firmware transfer, from the simulated update server into the
-// simulated headset's update-mode device: the transfer runs to its end, the edit made before is
-// stored, and the application then quits as asked.
+// simulated headset's update-mode device, between two of the image's blocks: the transfer runs
+// to its end, the edit made before is stored, and the application then quits as asked.
 TEST_F(ApplicationLifecycleTest, ASignalDuringAFirmwareTransferQuitsOnceTheTransferHasEnded) {
     const SimulatedUpdateServer server;
     ASSERT_FALSE(server.address().isEmpty()) << server.firstLine().toStdString();
@@ -575,14 +597,20 @@ TEST_F(ApplicationLifecycleTest, ASignalDuringAFirmwareTransferQuitsOnceTheTrans
                                     QStringLiteral("quorvel: firmware page shown")));
     ASSERT_NO_FATAL_FAILURE(
         waitForOutput(QStringLiteral("quorvel: firmware headset offers 1.0.4.0")));
+    // The image has 16 blocks: the transfer stops after the fourth until the signal is dealt
+    // with.
+    ASSERT_NO_FATAL_FAILURE(command("firmware-transfer hold-after-block 4",
+                                    QStringLiteral("quorvel: firmware transfer hold armed")));
     ASSERT_NO_FATAL_FAILURE(
         command("firmware-update-now headset", QStringLiteral("quorvel: update now pressed")));
-    // Some of the image's blocks are in the update-mode device, not all: the transfer takes the
-    // progress up to 60%, the headset's restart the rest.
-    static const QRegularExpression midTransfer(
-        QStringLiteral("quorvel: firmware headset progress: [1-5][0-9]%"));
-    ASSERT_NO_FATAL_FAILURE(waitForOutput(midTransfer));
+    ASSERT_NO_FATAL_FAILURE(
+        waitForOutput(QStringLiteral("quorvel: firmware transfer held after block 4")));
     ASSERT_NO_FATAL_FAILURE(sendSignal(SIGTERM));
+    ASSERT_NO_FATAL_FAILURE(waitForOutput(
+        QStringLiteral("quorvel: Quitting on SIGTERM once the firmware update has ended")));
+    EXPECT_EQ(storedSafeHearingLevel(), 2);
+    ASSERT_NO_FATAL_FAILURE(command("firmware-transfer release",
+                                    QStringLiteral("quorvel: firmware transfer released")));
 
     EXPECT_EQ(waitForACleanEnd(), 2) << output.toStdString();
     const std::string log = sessionLog();
@@ -651,8 +679,7 @@ TEST_F(ApplicationLifecycleTest, AQuitStoresWhatIsPendingAndAsksOnlyWhileTheDisk
                                       [this](QProcessEnvironment&) { writeLargeSettingsFile(); }));
         ASSERT_NO_FATAL_FAILURE(storeSettings());
         ASSERT_NO_FATAL_FAILURE(fillTheDisk());
-        ASSERT_NO_FATAL_FAILURE(editSafeHearingLevel(2));
-        app.write(QByteArray(way) + '\n');
+        ASSERT_NO_FATAL_FAILURE(editThen(2, QByteArray(way) + '\n'));
         // The refused write is said too; the question is what the quit waits for.
         nlohmann::json alert = waitForAlert();
         while (alert.value("title", "") == "Settings not saved") {
@@ -769,6 +796,81 @@ TEST_F(ApplicationLifecycleTest, OnAFullDiskEachChangeIsWrittenOnce) {
     const nlohmann::json settings = quitWithRoomAgain();
     ASSERT_TRUE(settings.is_object());
     EXPECT_TRUE(settings.contains("profiles_type_headset_tamber_v0"));
+}
+
+// When the connection to the display server breaks (the server ended or crashed, a dropped ssh
+// -X, xkill), Qt ends the application at once, with exit(): that way out stores what is pending
+// as every other does, and on a full disk names what is lost, once.
+TEST_F(ApplicationLifecycleTest, ABrokenDisplayConnectionStoresWhatIsPendingOrNamesTheLoss) {
+    for (const bool full : {false, true}) {
+        SCOPED_TRACE(full ? "a full disk" : "room on the disk");
+        const testing::PrivateDisplay display;
+        ASSERT_TRUE(display.isRunning()) << "no Xvfb (scripts/install-deps installs it)";
+        ASSERT_NO_FATAL_FAILURE(start(std::string("broken-display-") + (full ? "full" : "room"),
+                                      [&](QProcessEnvironment& environment) {
+                                          environment.insert(
+                                              "DISPLAY", QString::fromStdString(display.name()));
+                                          environment.insert("QT_QPA_PLATFORM", "xcb");
+                                          if (full) {
+                                              writeLargeSettingsFile();
+                                          }
+                                      }));
+        int before = 2;
+        if (full) {
+            ASSERT_NO_FATAL_FAILURE(storeSettings());
+            before = storedSafeHearingLevel();
+            ASSERT_NE(before, 2);
+            ASSERT_NO_FATAL_FAILURE(fillTheDisk());
+        }
+        ASSERT_NO_FATAL_FAILURE(editThen(2, {}));
+        ASSERT_EQ(testing::breakTheWindowsConnection(display.name()), "");
+
+        EXPECT_EQ(waitForTheEnd(), before) << output.toStdString();
+        EXPECT_TRUE(transcript.contains(QStringLiteral("The X11 connection broke")))
+            << output.toStdString();
+        const std::string log = sessionLog();
+        if (full) {
+            expectLoggedOnce(log, "Quitting without saving the profiles of the headset corvane");
+        } else {
+            EXPECT_EQ(log.find("Quitting without saving"), std::string::npos) << log;
+        }
+        output.clear();
+    }
+}
+
+// On a disk that is really full (a small file system of the test's own, filled to the last
+// block before the application starts on it), the start's alert gives the reason as the user
+// knows it, and the log the system's.
+TEST_F(ApplicationLifecycleTest, AStartOnAFullDiskSaysTheDiskIsFull) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "a file system of the test's own is mounted by root only";
+    }
+    // In a mount namespace of its own, the configuration folder becomes a small file system that
+    // a file fills, then the application starts there.
+    const QStringList onAFullDisk{
+        QStringLiteral("unshare"),
+        QStringLiteral("--mount"),
+        QStringLiteral("--propagation"),
+        QStringLiteral("private"),
+        QStringLiteral("sh"),
+        QStringLiteral("-c"),
+        QStringLiteral("mount -t tmpfs -o size=256k,mode=0700 quorvel-full-disk \"$CONFIG\" || "
+                       "exit 99; cat /dev/zero > \"$CONFIG/filler\" 2>/dev/null; exec \"$0\"")};
+    ASSERT_NO_FATAL_FAILURE(start(
+        "full-disk-start",
+        [this](QProcessEnvironment& environment) {
+            fs::create_directories(home / "config");
+            environment.insert("CONFIG", QString::fromStdString((home / "config").string()));
+        },
+        onAFullDisk));
+    const nlohmann::json alert = waitForAlert();
+    EXPECT_EQ(alert.value("title", ""), "Settings cannot be saved");
+    const std::string message = alert.value("message", "");
+    EXPECT_TRUE(message.ends_with("\n\nThe reason: The disk is full.")) << message;
+    ASSERT_NO_FATAL_FAILURE(sendSignal(SIGTERM));
+    waitForTheEnd();
+    const std::string log = sessionLog();
+    EXPECT_NE(log.find(std::generic_category().message(ENOSPC)), std::string::npos) << log;
 }
 
 }  // namespace

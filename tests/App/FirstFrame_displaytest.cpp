@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -11,6 +10,7 @@
 
 #include "Support/ChildProcess.h"
 #include "Support/DesktopTestFiles.h"
+#include "Support/PrivateDisplay.h"
 #include "Support/ScratchFolder.h"
 
 namespace quorvel {
@@ -18,33 +18,6 @@ namespace {
 
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
-
-// A display server of the test's own, with no window manager: the probe takes that place.
-class PrivateDisplay {
-  public:
-    PrivateDisplay()
-        : server_({"Xvfb", "-displayfd", "2", "-screen", "0", "1920x1080x24", "-nolisten", "tcp"},
-                  {}) {
-        // Xvfb picks a free display itself and writes its number once it takes clients.
-        const std::string number = server_.waitForLine(
-            [](const std::string& line) {
-                return !line.empty() && std::all_of(line.begin(), line.end(), [](char c) {
-                    return std::isdigit(static_cast<unsigned char>(c)) != 0;
-                });
-            },
-            30s);
-        if (!number.empty()) {
-            name_ = ":" + number;
-        }
-    }
-
-    bool isRunning() const { return !name_.empty(); }
-    const std::string& name() const { return name_; }
-
-  private:
-    testing::ChildProcess server_;
-    std::string name_;
-};
 
 struct Start {
     const char* name;
@@ -137,7 +110,8 @@ class FirstFrameTest : public ::testing::TestWithParam<Start> {
         return found == report.rend() ? "" : *found;
     }
 
-    PrivateDisplay display;
+    // No window manager: the probe takes that place.
+    testing::PrivateDisplay display;
 };
 
 // The first frame the display server gets is the finished page, the cards laid out or the empty

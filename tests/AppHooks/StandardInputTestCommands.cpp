@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "AppHooks/FirmwarePageTestCommands.h"
+#include "AppHooks/HeldFirmwareTransfer.h"
 #include "Common/UIKit/AlertController.h"
 #include "Common/UIKit/ScreenFactory.h"
 #include "Features/Common/Core/NotificationCenter.h"
@@ -102,11 +103,13 @@ bool isSafeHearingLevelOfTheCard(std::int64_t level) {
 }  // namespace
 
 StandardInputTestCommands::StandardInputTestCommands(MainWindow& window,
-                                                     ProfileManagersManager& profiles)
+                                                     ProfileManagersManager& profiles,
+                                                     USBDFUProvider& updateModeUsb)
     : window_(window),
       profiles_(profiles),
       notifier_(std::make_unique<QSocketNotifier>(STDIN_FILENO, QSocketNotifier::Read)),
-      firmwarePage_(std::make_unique<FirmwarePageTestCommands>(window)) {
+      firmwarePage_(std::make_unique<FirmwarePageTestCommands>(window)),
+      heldTransfer_(std::make_unique<HeldFirmwareTransfer>(updateModeUsb)) {
     QObject::connect(notifier_.get(), &QSocketNotifier::activated, notifier_.get(),
                      [this] { readAvailable(); });
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, notifier_.get(),
@@ -156,6 +159,10 @@ void StandardInputTestCommands::run(std::string_view line) {
         writeStandardErrorLine(standardUserDefaults().hasUnsavedChanges()
                                    ? "quorvel: settings not stored"
                                    : "quorvel: settings stored");
+    } else if (command == "pending-writes") {
+        writeStandardErrorLine(profiles_.hasPendingWrites()
+                                   ? "quorvel: profile writes pending: yes"
+                                   : "quorvel: profile writes pending: no");
     } else if (command == "alert") {
         writeStandardErrorLine(answerAlert(arguments) ? "quorvel: alert answered"
                                                       : "quorvel: no such alert button");
@@ -167,7 +174,7 @@ void StandardInputTestCommands::run(std::string_view line) {
         }
     } else if (command == "quit") {
         triggerQuitCommand();
-    } else if (!firmwarePage_->run(command, arguments)) {
+    } else if (!firmwarePage_->run(command, arguments) && !heldTransfer_->run(command, arguments)) {
         writeStandardErrorLine("quorvel: unknown test command");
     }
 }

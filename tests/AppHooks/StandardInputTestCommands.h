@@ -11,10 +11,12 @@ namespace quorvel {
 
 class MainWindow;
 class ProfileManagersManager;
+class USBDFUProvider;
 
 namespace testing {
 
 class FirmwarePageTestCommands;
+class HeldFirmwareTransfer;
 class HeldFirmwareUpdate;
 
 // Reads commands from standard input, one a line, so that the tests that run the application
@@ -30,19 +32,23 @@ class HeldFirmwareUpdate;
 //       as the line's update context announces it ("quorvel: firmware update begun" / "ended").
 //   store-settings: stores what is pending as every quit does first ("quorvel: settings stored",
 //       or "quorvel: settings not stored" while the disk refuses them).
+//   pending-writes: whether profile edits still wait for their coalesced write ("quorvel:
+//       profile writes pending: yes" or "... no").
 //   alert <button title>: presses the button of that title on the alert in front ("quorvel:
 //       alert answered"; "quorvel: no such alert button" when it has none). Every alert that
 //       shows is told: "quorvel: alert: <JSON>" with its "title", "message" and "buttons".
 //   close-window: the window's close button, as the window system asks the window to close.
 //   quit: the Quit command of the menu.
-//   the firmware page's commands (see FirmwarePageTestCommands).
+//   the firmware page's commands (see FirmwarePageTestCommands), and the hold on a firmware
+//       transfer (see HeldFirmwareTransfer).
 // A line longer than maxLineBytes is refused ("quorvel: line too long"). As the event loop ends it
 // says "quorvel: quitting".
 class StandardInputTestCommands final {
   public:
     static constexpr std::size_t maxLineBytes = 4096;
 
-    StandardInputTestCommands(MainWindow& window, ProfileManagersManager& profiles);
+    StandardInputTestCommands(MainWindow& window, ProfileManagersManager& profiles,
+                              USBDFUProvider& updateModeUsb);
     ~StandardInputTestCommands();
     StandardInputTestCommands(const StandardInputTestCommands&) = delete;
     StandardInputTestCommands& operator=(const StandardInputTestCommands&) = delete;
@@ -62,6 +68,7 @@ class StandardInputTestCommands final {
     BoundedLineReader reader_{maxLineBytes};
     std::unique_ptr<HeldFirmwareUpdate> update_;
     std::unique_ptr<FirmwarePageTestCommands> firmwarePage_;
+    std::unique_ptr<HeldFirmwareTransfer> heldTransfer_;
 };
 
 }  // namespace testing

@@ -5,7 +5,8 @@
 #
 # Usage: cmake -DPRODUCT=<quorvel> -DTEST_APP=<the tests' quorvel> -P CheckNoTestDoor.cmake
 
-set(door_texts "edit-profile" "firmware-update" "quorvel: device cards" "quorvel: profile edited"
+set(door_texts "edit-profile" "firmware-update" "firmware-transfer" "pending-writes"
+    "quorvel: device cards" "quorvel: profile edited"
     "QUORVEL_TEST_COMMANDS" "QUORVEL_REPORT_DEVICE_CARDS")
 list(JOIN door_texts "|" door_pattern)
 

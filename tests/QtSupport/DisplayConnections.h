@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+namespace quorvel::testing {
+
+// Breaks the connection of the client that owns the first top-level window on `display` (on a
+// display of the test's own, the application the test started), as a display server that
+// crashes, a dropped ssh -X or xkill does to an application: the server closes the client's
+// connection. Empty when it did, else why not.
+std::string breakTheWindowsConnection(const std::string& display);
+
+}  // namespace quorvel::testing
