@@ -1,6 +1,7 @@
 #include "Common/Base/BaseViewController.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDateTime>
 #include <QEvent>
 #include <QKeyEvent>
@@ -112,8 +113,9 @@ void BaseViewController::dismiss(bool /*animated*/, std::function<void()> comple
 }
 
 void BaseViewController::removeFromPresentation() {
-    if (presenting_ != nullptr && presenting_->presented_ == this) {
-        presenting_->presented_ = nullptr;
+    const QPointer<BaseViewController> presenter = presenting_;
+    if (presenter != nullptr && presenter->presented_ == this) {
+        presenter->presented_ = nullptr;
     }
     presenting_ = nullptr;
     if (QWidget* host = parentWidget()) {
@@ -121,20 +123,57 @@ void BaseViewController::removeFromPresentation() {
     }
     // The control that had the focus before takes it back: typing goes on where it stopped. It
     // takes it before the screen hides, which would otherwise pass the focus on as Tab does (and
-    // with Tab's ring) to whatever comes next.
+    // with Tab's ring) to whatever comes next in the whole window: a control of a screen behind
+    // the one now on top.
     QWidget* previous = focusBeforePresenting_.data();
     if (previous != nullptr && previous->isVisible() && previous->isEnabled()) {
         previous->setFocus(Qt::OtherFocusReason);
+    } else if (presenter != nullptr && isAncestorOf(QApplication::focusWidget())) {
+        // That control is gone (or had none): the screen that presented this one takes the focus,
+        // on its first control, as Tab into it would.
+        presenter->moveFocus(true);
     }
     hide();
     emit didDismiss();
     deleteLater();
 }
 
+namespace {
+
+// The screen presented by a screen inside `view` (a page that opened an editor, the device list
+// that asks a question), searched in widget order; none when none presents anything. A presented
+// screen inside is not searched: it has its own place in the chain.
+BaseViewController* presentedInside(const QWidget* view) {
+    for (QObject* child : view->children()) {
+        auto* widget = qobject_cast<QWidget*>(child);
+        if (widget == nullptr) {
+            continue;
+        }
+        if (auto* screen = qobject_cast<BaseViewController*>(widget)) {
+            if (screen->presentingViewController() != nullptr) {
+                continue;
+            }
+            if (BaseViewController* presented = screen->presentedViewController()) {
+                return presented;
+            }
+        }
+        if (BaseViewController* presented = presentedInside(widget)) {
+            return presented;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+BaseViewController* BaseViewController::presentedOverThis() const {
+    return presented_ != nullptr ? presented_.data() : presentedInside(this);
+}
+
 std::vector<BaseViewController*> BaseViewController::presentedChain() const {
     std::vector<BaseViewController*> chain;
-    for (BaseViewController* next = presented_.data(); next != nullptr;
-         next = next->presented_.data()) {
+    for (BaseViewController* next = presentedOverThis(); next != nullptr;
+         next = next->presentedOverThis()) {
         chain.push_back(next);
     }
     return chain;
@@ -168,16 +207,8 @@ BaseViewController* BaseViewController::topVisibleViewController() {
 }
 
 BaseViewController* BaseViewController::topPresentedViewController() {
-    if (presented_ != nullptr) {
-        return presented_->topPresentedViewController();
-    }
-    // A screen embedded in this one may present too (an alert of the device list).
-    for (BaseViewController* child : childViewControllers()) {
-        if (BaseViewController* top = child->topPresentedViewController(); top != child) {
-            return top;
-        }
-    }
-    return this;
+    const std::vector<BaseViewController*> chain = presentedChain();
+    return chain.empty() ? this : chain.back();
 }
 
 bool BaseViewController::handleEscape() {
