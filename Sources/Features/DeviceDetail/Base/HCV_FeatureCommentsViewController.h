@@ -68,6 +68,8 @@ class HCV_FeatureCommentsViewController final : public BaseViewController {
     QLabel* contentLabel() const { return contentLabel_; }
 
   protected:
+    // Escape closes as a tap does: the bubble slides out and hands its card back.
+    void dismissOnEscape() override { onTapBg(); }
     void mouseReleaseEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
