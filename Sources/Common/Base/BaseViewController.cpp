@@ -1,7 +1,6 @@
 #include "Common/Base/BaseViewController.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QDateTime>
 #include <QEvent>
 #include <QKeyEvent>
@@ -113,9 +112,8 @@ void BaseViewController::dismiss(bool /*animated*/, std::function<void()> comple
 }
 
 void BaseViewController::removeFromPresentation() {
-    const QPointer<BaseViewController> presenter = presenting_;
-    if (presenter != nullptr && presenter->presented_ == this) {
-        presenter->presented_ = nullptr;
+    if (presenting_ != nullptr && presenting_->presented_ == this) {
+        presenting_->presented_ = nullptr;
     }
     presenting_ = nullptr;
     if (QWidget* host = parentWidget()) {
@@ -123,15 +121,10 @@ void BaseViewController::removeFromPresentation() {
     }
     // The control that had the focus before takes it back: typing goes on where it stopped. It
     // takes it before the screen hides, which would otherwise pass the focus on as Tab does (and
-    // with Tab's ring) to whatever comes next in the whole window: a control of a screen behind
-    // the one now on top.
+    // with Tab's ring) to whatever comes next.
     QWidget* previous = focusBeforePresenting_.data();
     if (previous != nullptr && previous->isVisible() && previous->isEnabled()) {
         previous->setFocus(Qt::OtherFocusReason);
-    } else if (presenter != nullptr && isAncestorOf(QApplication::focusWidget())) {
-        // That control is gone (or had none): the screen that presented this one takes the focus,
-        // on its first control, as Tab into it would.
-        presenter->moveFocus(true);
     }
     hide();
     emit didDismiss();

@@ -568,9 +568,9 @@ TEST_F(KeyboardScreen, TabReachesTheMacroCellsAndSpaceOrReturnOpensTheEditorForT
 }
 
 // A keyboard user in the macro editor stays in it: whatever took the focus off a control (Return
-// in the name field, Record, the exit question answered with Escape, the alert of an incomplete
-// macro), Tab and Shift+Tab go round the editor's controls only, and Space never reaches the
-// keyboard screen under it.
+// in the name field, Record, the exit question answered with Escape, also one asked while no
+// control had the focus, the alert of an incomplete macro), Tab and Shift+Tab go round the
+// editor's controls only, and Space never reaches the keyboard screen under it.
 TEST_F(KeyboardScreen, TheFocusNeverLeavesTheMacroEditorForTheScreenBehindIt) {
     KPX_Macro saved(*macros->uniqueMacroID());
     saved.name = "Combo";
@@ -677,6 +677,23 @@ TEST_F(KeyboardScreen, TheFocusNeverLeavesTheMacroEditorForTheScreenBehindIt) {
     ASSERT_EQ(topAlert(editor), nullptr);
     ASSERT_FALSE(editor.isNull());
     expectTheFocusStaysIn(editor, "Escape on the exit question");
+    closeEditor(editor);
+
+    // Escape, after Return left the changed name's field, asks with no control focused; Escape
+    // answers Cancel.
+    editor = openEditor(QStringLiteral("Combo"));
+    ASSERT_NE(editor, nullptr);
+    tabTo(editor->nameTextField());
+    QTest::keyClicks(editor->nameTextField(), QStringLiteral(" 2"));
+    typeKey(root, Qt::Key_Return);
+    typeKey(root, Qt::Key_Escape);
+    settle();
+    ASSERT_NE(topAlert(editor), nullptr);
+    typeKey(root, Qt::Key_Escape);
+    settle();
+    ASSERT_EQ(topAlert(editor), nullptr);
+    ASSERT_FALSE(editor.isNull());
+    expectTheFocusStaysIn(editor, "Escape on the question Escape asked");
     closeEditor(editor);
 
     // Save with an incomplete macro, whose alert then closes.
