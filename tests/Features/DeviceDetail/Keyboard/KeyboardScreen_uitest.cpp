@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -642,73 +643,69 @@ TEST_F(KeyboardScreen, TheFocusNeverLeavesTheMacroEditorForTheScreenBehindIt) {
         ASSERT_EQ(root->findChild<KPX_MacroEditorViewController*>(), nullptr);
     };
 
-    // Return in the name field.
-    QPointer<KPX_MacroEditorViewController> editor = openEditor(QStringLiteral("+"));
-    ASSERT_NE(editor, nullptr);
-    tabTo(editor->nameTextField());
-    QTest::keyClicks(editor->nameTextField(), QStringLiteral("Burst"));
-    typeKey(root, Qt::Key_Return);
-    settle();
-    EXPECT_EQ(editor->macro().name, "Burst");
-    expectTheFocusStaysIn(editor, "Return in the name field");
-    closeEditor(editor);
-
-    // Record.
-    editor = openEditor(QStringLiteral("+"));
-    ASSERT_NE(editor, nullptr);
-    tabTo(editor->recordBtn());
-    typeKey(root, Qt::Key_Space);
-    settle();
-    ASSERT_TRUE(editor->recorderView()->isRecording);
-    expectTheFocusStaysIn(editor, "Record");
-    closeEditor(editor);
-
-    // Escape on the exit question, asked for a changed stored macro, answers Cancel.
-    editor = openEditor(QStringLiteral("Combo"));
-    ASSERT_NE(editor, nullptr);
-    tabTo(editor->nameTextField());
-    QTest::keyClicks(editor->nameTextField(), QStringLiteral(" 2"));
-    tabTo(editor->exitBtn());
-    typeKey(root, Qt::Key_Space);
-    settle();
-    ASSERT_NE(topAlert(editor), nullptr);
-    typeKey(root, Qt::Key_Escape);
-    settle();
-    ASSERT_EQ(topAlert(editor), nullptr);
-    ASSERT_FALSE(editor.isNull());
-    expectTheFocusStaysIn(editor, "Escape on the exit question");
-    closeEditor(editor);
-
-    // Escape, after Return left the changed name's field, asks with no control focused; Escape
-    // answers Cancel.
-    editor = openEditor(QStringLiteral("Combo"));
-    ASSERT_NE(editor, nullptr);
-    tabTo(editor->nameTextField());
-    QTest::keyClicks(editor->nameTextField(), QStringLiteral(" 2"));
-    typeKey(root, Qt::Key_Return);
-    typeKey(root, Qt::Key_Escape);
-    settle();
-    ASSERT_NE(topAlert(editor), nullptr);
-    typeKey(root, Qt::Key_Escape);
-    settle();
-    ASSERT_EQ(topAlert(editor), nullptr);
-    ASSERT_FALSE(editor.isNull());
-    expectTheFocusStaysIn(editor, "Escape on the question Escape asked");
-    closeEditor(editor);
-
-    // Save with an incomplete macro, whose alert then closes.
-    editor = openEditor(QStringLiteral("+"));
-    ASSERT_NE(editor, nullptr);
-    tabTo(editor->saveBtn());
-    typeKey(root, Qt::Key_Space);
-    settle();
-    ASSERT_NE(topAlert(editor), nullptr);
-    typeKey(root, Qt::Key_Space);
-    settle();
-    ASSERT_EQ(topAlert(editor), nullptr);
-    ASSERT_FALSE(editor.isNull());
-    expectTheFocusStaysIn(editor, "Save of an incomplete macro");
-    closeEditor(editor);
+    // Answers the alert or question open over the editor with `key`.
+    const auto answer = [&](KPX_MacroEditorViewController* editor, Qt::Key key) {
+        settle();
+        ASSERT_NE(topAlert(editor), nullptr);
+        typeKey(root, key);
+        settle();
+        ASSERT_EQ(topAlert(editor), nullptr);
+    };
+    const auto typeName = [&](KPX_MacroEditorViewController* editor, const QString& text) {
+        tabTo(editor->nameTextField());
+        QTest::keyClicks(editor->nameTextField(), text);
+    };
+    struct Step {
+        const char* what;
+        // The cell the editor is opened from: a stored macro, or the add entry.
+        const char* cell;
+        std::function<void(KPX_MacroEditorViewController*)> act;
+    };
+    const std::vector<Step> steps{
+        {"Return in the name field", "+",
+         [&](KPX_MacroEditorViewController* editor) {
+             typeName(editor, QStringLiteral("Burst"));
+             typeKey(root, Qt::Key_Return);
+             EXPECT_EQ(editor->macro().name, "Burst");
+         }},
+        {"Record", "+",
+         [&](KPX_MacroEditorViewController* editor) {
+             tabTo(editor->recordBtn());
+             typeKey(root, Qt::Key_Space);
+             EXPECT_TRUE(editor->recorderView()->isRecording);
+         }},
+        {"Escape on the exit question of a changed macro", "Combo",
+         [&](KPX_MacroEditorViewController* editor) {
+             typeName(editor, QStringLiteral(" 2"));
+             tabTo(editor->exitBtn());
+             typeKey(root, Qt::Key_Space);
+             answer(editor, Qt::Key_Escape);
+         }},
+        // Asked while no control has the focus.
+        {"Escape on the question Escape asked after Return in the name field", "Combo",
+         [&](KPX_MacroEditorViewController* editor) {
+             typeName(editor, QStringLiteral(" 2"));
+             typeKey(root, Qt::Key_Return);
+             typeKey(root, Qt::Key_Escape);
+             answer(editor, Qt::Key_Escape);
+         }},
+        {"Space on the alert of Save with an incomplete macro", "+",
+         [&](KPX_MacroEditorViewController* editor) {
+             tabTo(editor->saveBtn());
+             typeKey(root, Qt::Key_Space);
+             answer(editor, Qt::Key_Space);
+         }},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        QPointer<KPX_MacroEditorViewController> editor = openEditor(QString::fromLatin1(step.cell));
+        ASSERT_NE(editor, nullptr);
+        step.act(editor);
+        settle();
+        ASSERT_FALSE(editor.isNull());
+        expectTheFocusStaysIn(editor, step.what);
+        closeEditor(editor);
+    }
 }
 
 TEST_F(KeyboardScreen, EveryListsHeaderKeepsItsRingClearOfItsTitleInEveryLanguage) {

@@ -377,15 +377,13 @@ void KPX_MacroEditorViewController::textFieldDidEndEditing(QLineEdit* field) {
 }
 
 void KPX_MacroEditorViewController::endEditing() {
-    // A field's editing ends; a button keeps the focus, which comes back to it after the alert or
-    // question it opened.
     for (QLineEdit* field : {nameTextField_, customTimeDelayTextField_}) {
+        // A field's editing ends; a button keeps the focus, which comes back to it after the
+        // alert or question it opened.
         if (field->hasFocus()) {
             field->clearFocus();
         }
-    }
-    // Offscreen and unfocused windows send no focus events: finish the fields' edits here too.
-    for (QLineEdit* field : {nameTextField_, customTimeDelayTextField_}) {
+        // Offscreen and unfocused windows send no focus events: finish the field's edit here too.
         if (field->isModified()) {
             field->setModified(false);
             textFieldDidEndEditing(field);
