@@ -51,7 +51,7 @@ class HCV_FeatureCommentsViewController final : public BaseViewController {
     void animateOut();
     // Runs `changes` (which set the look) as an animation of `seconds`.
     void animate(double seconds, const std::function<void()>& changes,
-                 std::function<void()> completion = {});
+                 const std::function<void()>& completion = {});
     // Slides out, then has the presenting screen close the bubble and runs `completion`.
     void dismissAnimated(std::function<void(QWidget*)> completion);
     void onTapBg();
