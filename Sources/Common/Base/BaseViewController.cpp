@@ -131,10 +131,42 @@ void BaseViewController::removeFromPresentation() {
     deleteLater();
 }
 
+namespace {
+
+// The screen presented by a screen inside `view` (a page that opened an editor, the device list
+// that asks a question), searched in widget order; none when none presents anything. A presented
+// screen inside is not searched: it has its own place in the chain.
+BaseViewController* presentedInside(const QWidget* view) {
+    for (QObject* child : view->children()) {
+        auto* widget = qobject_cast<QWidget*>(child);
+        if (widget == nullptr) {
+            continue;
+        }
+        if (auto* screen = qobject_cast<BaseViewController*>(widget)) {
+            if (screen->presentingViewController() != nullptr) {
+                continue;
+            }
+            if (BaseViewController* presented = screen->presentedViewController()) {
+                return presented;
+            }
+        }
+        if (BaseViewController* presented = presentedInside(widget)) {
+            return presented;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+BaseViewController* BaseViewController::presentedOverThis() const {
+    return presented_ != nullptr ? presented_.data() : presentedInside(this);
+}
+
 std::vector<BaseViewController*> BaseViewController::presentedChain() const {
     std::vector<BaseViewController*> chain;
-    for (BaseViewController* next = presented_.data(); next != nullptr;
-         next = next->presented_.data()) {
+    for (BaseViewController* next = presentedOverThis(); next != nullptr;
+         next = next->presentedOverThis()) {
         chain.push_back(next);
     }
     return chain;
@@ -168,16 +200,8 @@ BaseViewController* BaseViewController::topVisibleViewController() {
 }
 
 BaseViewController* BaseViewController::topPresentedViewController() {
-    if (presented_ != nullptr) {
-        return presented_->topPresentedViewController();
-    }
-    // A screen embedded in this one may present too (an alert of the device list).
-    for (BaseViewController* child : childViewControllers()) {
-        if (BaseViewController* top = child->topPresentedViewController(); top != child) {
-            return top;
-        }
-    }
-    return this;
+    const std::vector<BaseViewController*> chain = presentedChain();
+    return chain.empty() ? this : chain.back();
 }
 
 bool BaseViewController::handleEscape() {

@@ -42,7 +42,9 @@ class BaseViewController : public QWidget {
 
     BaseViewController* presentedViewController() const { return presented_.data(); }
     BaseViewController* presentingViewController() const { return presenting_.data(); }
-    // The screens presented over this one, nearest first, without this one.
+    // The screens presented over this one or over a screen inside it (a page, an embedded
+    // screen), nearest first, without this one. Dismissing this screen's presentation closes
+    // them all.
     std::vector<BaseViewController*> presentedChain() const;
 
     // Screens embedded in this one (containers), in the order they were added.
@@ -56,8 +58,8 @@ class BaseViewController : public QWidget {
     // The back action of a screen: a presented screen is dismissed, anything else stays.
     void onTapNaviBackBtn();
 
-    // The last screen of the chain presented over this one or over a screen embedded in it;
-    // this one when none presents anything.
+    // The last screen of the presented chain (see presentedChain); this one when none presents
+    // anything.
     BaseViewController* topPresentedViewController();
     // Escape: closes what is on top (see closeOverlay and dismissOnEscape); false when nothing
     // was open. Sent here by the screen's own key handling and by the window.
@@ -103,6 +105,8 @@ class BaseViewController : public QWidget {
 
   private:
     void removeFromPresentation();
+    // The screen presented by this one, else by a screen inside it; none when there is none.
+    BaseViewController* presentedOverThis() const;
 
     bool isAppeared_ = false;
     bool viewLoaded_ = false;

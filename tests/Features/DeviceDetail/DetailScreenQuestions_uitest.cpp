@@ -185,11 +185,11 @@ QString standsFor(const QWidget* stop) {
 // and every control a click acts on counts, also one shown only for a while. Every stop shows its
 // ring, clear of its text;
 // after Space the screen is still there and the focus is on a stop with its ring, never on the
-// close button. A question that Space asks is answered with Escape, and a screen it opens is closed
-// with Escape. `prepare` runs before the walk and after each Space: it does with the pointer what
-// the page wants and the keyboard cannot (choose keys on the keyboard's picture). The walk ends
-// once a whole round of Tab finds nothing new. Returns the controls a click acts on that Tab
-// never reached.
+// close button. A question that Space asks is answered with Escape, and a screen it opens is walked
+// round with Tab, where every stop shows its ring and none lies behind it, then closed with Escape.
+// `prepare` runs before the walk and after each Space: it does with the pointer what the page wants
+// and the keyboard cannot (choose keys on the keyboard's picture). The walk ends once a whole round
+// of Tab finds nothing new. Returns the controls a click acts on that Tab never reached.
 class KeyboardTour {
   public:
     KeyboardTour(DeviceDetailViewController* screen, BaseViewController* root, std::string where,
@@ -228,10 +228,12 @@ class KeyboardTour {
             }
             roundWithoutNews = 0;
             const std::string after = "after Space on " + pressed;
-            // A screen that Space opened over this one (a card's comments) has the focus inside
-            // it; Escape closes it and gives the focus back.
+            // A screen that Space opened over this one (a card's comments, the macro editor) has
+            // the focus inside it, and Tab goes round its controls only; Escape closes it and
+            // gives the focus back.
             if (const QPointer<BaseViewController> opened = presentedAround(root_->focusWidget());
                 opened != nullptr) {
+                walkOpened(opened, after);
                 typeKey(root_, Qt::Key_Escape);
                 letAnimationsEnd_();
                 EXPECT_TRUE(opened == nullptr || !opened->isVisible()) << where_ << ": " << after;
@@ -281,6 +283,33 @@ class KeyboardTour {
             }
         }
         return nullptr;
+    }
+
+    // Tab, then Shift+Tab, once round the controls of `opened`: each shows its ring, clear of its
+    // text, and none lies outside it.
+    void walkOpened(BaseViewController* opened, const std::string& after) {
+        const std::string in =
+            where_ + ": " + after + ", in " + opened->screenClassName().toStdString() + ",";
+        for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+            std::set<QWidget*> stops;
+            for (int press = 0; press < 40; ++press) {
+                typeKey(root_, key);
+                QWidget* stop = root_->focusWidget();
+                if (stop == nullptr || !opened->isAncestorOf(stop)) {
+                    ADD_FAILURE() << in << " Tab put the focus on " << describeControl(stop);
+                    return;
+                }
+                if (!stops.insert(stop).second) {
+                    break;
+                }
+                EXPECT_GE(ringContrast(stop), focusRingContrast)
+                    << in << " " << describeControl(stop) << " shows no ring";
+                if (showsText(stop)) {
+                    EXPECT_GE(ringClearance(stop), focusRingClearance)
+                        << in << " the ring of " << describeControl(stop) << " touches its text";
+                }
+            }
+        }
     }
 
     bool isPageButton(QWidget* widget) const {

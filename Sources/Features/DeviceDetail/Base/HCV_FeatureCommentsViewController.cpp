@@ -105,7 +105,7 @@ void HCV_FeatureCommentsViewController::animateOut() {
 
 void HCV_FeatureCommentsViewController::animate(double seconds,
                                                 const std::function<void()>& changes,
-                                                std::function<void()> completion) {
+                                                const std::function<void()>& completion) {
     const Look from = look_;
     changes();
     const Look to = look_;
@@ -118,7 +118,7 @@ void HCV_FeatureCommentsViewController::animate(double seconds,
                 guard->apply(look);
             }
         },
-        std::move(completion));
+        completion);
 }
 
 void HCV_FeatureCommentsViewController::onTapBg() {

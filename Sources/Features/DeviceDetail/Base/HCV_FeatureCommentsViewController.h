@@ -51,7 +51,7 @@ class HCV_FeatureCommentsViewController final : public BaseViewController {
     void animateOut();
     // Runs `changes` (which set the look) as an animation of `seconds`.
     void animate(double seconds, const std::function<void()>& changes,
-                 std::function<void()> completion = {});
+                 const std::function<void()>& completion = {});
     // Slides out, then has the presenting screen close the bubble and runs `completion`.
     void dismissAnimated(std::function<void(QWidget*)> completion);
     void onTapBg();
@@ -68,6 +68,8 @@ class HCV_FeatureCommentsViewController final : public BaseViewController {
     QLabel* contentLabel() const { return contentLabel_; }
 
   protected:
+    // Escape closes as a tap does: the bubble slides out and hands its card back.
+    void dismissOnEscape() override { onTapBg(); }
     void mouseReleaseEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;

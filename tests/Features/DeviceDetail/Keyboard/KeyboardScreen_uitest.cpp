@@ -5,9 +5,11 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +36,7 @@
 #include "Features/DeviceDetail/Keyboard/Pallix/Views/Mappings/KeyFuncs/KPX_KeyFuncsView.h"
 #include "Features/DeviceDetail/Keyboard/Pallix/Views/Mappings/KeyFuncs/KPX_KeyFuncsViewModel.h"
 #include "Features/DeviceDetail/Keyboard/Pallix/Views/Mappings/MacroEditor/KPX_MacroEditorViewController.h"
+#include "Features/DeviceDetail/Keyboard/Pallix/Views/Mappings/MacroEditor/KPX_MacroRecorderView.h"
 #include "Features/DeviceDetail/Keyboard/Pallix/Views/Switch/Features/KPX_SwitchDynamicKeystrokeView.h"
 #include "Features/DeviceDetail/Keyboard/Pallix/Views/Switch/Features/KPX_SwitchFeaturesView.h"
 #include "Features/DeviceDetail/Keyboard/Pallix/Views/Switch/Features/KPX_SwitchWidgets.h"
@@ -562,6 +565,146 @@ TEST_F(KeyboardScreen, TabReachesTheMacroCellsAndSpaceOrReturnOpensTheEditorForT
         settle();
         EXPECT_EQ(root->findChild<KPX_MacroEditorViewController*>(), nullptr) << cell.title;
         EXPECT_EQ(root->focusWidget(), reached) << cell.title;
+    }
+}
+
+// A keyboard user in the macro editor stays in it: whatever took the focus off a control (Return
+// in the name field, Record, the exit question answered with Escape, also one asked while no
+// control had the focus, the alert of an incomplete macro), Tab and Shift+Tab go round the
+// editor's controls only, and Space never reaches the keyboard screen under it.
+TEST_F(KeyboardScreen, TheFocusNeverLeavesTheMacroEditorForTheScreenBehindIt) {
+    KPX_Macro saved(*macros->uniqueMacroID());
+    saved.name = "Combo";
+    ASSERT_TRUE(macros->saveMacro(saved));
+    activate(root);
+    QPointer<KPX_ViewController> screen = present();
+    auto* funcs = bodyOf<KPX_KeyFuncsView>(screen->featurePageViewControllers()[0]);
+    ASSERT_NE(funcs, nullptr);
+    const auto describe = [](const QWidget* widget) {
+        return widget == nullptr ? std::string("nothing")
+                                 : std::string(widget->metaObject()->className()) + " " +
+                                       widget->objectName().toStdString();
+    };
+    // Opens the editor from the keyboard: the Macros group, then the cell of that title.
+    const auto openEditor = [&](const QString& title) -> QPointer<KPX_MacroEditorViewController> {
+        if (!funcs->isShowingList()) {
+            for (QPushButton* group : funcs->groupButtons()) {
+                if (group->text() == QStringLiteral("Macros")) {
+                    focusFromKeyboard(group);
+                    typeKey(root, Qt::Key_Space);
+                    settle();
+                }
+            }
+        }
+        focusFromKeyboard(funcs->funcsView()->listTitleView());
+        for (int tab = 0; tab < 6 && root->findChild<KPX_MacroEditorViewController*>() == nullptr;
+             ++tab) {
+            typeKey(root, Qt::Key_Tab);
+            if (auto* cell = qobject_cast<KPX_KeyFuncCell*>(root->focusWidget());
+                cell != nullptr && cell->titleLabel()->text() == title) {
+                typeKey(root, Qt::Key_Space);
+                settle();
+            }
+        }
+        return root->findChild<KPX_MacroEditorViewController*>();
+    };
+    // Tabs to `control` of the editor.
+    const auto tabTo = [&](QWidget* control) {
+        for (int tab = 0; tab < 20 && root->focusWidget() != control; ++tab) {
+            typeKey(root, Qt::Key_Tab);
+        }
+        ASSERT_EQ(root->focusWidget(), control) << describe(control);
+    };
+    // Round the editor and back, many times over, then Space on wherever the focus is.
+    const auto expectTheFocusStaysIn = [&](KPX_MacroEditorViewController* editor,
+                                           const std::string& after) {
+        for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+            for (int press = 0; press < 30; ++press) {
+                typeKey(root, key);
+                QWidget* focused = root->focusWidget();
+                ASSERT_TRUE(focused != nullptr && editor->isAncestorOf(focused))
+                    << after << ": " << (key == Qt::Key_Tab ? "Tab " : "Shift+Tab ") << press + 1
+                    << " put the focus on " << describe(focused);
+            }
+        }
+        typeKey(root, Qt::Key_Space);
+        settle();
+        ASSERT_FALSE(screen.isNull()) << after;
+        EXPECT_EQ(root->presentedViewController(), screen.data())
+            << after << ": Space closed the keyboard screen";
+    };
+    // Leaves nothing open over the keyboard screen for the next step: what the editor shows, then
+    // the editor.
+    const auto closeEditor = [&](QPointer<KPX_MacroEditorViewController>& editor) {
+        for (int close = 0; close < 2 && editor != nullptr && editor->isVisible(); ++close) {
+            editor->dismiss(false);
+            settle();
+        }
+        ASSERT_EQ(root->findChild<KPX_MacroEditorViewController*>(), nullptr);
+    };
+
+    // Answers the alert or question open over the editor with `key`.
+    const auto answer = [&](KPX_MacroEditorViewController* editor, Qt::Key key) {
+        settle();
+        ASSERT_NE(topAlert(editor), nullptr);
+        typeKey(root, key);
+        settle();
+        ASSERT_EQ(topAlert(editor), nullptr);
+    };
+    const auto typeName = [&](KPX_MacroEditorViewController* editor, const QString& text) {
+        tabTo(editor->nameTextField());
+        QTest::keyClicks(editor->nameTextField(), text);
+    };
+    struct Step {
+        const char* what;
+        // The cell the editor is opened from: a stored macro, or the add entry.
+        const char* cell;
+        std::function<void(KPX_MacroEditorViewController*)> act;
+    };
+    const std::vector<Step> steps{
+        {"Return in the name field", "+",
+         [&](KPX_MacroEditorViewController* editor) {
+             typeName(editor, QStringLiteral("Burst"));
+             typeKey(root, Qt::Key_Return);
+             EXPECT_EQ(editor->macro().name, "Burst");
+         }},
+        {"Record", "+",
+         [&](KPX_MacroEditorViewController* editor) {
+             tabTo(editor->recordBtn());
+             typeKey(root, Qt::Key_Space);
+             EXPECT_TRUE(editor->recorderView()->isRecording);
+         }},
+        {"Escape on the exit question of a changed macro", "Combo",
+         [&](KPX_MacroEditorViewController* editor) {
+             typeName(editor, QStringLiteral(" 2"));
+             tabTo(editor->exitBtn());
+             typeKey(root, Qt::Key_Space);
+             answer(editor, Qt::Key_Escape);
+         }},
+        // Asked while no control has the focus.
+        {"Escape on the question Escape asked after Return in the name field", "Combo",
+         [&](KPX_MacroEditorViewController* editor) {
+             typeName(editor, QStringLiteral(" 2"));
+             typeKey(root, Qt::Key_Return);
+             typeKey(root, Qt::Key_Escape);
+             answer(editor, Qt::Key_Escape);
+         }},
+        {"Space on the alert of Save with an incomplete macro", "+",
+         [&](KPX_MacroEditorViewController* editor) {
+             tabTo(editor->saveBtn());
+             typeKey(root, Qt::Key_Space);
+             answer(editor, Qt::Key_Space);
+         }},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        QPointer<KPX_MacroEditorViewController> editor = openEditor(QString::fromLatin1(step.cell));
+        ASSERT_NE(editor, nullptr);
+        step.act(editor);
+        settle();
+        ASSERT_FALSE(editor.isNull());
+        expectTheFocusStaysIn(editor, step.what);
+        closeEditor(editor);
     }
 }
 

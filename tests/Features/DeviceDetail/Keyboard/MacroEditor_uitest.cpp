@@ -2,16 +2,25 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QWindow>
+#include <chrono>
 #include <filesystem>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "Common/UIKit/AlertController.h"
 #include "Common/UIKit/Localization.h"
+#include "Features/DeviceDetail/Base/HCV_FeatureCommentsViewController.h"
 #include "Features/DeviceDetail/Keyboard/KeyboardTestSupport.h"
 #include "Features/DeviceDetail/Keyboard/Pallix/Views/Mappings/MacroEditor/KPX_MacroEditorViewController.h"
 #include "Features/DeviceDetail/Keyboard/Pallix/Views/Mappings/MacroEditor/KPX_MacroRecorderView.h"
@@ -21,6 +30,7 @@
 #include "Support/DesktopTestFiles.h"
 #include "UiSupport/LogFilesText.h"
 #include "UiSupport/QuestionKeys.h"
+#include "Utils/AppLanguage.h"
 
 namespace quorvel::testing {
 namespace {
@@ -237,6 +247,173 @@ TEST_F(MacroEditor, ExitAsksOnlyWhenSomethingWouldBeLost) {
     topAlert(root)->trigger(1);
     settle();
     EXPECT_EQ(macros->macroList().front().name, "Burst");
+}
+
+// The recorder strip takes the keyboard, with a ring that stands out in both appearances: while
+// recording, the keys typed are steps and press no button; afterwards the arrow keys, Home and End
+// bring the steps of a macro wider than the strip into view, as it shows no scroll bar.
+TEST_F(MacroEditor, TheRecorderStripTakesTheKeysAndShowsItsRing) {
+    activate(root);
+    KPX_MacroEditorViewController* editor = presentEditor();
+    KPX_MacroRecorderView* strip = editor->recorderView();
+    focusFromKeyboard(editor->recordBtn());
+    typeKey(root, Qt::Key_Space);
+    ASSERT_TRUE(strip->isRecording);
+    EXPECT_EQ(root->focusWidget(), strip);
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
+        typeKey(root, key);
+        EXPECT_TRUE(strip->isRecording) << "a key of the macro stopped the recording";
+    }
+    const QString letters = QStringLiteral("QWERTYUIOPAS");
+    for (const QChar letter : letters) {
+        const int key = Qt::Key_A + (letter.unicode() - u'A');
+        send(editor, QEvent::KeyPress, key, Qt::NoModifier, letter.toLower());
+        send(editor, QEvent::KeyRelease, key, Qt::NoModifier, letter.toLower());
+    }
+    click(editor->recordBtn());
+    ASSERT_FALSE(strip->isRecording);
+    ASSERT_GE(editor->macro().keys.size(), 2U * static_cast<std::size_t>(letters.size()));
+    settle();
+    loop.advance(std::chrono::milliseconds(200));
+    settle();
+
+    QScrollBar* bar = strip->scrollView()->horizontalScrollBar();
+    ASSERT_GT(bar->maximum(), 0) << "the steps fit the strip";
+    EXPECT_EQ(bar->value(), bar->maximum()) << "the newest step shows";
+    focusFromKeyboard(strip);
+    ASSERT_EQ(root->focusWidget(), strip);
+    typeKey(root, Qt::Key_Home);
+    EXPECT_EQ(bar->value(), 0);
+    typeKey(root, Qt::Key_Right);
+    EXPECT_GT(bar->value(), 0);
+    typeKey(root, Qt::Key_Left);
+    EXPECT_EQ(bar->value(), 0);
+    typeKey(root, Qt::Key_End);
+    EXPECT_EQ(bar->value(), bar->maximum());
+
+    for (const bool dark : {false, true}) {
+        setDark(dark);
+        EXPECT_GE(ringContrast(strip), focusRingContrast) << (dark ? "dark" : "light");
+        EXPECT_GE(ringClearance(strip), focusRingClearance) << (dark ? "dark" : "light");
+    }
+    snapshotLightAndDark(root, QStringLiteral("kpx_macro_editor_strip_focused"));
+
+    // The editor in the longer languages, on the macro just recorded.
+    const KPX_Macro recorded = editor->macro();
+    for (const auto& [language, suffix] :
+         {std::pair{AppLanguage::German, "_de"}, std::pair{AppLanguage::Polish, "_pl"}}) {
+        root->dismiss(false);
+        settle();
+        ASSERT_TRUE(installInterfaceLanguage(language));
+        KPX_MacroEditorViewController* shown = presentEditor(recorded);
+        focusFromKeyboard(shown->recorderView());
+        EXPECT_GE(ringContrast(shown->recorderView()), focusRingContrast) << suffix;
+        snapshot(root, QStringLiteral("kpx_macro_editor_strip_focused") + QLatin1String(suffix));
+    }
+    ASSERT_TRUE(installInterfaceLanguage(AppLanguage::English));
+}
+
+// Escape leaves a presented screen as its own close button does: where that asks first, or does
+// more than close, Escape does the same, and nothing is lost by a key that slipped.
+TEST_F(MacroEditor, EscapeLeavesEachScreenAsItsOwnCloseButtonDoes) {
+    const std::string modified =
+        "asks \"This macro has been modified but not saved. Exiting will discard all the modified "
+        "contents.\"";
+    const std::string unsaved =
+        "asks \"This macro has not been saved. Exiting the editor will discard this macro.\"";
+    KPX_Macro stored(KPX_MacroStore::firstMacroId);
+    stored.name = "Burst";
+    stored.type = enumRawValue(KPX_MacroType::noRepeat);
+    stored.delay = 10;
+    stored.keys = {ZentrikAppKitKeyInfo{false, MacKeyCode::q, {}, {}},
+                   ZentrikAppKitKeyInfo{true, MacKeyCode::q, {}, {}}};
+    ASSERT_TRUE(macros->saveMacro(stored));
+    QWidget card(root);
+    int cardsHandedBack = 0;
+
+    struct Case {
+        const char* screen;
+        // Presents the screen over the root; returns its own close button.
+        std::function<QAbstractButton*()> open;
+        // What the user finds after leaving (see `outcome`).
+        std::string expected;
+    };
+    const auto editor = [this](std::optional<KPX_Macro> macro,
+                               const std::function<void(KPX_MacroEditorViewController*)>& edit) {
+        KPX_MacroEditorViewController* opened = presentEditor(std::move(macro));
+        edit(opened);
+        return opened->exitBtn();
+    };
+    const std::vector<Case> cases{
+        {"the macro editor on a changed stored macro",
+         [&] {
+             return editor(stored, [this](KPX_MacroEditorViewController* opened) {
+                 enter(opened->nameTextField(), QStringLiteral("Burst 2"));
+             });
+         },
+         "AlertController " + modified},
+        {"the macro editor on a complete new macro",
+         [&] { return editor({}, [this](auto* opened) { fillComplete(opened); }); },
+         "AlertController " + unsaved},
+        {"the macro editor on an unchanged stored macro",
+         [&] { return editor(stored, [](auto*) {}); }, "BaseViewController"},
+        {"the macro editor on an incomplete new macro",
+         [&] {
+             return editor({}, [this](KPX_MacroEditorViewController* opened) {
+                 enter(opened->nameTextField(), QStringLiteral("Burst"));
+             });
+         },
+         "BaseViewController"},
+        {"the feature comments",
+         [&] {
+             auto* comments = new HCV_FeatureCommentsViewController;
+             comments->cardView = &card;
+             comments->didDismiss = [&](QWidget* handedBack) {
+                 cardsHandedBack += handedBack == &card ? 1 : 0;
+             };
+             root->present(comments, false);
+             comments->animate(HCV_FeatureCommentsViewController::animationSeconds,
+                               [comments] { comments->animateIn(); });
+             loop.advance(std::chrono::seconds(1));
+             settle();
+             return comments->arrowBtn();
+         },
+         "BaseViewController, the card handed back"},
+    };
+    // The screen on top, what it asks, and whether the comments handed their card back.
+    const auto outcome = [&] {
+        loop.advance(std::chrono::seconds(1));
+        settle();
+        BaseViewController* top = root->topPresentedViewController();
+        std::string found = top->screenClassName().toStdString();
+        if (const auto* alert = qobject_cast<AlertController*>(top)) {
+            found += " asks \"" + alert->message().toStdString() + "\"";
+        }
+        if (cardsHandedBack > 0) {
+            found += ", the card handed back";
+        }
+        return found;
+    };
+
+    activate(root);
+    for (const Case& screen : cases) {
+        for (const bool byEscape : {false, true}) {
+            const std::string way =
+                std::string(screen.screen) + (byEscape ? ", Escape" : ", click");
+            cardsHandedBack = 0;
+            QAbstractButton* close = screen.open();
+            ASSERT_NE(close, nullptr) << way;
+            if (byEscape) {
+                typeKey(root, Qt::Key_Escape);
+            } else {
+                click(close);
+            }
+            EXPECT_EQ(outcome(), screen.expected) << way;
+            root->dismiss(false);
+            settle();
+        }
+    }
+    EXPECT_EQ(macros->macroList().front().name, "Burst") << "nothing was saved on the way out";
 }
 
 // Save with a macro the list does not take: the user is told why, the editor stays with the macro

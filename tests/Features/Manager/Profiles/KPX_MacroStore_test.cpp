@@ -5,9 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string>
+#include <vector>
 
+#include "Features/Common/Core/DurableSettingsStore.h"
 #include "Features/Common/Core/NotificationCenter.h"
 #include "Ports/SettingsStore.h"
+#include "Support/FillableSettingsStore.h"
+#include "Support/ManualRunLoop.h"
 
 namespace quorvel {
 namespace {
@@ -408,6 +413,54 @@ TEST_F(KPX_MacroStoreTest, AMacroTheSettingsHaveNoRoomForIsRefusedAndNothingChan
     EXPECT_TRUE(store->saveMacro(renamed));
     EXPECT_EQ(storedList()[0]["name"], "1st");
     EXPECT_EQ(announcements, 1);
+}
+
+// What the store writes of its own accord as it loads damaged data (a copy kept aside, the list
+// written again under new ids) is the application's, as the preset profiles are: on a full disk
+// the user is told that the settings cannot be saved, not that changes of theirs were lost.
+TEST(KPX_MacroStoreFullDiskTest, WritesOfItsOwnAtLoadingAreNoChangesOfTheUser) {
+    const json first = {{"id", 0xFF0000}, {"name", "First"}, {"keys", json::array()}};
+    const json second = {{"id", 0xFF0000}, {"name", "Second"}, {"keys", json::array()}};
+    const std::string repeatedId = json::array({first, second}).dump();
+    const std::string notAMacro = json::array({first, json::parse(R"({"name": 7})")}).dump();
+    struct Case {
+        const char* stored;
+        std::string text;
+        // A copy of the same data kept aside by an earlier start, whose other writes were lost.
+        bool keptBefore;
+        int renumbered;
+    };
+    for (const Case& loading : {Case{"a repeated id", repeatedId, false, 1},
+                                Case{"a repeated id kept aside before", repeatedId, true, 1},
+                                Case{"an element that is no macro", notAMacro, false, 0}}) {
+        SCOPED_TRACE(loading.stored);
+        ManualRunLoop loop;
+        testing::FillableSettingsStore disk;
+        disk.problem = {SettingsWriteProblem::Kind::diskFull, "No space left on device"};
+        disk.setValue(KPX_MacroStore::storageKey, loading.text);
+        if (loading.keptBefore) {
+            disk.setValue("macro_list_corvane_v0_corrupt", loading.text);
+        }
+        ASSERT_TRUE(disk.synchronize());
+        DurableSettingsStore settings(disk, &loop);
+        std::vector<SettingsNotSaved> told;
+        const NotificationToken observer = NotificationCenter::defaultCenter().addObserver(
+            std::string(DurableSettingsStore::notSavedNotification),
+            [&](const Notification& notification) {
+                if (const auto* notSaved = notification.object.valueAs<SettingsNotSaved>()) {
+                    told.push_back(*notSaved);
+                }
+            });
+
+        disk.full = true;
+        NotificationCenter center;
+        KPX_MacroStore store(settings, center);
+        ASSERT_EQ(store.loadReport().renumberedMacros, loading.renumbered);
+        ASSERT_EQ(told.size(), 1U);
+        EXPECT_FALSE(told[0].userChanges);
+        EXPECT_TRUE(told[0].reason);
+        EXPECT_TRUE(settings.hasUnsavedChanges());
+    }
 }
 
 TEST(KPX_MacroTest, ChangesAndCompletenessGoByNameTypeDelayAndSteps) {

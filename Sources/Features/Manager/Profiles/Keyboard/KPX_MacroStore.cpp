@@ -311,7 +311,7 @@ void KPX_MacroStore::renumberRepeatedIds(const nlohmann::json& stored) {
     if (report_.setAsideKey || setAside(stored)) {
         const std::string text = listText(encodedList());
         if (settings_.hasRoomFor(storageKey, text)) {
-            store(text);
+            store(text, Writer::application);
         }
     }
 }
@@ -358,7 +358,7 @@ bool KPX_MacroStore::setAside(const nlohmann::json& stored) {
         logWarning("The stored macro list is already kept under \"" + place.key + "\"", kTag);
         return true;
     }
-    settings_.setValue(place.key, stored);
+    settings_.setApplicationValue(place.key, stored);
     if (!settings_.synchronize()) {
         logError("The damaged macro list could not be kept under \"" + place.key + "\"", kTag);
         return false;
@@ -434,7 +434,7 @@ KPX_MacroStore::SaveResult KPX_MacroStore::saveMacro(KPX_Macro& macro) {
         macros_.push_back(macro);
         storedObjects_.emplace_back();
     }
-    store(text);
+    store(text, Writer::user);
     center_.post(std::string(didChangeNotification));
     return {};
 }
@@ -461,8 +461,12 @@ std::string KPX_MacroStore::listTextWith(const KPX_Macro& macro, std::size_t ind
     return listText(array);
 }
 
-void KPX_MacroStore::store(const std::string& text) {
-    settings_.setValue(storageKey, text);
+void KPX_MacroStore::store(const std::string& text, Writer writer) {
+    if (writer == Writer::user) {
+        settings_.setValue(storageKey, text);
+    } else {
+        settings_.setApplicationValue(storageKey, text);
+    }
     // What the disk does not take the settings store keeps, retries and says.
     settings_.synchronize();
 }

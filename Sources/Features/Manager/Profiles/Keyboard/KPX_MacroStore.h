@@ -113,7 +113,10 @@ class KPX_MacroStore {
     static std::string listText(const nlohmann::json& array);
     // The stored text of the list with `macro` at `index` (appended at the list's size).
     std::string listTextWith(const KPX_Macro& macro, std::size_t index) const;
-    void store(const std::string& text);
+    // Who a write is for: a save of the user's, or the store's own at loading, which is no change
+    // of the user's to speak of when the disk refuses it.
+    enum class Writer { user, application };
+    void store(const std::string& text, Writer writer);
 
     SettingsStore& settings_;
     NotificationCenter& center_;

@@ -114,6 +114,8 @@ QLineEdit[kpxRole="field"]:disabled { color: {c_text_primary}; background: trans
 QWidget[kpxRole="sheet"] { background: {c_card_background}; border: 1px solid {c_device_card_border};
                            border-radius: 16px; }
 QWidget[kpxRole="recorder"] { background: {c_control_background}; border-radius: 12px; }
+)QSS") + focusRingRule(u"QWidget[kpxRole=\"recorder\"]") +
+           QStringLiteral(R"QSS(
 QScrollArea[kpxRole="plain"], QScrollArea[kpxRole="plain"] > QWidget > QWidget {
     background: transparent; border: none; }
 )QSS");

@@ -1,6 +1,5 @@
 #include "Features/DeviceDetail/Keyboard/Pallix/Views/Mappings/MacroEditor/KPX_MacroEditorViewController.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -29,6 +28,7 @@ namespace {
 
 using kpx_log::kTag;
 constexpr int kSheetPadding = 40;
+constexpr int kStepTileHeight = 96;
 
 QString typeTitle(KPX_MacroType type) {
     switch (type) {
@@ -200,14 +200,7 @@ void KPX_MacroEditorViewController::buildSheet() {
     recordRow->addWidget(recordHintLabel_, 1);
 
     recorderView_ = new KPX_MacroRecorderView;
-    recorderView_->setFixedHeight(96);
-    auto* recorderBox = new QWidget;
-    recorderBox->setObjectName(QStringLiteral("recorderBox"));
-    recorderBox->setProperty("kpxRole", QStringLiteral("recorder"));
-    recorderBox->setAttribute(Qt::WA_StyledBackground, true);
-    auto* recorderLayout = new QVBoxLayout(recorderBox);
-    recorderLayout->setContentsMargins(16, 16, 16, 16);
-    recorderLayout->addWidget(recorderView_);
+    recorderView_->setFixedHeight(kStepTileHeight + 2 * KPX_MacroRecorderView::boxInset);
 
     auto* layout = new QVBoxLayout(sheet_);
     layout->setContentsMargins(kSheetPadding, 32, kSheetPadding, kSheetPadding);
@@ -225,7 +218,7 @@ void KPX_MacroEditorViewController::buildSheet() {
     layout->addSpacing(16);
     layout->addWidget(sectionLabel(kpxText({"kpx_macro_editor_steps", "Steps"})));
     layout->addLayout(recordRow);
-    layout->addWidget(recorderBox);
+    layout->addWidget(recorderView_);
     layout->addStretch(1);
 
     connect(exitBtn_, &QPushButton::clicked, this, [this] { onTapExitBtn(); });
@@ -316,6 +309,8 @@ void KPX_MacroEditorViewController::onTapRecordBtn() {
         nameTextField_->setEnabled(false);
         customTimeDelayTextField_->setEnabled(false);
         recorderView_->startRecording();
+        // The keys typed from now on are steps: on the strip they press no button.
+        recorderView_->setFocus(Qt::OtherFocusReason);
     }
     markRecording();
 }
@@ -382,12 +377,13 @@ void KPX_MacroEditorViewController::textFieldDidEndEditing(QLineEdit* field) {
 }
 
 void KPX_MacroEditorViewController::endEditing() {
-    QWidget* focused = QApplication::focusWidget();
-    if (focused != nullptr && isAncestorOf(focused)) {
-        focused->clearFocus();
-    }
-    // Offscreen and unfocused windows send no focus events: finish the fields' edits here too.
     for (QLineEdit* field : {nameTextField_, customTimeDelayTextField_}) {
+        // A field's editing ends; a button keeps the focus, which comes back to it after the
+        // alert or question it opened.
+        if (field->hasFocus()) {
+            field->clearFocus();
+        }
+        // Offscreen and unfocused windows send no focus events: finish the field's edit here too.
         if (field->isModified()) {
             field->setModified(false);
             textFieldDidEndEditing(field);
@@ -441,6 +437,10 @@ void KPX_MacroEditorViewController::onTapExitBtn() {
         return;
     }
     leave();
+}
+
+void KPX_MacroEditorViewController::dismissOnEscape() {
+    onTapExitBtn();
 }
 
 void KPX_MacroEditorViewController::confirmExit(const QString& message) {

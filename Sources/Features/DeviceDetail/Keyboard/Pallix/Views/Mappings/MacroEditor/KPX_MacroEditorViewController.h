@@ -69,6 +69,8 @@ class KPX_MacroEditorViewController final : public BaseViewController {
 
   protected:
     void viewDidLoad() override;
+    // Escape leaves as Exit does, asking first when work would be lost.
+    void dismissOnEscape() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;

@@ -1,6 +1,7 @@
 #include "Features/DeviceDetail/Keyboard/Pallix/Views/Mappings/MacroEditor/KPX_MacroRecorderView.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -136,6 +137,10 @@ void KPX_MacroRecorderPlusView::paintEvent(QPaintEvent* /*event*/) {
 
 KPX_MacroRecorderView::KPX_MacroRecorderView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("recorderView"));
+    // The strip's box, whose edge carries the focus ring (see the keyboard's style sheet).
+    setProperty("kpxRole", QStringLiteral("recorder"));
+    setAttribute(Qt::WA_StyledBackground, true);
+    setFocusPolicy(Qt::StrongFocus);
     stackView_ = new StackView(StackView::Axis::horizontal);
     stackView_->setObjectName(QStringLiteral("stackView"));
     stackView_->setSpacing(10);
@@ -149,14 +154,38 @@ KPX_MacroRecorderView::KPX_MacroRecorderView(QWidget* parent) : QWidget(parent) 
     scrollView_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scrollView_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scrollView_->setWidget(stackView_);
+    scrollView_->setFocusPolicy(Qt::NoFocus);
+    scrollView_->horizontalScrollBar()->setSingleStep(KPX_MacroRecorderUnitView::width);
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setContentsMargins(boxInset, boxInset, boxInset, boxInset);
     layout->addWidget(scrollView_);
     beginMonitoring();
 }
 
 KPX_MacroRecorderView::~KPX_MacroRecorderView() {
     endMonitoring();
+}
+
+void KPX_MacroRecorderView::keyPressEvent(QKeyEvent* event) {
+    QScrollBar* bar = scrollView_->horizontalScrollBar();
+    switch (event->key()) {
+        case Qt::Key_Left:
+            bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
+            break;
+        case Qt::Key_Right:
+            bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+            break;
+        case Qt::Key_Home:
+            bar->triggerAction(QAbstractSlider::SliderToMinimum);
+            break;
+        case Qt::Key_End:
+            bar->triggerAction(QAbstractSlider::SliderToMaximum);
+            break;
+        default:
+            QWidget::keyPressEvent(event);
+            return;
+    }
+    event->accept();
 }
 
 void KPX_MacroRecorderView::beginMonitoring() {

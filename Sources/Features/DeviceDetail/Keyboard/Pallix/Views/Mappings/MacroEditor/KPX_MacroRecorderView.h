@@ -54,9 +54,15 @@ class KPX_MacroRecorderPlusView final : public QWidget {
 // a macro's steps, and shows them as tiles joined by plus signs. It watches the keyboard through
 // the kit bridge's two monitors for its whole life; events become steps only while recording.
 // What keys typed never reaches the log: only key codes and press states, at debug level.
+// It takes the focus, with a ring: while recording, the keys typed are steps and press no button;
+// otherwise the arrow keys, Home and End bring the steps beyond its edges into view, as it shows
+// no scroll bar.
 class KPX_MacroRecorderView final : public QWidget {
     Q_OBJECT
   public:
+    // The room between the box's edge, where its focus ring runs, and the tiles.
+    static constexpr int boxInset = 16;
+
     explicit KPX_MacroRecorderView(QWidget* parent = nullptr);
     ~KPX_MacroRecorderView() override;
 
@@ -80,6 +86,9 @@ class KPX_MacroRecorderView final : public QWidget {
     void handleModifierKeyUpDown(ZentrikKeyModifier modifier, bool isDown);
     // Every modifier whose state differs from the previous snapshot becomes a press or release.
     void onModifiersChanged(const ZentrikAppKitModifiers& snapshot);
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void beginMonitoring();
