@@ -4,11 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <QFrame>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPointer>
+#include <QSignalSpy>
 #include <QTest>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -727,6 +731,55 @@ TEST_F(MainWindowTest, QuitIsGoneWhileAnUpgradeRunsAndBackAfter) {
     EXPECT_FALSE(root()->shieldView()->isVisible());
     EXPECT_EQ(root()->shieldView(), shield);  // reused, not added again
     EXPECT_EQ(environment.closeButtonStates, (std::vector<bool>{false, true}));
+}
+
+// While an upgrade runs the window takes no key, as it takes no click: not Escape, which would
+// close the screen in front (the detail screen, and with it the upgrade's page), not Tab, Space
+// or Return on its controls, not a shortcut. Once the upgrade has ended, the keys work again where
+// they left off.
+TEST_F(MainWindowTest, WhileAnUpgradeRunsNoKeyReachesTheWindow) {
+    ASSERT_NO_FATAL_FAILURE(activate(window));
+    QPointer<AppSettingsViewController> page = new AppSettingsViewController;
+    root()->present(page, false);
+    settle();
+    focusFromKeyboard(page->darkUIStyleBtn);
+    // The menus are made anew as an upgrade begins and ends: their shortcuts are counted on the
+    // commands of the moment.
+    const auto minimizeCount = [this] {
+        auto* minimize = window->findChild<QAction*>(QStringLiteral("minimizeCommand"));
+        return std::make_unique<QSignalSpy>(minimize, &QAction::triggered);
+    };
+
+    FakeFirmwareContext fake(true);
+    FirmwareUpdateContext* context = &fake;
+    NotificationCenter& center = NotificationCenter::defaultCenter();
+    center.post("hcv_firmwareUpgradeWillBegin", context);
+    const std::unique_ptr<QSignalSpy> minimized = minimizeCount();
+    ASSERT_TRUE(minimized->isValid());
+    for (const auto& [key, modifiers] :
+         {std::pair{Qt::Key_Space, Qt::NoModifier}, std::pair{Qt::Key_Return, Qt::NoModifier},
+          std::pair{Qt::Key_Tab, Qt::NoModifier}, std::pair{Qt::Key_Tab, Qt::ShiftModifier},
+          std::pair{Qt::Key_M, Qt::ControlModifier}, std::pair{Qt::Key_Escape, Qt::NoModifier}}) {
+        SCOPED_TRACE(QKeySequence(key | modifiers).toString().toStdString());
+        typeKey(window, key, modifiers);
+        settle();
+        ASSERT_EQ(root()->presentedViewController(), page);
+        EXPECT_EQ(window->focusWidget(), page->darkUIStyleBtn);
+        EXPECT_FALSE(Appearance::shared().isDark());
+        EXPECT_EQ(minimized->count(), 0);
+    }
+
+    fake.setUpgrading(false);
+    center.post("hcv_firmwareUpgradeDidEnd", context);
+    const std::unique_ptr<QSignalSpy> minimizedAfter = minimizeCount();
+    typeKey(window, Qt::Key_M, Qt::ControlModifier);
+    EXPECT_EQ(minimizedAfter->count(), 1);
+    ASSERT_NO_FATAL_FAILURE(activate(window));
+    typeKey(window, Qt::Key_Space);
+    EXPECT_TRUE(Appearance::shared().isDark());
+    typeKey(window, Qt::Key_Escape);
+    settle();
+    EXPECT_EQ(root()->presentedViewController(), nullptr);
 }
 
 TEST_F(MainWindowTest, SideMenuOpensLinksAndTheSettingsPage) {

@@ -14,6 +14,7 @@
 #include "Features/MainUI/Controllers/DevicesViewController.h"
 #include "Features/MainUI/Controllers/HamburgerMenuButton.h"
 #include "Features/MainUI/Controllers/MainConnectListener.h"
+#include "Features/MainUI/Controllers/UpgradeShieldView.h"
 #include "Features/MainUI/Services/AppEnvironment.h"
 #include "Features/MainUI/Services/MainUIServices.h"
 #include "Firmware/FirmwareUpdateContext.h"
@@ -187,11 +188,7 @@ void MainViewController::firmwareNoficationReceiver(bool isUpgrading) {
     }
     if (shieldView_ == nullptr || shieldView_->parentWidget() != host) {
         delete shieldView_.data();
-        shieldView_ = new QWidget(host);
-        shieldView_->setObjectName(QStringLiteral("upgradeShieldView"));
-        shieldView_->setGeometry(host->rect());
-        // Swallows every click on the window while it shows.
-        shieldView_->setAttribute(Qt::WA_NoSystemBackground);
+        shieldView_ = new UpgradeShieldView(host);
     }
     shieldView_->setGeometry(host->rect());
     shieldView_->raise();
