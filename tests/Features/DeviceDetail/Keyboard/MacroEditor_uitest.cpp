@@ -30,6 +30,7 @@
 #include "Support/DesktopTestFiles.h"
 #include "UiSupport/LogFilesText.h"
 #include "UiSupport/QuestionKeys.h"
+#include "UiSupport/TextFit.h"
 #include "Utils/AppLanguage.h"
 
 namespace quorvel::testing {
@@ -315,6 +316,38 @@ TEST_F(MacroEditor, TheRecorderStripTakesTheKeysAndShowsItsRing) {
 
 // Escape leaves a presented screen as its own close button does: where that asks first, or does
 // more than close, Escape does the same, and nothing is lost by a key that slipped.
+// The editor's texts stay whole in every language and appearance, its steps' tiles among them:
+// a key's name and its press state ("Losgelassen", "Uvolnění") shrink to fit their tile.
+TEST_F(MacroEditor, ItsTextsStayWholeInEveryLanguage) {
+    KPX_Macro stored(KPX_MacroStore::firstMacroId);
+    stored.name = "Burst";
+    stored.type = enumRawValue(KPX_MacroType::noRepeat);
+    stored.delay = 10;
+    stored.keys = {ZentrikAppKitKeyInfo{false, MacKeyCode::capsLock, {}, {}},
+                   ZentrikAppKitKeyInfo{false, MacKeyCode::returnKey, {}, {}},
+                   ZentrikAppKitKeyInfo{true, MacKeyCode::returnKey, {}, {}},
+                   ZentrikAppKitKeyInfo{true, MacKeyCode::capsLock, {}, {}}};
+    ASSERT_TRUE(macros->saveMacro(stored));
+    for (const AppLanguage language : allAppLanguages) {
+        const QString code = QString::fromUtf8(rawValue(language).data());
+        SCOPED_TRACE(code.toStdString());
+        ASSERT_NO_FATAL_FAILURE(useLanguage(language));
+        presentEditor(macros->macroList().front());
+        for (const bool dark : {false, true}) {
+            setDark(dark);
+            settle();
+            const std::vector<TextFitProblem> problems = textFitProblems(root);
+            EXPECT_TRUE(problems.empty())
+                << (dark ? "dark: " : "light: ") << describe(problems).toStdString();
+            snapshot(root, QStringLiteral("kpx_macro_editor_steps_%1_%2")
+                               .arg(code, dark ? QStringLiteral("dark") : QStringLiteral("light")));
+        }
+        setDark(false);
+        root->dismiss(false);
+        settle();
+    }
+}
+
 TEST_F(MacroEditor, EscapeLeavesEachScreenAsItsOwnCloseButtonDoes) {
     const std::string modified =
         "asks \"This macro has been modified but not saved. Exiting will discard all the modified "

@@ -9,6 +9,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <chrono>
 #include <string_view>
 
@@ -27,6 +28,11 @@ namespace {
 
 using kpx_log::kTag;
 constexpr int kKeyNameSize = 30;
+constexpr int kStateSize = 15;
+// The smallest size a tile's text is set in: "Right Arrow" and "Caps Lock" need it.
+constexpr int kSmallestTextSize = 11;
+// The room between a tile's sides and its texts.
+constexpr int kTileInset = 4;
 constexpr auto kScrollDelay = std::chrono::milliseconds(100);
 
 // The step a modifier key makes; the numeric-pad flag has no key of its own.
@@ -73,9 +79,8 @@ KPX_MacroRecorderUnitView::KPX_MacroRecorderUnitView(QWidget* parent) : QWidget(
     stateLabel_->setObjectName(QStringLiteral("stateLabel"));
     stateLabel_->setAlignment(Qt::AlignCenter);
     stateLabel_->setFixedHeight(20);
-    setTextLook(stateLabel_, {.pixelSize = 15, .weight = QFont::Medium, .color = kKeyTextColor});
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(8, 10, 8, 10);
+    layout->setContentsMargins(kTileInset, 10, kTileInset, 10);
     layout->setSpacing(6);
     layout->addStretch(1);
     layout->addWidget(keyLabel_);
@@ -86,19 +91,27 @@ KPX_MacroRecorderUnitView::KPX_MacroRecorderUnitView(QWidget* parent) : QWidget(
 void KPX_MacroRecorderUnitView::configure(const ZentrikAppKitKeyInfo& step) {
     const std::optional<KeyCode> code = keyCodeFromRawValue(step.keyCode);
     keyLabel_->setText(code ? QString::fromStdString(displayName(*code)) : QString());
-    fitKeyName();
-    stateLabel_->setText(step.isKeyUp ? kpxText({"kpx_macro_recorder_unit_key_up", "Key Up"})
-                                      : kpxText({"kpx_macro_recorder_unit_key_down", "Key Down"}));
+    // A heavy 30-point name, shrunk to fit the tile.
+    fitToTile(keyLabel_, {keyLabel_->text()}, kKeyNameSize, QFont::Black);
+    const QString up = kpxText({"kpx_macro_recorder_unit_key_up", "Key Up"});
+    const QString down = kpxText({"kpx_macro_recorder_unit_key_down", "Key Down"});
+    stateLabel_->setText(step.isKeyUp ? up : down);
+    // Some languages say a press state in a long word ("Losgelassen"); every tile says its state
+    // in the one size that both words fit in.
+    fitToTile(stateLabel_, {up, down}, kStateSize, QFont::Medium);
 }
 
-void KPX_MacroRecorderUnitView::fitKeyName() {
-    // A heavy 30-point name, shrunk to fit the tile down to half its size.
-    const int available = width - 16;
-    QFont font = keyLabel_->font();
-    font.setWeight(QFont::Black);
-    const int size = largestPixelSizeOnOneLine(keyLabel_->text(), font, available, kKeyNameSize,
-                                               kKeyNameSize / 2);
-    setTextLook(keyLabel_, {.pixelSize = size, .weight = QFont::Black, .color = kKeyTextColor});
+void KPX_MacroRecorderUnitView::fitToTile(QLabel* label, std::initializer_list<QString> texts,
+                                          int largest, QFont::Weight weight) {
+    const int available = width - 2 * kTileInset;
+    QFont font = label->font();
+    font.setWeight(weight);
+    int size = largest;
+    for (const QString& text : texts) {
+        size = std::min(size,
+                        largestPixelSizeOnOneLine(text, font, available, size, kSmallestTextSize));
+    }
+    setTextLook(label, {.pixelSize = size, .weight = weight, .color = kKeyTextColor});
 }
 
 void KPX_MacroRecorderUnitView::paintEvent(QPaintEvent* /*event*/) {

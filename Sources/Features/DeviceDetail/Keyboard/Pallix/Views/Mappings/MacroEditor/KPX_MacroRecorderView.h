@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QFont>
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -33,7 +35,10 @@ class KPX_MacroRecorderUnitView final : public QWidget {
     void changeEvent(QEvent* event) override;
 
   private:
-    void fitKeyName();
+    // Sets `label` in `weight` at the largest pixel size up to `largest` at which each of `texts`
+    // (the one it shows, or every one it may show) stays on one line within the tile.
+    static void fitToTile(QLabel* label, std::initializer_list<QString> texts, int largest,
+                          QFont::Weight weight);
 
     QLabel* keyLabel_ = nullptr;
     QLabel* stateLabel_ = nullptr;
