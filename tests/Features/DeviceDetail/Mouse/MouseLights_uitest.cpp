@@ -5,9 +5,13 @@
 
 #include <QLabel>
 #include <QPointer>
+#include <QRect>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 #include <initializer_list>
+#include <set>
+#include <string>
 
 #include "Common/UIKit/NamedColors.h"
 #include "Features/DeviceDetail/Mouse/Common/DPIStageEditor.h"
@@ -316,7 +320,7 @@ class MouseLightKeysTest : public MouseLightsTest {
     void openInMode(const std::shared_ptr<MTB_Profile>& profile, MTB_LightMode mode) {
         MTB_ViewController* screen = openTamber(profile);
         activate(root);
-        FeaturesBaseViewController* page = showPage(screen, 3);
+        page = showPage(screen, 3);
         effect = bodyOf<MTB_LightEffectView>(page, 0);
         auto* controls = bodyOf<MTB_LightControlsView>(page, 1);
         ASSERT_NE(effect, nullptr);
@@ -340,9 +344,103 @@ class MouseLightKeysTest : public MouseLightsTest {
         return root->focusWidget() == control;
     }
 
+    FeaturesBaseViewController* page = nullptr;
     MTB_LightEffectView* effect = nullptr;
     QWidget* modeButton = nullptr;
 };
+
+// A control of the page as Tab reaches it: the card it lies in and where it stands on the screen.
+struct Reached {
+    QWidget* control;
+    std::size_t card;
+    QRect box;
+};
+
+std::string describe(const Reached& reached) {
+    const QWidget* control = reached.control;
+    return control->metaObject()->className() + (" " + control->objectName().toStdString()) +
+           " \"" + control->accessibleName().toStdString() + "\" at " +
+           ::testing::PrintToString(reached.box);
+}
+
+// Tab goes through the lights page as it is drawn: card by card, as the cards stand left to
+// right, and in each card row by row from the top, each row from left to right. So the reset
+// button above the adjusters comes first, a row of dots between the two pickers is reached
+// between them, and the modes come after the adjusters.
+TEST_F(MouseLightKeysTest, TabFollowsThePageAsItIsDrawn) {
+    for (const MTB_LightMode mode : {MTB_LightMode::dpiColor, MTB_LightMode::colorBreathe}) {
+        SCOPED_TRACE("mode " + std::to_string(static_cast<int>(mode)));
+        ASSERT_NO_FATAL_FAILURE(openInMode(tamberProfile(), mode));
+        const std::vector<FeatureCardView*> cards = page->cardViews();
+        const auto boxOf = [this](const QWidget* view) {
+            return QRect(view->mapTo(root, QPoint()), view->size());
+        };
+        const auto cardOf = [&cards](const QWidget* control) {
+            const auto card = std::find_if(cards.begin(), cards.end(), [control](QWidget* view) {
+                return view->isAncestorOf(control);
+            });
+            return static_cast<std::size_t>(card - cards.begin());
+        };
+        // Every control of the cards that Tab can reach.
+        std::set<QWidget*> controls;
+        for (FeatureCardView* card : cards) {
+            for (QWidget* control : card->findChildren<QWidget*>()) {
+                if (control->isVisibleTo(root) && control->isEnabled() &&
+                    (control->focusPolicy() & Qt::TabFocus) == Qt::TabFocus) {
+                    controls.insert(control);
+                }
+            }
+        }
+
+        // One turn of Tab round the screen, from a control outside the cards (the screen's own).
+        std::vector<QWidget*> turn{modeButton};
+        for (int step = 0; step < 80; ++step) {
+            typeKey(root, Qt::Key_Tab);
+            if (root->focusWidget() == modeButton) {
+                break;
+            }
+            turn.push_back(root->focusWidget());
+        }
+        ASSERT_EQ(root->focusWidget(), modeButton) << "Tab never comes round";
+        const auto outside = std::find_if(turn.begin(), turn.end(), [&](const QWidget* control) {
+            return cardOf(control) == cards.size();
+        });
+        ASSERT_NE(outside, turn.end());
+        std::rotate(turn.begin(), outside, turn.end());
+        std::vector<Reached> reached;
+        for (QWidget* control : turn) {
+            if (const std::size_t card = cardOf(control); card < cards.size()) {
+                reached.push_back(
+                    {control, card, QRect(control->mapTo(root, QPoint()), control->size())});
+            }
+        }
+        EXPECT_EQ(std::set<QWidget*>(turn.begin(), turn.end()).size(), turn.size())
+            << "a control is reached twice in one turn";
+        std::set<QWidget*> reachedControls;
+        for (const Reached& one : reached) {
+            reachedControls.insert(one.control);
+        }
+        EXPECT_EQ(reachedControls, controls) << "Tab misses a control of the cards";
+
+        for (std::size_t index = 1; index < reached.size(); ++index) {
+            const Reached& before = reached[index - 1];
+            const Reached& after = reached[index];
+            const QRect beforeCard = boxOf(cards[before.card]);
+            const QRect afterCard = boxOf(cards[after.card]);
+            const bool nextCard =
+                after.card != before.card &&
+                (afterCard.left() > beforeCard.right() || afterCard.top() > beforeCard.bottom());
+            const bool nextRow = after.box.top() > before.box.bottom();
+            const bool onInTheRow = after.box.left() > before.box.right() &&
+                                    after.box.top() <= before.box.bottom() &&
+                                    after.box.bottom() >= before.box.top();
+            EXPECT_TRUE(after.card == before.card ? nextRow || onInTheRow : nextCard)
+                << describe(before) << "\n  then " << describe(after);
+        }
+        root->dismiss(false);
+        settle();
+    }
+}
 
 // A keyboard user reaches both pickers with Tab, sees the ring on the knob, and moves them: the
 // arrows a hue or a hundredth of the brightness, the page keys ten, Home and End to the ends.

@@ -215,6 +215,10 @@ MTB_LightPickerAdjustView::MTB_LightPickerAdjustView(MTB_LightAdjustContentType 
     controlRow()->addWidget(pickerView_);
 }
 
+std::vector<QWidget*> MTB_LightPickerAdjustView::tabControls() const {
+    return {pickerView_};
+}
+
 MTB_LightBrightnessView::MTB_LightBrightnessView()
     : MTB_LightPickerAdjustView(MTB_LightAdjustContentType::brigthness,
                                 L("mtb_light_brightness_title", "Brightness")) {

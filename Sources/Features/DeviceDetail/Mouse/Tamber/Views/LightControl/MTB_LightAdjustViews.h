@@ -66,6 +66,8 @@ class MTB_LightEffectAdjustView : public QWidget {
     const std::shared_ptr<MTB_LightEffectViewModel>& vm() const { return vm_; }
     // Takes the view model and shows its current values.
     virtual void update(const std::shared_ptr<MTB_LightEffectViewModel>& vm) { vm_ = vm; }
+    // The controls that Tab reaches in the adjuster, left to right.
+    virtual std::vector<QWidget*> tabControls() const = 0;
 
   protected:
     MTB_LightEffectAdjustView(MTB_LightAdjustContentType type, const QString& caption);
@@ -87,6 +89,7 @@ class MTB_LightDotsAdjustView : public MTB_LightEffectAdjustView {
     virtual void refreshDots() = 0;
 
     void update(const std::shared_ptr<MTB_LightEffectViewModel>& vm) override;
+    std::vector<QWidget*> tabControls() const override { return {dots_.begin(), dots_.end()}; }
 
   protected:
     MTB_LightDotsAdjustView(MTB_LightAdjustContentType type, const QString& caption, int dotSide,
@@ -144,6 +147,7 @@ class MTB_LightPickerAdjustView : public MTB_LightEffectAdjustView {
     Q_OBJECT
   public:
     MTB_LightColorPickerView* pickerView() const { return pickerView_; }
+    std::vector<QWidget*> tabControls() const override;
 
   protected:
     MTB_LightPickerAdjustView(MTB_LightAdjustContentType type, const QString& caption);

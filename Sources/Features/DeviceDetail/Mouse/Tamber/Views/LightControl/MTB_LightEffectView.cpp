@@ -121,6 +121,21 @@ void MTB_LightEffectView::refreshAdjustViews() {
             adjuster->update(model);
         }
     }
+    // An adjuster's dots may be new.
+    orderTabs();
+}
+
+void MTB_LightEffectView::orderTabs() {
+    // The reset button at the top first, then the adjusters' controls as they stand in the row,
+    // the dots of a row between two pickers between them. The controls are made at different
+    // times (the dots only once there is a view model), so their own order is not the card's.
+    QWidget* previous = resetBtn_;
+    for (const MTB_LightEffectAdjustView* adjuster : adjustViews_) {
+        for (QWidget* control : adjuster->tabControls()) {
+            setTabOrder(previous, control);
+            previous = control;
+        }
+    }
 }
 
 void MTB_LightEffectView::onAdjusterChanged(MTB_LightEffectAdjustView* adjuster) {
