@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QPointer>
 #include <QRect>
 #include <QTest>
@@ -12,6 +14,8 @@
 #include <initializer_list>
 #include <set>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "Common/UIKit/NamedColors.h"
 #include "Features/DeviceDetail/Mouse/Common/DPIStageEditor.h"
@@ -24,6 +28,7 @@
 #include "Features/DeviceDetail/Mouse/Tamber/Views/LightControl/MTB_LightControlsView.h"
 #include "Features/DeviceDetail/Mouse/Tamber/Views/LightControl/MTB_LightEffectView.h"
 #include "Features/DeviceDetail/Mouse/Views/MouseCardStyle.h"
+#include "UiSupport/PixelMeasures.h"
 #include "UiSupport/QuestionKeys.h"
 
 namespace quorvel::testing {
@@ -286,6 +291,14 @@ TEST_F(MouseLightsTest, EachModeShowsItsAdjustersAndTheyWriteTheProfile) {
     ASSERT_NE(dpis, nullptr);
     ASSERT_NE(solid, nullptr);
     ASSERT_EQ(dpis->dots().size(), 5U);
+    // The row reads "Low DPI", the stages' dots in their order, "High DPI".
+    const std::vector<MTB_LightDotButton*> stages = dpis->dots();
+    std::vector<QWidget*> row{dpis->lowDPILabel()};
+    row.insert(row.end(), stages.begin(), stages.end());
+    row.push_back(dpis->highDPILabel());
+    for (std::size_t i = 1; i < row.size(); ++i) {
+        EXPECT_LT(row[i - 1]->mapTo(dpis, QPoint()).x(), row[i]->mapTo(dpis, QPoint()).x()) << i;
+    }
     profile->dpiColors[3] = {0, 255, 0};
     click(dpis->dots().at(3));
     EXPECT_EQ(profile->dpi.curDPI, 3200);
@@ -348,6 +361,60 @@ class MouseLightKeysTest : public MouseLightsTest {
     MTB_LightEffectView* effect = nullptr;
     QWidget* modeButton = nullptr;
 };
+
+// The adjusters stand the row's spacing apart as drawn, whatever they are and however long their
+// captions: a row of dots keeps the room for its focus ring within the spacing, as the other
+// controls do, not beside it. Each mode is saved as a picture, light and dark.
+TEST_F(MouseLightKeysTest, TheAdjustersStandTheirSpacingApartAsDrawn) {
+    struct Case {
+        MTB_LightMode mode;
+        const char* name;
+        // From the row's left to its right.
+        std::vector<int> gaps;
+    };
+    for (const AppLanguage language :
+         {AppLanguage::English, AppLanguage::German, AppLanguage::Polish}) {
+        ASSERT_NO_FATAL_FAILURE(useLanguage(language));
+        const std::string_view code = rawValue(language);
+        for (const bool dark : {false, true}) {
+            setDark(dark);
+            for (const Case& c : {Case{MTB_LightMode::colorBreathe, "color_breathe", {40, 40}},
+                                  Case{MTB_LightMode::colorRotation, "color_rotation", {40}},
+                                  Case{MTB_LightMode::dpiColor, "dpi_color", {40, 40}}}) {
+                const QString name =
+                    QStringLiteral("mouse_mtb_lights_%1_%2_%3")
+                        .arg(QLatin1String(c.name),
+                             QString::fromUtf8(code.data(), static_cast<qsizetype>(code.size())),
+                             dark ? QStringLiteral("dark") : QStringLiteral("light"));
+                SCOPED_TRACE(name.toStdString());
+                ASSERT_NO_FATAL_FAILURE(openInMode(tamberProfile(), c.mode));
+                // What the adjusters show, each text as the box it is set in: a letter stands a
+                // pixel or two inside its box, which is the text's place in the row.
+                QImage shown = effect->grab().toImage();
+                QPainter painter(&shown);
+                QRect band;
+                for (const MTB_LightEffectAdjustView* one : effect->adjustViews()) {
+                    if (!one->isVisibleTo(effect)) {
+                        continue;
+                    }
+                    band |= QRect(one->mapTo(effect, QPoint()), one->size());
+                    for (const QLabel* text : one->findChildren<QLabel*>()) {
+                        painter.fillRect(QRect(text->mapTo(effect, QPoint()), text->size()),
+                                         Qt::magenta);
+                    }
+                }
+                painter.end();
+                band.setLeft(0);
+                band.setRight(effect->width() - 1);
+                EXPECT_EQ(gapsAcross(shown, band, 20), c.gaps);
+                snapshot(root, name);
+                root->dismiss(false);
+                settle();
+            }
+        }
+    }
+    setDark(false);
+}
 
 // A control of the page as Tab reaches it: the card it lies in and where it stands on the screen.
 struct Reached {
@@ -540,6 +607,15 @@ TEST_F(MouseLightKeysTest, ADotPressedByKeyKeepsTheFocusAndItsRingStandsApartFro
         ASSERT_NE(step, nullptr);
         ASSERT_EQ(root->focusWidget(), step.data());
         EXPECT_GE(ringContrast(step), focusRingContrast);
+        // A dot at an end of the row shows its whole ring, as the dot beside it does (filled
+        // the same): the ring reaches over the spacing beside the row, uncut.
+        for (const auto& [end, beside] : {std::pair{speed->dots().front(), speed->dots().at(1)},
+                                          std::pair{speed->dots().back(), speed->dots().at(3)}}) {
+            ASSERT_TRUE(tabTo(beside));
+            const int whole = ringPixels(beside);
+            ASSERT_TRUE(tabTo(end));
+            EXPECT_EQ(ringPixels(end), whole);
+        }
         root->dismiss(false);
         settle();
     }

@@ -10,6 +10,7 @@
 #include "Common/UIKit/Images.h"
 #include "Common/UIKit/Localization.h"
 #include "Common/UIKit/NamedColors.h"
+#include "Common/UIKit/OutsetLayoutItem.h"
 #include "Common/UIKit/TextLook.h"
 #include "Common/UIKit/Theme.h"
 #include "Features/DeviceDetail/Mouse/Common/MouseLineTraits.h"
@@ -75,7 +76,8 @@ void MTB_LightEffectView::setupUI() {
             onAdjusterChanged(changed);
         };
         adjuster->hide();
-        row->addWidget(adjuster, 0, Qt::AlignBottom);
+        // The adjuster's room for a ring at its sides lies over the spacing.
+        row->addItem(new OutsetLayoutItem(adjuster, MTB_LightEffectAdjustView::ringOutset));
         adjustViews_.push_back(adjuster);
     }
     row->addStretch(1);
