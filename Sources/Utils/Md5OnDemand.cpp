@@ -6,7 +6,7 @@
 
 #include "Utils/OnDemandLibraries.h"
 
-QUORVEL_ON_DEMAND_LIBRARY(libcrypto, "libcrypto.so.3")
+QUORVEL_ON_DEMAND_LIBRARY(libcrypto, libcryptoName)
 
 #define QUORVEL_CRYPTO_ENTRY(...) QUORVEL_ON_DEMAND_ENTRY(libcrypto, __VA_ARGS__)
 

@@ -21,9 +21,6 @@ class OnDemandLibrary {
     OnDemandLibrary(const OnDemandLibrary&) = delete;
     OnDemandLibrary& operator=(const OnDemandLibrary&) = delete;
 
-    // The name it is opened by.
-    const std::string& soname() const { return soname_; }
-
     // Why the library cannot be had, opening it first ("libcurl.so.4 cannot be loaded (<the
     // loader's reason>)"); none when it can.
     std::optional<std::string> unavailability();

@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <QColor>
+#include <QImage>
+#include <QPoint>
 #include <algorithm>
+#include <array>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -38,50 +44,42 @@ std::string nameOf(const ::testing::TestParamInfo<Start>& info) {
 // The application as the user starts it (with the tests' hooks, which tell what its window
 // shows), on a display of its own, with its window's frames caught on the display server by the
 // probe (tests/Support/FirstFrameProbe.cpp).
-class FirstFrameTest : public ::testing::TestWithParam<Start> {
-  protected:
-    void SetUp() override {
+class ProbedApplication {
+  public:
+    // What this machine lacks to run it; "" when nothing.
+    std::string missing() const {
         for (const fs::path& program : {application(), probe()}) {
             if (!fs::exists(program)) {
-                GTEST_SKIP() << program << " is not part of this build";
+                return program.string() + " is not part of this build";
             }
         }
-        if (!display.isRunning()) {
-            GTEST_SKIP() << "no Xvfb to draw on (scripts/install-deps installs it)";
-        }
+        return display_.isRunning() ? "" : "no Xvfb to draw on (scripts/install-deps installs it)";
     }
 
-    static fs::path application() {
-        return testing::buildDirectory() / "test-app" / "bin" / "quorvel";
-    }
-    static fs::path probe() {
-        return testing::buildDirectory() / "bin" / "quorvel_first_frame_probe";
-    }
-
-    // Runs the application until its window has settled; what the probe and the application
-    // said.
-    std::vector<std::string> run(const Start& start, const fs::path& pictures) {
-        const testing::ScratchFolder home("first-frame-home");
-        const fs::path settings = home / "config" / "com.zentrik.QuorvelDesktopApp";
-        fs::create_directories(settings);
-        testing::writeTextFile(settings / "settings.json",
-                               start.dark ? R"({"_app_ui_mode_key": 2})" : "{}");
+    // Runs the application with its folders in `home` (on the simulated headsets, or on no
+    // device) until its window has settled, with the probe's `probeOptions` and its pictures in
+    // `pictures`; what the probe and the application said.
+    std::vector<std::string> run(const fs::path& home, bool headsets,
+                                 const std::vector<std::string>& probeOptions,
+                                 const fs::path& pictures) const {
         fs::create_directories(home / "runtime");
         fs::permissions(home / "runtime", fs::perms::owner_all);
         const std::vector<std::string> environment = {
-            "DISPLAY=" + display.name(),
+            "DISPLAY=" + display_.name(),
             "QT_QPA_PLATFORM=xcb",
-            std::string("QUORVEL_DEVICES=") + (start.headsets ? "simulated" : ""),
-            "HOME=" + home.path(),
+            std::string("QUORVEL_DEVICES=") + (headsets ? "simulated" : ""),
+            "HOME=" + home.string(),
             "XDG_CONFIG_HOME=" + (home / "config").string(),
             "XDG_STATE_HOME=" + (home / "state").string(),
             "XDG_DATA_HOME=" + (home / "data").string(),
             "XDG_CACHE_HOME=" + (home / "cache").string(),
             "XDG_RUNTIME_DIR=" + (home / "runtime").string()};
         // A session bus of its own, as on a desktop.
-        testing::ChildProcess program({"dbus-run-session", "--", probe().string(), "--save",
-                                       pictures.string(), "--", application().string()},
-                                      environment);
+        std::vector<std::string> command = {"dbus-run-session", "--", probe().string(), "--save",
+                                            pictures.string()};
+        command.insert(command.end(), probeOptions.begin(), probeOptions.end());
+        command.insert(command.end(), {"--", application().string()});
+        testing::ChildProcess program(command, environment);
         EXPECT_TRUE(program.isStarted());
         const std::string verdict = program.waitForLine(
             [](const std::string& line) {
@@ -98,20 +96,50 @@ class FirstFrameTest : public ::testing::TestWithParam<Start> {
         return program.lines();
     }
 
-    static bool says(const std::vector<std::string>& report, const std::string& line) {
-        return std::find(report.begin(), report.end(), "probe: " + line) != report.end();
+  private:
+    static fs::path application() {
+        return testing::buildDirectory() / "test-app" / "bin" / "quorvel";
     }
-
-    // The last line that starts with `start`; "" when none does.
-    static std::string last(const std::vector<std::string>& report, const std::string& start) {
-        const auto found =
-            std::find_if(report.rbegin(), report.rend(),
-                         [&](const std::string& line) { return line.rfind(start, 0) == 0; });
-        return found == report.rend() ? "" : *found;
+    static fs::path probe() {
+        return testing::buildDirectory() / "bin" / "quorvel_first_frame_probe";
     }
 
     // No window manager: the probe takes that place.
-    testing::PrivateDisplay display;
+    testing::PrivateDisplay display_;
+};
+
+bool says(const std::vector<std::string>& report, const std::string& line) {
+    return std::find(report.begin(), report.end(), "probe: " + line) != report.end();
+}
+
+// The last line that starts with `start`; "" when none does.
+std::string last(const std::vector<std::string>& report, const std::string& start) {
+    const auto found = std::find_if(report.rbegin(), report.rend(), [&](const std::string& line) {
+        return line.rfind(start, 0) == 0;
+    });
+    return found == report.rend() ? "" : *found;
+}
+
+class FirstFrameTest : public ::testing::TestWithParam<Start> {
+  protected:
+    void SetUp() override {
+        if (const std::string why = application.missing(); !why.empty()) {
+            GTEST_SKIP() << why;
+        }
+    }
+
+    // Runs the application until its window has settled; what the probe and the application
+    // said.
+    std::vector<std::string> run(const Start& start, const fs::path& pictures) {
+        const testing::ScratchFolder home("first-frame-home");
+        const fs::path settings = home / "config" / "com.zentrik.QuorvelDesktopApp";
+        fs::create_directories(settings);
+        testing::writeTextFile(settings / "settings.json",
+                               start.dark ? R"({"_app_ui_mode_key": 2})" : "{}");
+        return application.run(home.location(), start.headsets, {}, pictures);
+    }
+
+    ProbedApplication application;
 };
 
 // The first frame the display server gets is the finished page, the cards laid out or the empty
@@ -143,6 +171,105 @@ INSTANTIATE_TEST_SUITE_P(
                       Start{"NoDeviceLight", false, false, "", "no device"},
                       Start{"NoDeviceDark", false, true, "", "no device"}),
     nameOf);
+
+// Where the default button of the alert in front lies in `picture`: a run of its strong, even fill
+// down the column a little left of the middle, where the alert stands with its one button as wide
+// as its card and the button's title in the middle. With a ring the run is the fill inside it.
+struct ButtonFill {
+    QRgb color;
+    QPoint inside;
+    int top;
+    int bottom;
+};
+
+bool sameColor(QRgb a, QRgb b) {
+    return std::abs(qRed(a) - qRed(b)) <= 8 && std::abs(qGreen(a) - qGreen(b)) <= 8 &&
+           std::abs(qBlue(a) - qBlue(b)) <= 8;
+}
+
+std::optional<ButtonFill> defaultButtonFill(const QImage& picture) {
+    const int x = picture.width() / 2 - 100;
+    std::optional<ButtonFill> longest;
+    for (int y = 0; y < picture.height();) {
+        const QRgb color = picture.pixel(x, y);
+        const int top = y;
+        while (y < picture.height() && sameColor(picture.pixel(x, y), color)) {
+            ++y;
+        }
+        const bool strong = QColor(color).hsvSaturation() > 128 && QColor(color).value() > 96;
+        if (strong && y - top >= 12 && (!longest || y - top > longest->bottom - longest->top)) {
+            longest = ButtonFill{color, {x, (top + y) / 2}, top, y};
+        }
+    }
+    return longest;
+}
+
+// How wide a band of another colour lies in the fill, walking from `from` by `step` to the edge of
+// the button: 0 when the fill reaches the edge.
+int bandWidth(const QImage& picture, QPoint from, QPoint step, QRgb fill) {
+    QPoint at = from;
+    while (picture.rect().contains(at) && sameColor(picture.pixel(at), fill)) {
+        at += step;
+    }
+    for (int width = 0; width < 8 && picture.rect().contains(at); ++width, at += step) {
+        if (sameColor(picture.pixel(at), fill)) {
+            return width;
+        }
+    }
+    return 0;
+}
+
+// The bands round the button's fill, inside it: above, below, left and right. Its ring is a band
+// on every side; without it the fill reaches the button's edges.
+std::array<int, 4> ringBands(const QImage& picture, const ButtonFill& button) {
+    const int middle = picture.width() / 2;
+    const QPoint row(0, button.inside.y());
+    return {bandWidth(picture, {button.inside.x(), button.top}, {0, -1}, button.color),
+            bandWidth(picture, {button.inside.x(), button.bottom - 1}, {0, 1}, button.color),
+            bandWidth(picture, row + QPoint(middle - 100, 0), {-1, 0}, button.color),
+            bandWidth(picture, row + QPoint(middle + 100, 0), {1, 0}, button.color)};
+}
+
+class StartUpAlertTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (const std::string why = application.missing(); !why.empty()) {
+            GTEST_SKIP() << why;
+        }
+    }
+
+    ProbedApplication application;
+};
+
+// A start whose settings folder cannot be made shows its alert at once, over the window's first
+// page. Whenever the window manager activates the window, as it maps it or a while after the alert
+// showed, the alert's default button has the focus with the keyboard's ring round it, as every
+// alert the application opens itself has.
+TEST_F(StartUpAlertTest, ItsDefaultButtonShowsTheRingHoweverLateTheWindowIsActivated) {
+    for (const int focusAfter : {0, 100, 300, 1000}) {
+        SCOPED_TRACE("the window activated " + std::to_string(focusAfter) + " ms after it mapped");
+        const testing::ScratchFolder home("start-up-alert-home");
+        fs::create_directories(home / "config");
+        testing::writeTextFile(home / "config" / "com.zentrik.QuorvelDesktopApp", "not a folder");
+        const testing::ScratchFolder pictures("start-up-alert-pictures");
+        const std::vector<std::string> report =
+            application.run(home.location(), true, {"--focus-after-ms", std::to_string(focusAfter)},
+                            pictures.location());
+        const std::string said =
+            "\n" + ::testing::PrintToString(report) + "\npictures in " + pictures.path();
+
+        EXPECT_NE(last(report, "quorvel: alert:").find("Settings cannot be saved"),
+                  std::string::npos)
+            << said;
+        const QImage settled(QString::fromStdString((pictures / "settled.png").string()));
+        const std::optional<ButtonFill> button = defaultButtonFill(settled);
+        ASSERT_TRUE(button) << "no default button in the settled picture" << said;
+        const std::array<int, 4> bands = ringBands(settled, *button);
+        EXPECT_TRUE(std::all_of(bands.begin(), bands.end(), [](int band) { return band > 0; }))
+            << "the ring's band above, below, left and right of the fill: "
+            << ::testing::PrintToString(bands) << said;
+    }
+}
 
 }  // namespace
 }  // namespace quorvel

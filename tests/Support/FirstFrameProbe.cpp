@@ -1,15 +1,17 @@
 // Catches the frames a program's window gets on the X server, from outside the program, for the
 // start-up test and benchmark: what the user sees, not what the program says of itself.
 //
-//   quorvel_first_frame_probe [--quiet-ms N] [--timeout-ms N] [--save FOLDER] [--keep]
-//                             -- program [args]
+//   quorvel_first_frame_probe [--quiet-ms N] [--timeout-ms N] [--focus-after-ms N]
+//                             [--save FOLDER] [--keep] -- program [args]
 //
 // On the display of $DISPLAY, which must have no window manager, the probe takes the window
 // manager's place for as long as it runs: the program's first top-level window is mapped by the
-// probe, after it has started to record the window's damage, so that no drawing escapes it. At
-// each damage it holds the server still (a server grab) while it reads the window's pixels, so
-// that each picture is exactly what the damage so far left on the screen. Once the window has
-// drawn nothing for the quiet time, the last picture is the settled one; the program is then
+// probe, after it has started to record the window's damage, so that no drawing escapes it. With
+// --focus-after-ms, the probe gives the mapped window the keyboard's focus that much later, as a
+// window manager activates a new window, sooner or later. At each damage it holds the server
+// still (a server grab) while it reads the window's pixels, so that each picture is exactly what
+// the damage so far left on the screen. Once the window has drawn nothing for the quiet time (and
+// that long after the focus was given), the last picture is the settled one; the program is then
 // stopped (with --keep: once the probe is asked to stop, with SIGTERM, after it said "settled").
 //
 // It writes on standard error, each line starting "probe: ": when the first frame came (from the
@@ -64,9 +66,17 @@ std::string describe(const QRect& rect) {
            std::to_string(rect.x()) + "+" + std::to_string(rect.y());
 }
 
+std::string milliseconds(Clock::duration duration) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f",
+                  std::chrono::duration<double, std::milli>(duration).count());
+    return text;
+}
+
 struct Options {
     std::chrono::milliseconds quiet = 1500ms;
     std::chrono::milliseconds timeout = 60000ms;
+    std::optional<std::chrono::milliseconds> focusAfter;
     std::string saveFolder;
     bool keep = false;
     std::vector<std::string> program;
@@ -86,6 +96,8 @@ Options parse(int argc, char** argv) {
             options.quiet = std::chrono::milliseconds(std::atoi(argv[++index]));
         } else if (argument == "--timeout-ms" && hasValue) {
             options.timeout = std::chrono::milliseconds(std::atoi(argv[++index]));
+        } else if (argument == "--focus-after-ms" && hasValue) {
+            options.focusAfter = std::chrono::milliseconds(std::atoi(argv[++index]));
         } else if (argument == "--keep") {
             options.keep = true;
         } else if (argument == "--save" && hasValue) {
@@ -236,11 +248,28 @@ class WindowWatch {
                 map(event.xmaprequest.window);
             } else if (event.type == ConfigureRequest) {
                 configure(event.xconfigurerequest);
+            } else if (event.type == MapNotify && event.xmap.window == window_ && !mappedAt_) {
+                mappedAt_ = Clock::now();
             } else if (event.type == display_.damageNotify()) {
                 frames.push_back(look(reinterpret_cast<XDamageNotifyEvent&>(event)));
             }
         }
     }
+
+    // Gives the window the keyboard's focus once it has been mapped for `after`, once.
+    void focusWhenDue(std::chrono::milliseconds after) {
+        if (focusedAt_ || !mappedAt_ || Clock::now() - *mappedAt_ < after) {
+            return;
+        }
+        focusedAt_ = Clock::now();
+        XSetInputFocus(display_.get(), window_, RevertToPointerRoot, CurrentTime);
+        XFlush(display_.get());
+        say("focus given " + milliseconds(Clock::now() - *mappedAt_) +
+            " ms after the window was mapped");
+    }
+
+    // When the window was given the focus; none before.
+    std::optional<Clock::time_point> focusedAt() const { return focusedAt_; }
 
   private:
     void map(Window window) {
@@ -318,6 +347,8 @@ class WindowWatch {
     XServer& display_;
     Window window_ = 0;
     Damage damage_ = 0;
+    std::optional<Clock::time_point> mappedAt_;
+    std::optional<Clock::time_point> focusedAt_;
     static inline bool redirectRefused_ = false;
 };
 
@@ -344,13 +375,6 @@ std::optional<QRect> difference(const QImage& before, const QImage& after, const
     return bounds;
 }
 
-std::string milliseconds(Clock::duration duration) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f",
-                  std::chrono::duration<double, std::milli>(duration).count());
-    return text;
-}
-
 }  // namespace
 
 // Asked to stop (SIGTERM, SIGINT): the program goes with the probe.
@@ -372,9 +396,18 @@ int main(int argc, char** argv) {
     const int fd = ConnectionNumber(display.get());
     for (;;) {
         watch.handlePending(frames);
+        if (options.focusAfter) {
+            watch.focusWhenDue(*options.focusAfter);
+        }
         const auto now = Clock::now();
+        // The focus given is a change of its own: what it draws comes after it.
+        const bool focusPending = options.focusAfter && !watch.focusedAt();
+        Clock::time_point lastChange = frames.empty() ? now : frames.back().at;
+        if (const auto focused = watch.focusedAt()) {
+            lastChange = std::max(lastChange, *focused);
+        }
         if (frames.empty() ? now - program.started() > options.timeout
-                           : now - frames.back().at > options.quiet) {
+                           : !focusPending && now - lastChange > options.quiet) {
             break;
         }
         if (program.hasEnded()) {

@@ -42,11 +42,11 @@ bool isWithheld(const char* file) {
 
 }  // namespace
 
-void withoutLibrary(const OnDemandLibrary& library, const std::function<void()>& body) {
+void withoutLibrary(const std::string& soname, const std::function<void()>& body) {
     const std::string style = GTEST_FLAG_GET(death_test_style);
     // A process started anew, not a fork of this one, which may have opened the library already.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    ::setenv(withheldVariable, library.soname().c_str(), 1);
+    ::setenv(withheldVariable, soname.c_str(), 1);
     // That process ends without unwinding, which would leave its fixture's scratch folders
     // behind: they are made in one of this process's instead.
     const ScratchFolder childsTemporary("withheld");
@@ -54,8 +54,7 @@ void withoutLibrary(const OnDemandLibrary& library, const std::function<void()>&
     const std::optional<std::string> savedTemporary =
         temporary != nullptr ? std::optional<std::string>(temporary) : std::nullopt;
     ::setenv("TMPDIR", childsTemporary.path().c_str(), 1);
-    EXPECT_EXIT(runWithheld(body), ::testing::ExitedWithCode(0), "")
-        << "without " << library.soname();
+    EXPECT_EXIT(runWithheld(body), ::testing::ExitedWithCode(0), "") << "without " << soname;
     if (savedTemporary) {
         ::setenv("TMPDIR", savedTemporary->c_str(), 1);
     } else {

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <limits>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace quorvel::testing {
@@ -20,11 +21,15 @@ double relativeLuminance(const QColor& color) {
            0.0722 * channel(color.blueF());
 }
 
+// How much two colours differ over the three channels.
+int difference(QRgb p, QRgb q) {
+    return std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
+           std::abs(qBlue(p) - qBlue(q));
+}
+
 // Two colours that differ by more than 120 over the three channels.
 bool clearlyDiffers(QRgb p, QRgb q) {
-    const int difference = std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
-                           std::abs(qBlue(p) - qBlue(q));
-    return difference > 120;
+    return difference(p, q) > 120;
 }
 
 }  // namespace
@@ -177,6 +182,38 @@ int ringClearance(const QImage& with, const QImage& without) {
         }
     }
     return least;
+}
+
+std::vector<int> gapsAcross(const QImage& picture, const QRect& band, int least) {
+    const QImage area = picture.copy(band).convertToFormat(QImage::Format_RGB32);
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < area.height(); ++y) {
+        for (int x = 0; x < area.width(); ++x) {
+            ++counts[area.pixel(x, y)];
+        }
+    }
+    if (counts.empty()) {
+        return {};
+    }
+    const QRgb background = std::max_element(counts.begin(), counts.end(), [](auto p, auto q) {
+                                return p.second < q.second;
+                            })->first;
+    std::vector<int> gaps;
+    std::optional<int> lastDrawn;
+    for (int x = 0; x < area.width(); ++x) {
+        bool drawn = false;
+        for (int y = 0; y < area.height() && !drawn; ++y) {
+            drawn = difference(area.pixel(x, y), background) > 24;
+        }
+        if (!drawn) {
+            continue;
+        }
+        if (lastDrawn && x - *lastDrawn - 1 >= least) {
+            gaps.push_back(x - *lastDrawn - 1);
+        }
+        lastDrawn = x;
+    }
+    return gaps;
 }
 
 }  // namespace quorvel::testing

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QColor>
+#include <vector>
 
 class QImage;
+class QRect;
 
 namespace quorvel::testing {
 
@@ -31,5 +33,12 @@ double ringContrast(const QImage& with, const QImage& without, int leastPixels);
 // `without` (the background). Counted along rows, columns and diagonals: 0 when the ring touches a
 // letter; a large number when either is missing.
 int ringClearance(const QImage& with, const QImage& without);
+
+// The widths of the stretches of background across `band` of `picture`, column by column, that
+// lie between drawn columns and are at least `least` pixels wide, left to right: the gaps between
+// what stands side by side in the band. The background is the band's most common colour; a column
+// is drawn where a pixel of it differs from that by more than 24 over the three channels, so that
+// a light track on a white card counts as drawn.
+std::vector<int> gapsAcross(const QImage& picture, const QRect& band, int least);
 
 }  // namespace quorvel::testing

@@ -84,7 +84,7 @@ void BaseViewController::present(BaseViewController* controller, bool /*animated
     controller->raise();
     // A screen that focused a control of its own while it appeared (a text field) keeps it.
     if (!controller->isAncestorOf(host->focusWidget())) {
-        controller->setFocus(Qt::OtherFocusReason);
+        giveFocus(controller);
     }
     if (completion) {
         completion();
@@ -124,7 +124,7 @@ void BaseViewController::removeFromPresentation() {
     // with Tab's ring) to whatever comes next.
     QWidget* previous = focusBeforePresenting_.data();
     if (previous != nullptr && previous->isVisible() && previous->isEnabled()) {
-        previous->setFocus(Qt::OtherFocusReason);
+        giveFocus(previous);
     }
     hide();
     emit didDismiss();

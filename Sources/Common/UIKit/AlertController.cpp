@@ -229,14 +229,14 @@ void AlertController::viewWillAppear() {
 
 void AlertController::viewDidAppear() {
     if (!textFields_.empty()) {
-        textFields_.front()->setFocus();
+        giveFocus(textFields_.front());
         textFields_.front()->selectAll();
     } else if (QPushButton* safe = buttonAt(safeAnswerIndex())) {
         // The answer that changes nothing takes the focus, so that Return or Space pressed
         // without a look at the question keeps everything as it was.
-        safe->setFocus(Qt::OtherFocusReason);
+        giveFocus(safe);
     } else {
-        setFocus();
+        giveFocus(this);
     }
 }
 

@@ -39,6 +39,34 @@ class NextPaintWatch final : public QObject {
   private:
     std::function<void()> then_;
 };
+
+// Gives one control the focus again as its window becomes active, then goes. Qt tells the window
+// that it is active before it passes the focus on, so the focus given here arrives with its own
+// reason, and Qt's finds it already there.
+class FocusOnActivation final : public QObject {
+  public:
+    FocusOnActivation(QWidget* control, Qt::FocusReason reason)
+        : QObject(control), control_(control), window_(control->window()), reason_(reason) {
+        window_->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == window_ && event->type() == QEvent::WindowActivate) {
+            window_->removeEventFilter(this);
+            if (window_->focusWidget() == control_ && control_->isVisible()) {
+                control_->setFocus(reason_);
+            }
+            deleteLater();
+        }
+        return false;
+    }
+
+  private:
+    QWidget* control_;
+    QPointer<QWidget> window_;
+    Qt::FocusReason reason_;
+};
 }  // namespace
 
 void setKeyWindowRootViewController(BaseViewController* root) {
@@ -175,6 +203,13 @@ bool moveFocusWithin(QWidget* container, bool next) {
     }
     controls[index]->setFocus(reason);
     return true;
+}
+
+void giveFocus(QWidget* control, Qt::FocusReason reason) {
+    control->setFocus(reason);
+    if (!control->isActiveWindow()) {
+        new FocusOnActivation(control, reason);
+    }
 }
 
 void handFocusOver(const QWidget* leaving, QWidget* to) {

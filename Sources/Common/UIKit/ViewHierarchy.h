@@ -2,6 +2,7 @@
 
 #include <QMargins>
 #include <QPointer>
+#include <Qt>
 #include <functional>
 
 class QWidget;
@@ -47,6 +48,13 @@ void addSubview(QWidget* parent, QWidget* child, QMargins insets = {});
 // round to the container's first control. True when the container holds such a control (or
 // nothing to move to), so the key goes no further.
 bool moveFocusWithin(QWidget* container, bool next);
+
+// Gives `control` the focus as the application moves it itself, for `reason`. A window that is not
+// active yet (shown as the application starts, before the window manager activates it) passes the
+// focus to its control only once it becomes active, and then as the window's own, which tells
+// nothing of how it came and so shows no ring: the focus is given again as the window becomes
+// active, with its reason, unless it has moved on by then.
+void giveFocus(QWidget* control, Qt::FocusReason reason = Qt::OtherFocusReason);
 
 // Gives `to` the focus when the focus is inside `leaving`, which is about to hide: what gives way
 // hands the user's place to the control it came from rather than to the first of what replaces

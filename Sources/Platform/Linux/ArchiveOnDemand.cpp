@@ -7,7 +7,7 @@
 
 #include "Utils/OnDemandLibraries.h"
 
-QUORVEL_ON_DEMAND_LIBRARY(libarchive, "libarchive.so.13")
+QUORVEL_ON_DEMAND_LIBRARY(libarchive, libarchiveName)
 
 #define QUORVEL_ARCHIVE_ENTRY(...) QUORVEL_ON_DEMAND_ENTRY(libarchive, __VA_ARGS__)
 

@@ -9,7 +9,7 @@
 
 #include "Utils/OnDemandLibraries.h"
 
-QUORVEL_ON_DEMAND_LIBRARY(libcurl, "libcurl.so.4")
+QUORVEL_ON_DEMAND_LIBRARY(libcurl, libcurlName)
 
 #define QUORVEL_CURL_ENTRY(...) QUORVEL_ON_DEMAND_ENTRY(libcurl, __VA_ARGS__)
 

@@ -342,9 +342,11 @@ class LinuxHidManager::Devices final : public std::enable_shared_from_this<Devic
             release();
             throw HidError(HidResult::ioError, "no event descriptor for the udev monitor");
         }
-        // The monitor is listening already, so nothing plugged in from now on is missed; the
-        // monitor's thread starts once the listing is done, so that the two never open devices
-        // at the same time during start-up.
+        // The monitor is listening already, so nothing plugged in or out from now on is missed.
+        // The listing only records the devices present; the watches that take them open them.
+        // The monitor's thread starts once the listing is done, so that what the monitor heard
+        // meanwhile comes after it, in order: a device unplugged while it was listed does not
+        // stay behind as present.
         lookForPresent();
         thread_ = std::thread([this] { run(); });
     }

@@ -8,7 +8,7 @@
 
 #include "Utils/OnDemandLibraries.h"
 
-QUORVEL_ON_DEMAND_LIBRARY(libpulse, "libpulse.so.0")
+QUORVEL_ON_DEMAND_LIBRARY(libpulse, libpulseName)
 
 #define QUORVEL_PULSE_ENTRY(...) QUORVEL_ON_DEMAND_ENTRY(libpulse, __VA_ARGS__)
 

@@ -660,8 +660,9 @@ TEST_F(UnverifiedImageTest, AnImageChangedOnTheWayNeverReachesTheEngine) {
 }
 
 TEST_F(UnverifiedImageTest, WithoutTheDigestLibraryNoImageReachesTheEngine) {
-    testing::withoutLibrary(
-        libcrypto(), [this] { expectNeverReachesTheEngine(meant, FirmwareUpdateError::noDigest); });
+    testing::withoutLibrary(libcryptoName, [this] {
+        expectNeverReachesTheEngine(meant, FirmwareUpdateError::noDigest);
+    });
 }
 
 TEST_F(FirmwareContextTest, AnEmptyImageIsRefusedBeforeAnyStatusEvenWhenItsDigestMatches) {

@@ -479,7 +479,7 @@ TEST_F(CurlHttpClientTest, WithoutLibcurlEveryRequestEndsSayingTheClientCouldNot
         ++served;
         response.set_content("x", "text/plain");
     });
-    testing::withoutLibrary(libcurl(), [&] {
+    testing::withoutLibrary(libcurlName, [&] {
         std::optional<HttpDataResponse> sent;
         std::optional<HttpDownloadResponse> fetched;
         makeClient();

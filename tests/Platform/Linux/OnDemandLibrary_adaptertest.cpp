@@ -35,7 +35,7 @@ TEST(OnDemandLibrary, AMissingLibraryGivesNoFunctionsAndNoCrash) {
 
 // The tests' stand-in for a system without a library withholds it from one process only.
 TEST(OnDemandLibrary, AWithheldLibraryIsMissingInItsOwnProcessAlone) {
-    testing::withoutLibrary(OnDemandLibrary("libc.so.6"), [] {
+    testing::withoutLibrary("libc.so.6", [] {
         OnDemandLibrary library("libc.so.6");
         const std::optional<std::string> why = library.unavailability();
         ASSERT_TRUE(why.has_value());

@@ -50,7 +50,7 @@ TEST(PulseSystemVolume, WithoutASoundServerTheVolumeIsUnknownAndNothingIsReporte
 // libpulse is opened when the volume is made; on a system without it the log says so, and the
 // volume is unknown as without a sound server.
 TEST(PulseSystemVolume, WithoutLibpulseTheLogSaysSoAndTheVolumeStaysUnknown) {
-    testing::withoutLibrary(libpulse(), [] {
+    testing::withoutLibrary(libpulseName, [] {
         ManualRunLoop runLoop;
         const testing::LogTail log;
         {

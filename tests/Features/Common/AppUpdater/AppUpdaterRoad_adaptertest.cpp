@@ -226,7 +226,7 @@ TEST_F(AppUpdaterRoadTest, UpdatesThatCannotBeTrustedAreRefusedWithTheirLogLine)
 // so rather than that the archive is damaged.
 TEST_F(AppUpdaterRoadTest, WithoutLibarchiveTheUpdateSaysItCannotBeUnpackedAndChangesNothing) {
     feed = testing::appcastFeed({release()});
-    testing::withoutLibrary(libarchive(), [this] {
+    testing::withoutLibrary(libarchiveName, [this] {
         start(true);
         ASSERT_TRUE(runUntilIdle());
         EXPECT_TRUE(hasLog(LogFlag::error,

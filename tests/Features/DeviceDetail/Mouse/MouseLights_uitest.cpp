@@ -3,11 +3,19 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QPointer>
+#include <QRect>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 #include <initializer_list>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "Common/UIKit/NamedColors.h"
 #include "Features/DeviceDetail/Mouse/Common/DPIStageEditor.h"
@@ -20,6 +28,7 @@
 #include "Features/DeviceDetail/Mouse/Tamber/Views/LightControl/MTB_LightControlsView.h"
 #include "Features/DeviceDetail/Mouse/Tamber/Views/LightControl/MTB_LightEffectView.h"
 #include "Features/DeviceDetail/Mouse/Views/MouseCardStyle.h"
+#include "UiSupport/PixelMeasures.h"
 #include "UiSupport/QuestionKeys.h"
 
 namespace quorvel::testing {
@@ -282,6 +291,14 @@ TEST_F(MouseLightsTest, EachModeShowsItsAdjustersAndTheyWriteTheProfile) {
     ASSERT_NE(dpis, nullptr);
     ASSERT_NE(solid, nullptr);
     ASSERT_EQ(dpis->dots().size(), 5U);
+    // The row reads "Low DPI", the stages' dots in their order, "High DPI".
+    const std::vector<MTB_LightDotButton*> stages = dpis->dots();
+    std::vector<QWidget*> row{dpis->lowDPILabel()};
+    row.insert(row.end(), stages.begin(), stages.end());
+    row.push_back(dpis->highDPILabel());
+    for (std::size_t i = 1; i < row.size(); ++i) {
+        EXPECT_LT(row[i - 1]->mapTo(dpis, QPoint()).x(), row[i]->mapTo(dpis, QPoint()).x()) << i;
+    }
     profile->dpiColors[3] = {0, 255, 0};
     click(dpis->dots().at(3));
     EXPECT_EQ(profile->dpi.curDPI, 3200);
@@ -316,7 +333,7 @@ class MouseLightKeysTest : public MouseLightsTest {
     void openInMode(const std::shared_ptr<MTB_Profile>& profile, MTB_LightMode mode) {
         MTB_ViewController* screen = openTamber(profile);
         activate(root);
-        FeaturesBaseViewController* page = showPage(screen, 3);
+        page = showPage(screen, 3);
         effect = bodyOf<MTB_LightEffectView>(page, 0);
         auto* controls = bodyOf<MTB_LightControlsView>(page, 1);
         ASSERT_NE(effect, nullptr);
@@ -340,9 +357,157 @@ class MouseLightKeysTest : public MouseLightsTest {
         return root->focusWidget() == control;
     }
 
+    FeaturesBaseViewController* page = nullptr;
     MTB_LightEffectView* effect = nullptr;
     QWidget* modeButton = nullptr;
 };
+
+// The adjusters stand the row's spacing apart as drawn, whatever they are and however long their
+// captions: a row of dots keeps the room for its focus ring within the spacing, as the other
+// controls do, not beside it. Each mode is saved as a picture, light and dark.
+TEST_F(MouseLightKeysTest, TheAdjustersStandTheirSpacingApartAsDrawn) {
+    struct Case {
+        MTB_LightMode mode;
+        const char* name;
+        // From the row's left to its right.
+        std::vector<int> gaps;
+    };
+    for (const AppLanguage language :
+         {AppLanguage::English, AppLanguage::German, AppLanguage::Polish}) {
+        ASSERT_NO_FATAL_FAILURE(useLanguage(language));
+        const std::string_view code = rawValue(language);
+        for (const bool dark : {false, true}) {
+            setDark(dark);
+            for (const Case& c : {Case{MTB_LightMode::colorBreathe, "color_breathe", {40, 40}},
+                                  Case{MTB_LightMode::colorRotation, "color_rotation", {40}},
+                                  Case{MTB_LightMode::dpiColor, "dpi_color", {40, 40}}}) {
+                const QString name =
+                    QStringLiteral("mouse_mtb_lights_%1_%2_%3")
+                        .arg(QLatin1String(c.name),
+                             QString::fromUtf8(code.data(), static_cast<qsizetype>(code.size())),
+                             dark ? QStringLiteral("dark") : QStringLiteral("light"));
+                SCOPED_TRACE(name.toStdString());
+                ASSERT_NO_FATAL_FAILURE(openInMode(tamberProfile(), c.mode));
+                // What the adjusters show, each text as the box it is set in: a letter stands a
+                // pixel or two inside its box, which is the text's place in the row.
+                QImage shown = effect->grab().toImage();
+                QPainter painter(&shown);
+                QRect band;
+                for (const MTB_LightEffectAdjustView* one : effect->adjustViews()) {
+                    if (!one->isVisibleTo(effect)) {
+                        continue;
+                    }
+                    band |= QRect(one->mapTo(effect, QPoint()), one->size());
+                    for (const QLabel* text : one->findChildren<QLabel*>()) {
+                        painter.fillRect(QRect(text->mapTo(effect, QPoint()), text->size()),
+                                         Qt::magenta);
+                    }
+                }
+                painter.end();
+                band.setLeft(0);
+                band.setRight(effect->width() - 1);
+                EXPECT_EQ(gapsAcross(shown, band, 20), c.gaps);
+                snapshot(root, name);
+                root->dismiss(false);
+                settle();
+            }
+        }
+    }
+    setDark(false);
+}
+
+// A control of the page as Tab reaches it: the card it lies in and where it stands on the screen.
+struct Reached {
+    QWidget* control;
+    std::size_t card;
+    QRect box;
+};
+
+std::string describe(const Reached& reached) {
+    const QWidget* control = reached.control;
+    return control->metaObject()->className() + (" " + control->objectName().toStdString()) +
+           " \"" + control->accessibleName().toStdString() + "\" at " +
+           ::testing::PrintToString(reached.box);
+}
+
+// Tab goes through the lights page as it is drawn: card by card, as the cards stand left to
+// right, and in each card row by row from the top, each row from left to right. So the reset
+// button above the adjusters comes first, a row of dots between the two pickers is reached
+// between them, and the modes come after the adjusters.
+TEST_F(MouseLightKeysTest, TabFollowsThePageAsItIsDrawn) {
+    for (const MTB_LightMode mode : {MTB_LightMode::dpiColor, MTB_LightMode::colorBreathe}) {
+        SCOPED_TRACE("mode " + std::to_string(static_cast<int>(mode)));
+        ASSERT_NO_FATAL_FAILURE(openInMode(tamberProfile(), mode));
+        const std::vector<FeatureCardView*> cards = page->cardViews();
+        const auto boxOf = [this](const QWidget* view) {
+            return QRect(view->mapTo(root, QPoint()), view->size());
+        };
+        const auto cardOf = [&cards](const QWidget* control) {
+            const auto card = std::find_if(cards.begin(), cards.end(), [control](QWidget* view) {
+                return view->isAncestorOf(control);
+            });
+            return static_cast<std::size_t>(card - cards.begin());
+        };
+        // Every control of the cards that Tab can reach.
+        std::set<QWidget*> controls;
+        for (FeatureCardView* card : cards) {
+            for (QWidget* control : card->findChildren<QWidget*>()) {
+                if (control->isVisibleTo(root) && control->isEnabled() &&
+                    (control->focusPolicy() & Qt::TabFocus) == Qt::TabFocus) {
+                    controls.insert(control);
+                }
+            }
+        }
+
+        // One turn of Tab round the screen, from a control outside the cards (the screen's own).
+        std::vector<QWidget*> turn{modeButton};
+        for (int step = 0; step < 80; ++step) {
+            typeKey(root, Qt::Key_Tab);
+            if (root->focusWidget() == modeButton) {
+                break;
+            }
+            turn.push_back(root->focusWidget());
+        }
+        ASSERT_EQ(root->focusWidget(), modeButton) << "Tab never comes round";
+        const auto outside = std::find_if(turn.begin(), turn.end(), [&](const QWidget* control) {
+            return cardOf(control) == cards.size();
+        });
+        ASSERT_NE(outside, turn.end());
+        std::rotate(turn.begin(), outside, turn.end());
+        std::vector<Reached> reached;
+        for (QWidget* control : turn) {
+            if (const std::size_t card = cardOf(control); card < cards.size()) {
+                reached.push_back(
+                    {control, card, QRect(control->mapTo(root, QPoint()), control->size())});
+            }
+        }
+        EXPECT_EQ(std::set<QWidget*>(turn.begin(), turn.end()).size(), turn.size())
+            << "a control is reached twice in one turn";
+        std::set<QWidget*> reachedControls;
+        for (const Reached& one : reached) {
+            reachedControls.insert(one.control);
+        }
+        EXPECT_EQ(reachedControls, controls) << "Tab misses a control of the cards";
+
+        for (std::size_t index = 1; index < reached.size(); ++index) {
+            const Reached& before = reached[index - 1];
+            const Reached& after = reached[index];
+            const QRect beforeCard = boxOf(cards[before.card]);
+            const QRect afterCard = boxOf(cards[after.card]);
+            const bool nextCard =
+                after.card != before.card &&
+                (afterCard.left() > beforeCard.right() || afterCard.top() > beforeCard.bottom());
+            const bool nextRow = after.box.top() > before.box.bottom();
+            const bool onInTheRow = after.box.left() > before.box.right() &&
+                                    after.box.top() <= before.box.bottom() &&
+                                    after.box.bottom() >= before.box.top();
+            EXPECT_TRUE(after.card == before.card ? nextRow || onInTheRow : nextCard)
+                << describe(before) << "\n  then " << describe(after);
+        }
+        root->dismiss(false);
+        settle();
+    }
+}
 
 // A keyboard user reaches both pickers with Tab, sees the ring on the knob, and moves them: the
 // arrows a hue or a hundredth of the brightness, the page keys ten, Home and End to the ends.
@@ -442,6 +607,15 @@ TEST_F(MouseLightKeysTest, ADotPressedByKeyKeepsTheFocusAndItsRingStandsApartFro
         ASSERT_NE(step, nullptr);
         ASSERT_EQ(root->focusWidget(), step.data());
         EXPECT_GE(ringContrast(step), focusRingContrast);
+        // A dot at an end of the row shows its whole ring, as the dot beside it does (filled
+        // the same): the ring reaches over the spacing beside the row, uncut.
+        for (const auto& [end, beside] : {std::pair{speed->dots().front(), speed->dots().at(1)},
+                                          std::pair{speed->dots().back(), speed->dots().at(3)}}) {
+            ASSERT_TRUE(tabTo(beside));
+            const int whole = ringPixels(beside);
+            ASSERT_TRUE(tabTo(end));
+            EXPECT_EQ(ringPixels(end), whole);
+        }
         root->dismiss(false);
         settle();
     }

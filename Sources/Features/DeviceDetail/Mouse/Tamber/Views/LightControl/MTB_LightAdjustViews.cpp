@@ -9,6 +9,7 @@
 
 #include "Common/UIKit/Localization.h"
 #include "Common/UIKit/NamedColors.h"
+#include "Common/UIKit/OutsetLayoutItem.h"
 #include "Common/UIKit/TextLook.h"
 #include "Common/UIKit/Theme.h"
 #include "Features/DeviceDetail/Mouse/Tamber/Common/LightControl/MTB_LightViewModels.h"
@@ -66,17 +67,16 @@ MTB_LightEffectAdjustView::MTB_LightEffectAdjustView(MTB_LightAdjustContentType 
     : type(kind) {
     setAttribute(Qt::WA_TranslucentBackground);
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
+    column->setContentsMargins(ringOutset);
     // 12 points between the caption and the dots, the dots' room for their ring among them.
     column->setSpacing(12 - MTB_LightDotButton::ringRoom);
     column->addWidget(makeCardHint(caption, this), 0, Qt::AlignHCenter);
     // Every adjuster's control stands in a row of the same height, so the row of adjusters lines
-    // up: as high as the largest dot (20) with room for its ring.
-    auto* control = new QWidget(this);
-    control->setFixedHeight(20 + 2 * MTB_LightDotButton::ringRoom);
-    row_ = new QHBoxLayout(control);
-    row_->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(control);
+    // up: as high as the largest dot (20) with room for its ring. The row is no widget of its own,
+    // which would cut off the ring of a dot at its end.
+    row_ = new QHBoxLayout;
+    row_->addStrut(20 + 2 * MTB_LightDotButton::ringRoom);
+    column->addLayout(row_);
 }
 
 void MTB_LightEffectAdjustView::reportChange() {
@@ -88,8 +88,7 @@ void MTB_LightEffectAdjustView::reportChange() {
 MTB_LightDotsAdjustView::MTB_LightDotsAdjustView(MTB_LightAdjustContentType kind,
                                                  const QString& caption, int dotSide, int spacing)
     : MTB_LightEffectAdjustView(kind, caption), dotSide_(dotSide) {
-    // `spacing` lies between the dots; their buttons' room for the ring is part of it.
-    controlRow()->setSpacing(std::max(0, spacing - 2 * MTB_LightDotButton::ringRoom));
+    controlRow()->setSpacing(spacing);
 }
 
 void MTB_LightDotsAdjustView::update(const std::shared_ptr<MTB_LightEffectViewModel>& vm) {
@@ -122,7 +121,11 @@ void MTB_LightDotsAdjustView::reloadDots() {
                 reportChange();
             }
         });
-        controlRow()->insertWidget(firstDotPosition() + static_cast<int>(i), dot);
+        // The dot's room for its ring lies over the spacing around it.
+        const QWidget* before = dotsBefore();
+        controlRow()->insertItem(before != nullptr ? controlRow()->indexOf(before) : -1,
+                                 new OutsetLayoutItem(dot, ringOutset));
+        dot->show();
         dots_.push_back(dot);
     }
 }
@@ -175,11 +178,12 @@ MTB_LightDPIsView::MTB_LightDPIsView()
     for (QLabel* label : {lowDPILabel_, highDPILabel_}) {
         setTextLook(label, {.pixelSize = 14, .color = "c_mtb_light_dpi_label"});
     }
-    // The dots' room for their ring is part of the 8 points between them and the labels.
-    lowDPILabel_->setContentsMargins(0, 0, MTB_LightDotButton::ringRoom, 0);
-    highDPILabel_->setContentsMargins(MTB_LightDotButton::ringRoom, 0, 0, 0);
     controlRow()->addWidget(lowDPILabel_);
     controlRow()->addWidget(highDPILabel_);
+}
+
+QWidget* MTB_LightDPIsView::dotsBefore() const {
+    return highDPILabel_;
 }
 
 std::size_t MTB_LightDPIsView::dotCount() const {
@@ -213,6 +217,10 @@ MTB_LightPickerAdjustView::MTB_LightPickerAdjustView(MTB_LightAdjustContentType 
     pickerView_->setAccessibleName(caption);
     pickerView_->setFixedWidth(200);
     controlRow()->addWidget(pickerView_);
+}
+
+std::vector<QWidget*> MTB_LightPickerAdjustView::tabControls() const {
+    return {pickerView_};
 }
 
 MTB_LightBrightnessView::MTB_LightBrightnessView()

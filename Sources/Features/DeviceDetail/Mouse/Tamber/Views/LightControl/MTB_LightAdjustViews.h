@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QColor>
+#include <QMargins>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -59,6 +60,12 @@ class MTB_LightDotButton final : public QAbstractButton {
 class MTB_LightEffectAdjustView : public QWidget {
     Q_OBJECT
   public:
+    // The room an adjuster keeps at its sides for the focus ring of a control at its edge (a dot
+    // at the end of its row), past what it draws: the row of adjusters takes it back over the
+    // spacing between them (OutsetLayoutItem).
+    static constexpr QMargins ringOutset{MTB_LightDotButton::ringRoom, 0,
+                                         MTB_LightDotButton::ringRoom, 0};
+
     std::optional<MTB_LightAdjustContentType> type;
     // Called after the adjuster wrote a change into the view model.
     std::function<void(MTB_LightEffectAdjustView*)> onContentDidChanged;
@@ -66,10 +73,13 @@ class MTB_LightEffectAdjustView : public QWidget {
     const std::shared_ptr<MTB_LightEffectViewModel>& vm() const { return vm_; }
     // Takes the view model and shows its current values.
     virtual void update(const std::shared_ptr<MTB_LightEffectViewModel>& vm) { vm_ = vm; }
+    // The controls that Tab reaches in the adjuster, left to right.
+    virtual std::vector<QWidget*> tabControls() const = 0;
 
   protected:
     MTB_LightEffectAdjustView(MTB_LightAdjustContentType type, const QString& caption);
-    // The row below the caption that holds the adjuster's control.
+    // The row below the caption that holds the adjuster's control. A control that draws its ring
+    // past its body goes in with an OutsetLayoutItem, its ring over the spacing around it.
     QHBoxLayout* controlRow() const { return row_; }
     void reportChange();
 
@@ -87,6 +97,7 @@ class MTB_LightDotsAdjustView : public MTB_LightEffectAdjustView {
     virtual void refreshDots() = 0;
 
     void update(const std::shared_ptr<MTB_LightEffectViewModel>& vm) override;
+    std::vector<QWidget*> tabControls() const override { return {dots_.begin(), dots_.end()}; }
 
   protected:
     MTB_LightDotsAdjustView(MTB_LightAdjustContentType type, const QString& caption, int dotSide,
@@ -94,8 +105,8 @@ class MTB_LightDotsAdjustView : public MTB_LightEffectAdjustView {
     virtual std::size_t dotCount() const = 0;
     // A dot at `index` was tapped; the view model is there.
     virtual void onTapDot(std::size_t index) = 0;
-    // Where the dots go in the control row.
-    virtual int firstDotPosition() const { return 0; }
+    // What the dots go before in the control row; none: they go at its end.
+    virtual QWidget* dotsBefore() const { return nullptr; }
     void changeEvent(QEvent* event) override;
 
   private:
@@ -132,7 +143,7 @@ class MTB_LightDPIsView final : public MTB_LightDotsAdjustView {
   protected:
     std::size_t dotCount() const override;
     void onTapDot(std::size_t index) override;
-    int firstDotPosition() const override { return 1; }
+    QWidget* dotsBefore() const override;
 
   private:
     QLabel* lowDPILabel_ = nullptr;
@@ -144,6 +155,7 @@ class MTB_LightPickerAdjustView : public MTB_LightEffectAdjustView {
     Q_OBJECT
   public:
     MTB_LightColorPickerView* pickerView() const { return pickerView_; }
+    std::vector<QWidget*> tabControls() const override;
 
   protected:
     MTB_LightPickerAdjustView(MTB_LightAdjustContentType type, const QString& caption);

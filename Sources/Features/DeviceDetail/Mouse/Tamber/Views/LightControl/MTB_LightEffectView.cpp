@@ -10,6 +10,7 @@
 #include "Common/UIKit/Images.h"
 #include "Common/UIKit/Localization.h"
 #include "Common/UIKit/NamedColors.h"
+#include "Common/UIKit/OutsetLayoutItem.h"
 #include "Common/UIKit/TextLook.h"
 #include "Common/UIKit/Theme.h"
 #include "Features/DeviceDetail/Mouse/Common/MouseLineTraits.h"
@@ -75,7 +76,8 @@ void MTB_LightEffectView::setupUI() {
             onAdjusterChanged(changed);
         };
         adjuster->hide();
-        row->addWidget(adjuster, 0, Qt::AlignBottom);
+        // The adjuster's room for a ring at its sides lies over the spacing.
+        row->addItem(new OutsetLayoutItem(adjuster, MTB_LightEffectAdjustView::ringOutset));
         adjustViews_.push_back(adjuster);
     }
     row->addStretch(1);
@@ -119,6 +121,21 @@ void MTB_LightEffectView::refreshAdjustViews() {
         adjuster->setVisible(shown);
         if (shown) {
             adjuster->update(model);
+        }
+    }
+    // An adjuster's dots may be new.
+    orderTabs();
+}
+
+void MTB_LightEffectView::orderTabs() {
+    // The reset button at the top first, then the adjusters' controls as they stand in the row,
+    // the dots of a row between two pickers between them. The controls are made at different
+    // times (the dots only once there is a view model), so their own order is not the card's.
+    QWidget* previous = resetBtn_;
+    for (const MTB_LightEffectAdjustView* adjuster : adjustViews_) {
+        for (QWidget* control : adjuster->tabControls()) {
+            setTabOrder(previous, control);
+            previous = control;
         }
     }
 }

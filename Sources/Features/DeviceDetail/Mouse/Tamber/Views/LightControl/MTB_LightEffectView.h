@@ -57,6 +57,8 @@ class MTB_LightEffectView final : public FeatureCardContentView {
 
   private:
     void setupResetBtn();
+    // Puts the card's controls in Tab's order as the card draws them.
+    void orderTabs();
     void onTapResetBtn();
     void onAdjusterChanged(MTB_LightEffectAdjustView* adjuster);
 

@@ -30,7 +30,6 @@ class KPX_KeyFuncCell final : public QAbstractButton {
     QLabel* titleLabel() const { return titleLabel_; }
     FunctionDragSource* dragSource() const { return dragSource_; }
 
-    const std::function<void(KPX_KeyFuncCell*)>& tapHandler() const { return tapHandler_; }
     // What a tap does; a cell that does something is a stop of Tab.
     void setTapHandler(std::function<void(KPX_KeyFuncCell*)> handler);
     void disableDrag();
