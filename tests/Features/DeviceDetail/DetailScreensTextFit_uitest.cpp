@@ -273,6 +273,7 @@ class TextFitTest : public EveryDetailScreenTest {
             [this] {
                 AppSettingsViewController* settingsPage = openSettings();
                 chooseAnotherLanguage(settingsPage);
+                ASSERT_NE(topAlert(settingsPage), nullptr);
                 environment.launchSucceeds = false;
                 topAlert(settingsPage)->trigger(0);  // restart now
                 environment.launchSucceeds = true;
@@ -865,8 +866,8 @@ TEST_F(AlertsOfTheWalk, AreEveryAlertTheSourcesMake) {
         EXPECT_EQ(std::count_if(sites.begin(), sites.end(),
                                 [&](const AlertSite& site) { return makes(site, madeAt); }),
                   1)
-            << name << " names " << madeAt.file << " \"" << madeAt.code
-            << "\", which is not one place there that makes an alert";
+            << name << " names " << madeAt.file << " at " << madeAt.code
+            << ", which is not one place there that makes an alert";
     }
 }
 
