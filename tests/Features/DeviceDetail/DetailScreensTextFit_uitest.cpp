@@ -202,7 +202,7 @@ class TextFitTest : public EveryDetailScreenTest {
                 });
         }
 
-        // The Corvane card has the custom profiles Movie (the one in use) and Music.
+        // The Corvane card lists the custom profiles Movie and Music beside the presets.
         add(QStringLiteral("profile_name_empty"), {card, "why.title"},
             [this] { renameProfile(QStringLiteral("Music"), QStringLiteral("   ")); });
         add(QStringLiteral("profile_name_preset"), {card, "why.title"},
