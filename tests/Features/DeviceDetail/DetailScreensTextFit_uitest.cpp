@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <algorithm>
@@ -16,34 +18,53 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "Common/UIKit/AlertController.h"
+#include "Common/UIKit/StackView.h"
+#include "Device/Managers/HeadsetManagerFixture.h"
 #include "Features/Common/AppUpdater/UI/StandardUpdaterDriver.h"
 #include "Features/DeviceDetail/Base/DeviceDetailContainerViewController.h"
 #include "Features/DeviceDetail/EveryDetailScreen.h"
 #include "Features/DeviceDetail/Headset/Common/ButtonActions/ButtonActionTargetView.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetCardViewModels.h"
+#include "Features/DeviceDetail/Headset/Common/HeadsetCardViews.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetFeaturesViewModel.h"
+#include "Features/DeviceDetail/Headset/Common/HeadsetScreenDeviceOf.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetTouchControls.h"
+#include "Features/DeviceDetail/Headset/Common/HeadsetVoiceTestMic.h"
 #include "Features/DeviceDetail/Headset/Common/TouchControlsResetAlertView.h"
 #include "Features/DeviceDetail/Headset/Rondel3/Common/HRD_TouchEditorLine.h"
 #include "Features/DeviceDetail/Headset/Rondel3/Views/TouchControlViews/HRD_TouchControlsView.h"
 #include "Features/DeviceDetail/Keyboard/KeyboardTestSupport.h"
-#include "Features/DeviceDetail/Keyboard/Pallix/Common/KPX_Appearance.h"
 #include "Features/DeviceDetail/Keyboard/Pallix/Common/Switch/KPX_SwitchPreviewViewModel.h"
 #include "Features/DeviceDetail/Keyboard/Pallix/Views/Mappings/KeyFuncs/KPX_KeyFuncListView.h"
 #include "Features/DeviceDetail/Keyboard/Pallix/Views/Mappings/KeyFuncs/KPX_KeyFuncsView.h"
+#include "Features/DeviceDetail/Keyboard/Pallix/Views/Mappings/MacroEditor/KPX_MacroEditorViewController.h"
+#include "Features/DeviceDetail/Keyboard/Pallix/Views/Mappings/MacroEditor/KPX_MacroRecorderView.h"
+#include "Features/DeviceDetail/Keyboard/Pallix/Views/Switch/Features/KPX_SwitchDistanceView.h"
 #include "Features/DeviceDetail/Keyboard/Pallix/Views/Switch/Features/KPX_SwitchFeaturesView.h"
+#include "Features/DeviceDetail/Keyboard/Pallix/Views/Switch/Features/KPX_SwitchRapidTriggerView.h"
 #include "Features/DeviceDetail/Keyboard/Pallix/Views/Switch/KPX_SwitchPreviewView.h"
-#include "Features/DeviceDetail/Mouse/Common/MouseLineTraits.h"
 #include "Features/DeviceDetail/Mouse/Views/Funcs/MouseBtnSettingsView.h"
 #include "Features/DeviceDetail/Mouse/Views/Funcs/MouseFuncsView.h"
 #include "Features/DeviceDetail/Mouse/Views/MouseCardStyle.h"
-#include "Features/MainUI/Controllers/AppLinks.h"
+#include "Features/MainUI/Controllers/AppDelegate.h"
+#include "Features/MainUI/Controllers/AppSettingsViewController.h"
+#include "Features/MainUI/Controllers/DeviceCardView.h"
+#include "Features/MainUI/Controllers/DevicesViewController.h"
+#include "Features/MainUI/Controllers/MainViewController.h"
+#include "Features/MainUI/Controllers/SceneDelegate.h"
+#include "Features/Manager/Profiles/ProfileManagerBase.h"
+#include "Shared/Bridge/MacKeyCodes.h"
+#include "Simulated/SimulatedAudioRecorder.h"
+#include "Support/FixtureFiles.h"
+#include "UiSupport/AlertSites.h"
 #include "UiSupport/TextFit.h"
+#include "UiSupport/UnsavedSettings.h"
 
 namespace quorvel::testing {
 namespace {
@@ -78,24 +99,25 @@ class TextFitTest : public EveryDetailScreenTest {
     }
 
     // Every alert and question the application asks, as it asks it in `language`: each in both
-    // appearances, over the window.
+    // appearances, over the application's window.
     void expectEveryAlertAndQuestionFits(AppLanguage language) {
         ASSERT_NO_FATAL_FAILURE(useLanguage(language));
         const QString code = QString::fromUtf8(rawValue(language).data());
-        for (const auto& [name, ask] : everyAlert()) {
-            ask();
+        ASSERT_NO_FATAL_FAILURE(openShell());
+        for (const Asked& asked : everyAlert()) {
+            asked.ask();
             loop.advance(std::chrono::seconds(1));
             settle();
-            if (topAlert(root) == nullptr) {
-                ADD_FAILURE() << name.toStdString() << " asked nothing";
-                continue;
+            AlertController* alert = alertInFront();
+            if (alert == nullptr) {
+                ADD_FAILURE() << asked.name.toStdString() << " asked nothing";
+            } else {
+                expectPageFits(alert, QStringLiteral("fit_alert_%1_%2").arg(asked.name, code),
+                               shellWindow);
             }
-            expectPageFits(root, QStringLiteral("fit_alert_%1_%2").arg(name, code));
-            while (root->presentedViewController() != nullptr) {
-                root->dismiss(false);
-                settle();
-            }
+            closeEverything();
         }
+        closeShell();
         registerHRDColors();
         for (const HeadsetScreenTraits* traits :
              {&corvaneScreenTraits(), &pallixScreenTraits(), &tamberScreenTraits()}) {
@@ -103,13 +125,7 @@ class TextFitTest : public EveryDetailScreenTest {
                 traits->registerColors();
             }
         }
-        const std::pair<QString, TouchResetQuestion> questions[] = {
-            {QStringLiteral("hcv"), touchControlsResetQuestion(corvaneScreenTraits())},
-            {QStringLiteral("hpx"), touchControlsResetQuestion(pallixScreenTraits())},
-            {QStringLiteral("htb"), touchControlsResetQuestion(tamberScreenTraits())},
-            {QStringLiteral("hrd"), hrdTouchControlsResetQuestion()},
-        };
-        for (const auto& [line, texts] : questions) {
+        for (const auto& [line, texts] : resetQuestions()) {
             HeadsetTouchControlsResetAlertView panel(texts);
             panel.show();
             settle();
@@ -117,120 +133,170 @@ class TextFitTest : public EveryDetailScreenTest {
         }
     }
 
-    // Each alert of the application, asked over the root as its screen asks it; the name tells
-    // it in a failure and names its pictures.
-    std::vector<std::pair<QString, std::function<void()>>> everyAlert() {
-        using Style = AlertAction::Style;
-        struct Answer {
-            QString title;
-            Style style;
+    // The touch controls' reset question of each headset line that has one.
+    static std::vector<std::pair<QString, TouchResetQuestion>> resetQuestions() {
+        return {
+            {QStringLiteral("hcv"), touchControlsResetQuestion(corvaneScreenTraits())},
+            {QStringLiteral("hpx"), touchControlsResetQuestion(pallixScreenTraits())},
+            {QStringLiteral("htb"), touchControlsResetQuestion(tamberScreenTraits())},
+            {QStringLiteral("hrd"), hrdTouchControlsResetQuestion()},
         };
-        // `more` adds what shows between the message and the answers.
-        const auto ask = [this](const QString& title, const QString& message,
-                                const std::vector<Answer>& answers,
-                                const std::function<void(AlertController*)>& more = {}) {
-            auto* alert = new AlertController(title, message);
-            if (more) {
-                more(alert);
-            }
-            for (const Answer& answer : answers) {
-                alert->addAction({answer.title, answer.style, {}});
-            }
-            presentAlert(alert, root);
+    }
+
+    // Where the application makes an alert: a file of the sources and a piece of the code that
+    // tells that place from the file's other alerts (see AlertSite).
+    struct MadeAt {
+        const char* file;
+        const char* code;
+    };
+    // An alert as the application asks it, and where it is made; the name tells it in a failure
+    // and names its pictures.
+    struct Asked {
+        QString name;
+        MadeAt madeAt;
+        std::function<void()> ask;
+    };
+
+    // Every alert of the application, each asked by driving its screen or service into the state
+    // that asks it, else by the application's own function that asks it, over the application's
+    // window.
+    std::vector<Asked> everyAlert() {
+        std::vector<Asked> alerts;
+        const auto add = [&alerts](const QString& name, MadeAt madeAt, std::function<void()> ask) {
+            alerts.push_back({name, madeAt, std::move(ask)});
         };
-        const auto cancel = [] { return L("alert_button_cancel", "Cancel"); };
-        std::vector<std::pair<QString, std::function<void()>>> alerts = {
-            {QStringLiteral("quit_unsaved"),
-             [=] {
-                 ask(L("alert_quit_unsaved_title", "Quit without saving?"),
-                     L("alert_quit_unsaved_message",
-                       "Some of your settings could not be written to the settings file yet. If "
-                       "you quit now, they are lost."),
-                     {{L("alert_quit_unsaved_quit", "Quit and Lose Them"), Style::destructive},
-                      {L("alert_quit_unsaved_stay", "Stay Open"), Style::cancel}});
-             }},
-            {QStringLiteral("profile_delete"),
-             [=] {
-                 ask(L("alert_profile_delete_title", "Delete Profile"),
-                     L("alert_profile_delete_message",
-                       "Are you sure you want to delete this Profile? It cannot be restored after "
-                       "being deleted."),
-                     {{cancel(), Style::cancel}, {QStringLiteral("Delete"), Style::destructive}});
-             }},
-            {QStringLiteral("profile_rename"),
-             [=] {
-                 ask({}, L("alert_profile_edit", "Please specify a new name for the Profile."),
-                     {{L("alert_button_done", "Done"), Style::destructive},
-                      {cancel(), Style::cancel}},
-                     [](AlertController* alert) {
-                         alert->addLengthCounter(alert->addTextField([](QLineEdit* edit) {
-                             edit->setPlaceholderText(
-                                 L("alert_profile_edit_placeholder", "Enter the new name here."));
-                             edit->setMaxLength(20);
-                         }));
-                     });
-             }},
-            {QStringLiteral("language_restart"),
-             [=] {
-                 ask({},
-                     L("alert_before_change_language",
-                       "The language will be updated after application restarts! Do you want to "
-                       "restart immediately?"),
-                     {{L("alert_change_language_btn_yes", "Yes"), Style::defaultStyle},
-                      {L("alert_change_language_btn_no", "No"), Style::cancel}});
-             }},
-            {QStringLiteral("microphone_denied"),
-             [=] {
-                 ask(L("alert_microphone_permission_denied_title", "Permission denied"),
-                     L("alert_microphone_permission_denied_content",
-                       "Quorvel may not record from the microphone."),
-                     {{L("alert_button_open_system_settings", "Open"), Style::destructive},
-                      {cancel(), Style::cancel}});
-             }},
-            {QStringLiteral("macro_exit"),
-             [=] {
-                 ask({},
-                     kpxText({"kpx_macro_exit_editor_alert_1",
-                              "This macro has been modified but not saved. Exiting will "
-                              "discard all the modified contents."}),
-                     {{cancel(), Style::cancel},
-                      {QStringLiteral("Exit Editor"), Style::destructive}});
-             }},
-            {QStringLiteral("settings_not_saved"),
-             [this] {
-                 showOKAlert(L("alert_settings_not_written_title", "Settings not saved"),
-                             L("alert_settings_not_written_message",
-                               "Your changes could not be written to the settings file."),
-                             root);
-             }},
-            {QStringLiteral("profile_not_deleted"),
-             [this] {
-                 showOKAlert(
-                     L("alert_profile_cannot_be_deleted", "The current Profile cannot be deleted."),
-                     root);
-             }},
-            {QStringLiteral("link_not_opened"),
-             [this] {
-                 // No browser takes the link.
-                 environment.bridgeAvailable = false;
-                 openAppLinkOrSayWhy(AppLinkKind::helpSite, root);
-                 environment.bridgeAvailable = true;
-             }},
-            {QStringLiteral("eq_not_supported"),
-             [this] { MessageBoxUtils::showEQNotSupportTips(root); }},
-            {QStringLiteral("mic_open"), [this] { MessageBoxUtils::showMicOpenTips(root); }},
+        addShellAlerts(add);
+        addSettingsPageAlerts(add);
+        addUpdaterAlerts(add);
+        addDetailScreenAlerts(add);
+        return alerts;
+    }
+    using AddAlert = std::function<void(const QString&, MadeAt, std::function<void()>)>;
+
+    // The device list's, the window's and the settings' store's.
+    void addShellAlerts(const AddAlert& add) {
+        constexpr const char* main = "Sources/Features/MainUI/Controllers/MainViewController.cpp";
+        constexpr const char* card = "Sources/Features/MainUI/Controllers/DeviceCardView.cpp";
+        constexpr const char* scene = "Sources/Features/MainUI/Controllers/SceneDelegate.cpp";
+        constexpr const char* kit = "Sources/Common/UIKit/AlertController.cpp";
+        // The settings' store says so when the disk stops taking its writes.
+        const auto notSaved = [](SettingsNotSaved said) {
+            NotificationCenter::defaultCenter().post(
+                std::string(DurableSettingsStore::notSavedNotification),
+                NotificationObject::value(std::move(said)));
         };
-        for (const MouseLineTraits* line : {&tamberMouseTraits(), &corvaneMouseTraits()}) {
-            alerts.emplace_back(
-                QStringLiteral("%1_reset").arg(QString::fromLatin1(line->prefix.data())), [=] {
-                    ask(line->text("reset_btn_alert",
-                                   "The functions of all the buttons will be reset."),
-                        {},
-                        {{cancel(), Style::cancel},
-                         {line->text("reset_btn_confirm", "Reset"), Style::destructive}});
+        add(QStringLiteral("settings_not_saved"), {main, "\"alert_settings_not_written_title\""},
+            [=] {
+                notSaved({true, std::nullopt});
+            });
+        add(QStringLiteral("settings_cannot_be_saved"),
+            {main, "\"alert_settings_cannot_be_saved_title\""}, [=] {
+                notSaved({false, std::nullopt});
+            });
+        using Kind = SettingsWriteProblem::Kind;
+        for (const Kind kind : {Kind::diskFull, Kind::notPermitted, Kind::folderNotMade,
+                                Kind::tooLarge, Kind::unreadFileKept, Kind::other}) {
+            add(QStringLiteral("settings_cannot_be_saved_reason%1").arg(static_cast<int>(kind)),
+                {main, "\"alert_settings_cannot_be_saved_title\""}, [=] {
+                    notSaved({false, SettingsWriteProblem{kind, "detail"}});
                 });
         }
-        // The updater's, as its driver asks them.
+
+        // The Corvane card lists the custom profiles Movie and Music beside the presets.
+        add(QStringLiteral("profile_name_empty"), {card, "why.title"},
+            [this] { renameProfile(QStringLiteral("Music"), QStringLiteral("   ")); });
+        add(QStringLiteral("profile_name_preset"), {card, "why.title"},
+            [this] { createProfile(QStringLiteral("gaming")); });
+        add(QStringLiteral("profile_name_taken"), {card, "why.title"},
+            [this] { createProfile(QStringLiteral("Music")); });
+        add(QStringLiteral("profile_no_room"), {card, "why.title"}, [this] {
+            profiles.manager(corvaneType).copyRefusal = ProfileError::noRoom;
+            createProfile(QStringLiteral("Night"));
+            profiles.manager(corvaneType).copyRefusal.reset();
+        });
+        add(QStringLiteral("profile_rename"), {card, "\"alert_profile_edit\""}, [this] {
+            openProfiles();
+            click(profileRow(QStringLiteral("Music"))->editBtn());
+        });
+        add(QStringLiteral("profile_delete"), {card, "\"alert_profile_delete_title\""}, [this] {
+            openProfiles();
+            click(profileRow(QStringLiteral("Music"))->delBtn());
+        });
+        // A row of the profile in use offers no delete: no tap gets here.
+        add(QStringLiteral("profile_not_deleted"), {card, "\"alert_profile_cannot_be_deleted\""},
+            [] { showCurrentProfileCannotBeDeleted(); });
+        // The headset's manager has no data model yet; then it has one, but the headset is off.
+        add(QStringLiteral("headset_turn_on"), {card, "\"device_card_alert_open_headset\""},
+            [this] { QTest::mouseClick(corvaneCard()->deviceImageView(), Qt::LeftButton); });
+        add(QStringLiteral("headset_offline"), {kit, "showOpenHeadsetTips"}, [this] {
+            devices.dataModels[HeadsetSubtype::corvane] = std::make_shared<HCV_DataModel>();
+            QTest::mouseClick(corvaneCard()->deviceImageView(), Qt::LeftButton);
+            devices.dataModels.clear();
+        });
+
+        add(QStringLiteral("about"), {scene, "QUORVEL_VERSION"},
+            [this] { menuCommand(QStringLiteral("aboutCommand"))->trigger(); });
+        add(QStringLiteral("link_not_opened"),
+            {"Sources/Features/MainUI/Controllers/AppLinks.cpp", "\"alert_link_not_opened_title\""},
+            [this] {
+                // No browser takes the link.
+                environment.bridgeAvailable = false;
+                menuCommand(QStringLiteral("helpCommand"))->trigger();
+                environment.bridgeAvailable = true;
+            });
+        add(QStringLiteral("quit_unsaved"), {scene, "\"alert_quit_unsaved_title\""}, [this] {
+            unsavedSettings.emplace(loop, settings);
+            unsavedSettings->failAWrite();
+            settle();
+            shellWindow->close();
+        });
+    }
+
+    void addSettingsPageAlerts(const AddAlert& add) {
+        constexpr const char* page =
+            "Sources/Features/MainUI/Controllers/AppSettingsViewController.cpp";
+        add(QStringLiteral("launch_not_in_applications"),
+            {page, "\"alert_app_no_in_applications_folder\""}, [this] {
+                environment.inApplicationsFolder = false;
+                click(openSettings()->autoLaunchBtn);
+                environment.inApplicationsFolder = true;
+            });
+        add(QStringLiteral("launch_failed"), {page, "\"alert_set_open_app_on_restart_failed\""},
+            [this] {
+                environment.loginItemSucceeds = false;
+                click(openSettings()->autoLaunchBtn);
+                environment.loginItemSucceeds = true;
+            });
+        add(QStringLiteral("language_restart"), {page, "\"alert_before_change_language\""},
+            [this] { chooseAnotherLanguage(openSettings()); });
+        add(QStringLiteral("language_relaunch_failed"), {page, "\"alert_relaunch_failed\""},
+            [this] {
+                AppSettingsViewController* settingsPage = openSettings();
+                chooseAnotherLanguage(settingsPage);
+                ASSERT_NE(topAlert(settingsPage), nullptr);
+                environment.launchSucceeds = false;
+                topAlert(settingsPage)->trigger(0);  // restart now
+                environment.launchSucceeds = true;
+            });
+        add(QStringLiteral("language_not_saved"), {page, "\"alert_language_not_saved_title\""},
+            [this] {
+                unsavedSettings.emplace(loop, settings);
+                ASSERT_TRUE(setLanguage(unsavedSettings->settings, currentLanguage(settings)));
+                AppSettingsViewController* settingsPage = openSettings();
+                // The disk stopped taking the settings a moment ago, and the user was told.
+                unsavedSettings->failAWrite();
+                settle();
+                ASSERT_NE(alertInFront(), nullptr);
+                alertInFront()->trigger(0);
+                settle();
+                chooseAnotherLanguage(settingsPage);
+            });
+    }
+
+    // The updater's, as its driver asks them.
+    void addUpdaterAlerts(const AddAlert& add) {
+        constexpr const char* driver =
+            "Sources/Features/Common/AppUpdater/UI/StandardUpdaterDriver.cpp";
         const auto offer = [this](bool installable) {
             AppcastItem item;
             item.version = item.displayVersion = "1.0.1.0";
@@ -239,18 +305,357 @@ class TextFitTest : public EveryDetailScreenTest {
             state.installable = installable;
             updater->showUpdateFound(item, state, [](UpdateChoice) {});
         };
-        alerts.insert(
-            alerts.end(),
-            {{QStringLiteral("update_offer"), [=] { offer(true); }},
-             {QStringLiteral("update_offer_only"), [=] { offer(false); }},
-             {QStringLiteral("update_progress"), [this] { updater->showDownloadInitiated({}); }},
-             {QStringLiteral("update_ready"),
-              [this] { updater->showReadyToInstallAndRelaunch([](UpdateChoice) {}); }},
-             {QStringLiteral("update_error"),
-              [this] { updater->showUpdaterError(UpdaterError{}, [] {}); }}});
-        return alerts;
+        add(QStringLiteral("update_offer"), {driver, "offer_->title()"}, [=] { offer(true); });
+        add(QStringLiteral("update_offer_only"), {driver, "offer_->title()"},
+            [=] { offer(false); });
+        add(QStringLiteral("update_progress"), {driver, "progress_.title()"},
+            [this] { updater->showDownloadInitiated({}); });
+        add(QStringLiteral("update_ready"), {driver, "\"updater_ready_title\""},
+            [this] { updater->showReadyToInstallAndRelaunch([](UpdateChoice) {}); });
+        add(QStringLiteral("update_error"), {driver, "\"updater_error_title\""},
+            [this] { updater->showUpdaterError(UpdaterError{}, [] {}); });
     }
 
+    // The detail screens', each screen opened over the window as a tap on its card opens it.
+    void addDetailScreenAlerts(const AddAlert& add) {
+        constexpr const char* kit = "Sources/Common/UIKit/AlertController.cpp";
+        constexpr const char* testMic =
+            "Sources/Features/DeviceDetail/Headset/Common/HeadsetVoiceTestMic.cpp";
+        const std::pair<QString, std::function<DeviceDetailViewController*()>> mice[] = {
+            {QStringLiteral("mtb"),
+             [] {
+                 return makeMouseScreen<MTB_ViewController, MTB_DataModel, MTB_Profile>(
+                     DeviceType::mouse(MouseSubtype::tamber));
+             }},
+            {QStringLiteral("mcv"),
+             [] {
+                 return makeMouseScreen<MCV_ViewController, MCV_DataModel, MCV_Profile>(
+                     DeviceType::mouse(MouseSubtype::corvane));
+             }},
+        };
+        for (const auto& [line, make] : mice) {
+            add(line + QStringLiteral("_reset"),
+                {"Sources/Features/DeviceDetail/Mouse/Views/Funcs/MouseBtnSettingsView.cpp",
+                 "\"reset_btn_alert\""},
+                [this, make = make] {
+                    click(shownOnSomePage<MouseBtnSettingsView>(open(make()))->resetBtn());
+                });
+        }
+
+        constexpr const char* tenths =
+            "Sources/Features/DeviceDetail/Keyboard/Pallix/Views/Switch/Features/"
+            "KPX_SwitchFeatureSupport.cpp";
+        add(QStringLiteral("kpx_distance_invalid"), {tenths, "alertTitle"}, [this] {
+            typeInvalidValue(shownOnSwitchFeature<KPX_SwitchDistanceView>()->distanceTextField());
+        });
+        add(QStringLiteral("kpx_sensitivity_invalid"), {tenths, "alertTitle"}, [this] {
+            typeInvalidValue(
+                shownOnSwitchFeature<KPX_SwitchRapidTriggerView>()->senditivityValueLabel());
+        });
+
+        constexpr const char* editor =
+            "Sources/Features/DeviceDetail/Keyboard/Pallix/Views/Mappings/MacroEditor/"
+            "KPX_MacroEditorViewController.cpp";
+        add(QStringLiteral("macro_incomplete"), {editor, "\"kpx_macro_save_alert_1\""},
+            [this] { click(openMacroEditor({})->saveBtn()); });
+        add(QStringLiteral("macro_not_saved"), {editor, "\"kpx_macro_save_alert_title\""}, [this] {
+            KPX_MacroEditorViewController* opened = openMacroEditor({});
+            recordMacro(opened);
+            settings.setCapacity(settings.usedBytes());
+            click(opened->saveBtn());
+            settings.setCapacity(std::nullopt);
+        });
+        add(QStringLiteral("macro_exit_modified"), {editor, "QString(), message"}, [this] {
+            KPX_MacroEditorViewController* opened = openMacroEditor(macros->macroList().front());
+            QTest::keyClicks(opened->nameTextField(), QStringLiteral(" 2"));
+            click(opened->exitBtn());
+        });
+        add(QStringLiteral("macro_exit_unsaved"), {editor, "QString(), message"}, [this] {
+            KPX_MacroEditorViewController* opened = openMacroEditor({});
+            recordMacro(opened);
+            click(opened->exitBtn());
+        });
+
+        // The microphone test asks the headset whether its microphone is open: without a headset
+        // that answers it takes it as closed. An open one is recorded from, here without an audio
+        // input, then with one the user does not permit.
+        add(QStringLiteral("mic_open"), {kit, "showMicOpenTips"}, [this] {
+            click(shownOnSomePage<HeadsetVoiceTestMicView>(openCorvane())->recordBtn());
+        });
+        add(QStringLiteral("voice_test_no_input"), {testMic, "QString::fromStdString(error)"},
+            [this] { recordOnCorvaneHeadset(nullptr); });
+        add(QStringLiteral("microphone_denied"),
+            {testMic, "\"alert_microphone_permission_denied_title\""}, [this] {
+                audio = std::make_unique<SimulatedAudioRecorder>(loop);
+                audio->permissionGranted = false;
+                recordOnCorvaneHeadset(audio.get());
+            });
+        // A headset on firmware 1.0.2.2 cannot take EQ settings: its EQ page says so as it shows.
+        add(QStringLiteral("eq_not_supported"), {kit, "showEQNotSupportTips"}, [this] {
+            HeadsetDetailViewController* screen =
+                openOnCorvaneHeadset(nullptr, [](SimulatedHeadsetState& state) {
+                    state.deviceVersion = {1, 0, 2, 2};
+                });
+            shownOnSomePage<HeadsetSoundEQsView>(screen);
+            settleHeadset();
+        });
+        // Which picked firmware file a page refuses follows its line's firmware rules, which the
+        // firmware pages' tests walk; here the refusal is asked by the application's own function.
+        add(QStringLiteral("firmware_invalid"), {kit, "showFirmwareVersionInvalid"},
+            [this] { MessageBoxUtils::showFirmwareVersionInvalid(openCorvane()); });
+    }
+
+    // The reset questions are asked inside the touch controls' card, each line's in its words.
+    static std::vector<MadeAt> questionsMadeAt() {
+        return {{"Sources/Features/DeviceDetail/Headset/Common/TouchControlsResetAlertView.h",
+                 "HeadsetTouchControlsResetAlertView"}};
+    }
+
+    // The application's window as main makes it, on the fakes, with a Corvane headset whose card
+    // lists the custom profiles Movie and Music besides the presets, and a Rondel 3 headset.
+    void openShell() {
+        profiles.manager(corvaneType).addCustom("Movie");
+        profiles.manager(corvaneType).addCustom("Music");
+        shellDelegate = std::make_unique<AppDelegate>();
+        shellScene = std::make_unique<SceneDelegate>();
+        shellWindow = shellScene->connectScene(*shellDelegate);
+        shellDelegate->didFinishLaunching();
+        settle();
+        devices.connect(HeadsetSubtype::corvane);
+        settle();
+        devices.connect(HeadsetSubtype::rondel3);
+        settle();
+        ASSERT_NE(corvaneCard(), nullptr);
+    }
+    void closeShell() {
+        delete shellWindow.data();
+        settle();
+        shellScene.reset();
+        shellDelegate.reset();
+        setKeyWindowRootViewController(root);
+    }
+    MainViewController* shellRoot() const { return shellWindow->rootViewController(); }
+    // Every screen of the window that presents something: a screen presents on the part of it
+    // that asks (the device list, a page of a detail screen), not only on the window's root.
+    std::vector<BaseViewController*> presenters() const {
+        std::vector<BaseViewController*> found;
+        for (BaseViewController* screen : shellWindow->findChildren<BaseViewController*>()) {
+            if (screen->presentedViewController() != nullptr) {
+                found.push_back(screen);
+            }
+        }
+        return found;
+    }
+    // The alert over all else: the last of its presenter's chain, the window's root's first.
+    AlertController* alertInFront() const {
+        if (AlertController* alert = topAlert(shellRoot())) {
+            return alert;
+        }
+        for (BaseViewController* presenter : presenters()) {
+            if (AlertController* alert = topAlert(presenter)) {
+                return alert;
+            }
+        }
+        return nullptr;
+    }
+
+    // Back to the window's device list as it opened, with the settings as they were.
+    void closeEverything() {
+        for (auto shown = presenters(); !shown.empty(); shown = presenters()) {
+            shown.front()->dismiss(false);
+            settle();
+        }
+        for (DeviceCardView* card : shellRoot()->devicesVC()->cardViews()) {
+            if (card->model()->isCreateNewProfileMode) {
+                card->leaveNameEntry();
+            }
+            card->setShowProfiles(false);
+        }
+        unsavedSettings.reset();
+        audio.reset();
+        corvaneHeadset.reset();
+        settle();
+    }
+
+    DeviceCardView* corvaneCard() const {
+        for (DeviceCardView* card : shellRoot()->devicesVC()->cardViews()) {
+            if (card->model()->deviceType() == corvaneType) {
+                return card;
+            }
+        }
+        return nullptr;
+    }
+    void openProfiles() {
+        corvaneCard()->setShowProfiles(true);
+        settle();
+    }
+    DeviceCardProfileCell* profileRow(const QString& title) const {
+        for (DeviceCardProfileCell* cell : corvaneCard()->profileCells()) {
+            if (cell->title == title) {
+                return cell;
+            }
+        }
+        ADD_FAILURE() << "no profile row " << title.toStdString();
+        return nullptr;
+    }
+    // Types `name` as a new profile's on the Corvane card, as the user does.
+    void createProfile(const QString& name) {
+        openProfiles();
+        for (DeviceCardProfileCell* cell : corvaneCard()->profileCells()) {
+            if (cell->isCreateNew) {
+                click(cell->profileBtn());
+            }
+        }
+        corvaneCard()->createProfileTextField()->setText(name);
+        QTest::keyClick(corvaneCard()->createProfileTextField(), Qt::Key_Return);
+    }
+    void renameProfile(const QString& title, const QString& name) {
+        openProfiles();
+        click(profileRow(title)->editBtn());
+        settle();
+        AlertController* rename = alertInFront();
+        ASSERT_NE(rename, nullptr);
+        rename->textFields().front()->setText(name);
+        rename->trigger(0);  // Done
+    }
+    QAction* menuCommand(const QString& name) const {
+        auto* command = shellWindow->findChild<QAction*>(name);
+        EXPECT_NE(command, nullptr) << name.toStdString();
+        return command;
+    }
+
+    AppSettingsViewController* openSettings() {
+        auto* page = new AppSettingsViewController;  // NOLINT(cppcoreguidelines-owning-memory)
+        shellRoot()->present(page, false);
+        settle();
+        return page;
+    }
+    // A language other than the stored one, which asks to restart.
+    void chooseAnotherLanguage(AppSettingsViewController* page) {
+        const bool english = currentLanguage(standardUserDefaults()) == AppLanguage::English;
+        click(english ? page->langDeBtn : page->langEnBtn);
+        settle();
+    }
+
+    template <typename Screen>
+    Screen* open(Screen* screen) {
+        shellRoot()->present(screen, false);
+        settle();
+        return screen;
+    }
+    HeadsetDetailViewController* openCorvane(AudioRecorderPort* withAudio = nullptr) {
+        HeadsetDetailViewController* screen =
+            makeHeadsetScreen(corvaneScreenTraits(), &HCV_makePageConfigs);
+        screen->services.audio = withAudio;
+        return open(screen);
+    }
+    // The Corvane screen on a simulated Corvane headset behind its dongle, which answers the
+    // screen as a real one does; `state` sets what the headset reports before the screen opens.
+    HeadsetDetailViewController* openOnCorvaneHeadset(
+        AudioRecorderPort* withAudio,
+        const std::function<void(SimulatedHeadsetState&)>& state = {}) {
+        corvaneHeadset = std::make_unique<CorvaneHeadset>();
+        corvaneHeadset->connect();
+        if (state) {
+            corvaneHeadset->headset->modifyState(state);
+            corvaneHeadset->manager->sendHeadsetDeviceVersionGetCMD();
+        }
+        settleHeadset();
+        HeadsetDetailViewController* screen =
+            makeHeadsetScreen(corvaneScreenTraits(), &HCV_makePageConfigs);
+        screen->services.device = std::make_shared<HeadsetScreenDeviceOf<HeadsetSubtype::corvane>>(
+            corvaneHeadset->manager);
+        screen->services.runLoop = &corvaneHeadset->loop;
+        screen->services.audio = withAudio;
+        return open(screen);
+    }
+    void recordOnCorvaneHeadset(AudioRecorderPort* withAudio) {
+        click(
+            shownOnSomePage<HeadsetVoiceTestMicView>(openOnCorvaneHeadset(withAudio))->recordBtn());
+        settleHeadset();
+    }
+    // Lets every command reach the headset and its answers run on the headset's loop.
+    void settleHeadset() {
+        for (int round = 0; round < 4; ++round) {
+            corvaneHeadset->drain();
+            corvaneHeadset->loop.runPending();
+            settle();
+        }
+    }
+
+    // The first page of `screen` that shows a `View`, shown.
+    template <typename View>
+    View* shownOnSomePage(DeviceDetailViewController* screen) {
+        View* shown = nullptr;
+        forEachPage(screen, [&](std::size_t, QPushButton*) {
+            for (View* view : screen->findChildren<View*>()) {
+                shown = shown != nullptr || !view->isVisibleTo(screen) ? shown : view;
+            }
+            return shown == nullptr;
+        });
+        EXPECT_NE(shown, nullptr) << View::staticMetaObject.className();
+        return shown;
+    }
+    // The keyboard's switch page with the first feature that shows a `View` chosen, for the keys
+    // chosen as the text-fit walk chooses them.
+    template <typename View>
+    View* shownOnSwitchFeature() {
+        DeviceDetailViewController* screen = open(keyboard());
+        auto* features = shownOnSomePage<KPX_SwitchFeaturesView>(screen);
+        auto* preview = screen->findChild<KPX_SwitchPreviewView*>();
+        for (KPX_SwitchFuncInfoCell* cell : features->cells()) {
+            if (cell->compressed()) {
+                tapAndSettle(cell);
+            }
+            chooseKeys(preview);
+            for (View* view : screen->findChildren<View*>()) {
+                if (view->isVisibleTo(screen)) {
+                    return view;
+                }
+            }
+        }
+        ADD_FAILURE() << "no switch feature shows " << View::staticMetaObject.className();
+        return nullptr;
+    }
+    // Types a value that is no number into `field` and leaves it with Return.
+    static void typeInvalidValue(QLineEdit* field) {
+        ASSERT_NE(field, nullptr);
+        ASSERT_TRUE(field->isEnabled());
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, QStringLiteral("x"));
+        QTest::keyClick(field, Qt::Key_Return);
+    }
+
+    KPX_MacroEditorViewController* openMacroEditor(std::optional<KPX_Macro> edited) {
+        auto* editor =
+            new KPX_MacroEditorViewController;  // NOLINT(cppcoreguidelines-owning-memory)
+        editor->editedMacro = std::move(edited);
+        editor->macroStore = macros.get();
+        return open(editor);
+    }
+    // Fills a new macro as the user does: a name, a type, a delay, and Q pressed and let go while
+    // recording, as the kit bridge's keyboard monitor hands the keys on.
+    static void recordMacro(KPX_MacroEditorViewController* editor) {
+        QTest::keyClicks(editor->nameTextField(), QStringLiteral("Burst"));
+        click(qobject_cast<QPushButton*>(editor->macroTypeStackView()->arrangedSubviews()[1]));
+        click(qobject_cast<QPushButton*>(editor->timeDelayStackView()->arrangedSubviews()[0]));
+        click(editor->recordBtn());
+        ZentrikAppKitKeyInfo key;
+        key.keyCode = MacKeyCode::q;
+        editor->recorderView()->handleKeyDownEvent(key);
+        key.isKeyUp = true;
+        editor->recorderView()->handleKeyUpEvent(key);
+    }
+
+    static constexpr DeviceType corvaneType = DeviceType::headset(HeadsetSubtype::corvane);
+    std::unique_ptr<AppDelegate> shellDelegate;
+    std::unique_ptr<SceneDelegate> shellScene;
+    QPointer<MainWindow> shellWindow;
+    std::optional<UnsavedSettings> unsavedSettings;
+    std::unique_ptr<SimulatedAudioRecorder> audio;
+    using CorvaneHeadset = test::HeadsetManagerFixture<HeadsetSubtype::corvane>;
+    std::unique_ptr<CorvaneHeadset> corvaneHeadset;
     std::unique_ptr<StandardUpdaterDriver> updater =
         std::make_unique<StandardUpdaterDriver>(QStringLiteral("1.0.0"));
 
@@ -362,8 +767,8 @@ class TextFitTest : public EveryDetailScreenTest {
 
     // Every widget is styled anew when the appearance switches, and fonts and widths that follow
     // the language must come out the same: the page is checked as it opened, in dark and again
-    // in light.
-    void expectPageFits(QWidget* screen, const QString& name) {
+    // in light. The pictures show `pictured` where given (the window an alert is over).
+    void expectPageFits(QWidget* screen, const QString& name, QWidget* pictured = nullptr) {
         const char* const looks[] = {"_light", "_dark", "_light_again"};
         for (std::size_t pass = 0; pass < std::size(looks); ++pass) {
             if (pass > 0) {
@@ -374,7 +779,8 @@ class TextFitTest : public EveryDetailScreenTest {
             EXPECT_TRUE(problems.empty())
                 << name.toStdString() << looks[pass] << ":" << describe(problems).toStdString();
             if (pass < 2) {
-                snapshot(screen, name + QString::fromLatin1(looks[pass]));
+                snapshot(pictured != nullptr ? pictured : screen,
+                         name + QString::fromLatin1(looks[pass]));
             }
         }
     }
@@ -398,6 +804,7 @@ class TextFitTest : public EveryDetailScreenTest {
 };
 
 class DetailScreensLook : public TextFitTest {};
+class AlertsOfTheWalk : public TextFitTest {};
 class TextFitEnglish : public TextFitTest {};
 class TextFitGerman : public TextFitTest {};
 class TextFitDutch : public TextFitTest {};
@@ -431,6 +838,36 @@ TEST_F(DetailScreensLook, ButtonFunctionBoxesCentreTheirTitleInOneSizeOnEveryLin
     EXPECT_TRUE(unlike.empty()) << ::testing::PrintToString(unlike);
     for (const char* line : {"hpx", "htb", "hrd", "mtb", "mcv"}) {
         EXPECT_GT(boxesOfLine[QString::fromLatin1(line)], 0) << line;
+    }
+}
+
+// A new alert, or one moved to another place, is in the walk above: each place in the sources
+// that makes an alert is one that an alert of the walk names, and each place named is one of them.
+TEST_F(AlertsOfTheWalk, AreEveryAlertTheSourcesMake) {
+    const std::vector<AlertSite> sites = alertSitesInSources(sourceDirectory());
+    ASSERT_FALSE(sites.empty());
+    std::vector<std::pair<std::string, MadeAt>> named;
+    for (const Asked& asked : everyAlert()) {
+        named.emplace_back(asked.name.toStdString(), asked.madeAt);
+    }
+    for (const MadeAt& madeAt : questionsMadeAt()) {
+        named.emplace_back("the reset question", madeAt);
+    }
+    const auto makes = [](const AlertSite& site, const MadeAt& madeAt) {
+        return site.file == madeAt.file && site.code.find(madeAt.code) != std::string::npos;
+    };
+    for (const AlertSite& site : sites) {
+        EXPECT_TRUE(std::any_of(named.begin(), named.end(),
+                                [&](const auto& entry) { return makes(site, entry.second); }))
+            << site.file << ":" << site.line << " makes an alert that the text-fit walk "
+            << "(everyAlert) does not show: " << site.code;
+    }
+    for (const auto& [name, madeAt] : named) {
+        EXPECT_EQ(std::count_if(sites.begin(), sites.end(),
+                                [&](const AlertSite& site) { return makes(site, madeAt); }),
+                  1)
+            << name << " names " << madeAt.file << " at " << madeAt.code
+            << ", which is not one place there that makes an alert";
     }
 }
 

@@ -38,6 +38,7 @@
 #include "Features/Manager/Profiles/ProfileStore.h"
 #include "Support/FillableSettingsStore.h"
 #include "UiSupport/QuestionKeys.h"
+#include "UiSupport/UnsavedSettings.h"
 #include "Utils/UserDefaults.h"
 
 namespace quorvel::testing {
@@ -583,31 +584,6 @@ TEST_F(MainWindowTest, SettingsThatCannotBeWrittenAreSaidOnceInAnAlert) {
     }
     ASSERT_TRUE(installInterfaceLanguage(AppLanguage::English));
 }
-
-// Settings the disk did not take as the user defaults of the screens, for one test.
-class UnsavedSettings {
-  public:
-    UnsavedSettings(ManualRunLoop& loop, SettingsStore& previous)
-        : settings(disk, &loop), previous_(previous) {
-        setStandardUserDefaults(&settings);
-    }
-    ~UnsavedSettings() { setStandardUserDefaults(&previous_); }
-    UnsavedSettings(const UnsavedSettings&) = delete;
-    UnsavedSettings& operator=(const UnsavedSettings&) = delete;
-
-    // A change the full disk refuses; its alert is left to the test.
-    void failAWrite() {
-        disk.full = true;
-        DefaultsKeys::app_ui_mode.write(settings, 2);
-        settings.synchronize();
-    }
-
-    FillableSettingsStore disk;
-    DurableSettingsStore settings;
-
-  private:
-    SettingsStore& previous_;
-};
 
 AlertController* alertTitled(BaseViewController* screen, const QString& title) {
     for (BaseViewController* shown : screen->presentedChain()) {

@@ -90,6 +90,11 @@ AlertController* showRefusal(ProfileNameProblem problem, BaseViewController* pre
 
 }  // namespace
 
+AlertController* showCurrentProfileCannotBeDeleted(BaseViewController* presenter) {
+    return showOKAlert(
+        L("alert_profile_cannot_be_deleted", "The current Profile cannot be deleted."), presenter);
+}
+
 DeviceCardView::DeviceCardView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("DeviceCardView"));
     setFixedHeight(kCardHeight);
@@ -578,7 +583,7 @@ void DeviceCardView::showDeleteAlert(const DeviceProfileEntry& entry) {
         return;
     }
     if (model_->deletion(entry) == DeleteOutcome::refuseCurrent) {
-        showOKAlert(L("alert_profile_cannot_be_deleted", "The current Profile cannot be deleted."));
+        showCurrentProfileCannotBeDeleted();
         return;
     }
     BaseViewController* target = presenter();

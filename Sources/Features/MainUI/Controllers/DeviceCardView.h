@@ -18,8 +18,13 @@ class QScrollArea;
 
 namespace quorvel {
 
+class AlertController;
 class DeviceCardView;
 class BaseViewController;
+
+// Says that the profile in use cannot be deleted, on `presenter`, else on the key window's top
+// screen.
+AlertController* showCurrentProfileCannotBeDeleted(BaseViewController* presenter = nullptr);
 
 // The device list, told of what happens on its cards.
 class DeviceCardViewDelegate {
