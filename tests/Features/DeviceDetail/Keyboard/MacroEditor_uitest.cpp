@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QFontMetrics>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -314,10 +316,9 @@ TEST_F(MacroEditor, TheRecorderStripTakesTheKeysAndShowsItsRing) {
     ASSERT_TRUE(installInterfaceLanguage(AppLanguage::English));
 }
 
-// Escape leaves a presented screen as its own close button does: where that asks first, or does
-// more than close, Escape does the same, and nothing is lost by a key that slipped.
 // The editor's texts stay whole in every language and appearance, its steps' tiles among them:
-// a key's name and its press state ("Losgelassen", "Uvolnění") shrink to fit their tile.
+// a key's name ("Right Arrow") and its press state ("Losgelassen", "Uvolnění") shrink to fit
+// their tile.
 TEST_F(MacroEditor, ItsTextsStayWholeInEveryLanguage) {
     KPX_Macro stored(KPX_MacroStore::firstMacroId);
     stored.name = "Burst";
@@ -326,7 +327,8 @@ TEST_F(MacroEditor, ItsTextsStayWholeInEveryLanguage) {
     stored.keys = {ZentrikAppKitKeyInfo{false, MacKeyCode::capsLock, {}, {}},
                    ZentrikAppKitKeyInfo{false, MacKeyCode::returnKey, {}, {}},
                    ZentrikAppKitKeyInfo{true, MacKeyCode::returnKey, {}, {}},
-                   ZentrikAppKitKeyInfo{true, MacKeyCode::capsLock, {}, {}}};
+                   ZentrikAppKitKeyInfo{true, MacKeyCode::capsLock, {}, {}},
+                   ZentrikAppKitKeyInfo{false, MacKeyCode::rightArrow, {}, {}}};
     ASSERT_TRUE(macros->saveMacro(stored));
     for (const AppLanguage language : allAppLanguages) {
         const QString code = QString::fromUtf8(rawValue(language).data());
@@ -339,6 +341,12 @@ TEST_F(MacroEditor, ItsTextsStayWholeInEveryLanguage) {
             const std::vector<TextFitProblem> problems = textFitProblems(root);
             EXPECT_TRUE(problems.empty())
                 << (dark ? "dark: " : "light: ") << describe(problems).toStdString();
+            // A heavy key name keeps clear of its tile's sides, or it looks jammed into it.
+            for (const auto* tile : root->findChildren<KPX_MacroRecorderUnitView*>()) {
+                const QLabel* name = tile->keyLabel();
+                const int advance = QFontMetrics(name->font()).horizontalAdvance(name->text());
+                EXPECT_GE((tile->rect().width() - advance) / 2, 8) << name->text().toStdString();
+            }
             snapshot(root, QStringLiteral("kpx_macro_editor_steps_%1_%2")
                                .arg(code, dark ? QStringLiteral("dark") : QStringLiteral("light")));
         }
@@ -348,6 +356,8 @@ TEST_F(MacroEditor, ItsTextsStayWholeInEveryLanguage) {
     }
 }
 
+// Escape leaves a presented screen as its own close button does: where that asks first, or does
+// more than close, Escape does the same, and nothing is lost by a key that slipped.
 TEST_F(MacroEditor, EscapeLeavesEachScreenAsItsOwnCloseButtonDoes) {
     const std::string modified =
         "asks \"This macro has been modified but not saved. Exiting will discard all the modified "

@@ -31,8 +31,10 @@ constexpr int kKeyNameSize = 30;
 constexpr int kStateSize = 15;
 // The smallest size a tile's text is set in: "Right Arrow" and "Caps Lock" need it.
 constexpr int kSmallestTextSize = 11;
-// The room between a tile's sides and its texts.
+// The room between a tile's sides and its texts: a heavy key name needs more of it to stand
+// clear of the tile's edge than the press state under it.
 constexpr int kTileInset = 4;
+constexpr int kKeyNameInset = 8;
 constexpr auto kScrollDelay = std::chrono::milliseconds(100);
 
 // The step a modifier key makes; the numeric-pad flag has no key of its own.
@@ -92,18 +94,18 @@ void KPX_MacroRecorderUnitView::configure(const ZentrikAppKitKeyInfo& step) {
     const std::optional<KeyCode> code = keyCodeFromRawValue(step.keyCode);
     keyLabel_->setText(code ? QString::fromStdString(displayName(*code)) : QString());
     // A heavy 30-point name, shrunk to fit the tile.
-    fitToTile(keyLabel_, {keyLabel_->text()}, kKeyNameSize, QFont::Black);
+    fitToTile(keyLabel_, {keyLabel_->text()}, kKeyNameSize, QFont::Black, kKeyNameInset);
     const QString up = kpxText({"kpx_macro_recorder_unit_key_up", "Key Up"});
     const QString down = kpxText({"kpx_macro_recorder_unit_key_down", "Key Down"});
     stateLabel_->setText(step.isKeyUp ? up : down);
     // Some languages say a press state in a long word ("Losgelassen"); every tile says its state
     // in the one size that both words fit in.
-    fitToTile(stateLabel_, {up, down}, kStateSize, QFont::Medium);
+    fitToTile(stateLabel_, {up, down}, kStateSize, QFont::Medium, kTileInset);
 }
 
 void KPX_MacroRecorderUnitView::fitToTile(QLabel* label, std::initializer_list<QString> texts,
-                                          int largest, QFont::Weight weight) {
-    const int available = width - 2 * kTileInset;
+                                          int largest, QFont::Weight weight, int inset) {
+    const int available = width - 2 * inset;
     QFont font = label->font();
     font.setWeight(weight);
     int size = largest;

@@ -36,9 +36,10 @@ class KPX_MacroRecorderUnitView final : public QWidget {
 
   private:
     // Sets `label` in `weight` at the largest pixel size up to `largest` at which each of `texts`
-    // (the one it shows, or every one it may show) stays on one line within the tile.
+    // (the one it shows, or every one it may show) stays on one line within the tile, `inset`
+    // away from each of its sides.
     static void fitToTile(QLabel* label, std::initializer_list<QString> texts, int largest,
-                          QFont::Weight weight);
+                          QFont::Weight weight, int inset);
 
     QLabel* keyLabel_ = nullptr;
     QLabel* stateLabel_ = nullptr;
