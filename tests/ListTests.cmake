@@ -2,34 +2,49 @@
 # one test for each of the program's GoogleTest tests, with the properties given. The program is
 # asked for its tests again whenever it was built anew, or its include file or this script
 # changed.
+# The list kept holds every test of the program, whatever ctest's environment says: the program
+# lists its tests without any of GoogleTest's variables (a filter, a flag file, shards). A run
+# that GTEST_FILTER narrows, as it narrows the sharded programs' tests, takes only the tests the
+# filter selects, from a listing of its own that is not kept.
 #
+# QUORVEL_LISTED_CMAKE        cmake, which sets the listing's environment
 # QUORVEL_LISTED_PROGRAM      the test program
 # QUORVEL_LISTED_EXECUTOR     what runs it (a list; may be empty)
-# QUORVEL_LISTED_TESTS_FILE   where the tests are written for ctest
+# QUORVEL_LISTED_TESTS_FILE   where the list of the program's tests is kept
 # QUORVEL_LISTED_WORKING_DIRECTORY
 # QUORVEL_LISTED_PROPERTIES   the properties, as set_tests_properties takes them after PROPERTIES
 # QUORVEL_LISTED_INCLUDE_FILE the include file that set these
 
+# ctest reads its test files under CMake's oldest policies; this script's own are today's.
+cmake_policy(VERSION 3.25)
+
+get_filename_component(quorvel_listed_name "${QUORVEL_LISTED_PROGRAM}" NAME)
 if(NOT EXISTS "${QUORVEL_LISTED_PROGRAM}")
     # Not built: a test that fails and says so, rather than no test at all.
-    get_filename_component(program "${QUORVEL_LISTED_PROGRAM}" NAME)
-    add_test("${program}_NOT_BUILT" "${program}_NOT_BUILT")
+    add_test("${quorvel_listed_name}_NOT_BUILT" "${quorvel_listed_name}_NOT_BUILT")
     return()
 endif()
 
-if(NOT EXISTS "${QUORVEL_LISTED_TESTS_FILE}" OR
-   NOT "${QUORVEL_LISTED_TESTS_FILE}" IS_NEWER_THAN "${QUORVEL_LISTED_PROGRAM}" OR
-   NOT "${QUORVEL_LISTED_TESTS_FILE}" IS_NEWER_THAN "${QUORVEL_LISTED_INCLUDE_FILE}" OR
-   NOT "${QUORVEL_LISTED_TESTS_FILE}" IS_NEWER_THAN "${CMAKE_CURRENT_LIST_FILE}")
+# Sets `result` to the names of the tests the program lists with the arguments after it, in
+# ctest's environment without GoogleTest's variables.
+function(quorvel_list_tests result)
+    execute_process(COMMAND "${QUORVEL_LISTED_CMAKE}" -E environment OUTPUT_VARIABLE environment)
+    string(REGEX MATCHALL "(^|\n)(GTEST|TESTBRIDGE)_[A-Za-z0-9_]*=" variables "${environment}")
+    set(unset "")
+    foreach(variable IN LISTS variables)
+        string(REGEX REPLACE "^\n?(.*)=$" "--unset=\\1" variable "${variable}")
+        list(APPEND unset "${variable}")
+    endforeach()
     execute_process(
-        COMMAND ${QUORVEL_LISTED_EXECUTOR} "${QUORVEL_LISTED_PROGRAM}" --gtest_list_tests
+        COMMAND "${QUORVEL_LISTED_CMAKE}" -E env ${unset}
+                ${QUORVEL_LISTED_EXECUTOR} "${QUORVEL_LISTED_PROGRAM}" --gtest_list_tests ${ARGN}
         WORKING_DIRECTORY "${QUORVEL_LISTED_WORKING_DIRECTORY}"
         TIMEOUT 120
         OUTPUT_VARIABLE listing
         ERROR_VARIABLE errors
-        RESULT_VARIABLE result)
-    if(NOT result EQUAL 0)
-        message(FATAL_ERROR "${QUORVEL_LISTED_PROGRAM} could not list its tests (${result}):\n"
+        RESULT_VARIABLE status)
+    if(NOT status EQUAL 0)
+        message(FATAL_ERROR "${QUORVEL_LISTED_PROGRAM} could not list its tests (${status}):\n"
                             "${listing}${errors}")
     endif()
     # GoogleTest lists a suite on a line of its own ("Suite." or "Prefix/Suite.", perhaps with a
@@ -38,24 +53,58 @@ if(NOT EXISTS "${QUORVEL_LISTED_TESTS_FILE}" OR
     # arguments.
     string(REGEX REPLACE "[][;]" "?" listing "${listing}")
     string(REPLACE "\n" ";" lines "${listing}")
-    set(script "")
+    set(names "")
     set(suite "")
     foreach(line IN LISTS lines)
         if(line MATCHES "^([^ #][^ ]*)\\.( +#.*)?$")
             set(suite "${CMAKE_MATCH_1}")
         elseif(line MATCHES "^  ([^ ]+)( +#.*)?$" AND NOT suite STREQUAL "")
-            set(name "${suite}.${CMAKE_MATCH_1}")
-            string(APPEND script
-                "add_test([==[${name}]==] ${QUORVEL_LISTED_EXECUTOR} [==[${QUORVEL_LISTED_PROGRAM}]==] "
-                "[==[--gtest_filter=${name}]==] --gtest_also_run_disabled_tests)\n"
-                "set_tests_properties([==[${name}]==] PROPERTIES WORKING_DIRECTORY "
-                "[==[${QUORVEL_LISTED_WORKING_DIRECTORY}]==]${QUORVEL_LISTED_PROPERTIES})\n")
-            # A disabled test shows as such, and fails the check that every test runs.
-            if(name MATCHES "(^|[./])DISABLED_")
-                string(APPEND script "set_tests_properties([==[${name}]==] PROPERTIES DISABLED TRUE)\n")
-            endif()
+            list(APPEND names "${suite}.${CMAKE_MATCH_1}")
         endif()
     endforeach()
-    file(WRITE "${QUORVEL_LISTED_TESTS_FILE}" "${script}")
+    set(${result} "${names}" PARENT_SCOPE)
+endfunction()
+
+if(EXISTS "${QUORVEL_LISTED_TESTS_FILE}" AND
+   "${QUORVEL_LISTED_TESTS_FILE}" IS_NEWER_THAN "${QUORVEL_LISTED_PROGRAM}" AND
+   "${QUORVEL_LISTED_TESTS_FILE}" IS_NEWER_THAN "${QUORVEL_LISTED_INCLUDE_FILE}" AND
+   "${QUORVEL_LISTED_TESTS_FILE}" IS_NEWER_THAN "${CMAKE_CURRENT_LIST_FILE}")
+    include("${QUORVEL_LISTED_TESTS_FILE}")
+else()
+    quorvel_list_tests(quorvel_listed_tests "--gtest_filter=*")
+    # A program that lists no test is not kept as such: it is asked again at the next run.
+    if(quorvel_listed_tests)
+        file(WRITE "${QUORVEL_LISTED_TESTS_FILE}"
+             "set(quorvel_listed_tests [==[${quorvel_listed_tests}]==])\n")
+    else()
+        file(REMOVE "${QUORVEL_LISTED_TESTS_FILE}")
+    endif()
 endif()
-include("${QUORVEL_LISTED_TESTS_FILE}")
+
+string(CONCAT quorvel_listed_script
+    "set_tests_properties([==[@name@]==] PROPERTIES WORKING_DIRECTORY "
+    "[==[${QUORVEL_LISTED_WORKING_DIRECTORY}]==]${QUORVEL_LISTED_PROPERTIES})\n")
+if(NOT quorvel_listed_tests)
+    # A program whose tests went missing (its main, its link) fails, rather than pass untried.
+    set(name "${quorvel_listed_name}_LISTS_NO_TEST")
+    add_test("${name}" "${QUORVEL_LISTED_CMAKE}" -E echo
+             "${QUORVEL_LISTED_PROGRAM} lists no test: --gtest_list_tests printed none")
+    string(REPLACE "@name@" "${name}" script "${quorvel_listed_script}")
+    cmake_language(EVAL CODE "${script}")
+    set_tests_properties("${name}" PROPERTIES FAIL_REGULAR_EXPRESSION "lists no test")
+    return()
+endif()
+
+if(DEFINED ENV{GTEST_FILTER})
+    quorvel_list_tests(quorvel_listed_tests "--gtest_filter=$ENV{GTEST_FILTER}")
+endif()
+foreach(name IN LISTS quorvel_listed_tests)
+    add_test("${name}" ${QUORVEL_LISTED_EXECUTOR} "${QUORVEL_LISTED_PROGRAM}" "--gtest_filter=${name}"
+             --gtest_also_run_disabled_tests)
+    string(REPLACE "@name@" "${name}" script "${quorvel_listed_script}")
+    cmake_language(EVAL CODE "${script}")
+    # A disabled test shows as such, and fails the check that every test runs.
+    if(name MATCHES "(^|[./])DISABLED_")
+        set_tests_properties("${name}" PROPERTIES DISABLED TRUE)
+    endif()
+endforeach()

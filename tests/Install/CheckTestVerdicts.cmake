@@ -1,50 +1,53 @@
 # How the test programs' ends count, where ctest reads them: where every test must run (as in CI),
-# a program whose test skipped fails and names the test, and so does a program that ran no test;
-# elsewhere a program whose every test skipped says so for ctest to count it as skipped. A bus
-# test program without its bus fails rather than pass untried.
+# a program whose test skipped or was left out as disabled fails and names the test, and so does a
+# program that ran no test, except a shard that holds none of the tests a filter selects; elsewhere
+# a program whose every test skipped says so for ctest to count it as skipped. A bus test program
+# without its bus fails rather than pass untried.
 #
 # Usage: cmake -DSKIPPING=<skipping test program> -DBUS_TESTS=<bus test program>
 #              -DSCRATCH=<a folder of the check's own> -P CheckTestVerdicts.cmake
 
-# Runs the program with the arguments after ENVIRONMENT's; fails unless it ends with a status that
-# is (EXPECT_EXIT 0) or is not (EXPECT_EXIT FAILURE) zero and says what EXPECT_OUTPUT matches.
-function(expect_verdict what)
-    cmake_parse_arguments(PARSE_ARGV 1 run "" "EXPECT_EXIT;EXPECT_OUTPUT" "ENVIRONMENT;COMMAND")
-    execute_process(
-        COMMAND ${CMAKE_COMMAND} -E env --unset=QUORVEL_EVERY_TEST_MUST_RUN --unset=GTEST_FILTER
-                --unset=GTEST_TOTAL_SHARDS --unset=GTEST_SHARD_INDEX ${run_ENVIRONMENT}
-                ${run_COMMAND}
-        RESULT_VARIABLE status
-        OUTPUT_VARIABLE output
-        ERROR_VARIABLE output
-        TIMEOUT 120)
-    if(run_EXPECT_EXIT STREQUAL "0")
-        string(COMPARE EQUAL "${status}" "0" exit_holds)
-    else()
-        string(COMPARE NOTEQUAL "${status}" "0" exit_holds)
-    endif()
-    if(NOT exit_holds OR NOT output MATCHES "${run_EXPECT_OUTPUT}")
-        message(SEND_ERROR "${what}: ended with ${status}, expected ${run_EXPECT_EXIT} and output "
-                           "matching '${run_EXPECT_OUTPUT}'; it said:\n${output}")
-    endif()
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/ExpectRun.cmake)
 
-expect_verdict("A skipped test where every test must run"
+expect_run("A skipped test where every test must run"
     ENVIRONMENT QUORVEL_EVERY_TEST_MUST_RUN=1
     COMMAND "${SKIPPING}"
     EXPECT_EXIT FAILURE
     EXPECT_OUTPUT "QUORVEL: SkippingTest\\.Skips was skipped where every test must run: what this program is for")
-expect_verdict("A program that ran no test where every test must run"
+expect_run("A program that ran no test where every test must run"
     ENVIRONMENT QUORVEL_EVERY_TEST_MUST_RUN=1
     COMMAND "${SKIPPING}" --gtest_filter=NoSuchTest.*
     EXPECT_EXIT FAILURE
     EXPECT_OUTPUT "QUORVEL: no test ran where every test must run")
-expect_verdict("The passing test where every test must run"
+expect_run("The passing test where every test must run"
     ENVIRONMENT QUORVEL_EVERY_TEST_MUST_RUN=1
     COMMAND "${SKIPPING}" --gtest_filter=SkippingTest.Passes
     EXPECT_EXIT 0
     EXPECT_OUTPUT "\\[  PASSED  \\] 1 test")
-expect_verdict("A skipped test elsewhere"
+expect_run("A disabled test where every test must run, in its shard"
+    ENVIRONMENT QUORVEL_EVERY_TEST_MUST_RUN=1 GTEST_TOTAL_SHARDS=2 GTEST_SHARD_INDEX=0
+    COMMAND "${SKIPPING}"
+    EXPECT_EXIT FAILURE
+    EXPECT_OUTPUT "QUORVEL: SkippingTest\\.DISABLED_IsLeftOut is disabled where every test must run")
+# GoogleTest deals the tests a filter selects out to the shards in turn, from the first.
+expect_run("A shard that holds none of the tests a filter selects"
+    ENVIRONMENT QUORVEL_EVERY_TEST_MUST_RUN=1 GTEST_TOTAL_SHARDS=2 GTEST_SHARD_INDEX=1
+                GTEST_FILTER=SkippingTest.Passes
+    COMMAND "${SKIPPING}"
+    EXPECT_EXIT 0
+    EXPECT_OUTPUT "\\[  PASSED  \\] 0 tests")
+expect_run("The first shard of a filter that selects no test"
+    ENVIRONMENT QUORVEL_EVERY_TEST_MUST_RUN=1 GTEST_TOTAL_SHARDS=2 GTEST_SHARD_INDEX=0
+                GTEST_FILTER=NoSuchTest.*
+    COMMAND "${SKIPPING}"
+    EXPECT_EXIT FAILURE
+    EXPECT_OUTPUT "QUORVEL: no test ran where every test must run")
+expect_run("A shard with no test where no filter narrows the run"
+    ENVIRONMENT QUORVEL_EVERY_TEST_MUST_RUN=1 GTEST_TOTAL_SHARDS=4 GTEST_SHARD_INDEX=3
+    COMMAND "${SKIPPING}"
+    EXPECT_EXIT FAILURE
+    EXPECT_OUTPUT "QUORVEL: no test ran where every test must run")
+expect_run("A skipped test elsewhere"
     COMMAND "${SKIPPING}" --gtest_filter=SkippingTest.Skips
     EXPECT_EXIT 0
     EXPECT_OUTPUT "QUORVEL: every test of this run was skipped")
@@ -53,7 +56,7 @@ expect_verdict("A skipped test elsewhere"
 file(MAKE_DIRECTORY "${SCRATCH}")
 file(WRITE "${SCRATCH}/dbus-daemon" "#!/bin/sh\nexit 0\n")
 file(CHMOD "${SCRATCH}/dbus-daemon" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
-expect_verdict("A bus test program without its bus"
+expect_run("A bus test program without its bus"
     ENVIRONMENT "PATH=${SCRATCH}:$ENV{PATH}"
     COMMAND "${BUS_TESTS}" --gtest_filter=ApplicationLifecycleTest.AFirstStartKeepsTheLogsAndSettingsToTheUser
     EXPECT_EXIT FAILURE

@@ -1,0 +1,98 @@
+# How ctest runs the test programs: their environment, and the two ways a program's tests become
+# ctest tests (quorvel_discover_tests, quorvel_add_sharded_tests). Included by tests/CMakeLists.txt,
+# and by the small trees that the structure checks build around a fixture program
+# (tests/Install/CheckTestListing.cmake), so that those run the same wiring.
+set(QUORVEL_LIST_TESTS_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/ListTests.cmake")
+
+# Every test runs with its own settings, state and temporary folders inside the build tree,
+# so a test never touches the user's files.
+set(QUORVEL_TEST_HOME "${CMAKE_BINARY_DIR}/test-home")
+file(MAKE_DIRECTORY "${QUORVEL_TEST_HOME}/config" "${QUORVEL_TEST_HOME}/state" "${QUORVEL_TEST_HOME}/tmp")
+set(QUORVEL_TEST_ENVIRONMENT
+    "XDG_CONFIG_HOME=${QUORVEL_TEST_HOME}/config"
+    "XDG_STATE_HOME=${QUORVEL_TEST_HOME}/state"
+    "TMPDIR=${QUORVEL_TEST_HOME}/tmp"
+    "QT_QPA_PLATFORM=offscreen"
+    "QUORVEL_BUILD_DIR=${CMAKE_BINARY_DIR}"
+    "QUORVEL_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+# Where every test must run (QUORVEL_REQUIRE_ALL_TESTS, CI), a test that skips fails (see
+# Support/SkippedTests.h), and ctest counts no test as skipped; elsewhere a shard whose every test
+# skipped, or a discovered test that skipped, counts as skipped.
+if(QUORVEL_REQUIRE_ALL_TESTS)
+    list(APPEND QUORVEL_TEST_ENVIRONMENT "QUORVEL_EVERY_TEST_MUST_RUN=1")
+    set(QUORVEL_SKIPPED_SHARD_OUTPUT "")
+else()
+    set(QUORVEL_SKIPPED_SHARD_OUTPUT "QUORVEL: every test of this run was skipped")
+endif()
+# The sanitizers' options go in front of the user's own, which win where they set the same.
+# LeakSanitizer's walk of the threads' dynamically loaded TLS takes a small block of it (a
+# library's few thread-local bytes, as libjpeg's, gnutls', p11-kit's and com_err's) for a block
+# of an older C library, reads the sanitizer allocator's own chunk header as that block's bounds
+# and crashes at the process's end ("Tracer caught signal 11"). Those blocks are heap blocks the
+# thread's vector of them points to, so the leak check sees what they hold without it. The leaks
+# of system libraries, which the tests cannot mend, are suppressed by one list.
+set(QUORVEL_TEST_ENVIRONMENT_CHANGES "")
+if("address" IN_LIST QUORVEL_SANITIZE)
+    list(APPEND QUORVEL_TEST_ENVIRONMENT_CHANGES
+        "ASAN_OPTIONS=string_prepend:intercept_tls_get_addr=0:"
+        "LSAN_OPTIONS=string_prepend:suppressions=${CMAKE_CURRENT_LIST_DIR}/lsan-suppressions.txt:")
+endif()
+
+# One ctest test per GoogleTest test, each in a process of its own: for the programs whose tests
+# need a fresh process (emulated kernel devices, a private session bus) or that ctest should spread
+# over the cores one by one. ctest lists the program's tests when it starts (ListTests.cmake), so a
+# test added or renamed needs no new configure; a run narrowed by GTEST_FILTER, as the sharded
+# programs are, takes only the tests the filter selects. More properties of the tests (name,
+# value) may follow the label.
+# Not GoogleTest's own discovery: it gives every test a pattern that counts it as skipped when
+# its program says a test skipped, and ctest has no way to take a pattern away again. Here the
+# pattern is given only where a skipped test may count as skipped.
+function(quorvel_discover_tests target label)
+    # Each value as a bracket argument, so that a list among them (the environment) reaches
+    # set_tests_properties whole.
+    string(CONCAT properties
+        " ENVIRONMENT [==[${QUORVEL_TEST_ENVIRONMENT}]==]"
+        " ENVIRONMENT_MODIFICATION [==[${QUORVEL_TEST_ENVIRONMENT_CHANGES}]==]"
+        " LABELS [==[${label}]==]")
+    if(NOT QUORVEL_REQUIRE_ALL_TESTS)
+        string(APPEND properties " SKIP_REGULAR_EXPRESSION [==[\\[  SKIPPED \\]]==]")
+    endif()
+    set(more ${ARGN})
+    while(more)
+        list(POP_FRONT more name value)
+        string(APPEND properties " ${name} [==[${value}]==]")
+    endwhile()
+    get_property(executor TARGET ${target} PROPERTY CROSSCOMPILING_EMULATOR)
+    set(include "${CMAKE_CURRENT_BINARY_DIR}/${target}_include.cmake")
+    string(CONCAT content
+        "set(QUORVEL_LISTED_CMAKE [==[${CMAKE_COMMAND}]==])\n"
+        "set(QUORVEL_LISTED_PROGRAM [==[$<TARGET_FILE:${target}>]==])\n"
+        "set(QUORVEL_LISTED_EXECUTOR [==[${executor}]==])\n"
+        "set(QUORVEL_LISTED_TESTS_FILE [==[${CMAKE_CURRENT_BINARY_DIR}/${target}_tests.cmake]==])\n"
+        "set(QUORVEL_LISTED_WORKING_DIRECTORY [==[${CMAKE_CURRENT_BINARY_DIR}]==])\n"
+        "set(QUORVEL_LISTED_PROPERTIES [===[${properties}]===])\n"
+        "set(QUORVEL_LISTED_INCLUDE_FILE [==[${include}]==])\n"
+        "include([==[${QUORVEL_LIST_TESTS_SCRIPT}]==])\n")
+    file(GENERATE OUTPUT "${include}" CONTENT "${content}")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${include}")
+endfunction()
+
+# Each of these test programs runs in a few processes, each one of GoogleTest's shards of its
+# tests. Under the sanitizers a process costs half a second to a second to start, which one
+# process per suite paid over a hundred times, more than the core tests themselves take; a few
+# shards still keep several cores busy. ctest names the shard that failed, and its output the
+# failing tests. One suite alone: GTEST_FILTER='Suite.*' ctest --preset asan -L <label>; a shard
+# that holds none of the suite's tests then passes, the first fails if no test of the program
+# matches (Support/SkippedTests.h).
+function(quorvel_add_sharded_tests target label shards)
+    math(EXPR last "${shards} - 1")
+    foreach(index RANGE ${last})
+        set(name "${target}.shard${index}")
+        add_test(NAME ${name} COMMAND ${target})
+        set_tests_properties(${name} PROPERTIES
+            LABELS ${label}
+            ENVIRONMENT "${QUORVEL_TEST_ENVIRONMENT};GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index}"
+            ENVIRONMENT_MODIFICATION "${QUORVEL_TEST_ENVIRONMENT_CHANGES}"
+            SKIP_REGULAR_EXPRESSION "${QUORVEL_SKIPPED_SHARD_OUTPUT}")
+    endforeach()
+endfunction()
