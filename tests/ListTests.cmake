@@ -72,13 +72,7 @@ if(EXISTS "${QUORVEL_LISTED_TESTS_FILE}" AND
     include("${QUORVEL_LISTED_TESTS_FILE}")
 else()
     quorvel_list_tests(quorvel_listed_tests "--gtest_filter=*")
-    # A program that lists no test is not kept as such: it is asked again at the next run.
-    if(quorvel_listed_tests)
-        file(WRITE "${QUORVEL_LISTED_TESTS_FILE}"
-             "set(quorvel_listed_tests [==[${quorvel_listed_tests}]==])\n")
-    else()
-        file(REMOVE "${QUORVEL_LISTED_TESTS_FILE}")
-    endif()
+    file(WRITE "${QUORVEL_LISTED_TESTS_FILE}" "set(quorvel_listed_tests [==[${quorvel_listed_tests}]==])\n")
 endif()
 
 string(CONCAT quorvel_listed_script
