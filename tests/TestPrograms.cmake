@@ -1,7 +1,7 @@
 # How ctest runs the test programs: their environment, and the two ways a program's tests become
 # ctest tests (quorvel_discover_tests, quorvel_add_sharded_tests). Included by tests/CMakeLists.txt,
-# and by the small trees that the structure checks build around a fixture program
-# (tests/Install/CheckTestListing.cmake), so that those run the same wiring.
+# and by the small tree a structure check builds around the fixture test program
+# (tests/Install/TestListing), so that its tests run through the same wiring.
 set(QUORVEL_LIST_TESTS_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/ListTests.cmake")
 
 # Every test runs with its own settings, state and temporary folders inside the build tree,
