@@ -83,6 +83,15 @@ class MacroSheet : public KeyboardScreenTest {
         }
         return nullptr;
     }
+    std::string entryTitles() const {
+        std::string titles;
+        if (funcs != nullptr) {
+            for (KPX_KeyFuncCell* cell : funcs->funcsView()->cells()) {
+                titles += "\"" + cell->titleLabel()->text().toStdString() + "\" ";
+            }
+        }
+        return titles;
+    }
     KPX_MacroEditorViewController* openEditor() const {
         return root->findChild<KPX_MacroEditorViewController*>();
     }
@@ -107,6 +116,8 @@ class MacroSheet : public KeyboardScreenTest {
     }
     void typeIntoName(KPX_MacroEditorViewController* editor, const QString& text) {
         ASSERT_NO_FATAL_FAILURE(tabTo(editor->nameTextField()));
+        // Tab selects the whole name: End, then the text goes after it.
+        typeKey(root, Qt::Key_End);
         QTest::keyClicks(editor->nameTextField(), text);
     }
 
@@ -169,7 +180,7 @@ TEST_F(MacroSheet, ClosingTheSheetHandsTheFocusBackToTheMacrosEntry) {
         ASSERT_EQ(root->presentedViewController(), screen.data());
         const QString title = QString::fromUtf8(way.entry);
         KPX_KeyFuncCell* saved = entry(title);
-        ASSERT_NE(saved, nullptr);
+        ASSERT_NE(saved, nullptr) << entryTitles();
         EXPECT_EQ(root->focusWidget(), saved) << describe(root->focusWidget());
         EXPECT_GE(ringPixels(saved), visibleRingPixels);
 
@@ -298,11 +309,9 @@ TEST_F(MacroSheet, EveryStepTileSaysItsPressStateInOneSize) {
                   ZentrikAppKitKeyInfo{true, MacKeyCode::rightArrow, {}, {}},
                   ZentrikAppKitKeyInfo{true, MacKeyCode::capsLock, {}, {}}};
     ASSERT_TRUE(macros->saveMacro(mixed));
-    auto* editor = new KPX_MacroEditorViewController;
-    editor->editedMacro = mixed;
-    editor->macroStore = macros.get();
-    root->present(editor, false);
     settle();
+    QPointer<KPX_MacroEditorViewController> editor = openFrom(QStringLiteral("Mixed"));
+    ASSERT_NE(editor, nullptr) << entryTitles();
     const QImage drawn = root->grab().toImage();
     const qreal ratio = drawn.devicePixelRatio();
     std::set<int> tops;
