@@ -31,7 +31,10 @@
 namespace quorvel::testing {
 namespace {
 
-std::string describe(const QWidget* widget) {
+// The editor, held so that a test finds it gone rather than crashing on it.
+using Editor = QPointer<KPX_MacroEditorViewController>;
+
+std::string controlDescription(const QWidget* widget) {
     if (widget == nullptr) {
         return "nothing";
     }
@@ -96,7 +99,7 @@ class MacroSheet : public KeyboardScreenTest {
         return root->findChild<KPX_MacroEditorViewController*>();
     }
     // Opens the editor from the entry of that title, by the keyboard.
-    QPointer<KPX_MacroEditorViewController> openFrom(const QString& title) {
+    Editor openFrom(const QString& title) {
         KPX_KeyFuncCell* cell = entry(title);
         if (cell == nullptr) {
             ADD_FAILURE() << "no entry " << title.toStdString();
@@ -112,7 +115,7 @@ class MacroSheet : public KeyboardScreenTest {
         for (int tab = 0; tab < 20 && root->focusWidget() != control; ++tab) {
             typeKey(root, Qt::Key_Tab);
         }
-        ASSERT_EQ(root->focusWidget(), control) << describe(control);
+        ASSERT_EQ(root->focusWidget(), control) << controlDescription(control);
     }
     void typeIntoName(KPX_MacroEditorViewController* editor, const QString& text) {
         ASSERT_NO_FATAL_FAILURE(tabTo(editor->nameTextField()));
@@ -130,38 +133,39 @@ class MacroSheet : public KeyboardScreenTest {
 TEST_F(MacroSheet, ClosingTheSheetHandsTheFocusBackToTheMacrosEntry) {
     struct Way {
         const char* what;
-        std::function<void(KPX_MacroEditorViewController*)> close;
+        std::function<void(const Editor&)> close;
         // The title of the entry that gets the focus.
         const char* entry;
     };
     const std::vector<Way> ways{
         {"Save, pressed with Space, after a new name",
-         [this](KPX_MacroEditorViewController* editor) {
+         [this](const Editor& editor) {
              typeIntoName(editor, QStringLiteral(" 2"));
              tabTo(editor->saveBtn());
              typeKey(root, Qt::Key_Space);
          },
          "Combo 2"},
         {"Save, pressed with Return, after another name",
-         [this](KPX_MacroEditorViewController* editor) {
+         [this](const Editor& editor) {
              typeIntoName(editor, QStringLiteral("3"));
              tabTo(editor->saveBtn());
              typeKey(root, Qt::Key_Return);
          },
          "Combo 23"},
         {"Exit on an unchanged macro",
-         [this](KPX_MacroEditorViewController* editor) {
+         [this](const Editor& editor) {
              tabTo(editor->exitBtn());
              typeKey(root, Qt::Key_Space);
          },
          "Combo 23"},
-        {"Escape on an unchanged macro",
-         [this](KPX_MacroEditorViewController*) { typeKey(root, Qt::Key_Escape); }, "Combo 23"},
+        {"Escape on an unchanged macro", [this](const Editor&) { typeKey(root, Qt::Key_Escape); },
+         "Combo 23"},
         {"Exit Editor on the question of a changed macro",
-         [this](KPX_MacroEditorViewController* editor) {
+         [this](const Editor& editor) {
              typeIntoName(editor, QStringLiteral(" lost"));
              typeKey(root, Qt::Key_Escape);
              settle();
+             ASSERT_NE(editor, nullptr);
              ASSERT_NE(topAlert(editor), nullptr);
              typeKey(root, Qt::Key_Tab);  // from Cancel to Exit Editor
              typeKey(root, Qt::Key_Space);
@@ -171,7 +175,7 @@ TEST_F(MacroSheet, ClosingTheSheetHandsTheFocusBackToTheMacrosEntry) {
     QString from = QStringLiteral("Combo");
     for (const Way& way : ways) {
         SCOPED_TRACE(way.what);
-        QPointer<KPX_MacroEditorViewController> editor = openFrom(from);
+        Editor editor = openFrom(from);
         ASSERT_NE(editor, nullptr);
         way.close(editor);
         settle();
@@ -181,7 +185,7 @@ TEST_F(MacroSheet, ClosingTheSheetHandsTheFocusBackToTheMacrosEntry) {
         const QString title = QString::fromUtf8(way.entry);
         KPX_KeyFuncCell* saved = entry(title);
         ASSERT_NE(saved, nullptr) << entryTitles();
-        EXPECT_EQ(root->focusWidget(), saved) << describe(root->focusWidget());
+        EXPECT_EQ(root->focusWidget(), saved) << controlDescription(root->focusWidget());
         EXPECT_GE(ringPixels(saved), visibleRingPixels);
 
         typeKey(root, Qt::Key_Space);
@@ -189,7 +193,7 @@ TEST_F(MacroSheet, ClosingTheSheetHandsTheFocusBackToTheMacrosEntry) {
         ASSERT_FALSE(screen.isNull()) << "Space closed the keyboard screen";
         EXPECT_EQ(root->presentedViewController(), screen.data());
         editor = openEditor();
-        ASSERT_NE(editor, nullptr) << "Space on " << describe(root->focusWidget());
+        ASSERT_NE(editor, nullptr) << "Space on " << controlDescription(root->focusWidget());
         ASSERT_TRUE(editor->editedMacro.has_value());
         EXPECT_EQ(editor->editedMacro->name, title.toStdString());
         typeKey(root, Qt::Key_Escape);
@@ -208,9 +212,9 @@ TEST_F(MacroSheet, AQuestionAndReturnLeaveTheFocusWhereTheUserWas) {
         const char* what;
         const char* from;
         // Acts, and returns the control that should have the focus afterwards.
-        std::function<QWidget*(KPX_MacroEditorViewController*)> act;
+        std::function<QWidget*(const Editor&)> act;
     };
-    const auto cancel = [this](KPX_MacroEditorViewController* editor) {
+    const auto cancel = [this](const Editor& editor) {
         settle();
         ASSERT_NE(topAlert(editor), nullptr);
         typeKey(root, Qt::Key_Space);  // on its safe answer
@@ -219,29 +223,29 @@ TEST_F(MacroSheet, AQuestionAndReturnLeaveTheFocusWhereTheUserWas) {
     };
     const std::vector<Case> cases{
         {"Cancel on the question of Exit", "Combo",
-         [&](KPX_MacroEditorViewController* editor) -> QWidget* {
+         [&](const Editor& editor) -> QWidget* {
              typeIntoName(editor, QStringLiteral(" 2"));
              tabTo(editor->exitBtn());
              typeKey(root, Qt::Key_Space);
              cancel(editor);
-             return editor->exitBtn();
+             return editor != nullptr ? editor->exitBtn() : nullptr;
          }},
         {"OK on the alert of Save with an incomplete macro", "+",
-         [&](KPX_MacroEditorViewController* editor) -> QWidget* {
+         [&](const Editor& editor) -> QWidget* {
              tabTo(editor->saveBtn());
              typeKey(root, Qt::Key_Space);
              cancel(editor);
-             return editor->saveBtn();
+             return editor != nullptr ? editor->saveBtn() : nullptr;
          }},
         {"Cancel on the question of Escape typed in the name field", "Combo",
-         [&](KPX_MacroEditorViewController* editor) -> QWidget* {
+         [&](const Editor& editor) -> QWidget* {
              typeIntoName(editor, QStringLiteral(" 2"));
              typeKey(root, Qt::Key_Escape);
              cancel(editor);
-             return editor->nameTextField();
+             return editor != nullptr ? editor->nameTextField() : nullptr;
          }},
         {"Return in the name field", "+",
-         [&](KPX_MacroEditorViewController* editor) -> QWidget* {
+         [&](const Editor& editor) -> QWidget* {
              typeIntoName(editor, QStringLiteral("  Burst "));
              typeKey(root, Qt::Key_Return);
              EXPECT_EQ(editor->macro().name, "Burst");
@@ -251,13 +255,12 @@ TEST_F(MacroSheet, AQuestionAndReturnLeaveTheFocusWhereTheUserWas) {
     };
     for (const Case& example : cases) {
         SCOPED_TRACE(example.what);
-        QPointer<KPX_MacroEditorViewController> editor =
-            openFrom(QString::fromLatin1(example.from));
+        Editor editor = openFrom(QString::fromLatin1(example.from));
         ASSERT_NE(editor, nullptr);
         QWidget* expected = example.act(editor);
         settle();
         ASSERT_FALSE(editor.isNull());
-        EXPECT_EQ(root->focusWidget(), expected) << describe(root->focusWidget());
+        EXPECT_EQ(root->focusWidget(), expected) << controlDescription(root->focusWidget());
         // Typing goes on there: a letter lands in a field, Space presses the button again.
         if (auto* field = qobject_cast<QLineEdit*>(expected)) {
             const QString before = field->text();
@@ -272,7 +275,8 @@ TEST_F(MacroSheet, AQuestionAndReturnLeaveTheFocusWhereTheUserWas) {
     }
 }
 
-// The rows of `image` that hold ink of `label`'s text: pixels far from the tile's fill.
+// The first and last rows of `area` in `image` that hold ink: a pixel far from the fill at the
+// area's corner.
 std::pair<int, int> inkRows(const QImage& image, const QRect& area) {
     const QColor fill = image.pixelColor(area.left() + 1, area.top() + 1);
     int top = -1;
@@ -310,7 +314,7 @@ TEST_F(MacroSheet, EveryStepTileSaysItsPressStateInOneSize) {
                   ZentrikAppKitKeyInfo{true, MacKeyCode::capsLock, {}, {}}};
     ASSERT_TRUE(macros->saveMacro(mixed));
     settle();
-    QPointer<KPX_MacroEditorViewController> editor = openFrom(QStringLiteral("Mixed"));
+    Editor editor = openFrom(QStringLiteral("Mixed"));
     ASSERT_NE(editor, nullptr) << entryTitles();
     const QImage drawn = root->grab().toImage();
     const qreal ratio = drawn.devicePixelRatio();
