@@ -386,8 +386,8 @@ void KPX_MacroEditorViewController::endEditing() {
 }
 
 void KPX_MacroEditorViewController::finishEdit(QLineEdit* field) {
-    // Only a changed text is taken: the focus events of offscreen and unfocused windows, which
-    // take it too, do not come.
+    // Taken here as well as when the field loses the focus: offscreen and unfocused windows send
+    // no focus events.
     if (field->isModified()) {
         field->setModified(false);
         textFieldDidEndEditing(field);
