@@ -77,6 +77,7 @@ void BaseViewController::present(BaseViewController* controller, bool /*animated
     presented_ = controller;
     controller->presenting_ = this;
     controller->focusBeforePresenting_ = host->focusWidget();
+    controller->focusIdentityBeforePresenting_ = focusIdentity(host->focusWidget());
     controller->setParent(host);
     controller->setGeometry(host->rect());
     host->installEventFilter(controller);
@@ -111,7 +112,31 @@ void BaseViewController::dismiss(bool /*animated*/, std::function<void()> comple
     }
 }
 
+QWidget* BaseViewController::focusAfterLeaving() const {
+    QWidget* previous = focusBeforePresenting_.data();
+    if (previous != nullptr && previous->isVisible() && previous->isEnabled()) {
+        return previous;
+    }
+    if (QWidget* replacement =
+            controlWithFocusIdentity(window(), focusIdentityBeforePresenting_, this)) {
+        return replacement;
+    }
+    // Neither: the screen below holds the focus itself, with no control of its own. Left to
+    // Qt, the focus would pass on as Tab does to whatever control comes next, one that may close
+    // that screen at the next Space.
+    QWidget* focus = window() != nullptr ? window()->focusWidget() : nullptr;
+    BaseViewController* below = presenting_.data();
+    if ((focus == nullptr || isAncestorOf(focus)) && below != nullptr && below->isVisible()) {
+        return below;
+    }
+    return nullptr;
+}
+
 void BaseViewController::removeFromPresentation() {
+    // The control that had the focus before takes it back: typing goes on where it stopped. It
+    // takes it before the screen hides, which would otherwise pass the focus on as Tab does (and
+    // with Tab's ring) to whatever comes next.
+    QWidget* back = focusAfterLeaving();
     if (presenting_ != nullptr && presenting_->presented_ == this) {
         presenting_->presented_ = nullptr;
     }
@@ -119,12 +144,8 @@ void BaseViewController::removeFromPresentation() {
     if (QWidget* host = parentWidget()) {
         host->removeEventFilter(this);
     }
-    // The control that had the focus before takes it back: typing goes on where it stopped. It
-    // takes it before the screen hides, which would otherwise pass the focus on as Tab does (and
-    // with Tab's ring) to whatever comes next.
-    QWidget* previous = focusBeforePresenting_.data();
-    if (previous != nullptr && previous->isVisible() && previous->isEnabled()) {
-        giveFocus(previous);
+    if (back != nullptr) {
+        giveFocus(back);
     }
     hide();
     emit didDismiss();

@@ -16,7 +16,9 @@ namespace quorvel {
 // among the controls of the topmost presented screen only; Escape closes what is on top (an open
 // list or tip of a screen, else the topmost presented screen); Return presses the focused button
 // (Space does so by itself). A presented screen takes the focus, and gives it back to the control
-// that had it when it goes.
+// that had it when it goes: to the one made anew in its place when a list was rebuilt meanwhile
+// (see setFocusIdentity), else to the screen below itself, never to a control the user did not
+// choose.
 class BaseViewController : public QWidget {
     Q_OBJECT
   public:
@@ -105,6 +107,8 @@ class BaseViewController : public QWidget {
 
   private:
     void removeFromPresentation();
+    // Where the focus goes as this screen leaves; none to leave it where it is.
+    QWidget* focusAfterLeaving() const;
     // The screen presented by this one, else by a screen inside it; none when there is none.
     BaseViewController* presentedOverThis() const;
 
@@ -115,6 +119,8 @@ class BaseViewController : public QWidget {
     QPointer<BaseViewController> presenting_;
     // The control that had the focus when this screen was presented.
     QPointer<QWidget> focusBeforePresenting_;
+    // What that control stood for, to find the one made anew for it (see setFocusIdentity).
+    QString focusIdentityBeforePresenting_;
     std::vector<QPointer<BaseViewController>> children_;
     mutable QString className_;
 };

@@ -4,6 +4,8 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QScrollArea>
+#include <QString>
+#include <QVariant>
 #include <QWidget>
 #include <algorithm>
 #include <utility>
@@ -210,6 +212,33 @@ void giveFocus(QWidget* control, Qt::FocusReason reason) {
     if (!control->isActiveWindow()) {
         new FocusOnActivation(control, reason);
     }
+}
+
+namespace {
+constexpr const char* kFocusIdentityProperty = "quorvelFocusIdentity";
+}  // namespace
+
+void setFocusIdentity(QWidget* control, const QString& identity) {
+    control->setProperty(kFocusIdentityProperty, identity);
+}
+
+QString focusIdentity(const QWidget* control) {
+    return control != nullptr ? control->property(kFocusIdentityProperty).toString() : QString();
+}
+
+QWidget* controlWithFocusIdentity(const QWidget* root, const QString& identity,
+                                  const QWidget* except) {
+    if (root == nullptr || identity.isEmpty()) {
+        return nullptr;
+    }
+    for (QWidget* control : root->findChildren<QWidget*>()) {
+        if (focusIdentity(control) == identity && control->isVisible() && control->isEnabled() &&
+            control->focusPolicy() != Qt::NoFocus &&
+            (except == nullptr || (control != except && !except->isAncestorOf(control)))) {
+            return control;
+        }
+    }
+    return nullptr;
 }
 
 void handFocusOver(const QWidget* leaving, QWidget* to) {

@@ -6,6 +6,7 @@
 #include <functional>
 
 class QWidget;
+class QString;
 class QAbstractScrollArea;
 class QScrollArea;
 
@@ -55,6 +56,18 @@ bool moveFocusWithin(QWidget* container, bool next);
 // nothing of how it came and so shows no ring: the focus is given again as the window becomes
 // active, with its reason, unless it has moved on by then.
 void giveFocus(QWidget* control, Qt::FocusReason reason = Qt::OtherFocusReason);
+
+// Names what a control stands for (a device's card, an entry of a list), the same for every control
+// made anew for the same thing. A list rebuilt under a presented screen deletes the control the
+// focus came from; as the screen leaves, the focus goes back to the control that now stands for
+// the same thing (see BaseViewController).
+void setFocusIdentity(QWidget* control, const QString& identity);
+// The identity set on `control`; empty when it has none.
+QString focusIdentity(const QWidget* control);
+// The first control inside `root`, in child order, with `identity` that is shown, enabled and
+// takes the focus, and lies outside `except`; none when there is none.
+QWidget* controlWithFocusIdentity(const QWidget* root, const QString& identity,
+                                  const QWidget* except);
 
 // Gives `to` the focus when the focus is inside `leaving`, which is about to hide: what gives way
 // hands the user's place to the control it came from rather than to the first of what replaces

@@ -20,6 +20,8 @@
 #include "Features/DeviceDetail/Firmware/FirmwareProgressBar.h"
 #include "Features/DeviceDetail/Headset/Corvane/Controllers/HCV_Screens.h"
 #include "Features/DeviceDetail/Headset/Rondel3/Controllers/HRD_Screens.h"
+#include "Features/MainUI/Controllers/DeviceCardView.h"
+#include "Features/MainUI/Controllers/DevicesViewController.h"
 #include "Features/Manager/Network/APIManager.h"
 #include "Features/Manager/Profiles/Headset/HeadsetLineProfiles.h"
 #include "Platform/Linux/CurlHttpClient.h"
@@ -27,6 +29,7 @@
 #include "Support/FirmwareTestFolder.h"
 #include "Support/LoopbackHttpServer.h"
 #include "UiSupport/AppWindowFixture.h"
+#include "UiSupport/QuestionKeys.h"
 #include "Utils/Md5.h"
 
 namespace quorvel::testing {
@@ -88,6 +91,11 @@ class FirmwarePageRoadTest : public AppWindowFixture {
         return {};
     }
     static bool shows(QWidget* view) { return view->isVisibleTo(view->window()); }
+    // The picture on the headset's card in the window's list, which opens its detail screen.
+    QWidget* headsetPicture() const {
+        const std::vector<DeviceCardView*> cards = root()->devicesVC()->cardViews();
+        return cards.size() == 1 ? cards.front()->deviceImageView() : nullptr;
+    }
     static FirmwareUpdateView* body(FirmwareViewController* page, std::size_t index) {
         return qobject_cast<FirmwareUpdateView*>(page->cardViews().at(index)->contentView());
     }
@@ -151,6 +159,12 @@ class FirmwarePageRoadTest : public AppWindowFixture {
         const auto& profileClass = Road::Profile::recordClass();
         detail->profile =
             profileClass.make(DeviceType::headset(Road::line), profileClass.makeName("default"));
+        // The user comes from the headset's card in the window's list, on the keyboard.
+        devices.connect(Road::line);
+        settle();
+        ASSERT_NO_FATAL_FAILURE(activate(window));
+        ASSERT_NE(headsetPicture(), nullptr);
+        focusFromKeyboard(headsetPicture());
         root()->present(detail, false);
         settle();
 
@@ -247,12 +261,17 @@ TYPED_TEST(FirmwarePageRoadTest, AnUpgradeFromTheServerClosesTheScreenThreeSecon
     // depends on how the manager's thread and the run loop took turns).
     EXPECT_EQ(this->progressShown.count(QStringLiteral("0%")), 1U);
     EXPECT_EQ(this->progressShown.count(QStringLiteral("100%")), 1U);
+    ASSERT_NE(this->headsetCard, nullptr);
     EXPECT_EQ(this->headsetCard->progressBar()->progress(), 1.0);
     EXPECT_TRUE(this->headsetCard->takesInput());
     EXPECT_FALSE(this->windowLocked());
     EXPECT_EQ(this->environment.closeButtonStates, (std::vector<bool>{false, true}));
     EXPECT_TRUE(this->hudText().isEmpty());
 
+    // The headset comes back from its update mode meanwhile: the list makes its card anew.
+    this->devices.disconnect(TypeParam::line);
+    this->devices.connect(TypeParam::line);
+    this->settle();
     this->loop.advance(2900ms);
     this->settle();
     ASSERT_NE(this->detail, nullptr);
@@ -261,6 +280,11 @@ TYPED_TEST(FirmwarePageRoadTest, AnUpgradeFromTheServerClosesTheScreenThreeSecon
     this->settle();
     EXPECT_EQ(this->root()->presentedViewController(), nullptr);
     EXPECT_EQ(this->detail, nullptr);
+    // The focus is back on the headset's card, as Escape would have left it: Tab goes on from
+    // there, not from the window's first control.
+    QWidget* picture = this->headsetPicture();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(this->window->focusWidget(), picture);
 }
 
 TYPED_TEST(FirmwarePageRoadTest, AFailingBootloaderSaysUpgradeFailedAndUnlocksTheWindow) {
@@ -269,6 +293,7 @@ TYPED_TEST(FirmwarePageRoadTest, AFailingBootloaderSaysUpgradeFailedAndUnlocksTh
 
     EXPECT_FALSE(this->checksumConfirmed);
     EXPECT_EQ(this->hudText(), QStringLiteral("Upgrade Failed"));
+    ASSERT_NE(this->headsetCard, nullptr);
     EXPECT_TRUE(this->headsetCard->takesInput());
     EXPECT_FALSE(this->windowLocked());
     EXPECT_EQ(this->environment.closeButtonStates, (std::vector<bool>{false, true}));
@@ -277,6 +302,7 @@ TYPED_TEST(FirmwarePageRoadTest, AFailingBootloaderSaysUpgradeFailedAndUnlocksTh
     this->settle();
     ASSERT_NE(this->detail, nullptr);
     EXPECT_EQ(this->root()->presentedViewController(), this->detail.data());
+    ASSERT_NE(this->headsetCard, nullptr);
     EXPECT_TRUE(this->shows(this->headsetCard->beginUpdateBtn()));
 }
 

@@ -718,6 +718,7 @@ TEST_F(MainWindowTest, WhileAnUpgradeRunsNoKeyReachesTheWindow) {
     QPointer<AppSettingsViewController> page = new AppSettingsViewController;
     root()->present(page, false);
     settle();
+    ASSERT_NE(page, nullptr);
     focusFromKeyboard(page->darkUIStyleBtn);
     // The menus are made anew as an upgrade begins and ends: their shortcuts are counted on the
     // commands of the moment.
@@ -739,7 +740,9 @@ TEST_F(MainWindowTest, WhileAnUpgradeRunsNoKeyReachesTheWindow) {
         SCOPED_TRACE(QKeySequence(key | modifiers).toString().toStdString());
         typeKey(window, key, modifiers);
         settle();
-        ASSERT_EQ(root()->presentedViewController(), page);
+        // Once a key had closed the page both would be none: first that it is still there.
+        ASSERT_NE(page, nullptr);
+        ASSERT_EQ(root()->presentedViewController(), page.data());
         EXPECT_EQ(window->focusWidget(), page->darkUIStyleBtn);
         EXPECT_FALSE(Appearance::shared().isDark());
         EXPECT_EQ(minimized->count(), 0);
@@ -760,13 +763,16 @@ TEST_F(MainWindowTest, WhileAnUpgradeRunsNoKeyReachesTheWindow) {
 
 TEST_F(MainWindowTest, SideMenuOpensLinksAndTheSettingsPage) {
     click(root()->hamburgerButton());
-    auto* menu = qobject_cast<HamburgerMenuViewController*>(root()->presentedViewController());
+    QPointer<HamburgerMenuViewController> menu =
+        qobject_cast<HamburgerMenuViewController*>(root()->presentedViewController());
     ASSERT_NE(menu, nullptr);
 
     // A click inside the panel between entries keeps the menu; one outside closes it.
     QTest::mouseClick(menu, Qt::LeftButton, {},
                       menu->menuView()->geometry().topLeft() + QPoint(4, 4));
-    EXPECT_EQ(root()->presentedViewController(), menu);
+    settle();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(root()->presentedViewController(), menu.data());
     QTest::mouseClick(menu, Qt::LeftButton, {},
                       menu->menuView()->geometry().bottomRight() + QPoint(2, 2));
     EXPECT_EQ(root()->presentedViewController(), nullptr);
@@ -795,8 +801,9 @@ TEST_F(MainWindowTest, SideMenuOpensLinksAndTheSettingsPage) {
 
 class SettingsPageTest : public MainWindowTest {
   protected:
-    AppSettingsViewController* open() {
-        auto* page = new AppSettingsViewController;  // NOLINT(cppcoreguidelines-owning-memory)
+    // The page, held so that a test finds it gone rather than crashing on it.
+    QPointer<AppSettingsViewController> open() {
+        QPointer<AppSettingsViewController> page = new AppSettingsViewController;
         root()->present(page, false);
         settle();
         return page;
@@ -804,7 +811,8 @@ class SettingsPageTest : public MainWindowTest {
 };
 
 TEST_F(SettingsPageTest, ShowsTheStoredSettingsAndAppliesTheAppearanceAtOnce) {
-    AppSettingsViewController* page = open();
+    QPointer<AppSettingsViewController> page = open();
+    ASSERT_NE(page, nullptr);
     EXPECT_TRUE(page->lightUIStyleBtn->isChecked());  // nothing stored: light
     EXPECT_TRUE(page->notAutoLaunchBtn->isChecked());
     EXPECT_TRUE(page->autoUpdateDisableBtn->isChecked());
@@ -829,7 +837,8 @@ TEST_F(SettingsPageTest, ShowsTheStoredSettingsAndAppliesTheAppearanceAtOnce) {
 }
 
 TEST_F(SettingsPageTest, LaunchAtLoginShowsWhyItDidNotChange) {
-    AppSettingsViewController* page = open();
+    QPointer<AppSettingsViewController> page = open();
+    ASSERT_NE(page, nullptr);
     environment.inApplicationsFolder = false;
     click(page->autoLaunchBtn);
     ASSERT_NE(topAlert(page), nullptr);
@@ -837,6 +846,7 @@ TEST_F(SettingsPageTest, LaunchAtLoginShowsWhyItDidNotChange) {
     EXPECT_FALSE(page->autoLaunchBtn->isChecked());
     topAlert(page)->trigger(0);
     settle();
+    ASSERT_NE(page, nullptr);
 
     environment.inApplicationsFolder = true;
     environment.loginItemSucceeds = false;
@@ -846,6 +856,7 @@ TEST_F(SettingsPageTest, LaunchAtLoginShowsWhyItDidNotChange) {
     EXPECT_FALSE(page->autoLaunchBtn->isChecked());
     topAlert(page)->trigger(0);
     settle();
+    ASSERT_NE(page, nullptr);
 
     environment.loginItemSucceeds = true;
     click(page->autoLaunchBtn);
@@ -859,7 +870,8 @@ TEST_F(SettingsPageTest, ALanguageChangeEndsTheAppOnlyOnceTheNewInstanceStarted)
     std::vector<int> exits;
     setApplicationExitHandler([&](int code) { exits.push_back(code); });
     setLanguage(settings, AppLanguage::English);
-    AppSettingsViewController* page = open();
+    QPointer<AppSettingsViewController> page = open();
+    ASSERT_NE(page, nullptr);
     EXPECT_TRUE(page->langEnBtn->isChecked());
 
     click(page->langEnBtn);  // the language in force: nothing to ask
@@ -870,6 +882,7 @@ TEST_F(SettingsPageTest, ALanguageChangeEndsTheAppOnlyOnceTheNewInstanceStarted)
     ASSERT_NE(topAlert(page), nullptr);
     topAlert(page)->trigger(1);  // No
     settle();
+    ASSERT_NE(page, nullptr);
     EXPECT_EQ(environment.launchCount, 0);
     // The page marks the stored language, the one the next start takes, in either appearance.
     for (const bool dark : {true, false}) {
@@ -885,6 +898,7 @@ TEST_F(SettingsPageTest, ALanguageChangeEndsTheAppOnlyOnceTheNewInstanceStarted)
     ASSERT_NE(topAlert(page), nullptr);
     topAlert(page)->trigger(0);  // Yes, but the new instance does not start
     settle();
+    ASSERT_NE(page, nullptr);
     EXPECT_EQ(environment.launchCount, 1);
     EXPECT_TRUE(exits.empty());
     EXPECT_TRUE(window->isEnabled());
@@ -892,6 +906,7 @@ TEST_F(SettingsPageTest, ALanguageChangeEndsTheAppOnlyOnceTheNewInstanceStarted)
     EXPECT_TRUE(topAlert(page)->title().contains(QStringLiteral("could not restart")));
     topAlert(page)->trigger(0);
     settle();
+    ASSERT_NE(page, nullptr);
 
     environment.launchSucceeds = true;
     click(page->langNlBtn);
@@ -908,7 +923,8 @@ TEST_F(SettingsPageTest, ALanguageThatCannotBeStoredIsSaidAndNoRestartIsOffered)
     setApplicationExitHandler([&](int code) { exits.push_back(code); });
     UnsavedSettings unsaved(loop, settings);
     setLanguage(unsaved.settings, AppLanguage::English);
-    AppSettingsViewController* page = open();
+    QPointer<AppSettingsViewController> page = open();
+    ASSERT_NE(page, nullptr);
     unsaved.disk.full = true;
 
     click(page->langDeBtn);

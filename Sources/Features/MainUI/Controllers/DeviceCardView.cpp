@@ -236,6 +236,11 @@ void DeviceCardView::setModel(std::shared_ptr<DeviceCardViewModel> model) {
     model_ = std::move(model);
     if (model_) {
         setFixedWidth(cardWidth(model_->deviceType().kind()));
+        // The list makes its cards anew as devices come and go; the picture, which opens the
+        // device's screen, is known again by the device it shows.
+        setFocusIdentity(deviceImageView_,
+                         QStringLiteral("deviceCard ") +
+                             QString::fromStdString(model_->deviceType().description()));
     }
     updateGeometry();
 }

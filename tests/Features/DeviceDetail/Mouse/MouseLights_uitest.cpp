@@ -378,9 +378,9 @@ TEST_F(MouseLightKeysTest, TheAdjustersStandTheirSpacingApartAsDrawn) {
         const std::string_view code = rawValue(language);
         for (const bool dark : {false, true}) {
             setDark(dark);
-            for (const Case& c : {Case{MTB_LightMode::colorBreathe, "color_breathe", {40, 40}},
-                                  Case{MTB_LightMode::colorRotation, "color_rotation", {40}},
-                                  Case{MTB_LightMode::dpiColor, "dpi_color", {40, 40}}}) {
+            for (const Case& c : {Case{MTB_LightMode::colorBreathe, "color_breathe", {20, 20}},
+                                  Case{MTB_LightMode::colorRotation, "color_rotation", {20}},
+                                  Case{MTB_LightMode::dpiColor, "dpi_color", {20, 20}}}) {
                 const QString name =
                     QStringLiteral("mouse_mtb_lights_%1_%2_%3")
                         .arg(QLatin1String(c.name),
@@ -406,7 +406,7 @@ TEST_F(MouseLightKeysTest, TheAdjustersStandTheirSpacingApartAsDrawn) {
                 painter.end();
                 band.setLeft(0);
                 band.setRight(effect->width() - 1);
-                EXPECT_EQ(gapsAcross(shown, band, 20), c.gaps);
+                EXPECT_EQ(gapsAcross(shown, band, 12), c.gaps);
                 snapshot(root, name);
                 root->dismiss(false);
                 settle();

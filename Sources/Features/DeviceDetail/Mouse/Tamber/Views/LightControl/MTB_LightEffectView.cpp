@@ -65,7 +65,7 @@ void MTB_LightEffectView::setupUI() {
     stackView_->setObjectName(QStringLiteral("stackView"));
     auto* row = new QHBoxLayout(stackView_);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(40);
+    row->setSpacing(20);
     row->addStretch(1);
     const std::array<MTB_LightEffectAdjustView*, 4> adjusters{
         new MTB_LightSpeedView, new MTB_LightBrightnessView, new MTB_LightDPIsView,

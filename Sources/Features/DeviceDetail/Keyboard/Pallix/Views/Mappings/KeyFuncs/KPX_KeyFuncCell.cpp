@@ -15,6 +15,7 @@
 #include "Common/UIKit/NamedColors.h"
 #include "Common/UIKit/TextLook.h"
 #include "Common/UIKit/Theme.h"
+#include "Common/UIKit/ViewHierarchy.h"
 #include "Features/DeviceDetail/Keyboard/Pallix/Common/KPX_Appearance.h"
 #include "Features/DeviceDetail/Keyboard/Pallix/KPX_Services.h"
 
@@ -39,6 +40,13 @@ KPX_KeyFuncCell::KPX_KeyFuncCell(KPX_KeyFuncGroup cate, KPX_KeyFuncPtr control, 
                                  NotificationCenter* center, QWidget* parent)
     : QAbstractButton(parent), cate_(cate), control_(std::move(control)), isPreview_(isPreview) {
     setObjectName(QStringLiteral("KPX_KeyFuncCell"));
+    // A list makes its cells anew at each reload (a macro saved in the editor the cell opened):
+    // a cell is known again by its group and function.
+    if (control_) {
+        setFocusIdentity(
+            this,
+            QStringLiteral("keyFunction %1 %2").arg(static_cast<int>(cate_)).arg(control_->code()));
+    }
     // A tile to drag is no stop of Tab; one that opens something is (see setTapHandler).
     setFocusPolicy(Qt::NoFocus);
     connect(this, &QAbstractButton::clicked, this, [this] {

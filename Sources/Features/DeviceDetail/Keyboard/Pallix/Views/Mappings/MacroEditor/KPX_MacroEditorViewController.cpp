@@ -226,7 +226,8 @@ void KPX_MacroEditorViewController::buildSheet() {
     connect(recordBtn_, &QPushButton::clicked, this, [this] { onTapRecordBtn(); });
     for (QLineEdit* field : {nameTextField_, customTimeDelayTextField_}) {
         field->installEventFilter(this);
-        connect(field, &QLineEdit::returnPressed, field, [field] { field->clearFocus(); });
+        // Return ends the field's edit and leaves the focus in it, where the user typed.
+        connect(field, &QLineEdit::returnPressed, this, [this, field] { finishEdit(field); });
     }
 }
 
@@ -377,17 +378,19 @@ void KPX_MacroEditorViewController::textFieldDidEndEditing(QLineEdit* field) {
 }
 
 void KPX_MacroEditorViewController::endEditing() {
+    // The fields' edits end, and the focus stays where it is: on the button pressed, or in the
+    // field Escape was typed in, which it comes back to after the alert or question that follows.
     for (QLineEdit* field : {nameTextField_, customTimeDelayTextField_}) {
-        // A field's editing ends; a button keeps the focus, which comes back to it after the
-        // alert or question it opened.
-        if (field->hasFocus()) {
-            field->clearFocus();
-        }
-        // Offscreen and unfocused windows send no focus events: finish the field's edit here too.
-        if (field->isModified()) {
-            field->setModified(false);
-            textFieldDidEndEditing(field);
-        }
+        finishEdit(field);
+    }
+}
+
+void KPX_MacroEditorViewController::finishEdit(QLineEdit* field) {
+    // Taken here as well as when the field loses the focus: offscreen and unfocused windows send
+    // no focus events.
+    if (field->isModified()) {
+        field->setModified(false);
+        textFieldDidEndEditing(field);
     }
 }
 

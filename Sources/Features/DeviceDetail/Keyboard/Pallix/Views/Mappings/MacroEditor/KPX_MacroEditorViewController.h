@@ -78,7 +78,9 @@ class KPX_MacroEditorViewController final : public BaseViewController {
   private:
     void buildSheet();
     void textFieldDidEndEditing(QLineEdit* field);
+    // Ends the edits of both fields, keeping the focus where it is.
     void endEditing();
+    void finishEdit(QLineEdit* field);
     void confirmExit(const QString& message);
     void leave();
     void markRecording();
