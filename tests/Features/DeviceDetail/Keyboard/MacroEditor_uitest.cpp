@@ -495,7 +495,9 @@ TEST_F(MacroEditorInTheWindow, NoStepIsHalfAKeystroke) {
     ASSERT_TRUE(editor->recorderView()->isRecording());
     QTest::keyRelease(handle(), Qt::Key_Return);
     type(Qt::Key_A);
+    snapshotLightAndDark(window, QStringLiteral("kpx_macro_editor_recording_from_keyboard"));
     ASSERT_NO_FATAL_FAILURE(endRecordingByHoldingEscape(editor));
+    snapshotLightAndDark(window, QStringLiteral("kpx_macro_editor_recording_ended_by_escape"));
     EXPECT_EQ(stepNames(editor->macro().keys), stepNames(stroke(MacKeyCode::a)));
 
     // Escape acts again: the new macro without a name is left at once.
