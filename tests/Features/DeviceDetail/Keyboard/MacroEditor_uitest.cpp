@@ -16,6 +16,7 @@
 #include <QWindow>
 #include <chrono>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -325,9 +326,13 @@ std::vector<std::string> stepNames(const std::vector<ZentrikAppKitKeyInfo>& step
 std::vector<KeyStep> stroke(int keyCode) {
     return {{keyCode, false}, {keyCode, true}};
 }
-std::vector<KeyStep> joined(std::vector<KeyStep> first, const std::vector<KeyStep>& then) {
-    first.insert(first.end(), then.begin(), then.end());
-    return first;
+// The steps of `parts`, one part after the other.
+std::vector<KeyStep> keySequence(std::initializer_list<std::vector<KeyStep>> parts) {
+    std::vector<KeyStep> steps;
+    for (const std::vector<KeyStep>& part : parts) {
+        steps.insert(steps.end(), part.begin(), part.end());
+    }
+    return steps;
 }
 
 // The macro editor in the application's window as main makes it, the window's menus and their
@@ -416,11 +421,12 @@ TEST_F(MacroEditorInTheWindow, EveryKeyTypedWhileRecordingIsAStepAndDoesNothingE
         {"Escape", [&] { type(Qt::Key_Escape); }, stroke(MacKeyCode::escape)},
         {"Tab", [&] { type(Qt::Key_Tab); }, stroke(MacKeyCode::tab)},
         {"Shift+Tab", [&] { type(Qt::Key_Backtab, Qt::ShiftModifier); },
-         joined({{MacKeyCode::shift, false}},
-                joined(stroke(MacKeyCode::tab), {{MacKeyCode::shift, true}}))},
+         keySequence(
+             {{{MacKeyCode::shift, false}}, stroke(MacKeyCode::tab), {{MacKeyCode::shift, true}}})},
         {"Ctrl+M", [&] { type(Qt::Key_M, Qt::ControlModifier); },
-         joined({{MacKeyCode::control, false}},
-                joined(stroke(MacKeyCode::m), {{MacKeyCode::control, true}}))},
+         keySequence({{{MacKeyCode::control, false}},
+                      stroke(MacKeyCode::m),
+                      {{MacKeyCode::control, true}}})},
         // Escape down with another key is no hold that ends the recording.
         {"A while Escape is down",
          [&] {
@@ -429,8 +435,8 @@ TEST_F(MacroEditorInTheWindow, EveryKeyTypedWhileRecordingIsAStepAndDoesNothingE
              QTest::keyRelease(handle(), Qt::Key_Escape);
              settle();
          },
-         joined({{MacKeyCode::escape, false}},
-                joined(stroke(MacKeyCode::a), {{MacKeyCode::escape, true}}))},
+         keySequence(
+             {{{MacKeyCode::escape, false}}, stroke(MacKeyCode::a), {{MacKeyCode::escape, true}}})},
     };
     const std::vector<Keys> thenKeys{
         {"Space", [&] { type(Qt::Key_Space); }, stroke(MacKeyCode::space)},
@@ -475,7 +481,7 @@ TEST_F(MacroEditorInTheWindow, EveryKeyTypedWhileRecordingIsAStepAndDoesNothingE
                 ASSERT_FALSE(list.empty());
                 const KPX_Macro& saved = isNew ? list.back() : list.front();
                 EXPECT_EQ(saved.name, isNew ? "New" : "Burst");
-                EXPECT_EQ(stepNames(saved.keys), stepNames(joined(first.steps, then.steps)));
+                EXPECT_EQ(stepNames(saved.keys), stepNames(keySequence({first.steps, then.steps})));
                 root()->dismiss(false);
                 settle();
             }
