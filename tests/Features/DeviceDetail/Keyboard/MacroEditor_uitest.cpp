@@ -40,6 +40,17 @@ namespace {
 // What the user types here; it must never reach a log file.
 const QString kTyped = QStringLiteral("\u01CD");
 
+// A complete macro to store: Burst, no repeat, 10 ms, Q pressed and let go.
+KPX_Macro burstMacro() {
+    KPX_Macro macro(KPX_MacroStore::firstMacroId);
+    macro.name = "Burst";
+    macro.type = enumRawValue(KPX_MacroType::noRepeat);
+    macro.delay = 10;
+    macro.keys = {ZentrikAppKitKeyInfo{false, MacKeyCode::q, {}, {}},
+                  ZentrikAppKitKeyInfo{true, MacKeyCode::q, {}, {}}};
+    return macro;
+}
+
 class MacroEditor : public KeyboardScreenTest {
   protected:
     KPX_MacroEditorViewController* presentEditor(std::optional<KPX_Macro> macro = {}) {
@@ -401,12 +412,7 @@ class MacroEditorInTheWindow : public AppWindowFixture {
 // window fires. Holding Escape for a second ends the recording and leaves no step.
 TEST_F(MacroEditorInTheWindow, EveryKeyTypedWhileRecordingIsAStepAndDoesNothingElse) {
     ASSERT_NO_FATAL_FAILURE(activate(window));
-    KPX_Macro stored(KPX_MacroStore::firstMacroId);
-    stored.name = "Burst";
-    stored.type = enumRawValue(KPX_MacroType::noRepeat);
-    stored.delay = 10;
-    stored.keys = {ZentrikAppKitKeyInfo{false, MacKeyCode::q, {}, {}},
-                   ZentrikAppKitKeyInfo{true, MacKeyCode::q, {}, {}}};
+    KPX_Macro stored = burstMacro();
     ASSERT_TRUE(macros.saveMacro(stored));
     auto* minimize = window->findChild<QAction*>(QStringLiteral("minimizeCommand"));
     ASSERT_NE(minimize, nullptr);
@@ -572,12 +578,7 @@ TEST_F(MacroEditor, EscapeLeavesEachScreenAsItsOwnCloseButtonDoes) {
         "contents.\"";
     const std::string unsaved =
         "asks \"This macro has not been saved. Exiting the editor will discard this macro.\"";
-    KPX_Macro stored(KPX_MacroStore::firstMacroId);
-    stored.name = "Burst";
-    stored.type = enumRawValue(KPX_MacroType::noRepeat);
-    stored.delay = 10;
-    stored.keys = {ZentrikAppKitKeyInfo{false, MacKeyCode::q, {}, {}},
-                   ZentrikAppKitKeyInfo{true, MacKeyCode::q, {}, {}}};
+    KPX_Macro stored = burstMacro();
     ASSERT_TRUE(macros->saveMacro(stored));
     QWidget card(root);
     int cardsHandedBack = 0;
