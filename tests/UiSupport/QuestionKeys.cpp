@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 #include <cstdlib>
 #include <string>
 #include <utility>
@@ -19,6 +20,13 @@ namespace quorvel::testing {
 void typeKey(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers) {
     QWidget* focus = window->focusWidget();
     QTest::keyClick(focus != nullptr ? focus : window, key, modifiers);
+    QCoreApplication::processEvents();
+}
+
+void typeKeyThroughWindow(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QWindow* window = widget->window()->windowHandle();
+    ASSERT_NE(window, nullptr);
+    QTest::keyClick(window, key, modifiers);
     QCoreApplication::processEvents();
 }
 

@@ -11,6 +11,12 @@ namespace quorvel::testing {
 // it), as typing does, and lets Qt handle what follows.
 void typeKey(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
+// Presses and lets go `key` as the window system delivers a key: to the window of `widget` first,
+// where the window's shortcuts and the application's keyboard monitors see it, then on to the
+// control that has the focus.
+void typeKeyThroughWindow(QWidget* widget, Qt::Key key,
+                          Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
 // Gives `control` the focus as Tab does, with the user on the keyboard: its ring shows.
 void focusFromKeyboard(QWidget* control);
 

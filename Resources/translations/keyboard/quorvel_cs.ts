@@ -359,6 +359,10 @@ Malá vzdálenost dává bleskovou odezvu, velká brání náhodnému stisku.</t
         <source>This macro has not been saved. Exiting the editor will discard this macro.</source>
         <translation>Toto makro nebylo uloženo. Zavřením editoru se makro zahodí.</translation>
     </message>
+    <message id="kpx_macro_recorder_stop_hint">
+        <source>Hold Esc to stop recording</source>
+        <translation>Podržením klávesy Esc nahrávání zastavíte</translation>
+    </message>
     <message id="kpx_macro_recorder_unit_key_down">
         <source>Key Down</source>
         <translation>Stisknuto</translation>

@@ -359,6 +359,10 @@ Eine kleine Distanz sorgt für sehr schnelle Eingaben, eine große dafür, dass 
         <source>This macro has not been saved. Exiting the editor will discard this macro.</source>
         <translation>Dieses Makro wurde nicht gespeichert. Beim Beenden des Editors wird es verworfen.</translation>
     </message>
+    <message id="kpx_macro_recorder_stop_hint">
+        <source>Hold Esc to stop recording</source>
+        <translation>Esc gedrückt halten, um die Aufnahme zu beenden</translation>
+    </message>
     <message id="kpx_macro_recorder_unit_key_down">
         <source>Key Down</source>
         <translation>Gedrückt</translation>

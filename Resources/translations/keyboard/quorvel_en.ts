@@ -359,6 +359,10 @@ Use a small actuation distance for hair-trigger inputs, or a large one to make a
         <source>This macro has not been saved. Exiting the editor will discard this macro.</source>
         <translation>This macro has not been saved. Exiting the editor will discard this macro.</translation>
     </message>
+    <message id="kpx_macro_recorder_stop_hint">
+        <source>Hold Esc to stop recording</source>
+        <translation>Hold Esc to stop recording</translation>
+    </message>
     <message id="kpx_macro_recorder_unit_key_down">
         <source>Key Down</source>
         <translation>Key Down</translation>

@@ -359,6 +359,10 @@ Une petite distance donne des entrées ultra-rapides, une grande évite d’appu
         <source>This macro has not been saved. Exiting the editor will discard this macro.</source>
         <translation>Cette macro n’a pas été enregistrée. Quitter l’éditeur la supprimera.</translation>
     </message>
+    <message id="kpx_macro_recorder_stop_hint">
+        <source>Hold Esc to stop recording</source>
+        <translation>Maintenez Échap enfoncée pour arrêter l’enregistrement</translation>
+    </message>
     <message id="kpx_macro_recorder_unit_key_down">
         <source>Key Down</source>
         <translation>Enfoncée</translation>

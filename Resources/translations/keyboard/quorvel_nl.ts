@@ -359,6 +359,10 @@ Kies een kleine afstand voor supersnelle invoer, of een grote zodat een toets ni
         <source>This macro has not been saved. Exiting the editor will discard this macro.</source>
         <translation>Deze macro is niet opgeslagen. Bij sluiten van de editor wordt hij verwijderd.</translation>
     </message>
+    <message id="kpx_macro_recorder_stop_hint">
+        <source>Hold Esc to stop recording</source>
+        <translation>Houd Esc ingedrukt om de opname te stoppen</translation>
+    </message>
     <message id="kpx_macro_recorder_unit_key_down">
         <source>Key Down</source>
         <translation>Ingedrukt</translation>

@@ -359,6 +359,10 @@ Mała odległość daje błyskawiczną reakcję, duża chroni przed przypadkowym
         <source>This macro has not been saved. Exiting the editor will discard this macro.</source>
         <translation>To makro nie zostało zapisane. Zamknięcie edytora odrzuci to makro.</translation>
     </message>
+    <message id="kpx_macro_recorder_stop_hint">
+        <source>Hold Esc to stop recording</source>
+        <translation>Przytrzymaj Esc, aby zatrzymać nagrywanie</translation>
+    </message>
     <message id="kpx_macro_recorder_unit_key_down">
         <source>Key Down</source>
         <translation>Wciśnięty</translation>

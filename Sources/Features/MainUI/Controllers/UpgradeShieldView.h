@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include "Common/UIKit/WindowKeyCatcher.h"
+
 namespace quorvel {
 
 // What covers the window while a firmware upgrade runs. It swallows every click on the window,
@@ -14,12 +16,9 @@ class UpgradeShieldView final : public QWidget {
   public:
     // Laid over `window`, as its child.
     explicit UpgradeShieldView(QWidget* window);
-    ~UpgradeShieldView() override;
-    UpgradeShieldView(const UpgradeShieldView&) = delete;
-    UpgradeShieldView& operator=(const UpgradeShieldView&) = delete;
 
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+  private:
+    WindowKeyCatcher keyCatcher_;
 };
 
 }  // namespace quorvel

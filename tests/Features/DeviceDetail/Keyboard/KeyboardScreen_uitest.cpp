@@ -12,6 +12,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "Common/UIKit/FunctionDragSource.h"
@@ -41,6 +42,7 @@
 #include "Features/DeviceDetail/Keyboard/Pallix/Views/Switch/Features/KPX_SwitchFeaturesView.h"
 #include "Features/DeviceDetail/Keyboard/Pallix/Views/Switch/Features/KPX_SwitchWidgets.h"
 #include "Features/DeviceDetail/Keyboard/Pallix/Views/Switch/KPX_SwitchPreviewView.h"
+#include "Shared/Bridge/MacKeyCodes.h"
 #include "UiSupport/DropAt.h"
 #include "UiSupport/QuestionKeys.h"
 #include "Utils/AppLanguage.h"
@@ -571,22 +573,31 @@ TEST_F(KeyboardScreen, TabReachesTheMacroCellsAndSpaceOrReturnOpensTheEditorForT
 // A keyboard user in the macro editor stays in it: whatever took the focus off a control (Return
 // in the name field, Record, the exit question answered with Escape, also one asked while no
 // control had the focus, the alert of an incomplete macro), Tab and Shift+Tab go round the
-// editor's controls only, and Space never reaches the keyboard screen under it.
+// editor's controls only, and Space never reaches the keyboard screen under it. While recording,
+// Tab and Shift+Tab are steps of the macro and the focus stays on the strip, until Escape held
+// for a second ends the recording.
 TEST_F(KeyboardScreen, TheFocusNeverLeavesTheMacroEditorForTheScreenBehindIt) {
+    const BuildTreeKitBridge bridge;
     KPX_Macro saved(*macros->uniqueMacroID());
     saved.name = "Combo";
     ASSERT_TRUE(macros->saveMacro(saved));
     activate(root);
     QPointer<KPX_ViewController> screen = present();
-    auto* funcs = bodyOf<KPX_KeyFuncsView>(screen->featurePageViewControllers()[0]);
+    QPointer<KPX_KeyFuncsView> funcs =
+        bodyOf<KPX_KeyFuncsView>(screen->featurePageViewControllers()[0]);
     ASSERT_NE(funcs, nullptr);
+    using Editor = QPointer<KPX_MacroEditorViewController>;
     const auto describe = [](const QWidget* widget) {
         return widget == nullptr ? std::string("nothing")
                                  : std::string(widget->metaObject()->className()) + " " +
                                        widget->objectName().toStdString();
     };
     // Opens the editor from the keyboard: the Macros group, then the cell of that title.
-    const auto openEditor = [&](const QString& title) -> QPointer<KPX_MacroEditorViewController> {
+    const auto openEditor = [&](const QString& title) -> Editor {
+        if (funcs.isNull()) {
+            ADD_FAILURE() << "the keyboard screen has closed";
+            return nullptr;
+        }
         if (!funcs->isShowingList()) {
             for (QPushButton* group : funcs->groupButtons()) {
                 if (group->text() == QStringLiteral("Macros")) {
@@ -595,6 +606,10 @@ TEST_F(KeyboardScreen, TheFocusNeverLeavesTheMacroEditorForTheScreenBehindIt) {
                     settle();
                 }
             }
+        }
+        if (funcs.isNull()) {
+            ADD_FAILURE() << "the keyboard screen has closed";
+            return nullptr;
         }
         focusFromKeyboard(funcs->funcsView()->listTitleView());
         for (int tab = 0; tab < 6 && root->findChild<KPX_MacroEditorViewController*>() == nullptr;
@@ -616,11 +631,11 @@ TEST_F(KeyboardScreen, TheFocusNeverLeavesTheMacroEditorForTheScreenBehindIt) {
         ASSERT_EQ(root->focusWidget(), control) << describe(control);
     };
     // Round the editor and back, many times over, then Space on wherever the focus is.
-    const auto expectTheFocusStaysIn = [&](KPX_MacroEditorViewController* editor,
-                                           const std::string& after) {
+    const auto expectTheFocusStaysIn = [&](const Editor& editor, const std::string& after) {
         for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
             for (int press = 0; press < 30; ++press) {
                 typeKey(root, key);
+                ASSERT_FALSE(editor.isNull()) << after << ": the editor has closed";
                 QWidget* focused = root->focusWidget();
                 ASSERT_TRUE(focused != nullptr && editor->isAncestorOf(focused))
                     << after << ": " << (key == Qt::Key_Tab ? "Tab " : "Shift+Tab ") << press + 1
@@ -635,7 +650,7 @@ TEST_F(KeyboardScreen, TheFocusNeverLeavesTheMacroEditorForTheScreenBehindIt) {
     };
     // Leaves nothing open over the keyboard screen for the next step: what the editor shows, then
     // the editor.
-    const auto closeEditor = [&](QPointer<KPX_MacroEditorViewController>& editor) {
+    const auto closeEditor = [&](Editor& editor) {
         for (int close = 0; close < 2 && editor != nullptr && editor->isVisible(); ++close) {
             editor->dismiss(false);
             settle();
@@ -644,67 +659,113 @@ TEST_F(KeyboardScreen, TheFocusNeverLeavesTheMacroEditorForTheScreenBehindIt) {
     };
 
     // Answers the alert or question open over the editor with `key`.
-    const auto answer = [&](KPX_MacroEditorViewController* editor, Qt::Key key) {
+    const auto answer = [&](const Editor& editor, Qt::Key key) {
         settle();
+        ASSERT_FALSE(editor.isNull()) << "the editor has closed";
         ASSERT_NE(topAlert(editor), nullptr);
         typeKey(root, key);
         settle();
+        ASSERT_FALSE(editor.isNull()) << "the editor has closed";
         ASSERT_EQ(topAlert(editor), nullptr);
     };
-    const auto typeName = [&](KPX_MacroEditorViewController* editor, const QString& text) {
-        tabTo(editor->nameTextField());
+    const auto typeName = [&](const Editor& editor, const QString& text) {
+        ASSERT_FALSE(editor.isNull()) << "the editor has closed";
+        ASSERT_NO_FATAL_FAILURE(tabTo(editor->nameTextField()));
         QTest::keyClicks(editor->nameTextField(), text);
+    };
+    // Tab and Shift+Tab typed while recording, 30 times each: steps of the macro, each of them.
+    const auto recordTabs = [&](const Editor& editor) {
+        ASSERT_FALSE(editor.isNull()) << "the editor has closed";
+        KPX_MacroRecorderView* strip = editor->recorderView();
+        std::vector<std::pair<int, bool>> expected;
+        for (const auto& [key, modifiers] : {std::pair{Qt::Key_Tab, Qt::NoModifier},
+                                             std::pair{Qt::Key_Backtab, Qt::ShiftModifier}}) {
+            for (int press = 0; press < 30; ++press) {
+                typeKeyThroughWindow(root, key, modifiers);
+                settle();
+                ASSERT_FALSE(editor.isNull()) << "the editor has closed";
+                ASSERT_EQ(root->focusWidget(), strip)
+                    << (key == Qt::Key_Tab ? "Tab " : "Shift+Tab ") << press + 1
+                    << " put the focus on " << describe(root->focusWidget());
+                const bool shifted = modifiers == Qt::ShiftModifier;
+                if (shifted) {
+                    expected.emplace_back(MacKeyCode::shift, false);
+                }
+                expected.emplace_back(MacKeyCode::tab, false);
+                expected.emplace_back(MacKeyCode::tab, true);
+                if (shifted) {
+                    expected.emplace_back(MacKeyCode::shift, true);
+                }
+            }
+        }
+        std::vector<std::pair<int, bool>> recorded;
+        for (const ZentrikAppKitKeyInfo& step : strip->keyList()) {
+            recorded.emplace_back(step.keyCode, step.isKeyUp);
+        }
+        EXPECT_EQ(recorded, expected);
     };
     struct Step {
         const char* what;
         // The cell the editor is opened from: a stored macro, or the add entry.
         const char* cell;
-        std::function<void(KPX_MacroEditorViewController*)> act;
+        std::function<void(const Editor&)> act;
     };
     const std::vector<Step> steps{
         {"Return in the name field", "+",
-         [&](KPX_MacroEditorViewController* editor) {
-             typeName(editor, QStringLiteral("Burst"));
+         [&](const Editor& editor) {
+             ASSERT_NO_FATAL_FAILURE(typeName(editor, QStringLiteral("Burst")));
              typeKey(root, Qt::Key_Return);
+             ASSERT_FALSE(editor.isNull()) << "the editor has closed";
              EXPECT_EQ(editor->macro().name, "Burst");
          }},
-        {"Record", "+",
-         [&](KPX_MacroEditorViewController* editor) {
-             tabTo(editor->recordBtn());
+        {"Record, Tab and Shift+Tab while recording, then Escape held", "+",
+         [&](const Editor& editor) {
+             ASSERT_NO_FATAL_FAILURE(tabTo(editor->recordBtn()));
              typeKey(root, Qt::Key_Space);
-             EXPECT_TRUE(editor->recorderView()->isRecording);
+             ASSERT_FALSE(editor.isNull()) << "the editor has closed";
+             ASSERT_TRUE(editor->recorderView()->isRecording());
+             ASSERT_NO_FATAL_FAILURE(recordTabs(editor));
+             QTest::keyPress(root->windowHandle(), Qt::Key_Escape);
+             loop.advance(KPX_MacroRecorderView::endingHold);
+             settle();
+             QTest::keyRelease(root->windowHandle(), Qt::Key_Escape);
+             settle();
+             ASSERT_FALSE(editor.isNull()) << "the editor has closed";
+             EXPECT_FALSE(editor->recorderView()->isRecording());
+             EXPECT_EQ(root->focusWidget(), editor->recordBtn());
+             EXPECT_EQ(editor->macro().keys.size(), 30U * 2 + 30U * 4);
          }},
         {"Escape on the exit question of a changed macro", "Combo",
-         [&](KPX_MacroEditorViewController* editor) {
-             typeName(editor, QStringLiteral(" 2"));
-             tabTo(editor->exitBtn());
+         [&](const Editor& editor) {
+             ASSERT_NO_FATAL_FAILURE(typeName(editor, QStringLiteral(" 2")));
+             ASSERT_NO_FATAL_FAILURE(tabTo(editor->exitBtn()));
              typeKey(root, Qt::Key_Space);
              answer(editor, Qt::Key_Escape);
          }},
         // Asked while no control has the focus.
         {"Escape on the question Escape asked after Return in the name field", "Combo",
-         [&](KPX_MacroEditorViewController* editor) {
-             typeName(editor, QStringLiteral(" 2"));
+         [&](const Editor& editor) {
+             ASSERT_NO_FATAL_FAILURE(typeName(editor, QStringLiteral(" 2")));
              typeKey(root, Qt::Key_Return);
              typeKey(root, Qt::Key_Escape);
              answer(editor, Qt::Key_Escape);
          }},
         {"Space on the alert of Save with an incomplete macro", "+",
-         [&](KPX_MacroEditorViewController* editor) {
-             tabTo(editor->saveBtn());
+         [&](const Editor& editor) {
+             ASSERT_NO_FATAL_FAILURE(tabTo(editor->saveBtn()));
              typeKey(root, Qt::Key_Space);
              answer(editor, Qt::Key_Space);
          }},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
-        QPointer<KPX_MacroEditorViewController> editor = openEditor(QString::fromLatin1(step.cell));
+        Editor editor = openEditor(QString::fromLatin1(step.cell));
         ASSERT_NE(editor, nullptr);
-        step.act(editor);
+        ASSERT_NO_FATAL_FAILURE(step.act(editor));
         settle();
         ASSERT_FALSE(editor.isNull());
-        expectTheFocusStaysIn(editor, step.what);
-        closeEditor(editor);
+        ASSERT_NO_FATAL_FAILURE(expectTheFocusStaysIn(editor, step.what));
+        ASSERT_NO_FATAL_FAILURE(closeEditor(editor));
     }
 }
 

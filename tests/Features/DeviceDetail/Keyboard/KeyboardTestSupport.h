@@ -2,7 +2,9 @@
 
 #include <QPointF>
 #include <QWidget>
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,9 @@
 #include "Features/DeviceDetail/Keyboard/Pallix/KPX_ViewController.h"
 #include "Features/Manager/Profiles/Keyboard/KPX_MacroStore.h"
 #include "Features/Manager/Profiles/Keyboard/KPX_Profile.h"
+#include "Ports/AppKitBridgeLoader.h"
+#include "Shared/SharedContents.h"
+#include "Support/DesktopTestFiles.h"
 
 namespace quorvel::testing {
 
@@ -37,6 +42,22 @@ inline QPointF keyCentre(KPX_KeyDrawer& drawer, const KPX_KeyPos& wanted, const 
     ADD_FAILURE() << "no outline for " << wanted.description();
     return {};
 }
+
+// The kit bridge plug-in of the build tree, whose keyboard monitors the macro recorder listens
+// through, for as long as this lives: the test programs lie outside the install layout.
+class BuildTreeKitBridge {
+  public:
+    BuildTreeKitBridge() : saved_(appKitBridgePath()) {
+        setAppKitBridgePath(buildDirectory() / SharedContents::pluginsFolder /
+                            SharedContents::bridgeLibraryName);
+    }
+    ~BuildTreeKitBridge() { setAppKitBridgePath(saved_); }
+    BuildTreeKitBridge(const BuildTreeKitBridge&) = delete;
+    BuildTreeKitBridge& operator=(const BuildTreeKitBridge&) = delete;
+
+  private:
+    std::optional<std::filesystem::path> saved_;
+};
 
 // A keyboard screen over a profile of the test's own, storing into a list the test reads, with a
 // macro list and a notification centre of the test.

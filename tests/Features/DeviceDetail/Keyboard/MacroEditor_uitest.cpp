@@ -11,11 +11,12 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
 #include <chrono>
-#include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,10 +27,8 @@
 #include "Features/DeviceDetail/Keyboard/KeyboardTestSupport.h"
 #include "Features/DeviceDetail/Keyboard/Pallix/Views/Mappings/MacroEditor/KPX_MacroEditorViewController.h"
 #include "Features/DeviceDetail/Keyboard/Pallix/Views/Mappings/MacroEditor/KPX_MacroRecorderView.h"
-#include "Ports/AppKitBridgeLoader.h"
 #include "Shared/Bridge/MacKeyCodes.h"
-#include "Shared/SharedContents.h"
-#include "Support/DesktopTestFiles.h"
+#include "UiSupport/AppWindowFixture.h"
 #include "UiSupport/LogFilesText.h"
 #include "UiSupport/QuestionKeys.h"
 #include "UiSupport/TextFit.h"
@@ -41,20 +40,19 @@ namespace {
 // What the user types here; it must never reach a log file.
 const QString kTyped = QStringLiteral("\u01CD");
 
+// A complete macro to store: Burst, no repeat, 10 ms, Q pressed and let go.
+KPX_Macro burstMacro() {
+    KPX_Macro macro(KPX_MacroStore::firstMacroId);
+    macro.name = "Burst";
+    macro.type = enumRawValue(KPX_MacroType::noRepeat);
+    macro.delay = 10;
+    macro.keys = {ZentrikAppKitKeyInfo{false, MacKeyCode::q, {}, {}},
+                  ZentrikAppKitKeyInfo{true, MacKeyCode::q, {}, {}}};
+    return macro;
+}
+
 class MacroEditor : public KeyboardScreenTest {
   protected:
-    void SetUp() override {
-        KeyboardScreenTest::SetUp();
-        savedBridgePath = appKitBridgePath();
-        // The test program lies outside the install layout; it takes the build tree's plug-in.
-        setAppKitBridgePath(buildDirectory() / SharedContents::pluginsFolder /
-                            SharedContents::bridgeLibraryName);
-    }
-    void TearDown() override {
-        KeyboardScreenTest::TearDown();
-        setAppKitBridgePath(savedBridgePath);
-    }
-
     KPX_MacroEditorViewController* presentEditor(std::optional<KPX_Macro> macro = {}) {
         auto* editor = new KPX_MacroEditorViewController;
         editor->editedMacro = std::move(macro);
@@ -81,7 +79,7 @@ class MacroEditor : public KeyboardScreenTest {
         settle();
     }
 
-    // Fills a new macro completely: name, type, delay and one press and release of Q.
+    // Fills a new macro completely: name, type, delay and one press and release of Q, recorded.
     void fillComplete(KPX_MacroEditorViewController* editor) {
         enter(editor->nameTextField(), QStringLiteral("Burst"));
         click(qobject_cast<QPushButton*>(editor->macroTypeStackView()->arrangedSubviews()[1]));
@@ -89,9 +87,10 @@ class MacroEditor : public KeyboardScreenTest {
         click(editor->recordBtn());
         send(editor, QEvent::KeyPress, Qt::Key_Q, Qt::NoModifier, QStringLiteral("q"));
         send(editor, QEvent::KeyRelease, Qt::Key_Q, Qt::NoModifier, QStringLiteral("q"));
+        click(editor->recordBtn());
     }
 
-    std::optional<std::filesystem::path> savedBridgePath;
+    BuildTreeKitBridge bridge;
 };
 
 // The fill of a button, read off its top edge, clear of its title and its focus border.
@@ -108,7 +107,7 @@ TEST_F(MacroEditor, RecordingShiftAGivesModifierAndKeyStepsInMacCodesAndLogsNoth
     send(editor, QEvent::KeyPress, Qt::Key_B, Qt::NoModifier, QStringLiteral("b"));
     send(editor, QEvent::KeyRelease, Qt::Key_B, Qt::NoModifier, QStringLiteral("b"));
     click(editor->recordBtn());
-    ASSERT_TRUE(recorder->isRecording);
+    ASSERT_TRUE(recorder->isRecording());
     EXPECT_EQ(editor->recordBtn()->text(), QStringLiteral("Stop"));
 
     send(editor, QEvent::KeyPress, Qt::Key_Shift, Qt::NoModifier);
@@ -122,7 +121,7 @@ TEST_F(MacroEditor, RecordingShiftAGivesModifierAndKeyStepsInMacCodesAndLogsNoth
     snapshot(root, QStringLiteral("kpx_macro_editor_recording_light"));
 
     click(editor->recordBtn());
-    EXPECT_FALSE(recorder->isRecording);
+    EXPECT_FALSE(recorder->isRecording());
     const std::vector<ZentrikAppKitKeyInfo>& steps = editor->macro().keys;
     ASSERT_EQ(steps.size(), 4U);
     const std::vector<std::pair<int, bool>> expected{{MacKeyCode::shift, false},
@@ -261,11 +260,11 @@ TEST_F(MacroEditor, TheRecorderStripTakesTheKeysAndShowsItsRing) {
     KPX_MacroRecorderView* strip = editor->recorderView();
     focusFromKeyboard(editor->recordBtn());
     typeKey(root, Qt::Key_Space);
-    ASSERT_TRUE(strip->isRecording);
+    ASSERT_TRUE(strip->isRecording());
     EXPECT_EQ(root->focusWidget(), strip);
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
         typeKey(root, key);
-        EXPECT_TRUE(strip->isRecording) << "a key of the macro stopped the recording";
+        EXPECT_TRUE(strip->isRecording()) << "a key of the macro stopped the recording";
     }
     const QString letters = QStringLiteral("QWERTYUIOPAS");
     for (const QChar letter : letters) {
@@ -274,7 +273,7 @@ TEST_F(MacroEditor, TheRecorderStripTakesTheKeysAndShowsItsRing) {
         send(editor, QEvent::KeyRelease, key, Qt::NoModifier, letter.toLower());
     }
     click(editor->recordBtn());
-    ASSERT_FALSE(strip->isRecording);
+    ASSERT_FALSE(strip->isRecording());
     ASSERT_GE(editor->macro().keys.size(), 2U * static_cast<std::size_t>(letters.size()));
     settle();
     loop.advance(std::chrono::milliseconds(200));
@@ -316,6 +315,209 @@ TEST_F(MacroEditor, TheRecorderStripTakesTheKeysAndShowsItsRing) {
     ASSERT_TRUE(installInterfaceLanguage(AppLanguage::English));
 }
 
+// A step as the strip names it: "Tab down", "Tab up".
+using KeyStep = std::pair<int, bool>;
+std::vector<std::string> stepNames(const std::vector<KeyStep>& steps) {
+    std::vector<std::string> names;
+    for (const auto& [keyCode, isKeyUp] : steps) {
+        const std::optional<KeyCode> code = keyCodeFromRawValue(keyCode);
+        names.push_back((code ? displayName(*code) : std::to_string(keyCode)) +
+                        (isKeyUp ? " up" : " down"));
+    }
+    return names;
+}
+std::vector<std::string> stepNames(const std::vector<ZentrikAppKitKeyInfo>& steps) {
+    std::vector<KeyStep> plain;
+    for (const ZentrikAppKitKeyInfo& step : steps) {
+        plain.emplace_back(step.keyCode, step.isKeyUp);
+    }
+    return stepNames(plain);
+}
+// A key pressed and let go.
+std::vector<KeyStep> stroke(int keyCode) {
+    return {{keyCode, false}, {keyCode, true}};
+}
+// The steps of `parts`, one part after the other.
+std::vector<KeyStep> keySequence(std::initializer_list<std::vector<KeyStep>> parts) {
+    std::vector<KeyStep> steps;
+    for (const std::vector<KeyStep>& part : parts) {
+        steps.insert(steps.end(), part.begin(), part.end());
+    }
+    return steps;
+}
+
+// The macro editor in the application's window as main makes it, the window's menus and their
+// shortcuts among it, listening to the keyboard through the build tree's kit bridge.
+class MacroEditorInTheWindow : public AppWindowFixture {
+  protected:
+    QPointer<KPX_MacroEditorViewController> presentEditor(std::optional<KPX_Macro> macro) {
+        auto* editor =
+            new KPX_MacroEditorViewController;  // NOLINT(cppcoreguidelines-owning-memory)
+        editor->editedMacro = std::move(macro);
+        editor->macroStore = &macros;
+        root()->present(editor, false);
+        settle();
+        return editor;
+    }
+    QWindow* handle() const { return window->windowHandle(); }
+    // Types `key` as the user does.
+    void type(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        typeKeyThroughWindow(window, key, modifiers);
+        settle();
+    }
+    // Starts recording as a keyboard user does: Space on Record.
+    void startRecording(KPX_MacroEditorViewController* editor) {
+        focusFromKeyboard(editor->recordBtn());
+        type(Qt::Key_Space);
+        ASSERT_TRUE(editor->recorderView()->isRecording());
+        ASSERT_EQ(window->focusWidget(), editor->recorderView());
+        EXPECT_TRUE(editor->recorderView()->hintLabel()->isVisible());
+    }
+    // Holds Escape down until the recording ends, as its held key repeats, then lets it go: the
+    // recording has ended, the focus is on Record with its ring, and nothing else happened.
+    void endRecordingByHoldingEscape(const QPointer<KPX_MacroEditorViewController>& editor) {
+        ASSERT_FALSE(editor.isNull());
+        QTest::keyPress(handle(), Qt::Key_Escape);
+        settle();
+        loop.advance(KPX_MacroRecorderView::endingHold - std::chrono::milliseconds(100));
+        settle();
+        ASSERT_FALSE(editor.isNull());
+        EXPECT_TRUE(editor->recorderView()->isRecording()) << "ended before a second";
+        loop.advance(std::chrono::milliseconds(100));
+        settle();
+        ASSERT_FALSE(editor.isNull());
+        ASSERT_FALSE(editor->recorderView()->isRecording());
+        EXPECT_FALSE(editor->recorderView()->hintLabel()->isVisible());
+        for (int repeat = 0; repeat < 3; ++repeat) {
+            QTest::simulateEvent(handle(), true, Qt::Key_Escape, Qt::NoModifier, QString(), true);
+        }
+        QTest::keyRelease(handle(), Qt::Key_Escape);
+        settle();
+        ASSERT_FALSE(editor.isNull());
+        EXPECT_EQ(root()->presentedViewController(), editor.data());
+        EXPECT_EQ(topAlert(editor), nullptr);
+        EXPECT_EQ(window->focusWidget(), editor->recordBtn());
+        EXPECT_FALSE(editor->recordBtn()->isChecked());
+        EXPECT_EQ(editor->recordBtn()->text(), QStringLiteral("Record"));
+        EXPECT_GE(ringContrast(editor->recordBtn()), focusRingContrast);
+    }
+
+    BuildTreeKitBridge bridge;
+    NotificationCenter center;
+    KPX_MacroStore macros{settings, center};
+};
+
+// While recording, every key typed is a step and does nothing else: Escape closes nothing, Tab and
+// Shift+Tab move no focus, so Space and Return after them press no button, and no shortcut of the
+// window fires. Holding Escape for a second ends the recording and leaves no step.
+TEST_F(MacroEditorInTheWindow, EveryKeyTypedWhileRecordingIsAStepAndDoesNothingElse) {
+    ASSERT_NO_FATAL_FAILURE(activate(window));
+    KPX_Macro stored = burstMacro();
+    ASSERT_TRUE(macros.saveMacro(stored));
+    auto* minimize = window->findChild<QAction*>(QStringLiteral("minimizeCommand"));
+    ASSERT_NE(minimize, nullptr);
+    QSignalSpy minimized(minimize, &QAction::triggered);
+
+    struct Keys {
+        const char* what;
+        std::function<void()> type;
+        std::vector<KeyStep> steps;
+    };
+    const std::vector<Keys> firstKeys{
+        {"Escape", [&] { type(Qt::Key_Escape); }, stroke(MacKeyCode::escape)},
+        {"Tab", [&] { type(Qt::Key_Tab); }, stroke(MacKeyCode::tab)},
+        {"Shift+Tab", [&] { type(Qt::Key_Backtab, Qt::ShiftModifier); },
+         keySequence(
+             {{{MacKeyCode::shift, false}}, stroke(MacKeyCode::tab), {{MacKeyCode::shift, true}}})},
+        {"Ctrl+M", [&] { type(Qt::Key_M, Qt::ControlModifier); },
+         keySequence({{{MacKeyCode::control, false}},
+                      stroke(MacKeyCode::m),
+                      {{MacKeyCode::control, true}}})},
+        // Escape down with another key is no hold that ends the recording.
+        {"A while Escape is down",
+         [&] {
+             QTest::keyPress(handle(), Qt::Key_Escape);
+             type(Qt::Key_A);
+             QTest::keyRelease(handle(), Qt::Key_Escape);
+             settle();
+         },
+         keySequence(
+             {{{MacKeyCode::escape, false}}, stroke(MacKeyCode::a), {{MacKeyCode::escape, true}}})},
+    };
+    const std::vector<Keys> thenKeys{
+        {"Space", [&] { type(Qt::Key_Space); }, stroke(MacKeyCode::space)},
+        {"Return", [&] { type(Qt::Key_Return); }, stroke(MacKeyCode::returnKey)},
+    };
+    for (const bool isNew : {true, false}) {
+        for (const Keys& first : firstKeys) {
+            for (const Keys& then : thenKeys) {
+                const std::string what = std::string(isNew ? "new macro: " : "stored macro: ") +
+                                         first.what + ", " + then.what;
+                SCOPED_TRACE(what);
+                QPointer<KPX_MacroEditorViewController> editor =
+                    presentEditor(isNew ? std::nullopt : std::optional<KPX_Macro>(stored));
+                ASSERT_FALSE(editor.isNull());
+                ASSERT_TRUE(editor->recorderView()->isMonitoring());
+                if (isNew) {
+                    editor->nameTextField()->setText(QStringLiteral("New"));
+                    editor->nameTextField()->setModified(true);
+                    click(qobject_cast<QPushButton*>(
+                        editor->macroTypeStackView()->arrangedSubviews()[0]));
+                    click(qobject_cast<QPushButton*>(
+                        editor->timeDelayStackView()->arrangedSubviews()[0]));
+                }
+                ASSERT_NO_FATAL_FAILURE(startRecording(editor));
+                first.type();
+                then.type();
+                ASSERT_FALSE(editor.isNull()) << "the editor closed";
+                EXPECT_EQ(root()->presentedViewController(), editor.data());
+                EXPECT_EQ(topAlert(editor), nullptr);
+                EXPECT_TRUE(editor->recorderView()->isRecording());
+                EXPECT_EQ(window->focusWidget(), editor->recorderView());
+                EXPECT_EQ(minimized.count(), 0);
+
+                ASSERT_NO_FATAL_FAILURE(endRecordingByHoldingEscape(editor));
+                click(editor->saveBtn());
+                settle();
+                EXPECT_TRUE(editor.isNull() || !editor->isVisible()) << "not saved";
+                // What the list now holds, read back from the settings it was written to: a new
+                // macro comes last, a stored one keeps its place.
+                KPX_MacroStore written(settings, center);
+                const std::vector<KPX_Macro>& list = written.macroList();
+                ASSERT_FALSE(list.empty());
+                const KPX_Macro& saved = isNew ? list.back() : list.front();
+                EXPECT_EQ(saved.name, isNew ? "New" : "Burst");
+                EXPECT_EQ(stepNames(saved.keys), stepNames(keySequence({first.steps, then.steps})));
+                root()->dismiss(false);
+                settle();
+            }
+        }
+    }
+}
+
+// The Return that pressed Record is let go while recording: its release is no step, nor is
+// anything of the Escape that ends the recording, and afterwards Escape leaves the editor again.
+TEST_F(MacroEditorInTheWindow, NoStepIsHalfAKeystroke) {
+    ASSERT_NO_FATAL_FAILURE(activate(window));
+    QPointer<KPX_MacroEditorViewController> editor = presentEditor(std::nullopt);
+    focusFromKeyboard(editor->recordBtn());
+    QTest::keyPress(handle(), Qt::Key_Return);
+    settle();
+    ASSERT_FALSE(editor.isNull());
+    ASSERT_TRUE(editor->recorderView()->isRecording());
+    QTest::keyRelease(handle(), Qt::Key_Return);
+    type(Qt::Key_A);
+    snapshotLightAndDark(window, QStringLiteral("kpx_macro_editor_recording_from_keyboard"));
+    ASSERT_NO_FATAL_FAILURE(endRecordingByHoldingEscape(editor));
+    snapshotLightAndDark(window, QStringLiteral("kpx_macro_editor_recording_ended_by_escape"));
+    EXPECT_EQ(stepNames(editor->macro().keys), stepNames(stroke(MacKeyCode::a)));
+
+    // Escape acts again: the new macro without a name is left at once.
+    type(Qt::Key_Escape);
+    settle();
+    EXPECT_TRUE(editor.isNull() || !editor->isVisible());
+}
+
 // The editor's texts stay whole in every language and appearance, its steps' tiles among them:
 // a key's name ("Right Arrow") and its press state ("Losgelassen", "Uvolnění") shrink to fit
 // their tile.
@@ -334,7 +536,7 @@ TEST_F(MacroEditor, ItsTextsStayWholeInEveryLanguage) {
         const QString code = QString::fromUtf8(rawValue(language).data());
         SCOPED_TRACE(code.toStdString());
         ASSERT_NO_FATAL_FAILURE(useLanguage(language));
-        presentEditor(macros->macroList().front());
+        KPX_MacroEditorViewController* editor = presentEditor(macros->macroList().front());
         for (const bool dark : {false, true}) {
             setDark(dark);
             settle();
@@ -348,6 +550,18 @@ TEST_F(MacroEditor, ItsTextsStayWholeInEveryLanguage) {
                 EXPECT_GE((tile->rect().width() - advance) / 2, 8) << name->text().toStdString();
             }
             snapshot(root, QStringLiteral("kpx_macro_editor_steps_%1_%2")
+                               .arg(code, dark ? QStringLiteral("dark") : QStringLiteral("light")));
+        }
+        // While it records, the strip says how to stop.
+        click(editor->recordBtn());
+        ASSERT_TRUE(editor->recorderView()->hintLabel()->isVisible());
+        for (const bool dark : {false, true}) {
+            setDark(dark);
+            settle();
+            const std::vector<TextFitProblem> problems = textFitProblems(root);
+            EXPECT_TRUE(problems.empty()) << "recording, " << (dark ? "dark: " : "light: ")
+                                          << describe(problems).toStdString();
+            snapshot(root, QStringLiteral("kpx_macro_editor_recording_%1_%2")
                                .arg(code, dark ? QStringLiteral("dark") : QStringLiteral("light")));
         }
         setDark(false);
@@ -364,12 +578,7 @@ TEST_F(MacroEditor, EscapeLeavesEachScreenAsItsOwnCloseButtonDoes) {
         "contents.\"";
     const std::string unsaved =
         "asks \"This macro has not been saved. Exiting the editor will discard this macro.\"";
-    KPX_Macro stored(KPX_MacroStore::firstMacroId);
-    stored.name = "Burst";
-    stored.type = enumRawValue(KPX_MacroType::noRepeat);
-    stored.delay = 10;
-    stored.keys = {ZentrikAppKitKeyInfo{false, MacKeyCode::q, {}, {}},
-                   ZentrikAppKitKeyInfo{true, MacKeyCode::q, {}, {}}};
+    KPX_Macro stored = burstMacro();
     ASSERT_TRUE(macros->saveMacro(stored));
     QWidget card(root);
     int cardsHandedBack = 0;

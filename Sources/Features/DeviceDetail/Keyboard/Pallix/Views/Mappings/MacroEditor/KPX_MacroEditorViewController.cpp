@@ -200,7 +200,8 @@ void KPX_MacroEditorViewController::buildSheet() {
     recordRow->addWidget(recordHintLabel_, 1);
 
     recorderView_ = new KPX_MacroRecorderView;
-    recorderView_->setFixedHeight(kStepTileHeight + 2 * KPX_MacroRecorderView::boxInset);
+    recorderView_->setFixedHeight(kStepTileHeight + 2 * KPX_MacroRecorderView::boxInset +
+                                  KPX_MacroRecorderView::hintRowHeight);
 
     auto* layout = new QVBoxLayout(sheet_);
     layout->setContentsMargins(kSheetPadding, 32, kSheetPadding, kSheetPadding);
@@ -243,6 +244,13 @@ void KPX_MacroEditorViewController::viewDidLoad() {
             self->markRecording();
         }
     };
+    recorderView_->endRequested = [self] {
+        if (self != nullptr && self->recorderView_->isRecording()) {
+            self->onTapRecordBtn();
+            // Ended from the keyboard: the user carries on from Record, which says it stopped.
+            self->recordBtn_->setFocus(Qt::ShortcutFocusReason);
+        }
+    };
     recorderView_->setKeys(macro().keys);
     markRecording();
 }
@@ -258,14 +266,14 @@ void KPX_MacroEditorViewController::paintEvent(QPaintEvent* /*event*/) {
 }
 
 void KPX_MacroEditorViewController::markRecording() {
-    recordBtn_->setChecked(recorderView_->isRecording);
-    recordBtn_->setText(recorderView_->isRecording
+    recordBtn_->setChecked(recorderView_->isRecording());
+    recordBtn_->setText(recorderView_->isRecording()
                             ? kpxText({"kpx_macro_editor_stop", "Stop"})
                             : kpxText({"kpx_macro_editor_record", "Record"}));
 }
 
 void KPX_MacroEditorViewController::stopRecording() {
-    recorderView_->isRecording = false;
+    recorderView_->endRecording();
     if (recorderView_->completion) {
         recorderView_->completion(recorderView_->keyList());
     }
@@ -302,7 +310,7 @@ void KPX_MacroEditorViewController::onTapDelayBtn(QPushButton* sender) {
 
 void KPX_MacroEditorViewController::onTapRecordBtn() {
     endEditing();
-    if (recorderView_->isRecording) {
+    if (recorderView_->isRecording()) {
         stopRecording();
         nameTextField_->setEnabled(true);
         customTimeDelayTextField_->setEnabled(true);

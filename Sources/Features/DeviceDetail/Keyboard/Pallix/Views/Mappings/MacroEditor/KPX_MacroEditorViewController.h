@@ -69,7 +69,8 @@ class KPX_MacroEditorViewController final : public BaseViewController {
 
   protected:
     void viewDidLoad() override;
-    // Escape leaves as Exit does, asking first when work would be lost.
+    // Escape leaves as Exit does, asking first when work would be lost. While a recording runs
+    // Escape is a step of the macro instead and never comes here (see KPX_MacroRecorderView).
     void dismissOnEscape() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

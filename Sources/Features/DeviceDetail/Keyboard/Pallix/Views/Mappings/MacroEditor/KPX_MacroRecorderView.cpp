@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <chrono>
 #include <string_view>
+#include <utility>
 
 #include "Common/UIKit/NamedColors.h"
 #include "Common/UIKit/StackView.h"
@@ -36,6 +37,7 @@ constexpr int kSmallestTextSize = 11;
 constexpr int kTileInset = 4;
 constexpr int kKeyNameInset = 8;
 constexpr auto kScrollDelay = std::chrono::milliseconds(100);
+constexpr int kHintSpacing = 8;
 
 // The step a modifier key makes; the numeric-pad flag has no key of its own.
 int keyCodeOfModifier(ZentrikKeyModifier modifier) {
@@ -150,7 +152,8 @@ void KPX_MacroRecorderPlusView::paintEvent(QPaintEvent* /*event*/) {
     painter.drawLine(centre - QPointF(0, arm), centre + QPointF(0, arm));
 }
 
-KPX_MacroRecorderView::KPX_MacroRecorderView(QWidget* parent) : QWidget(parent) {
+KPX_MacroRecorderView::KPX_MacroRecorderView(QWidget* parent)
+    : QWidget(parent), keyCatcher_(*this, [this](const QKeyEvent& key) { return takesKey(key); }) {
     setObjectName(QStringLiteral("recorderView"));
     // The strip's box, whose edge carries the focus ring (see the keyboard's style sheet).
     setProperty("kpxRole", QStringLiteral("recorder"));
@@ -171,9 +174,21 @@ KPX_MacroRecorderView::KPX_MacroRecorderView(QWidget* parent) : QWidget(parent) 
     scrollView_->setWidget(stackView_);
     scrollView_->setFocusPolicy(Qt::NoFocus);
     scrollView_->horizontalScrollBar()->setSingleStep(KPX_MacroRecorderUnitView::width);
+    // The way out shows while recording; its row stays, so that the tiles keep their height.
+    hintLabel_ =
+        new QLabel(kpxText({"kpx_macro_recorder_stop_hint", "Hold Esc to stop recording"}));
+    hintLabel_->setObjectName(QStringLiteral("hintLabel"));
+    hintLabel_->setProperty("kpxRole", QStringLiteral("caption"));
+    hintLabel_->setFixedHeight(hintRowHeight - kHintSpacing);
+    QSizePolicy keepsRoom = hintLabel_->sizePolicy();
+    keepsRoom.setRetainSizeWhenHidden(true);
+    hintLabel_->setSizePolicy(keepsRoom);
+    hintLabel_->hide();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(boxInset, boxInset, boxInset, boxInset);
-    layout->addWidget(scrollView_);
+    layout->setSpacing(kHintSpacing);
+    layout->addWidget(scrollView_, 1);
+    layout->addWidget(hintLabel_);
     beginMonitoring();
 }
 
@@ -216,13 +231,8 @@ void KPX_MacroRecorderView::beginMonitoring() {
     withAppKitSupport([&](ZentrikAppKitSupport& bridge) {
         monitor_[1] =
             bridge.startKeyboardMonitorForKeyUpDown([self](const ZentrikAppKitKeyInfo& key) {
-                if (self == nullptr) {
-                    return;
-                }
-                if (key.isKeyUp) {
-                    self->handleKeyUpEvent(key);
-                } else {
-                    self->handleKeyDownEvent(key);
+                if (self != nullptr) {
+                    self->onKeyUpDown(key);
                 }
             });
     });
@@ -257,6 +267,61 @@ void KPX_MacroRecorderView::onModifiersChanged(const ZentrikAppKitModifiers& sna
     lastModifiers_ = snapshot;
 }
 
+void KPX_MacroRecorderView::onKeyUpDown(const ZentrikAppKitKeyInfo& key) {
+    if (!isRecording_) {
+        return;
+    }
+    if (key.isKeyUp) {
+        // The release of a key pressed before the recording began (the Return that pressed
+        // Record) would be half a keystroke. Modifiers do not come here: one already held counts
+        // as pressed, and Caps Lock's flag tells its own press and release.
+        if (keysDown_.erase(key.keyCode) > 0) {
+            handleKeyUpEvent(key);
+        }
+        return;
+    }
+    keysDown_.insert(key.keyCode);
+    if (key.keyCode == enumRawValue(KeyCode::kVK_Escape) && !heldEscape_ && hasMainRunLoop()) {
+        // Held long enough, Escape ends the recording rather than being a step (see record()).
+        heldEscape_ = key;
+        QPointer<KPX_MacroRecorderView> self(this);
+        escapeHoldTimer_ = mainRunLoop().startTimer(endingHold, false, [self] {
+            if (self != nullptr) {
+                self->endByHeldEscape();
+            }
+        });
+        return;
+    }
+    handleKeyDownEvent(key);
+}
+
+void KPX_MacroRecorderView::endByHeldEscape() {
+    if (!isRecording_ || !heldEscape_) {
+        return;
+    }
+    heldEscape_.reset();
+    endingEscapeDown_ = true;
+    if (endRequested) {
+        endRequested();
+    }
+}
+
+bool KPX_MacroRecorderView::takesKey(const QKeyEvent& key) {
+    // Without the monitors no key becomes a step, and none is held back from what it does.
+    if (isRecording_ && isMonitoring()) {
+        return true;
+    }
+    if (!endingEscapeDown_ || key.key() != Qt::Key_Escape) {
+        return false;
+    }
+    if (key.isAutoRepeat()) {
+        return true;
+    }
+    // Its release is the last of it; a new press means that the release went to another window.
+    endingEscapeDown_ = false;
+    return key.type() == QEvent::KeyRelease;
+}
+
 void KPX_MacroRecorderView::handleModifierKeyUpDown(ZentrikKeyModifier modifier, bool isDown) {
     logDebug(
         std::string(isDown ? "修饰键被按下了: " : "修饰键弹起: ") + std::string(textForm(modifier)),
@@ -280,9 +345,18 @@ void KPX_MacroRecorderView::handleKeyUpEvent(const ZentrikAppKitKeyInfo& step) {
 }
 
 void KPX_MacroRecorderView::record(const ZentrikAppKitKeyInfo& step) {
-    if (!isRecording) {
+    if (!isRecording_) {
         return;
     }
+    // Another key while Escape is down, or Escape let go: the Escape was typed, not held to end.
+    if (const std::optional<ZentrikAppKitKeyInfo> escape = std::exchange(heldEscape_, {})) {
+        escapeHoldTimer_.cancel();
+        appendStep(*escape);
+    }
+    appendStep(step);
+}
+
+void KPX_MacroRecorderView::appendStep(const ZentrikAppKitKeyInfo& step) {
     // Only the code and the press state: a key's name or character would spell out what was typed.
     if (keyCodeFromRawValue(step.keyCode)) {
         logDebug(stepText(step), kTag);
@@ -302,7 +376,19 @@ void KPX_MacroRecorderView::clearTiles() {
 void KPX_MacroRecorderView::startRecording() {
     keyList_.clear();
     clearTiles();
-    isRecording = true;
+    keysDown_.clear();
+    endingEscapeDown_ = false;
+    isRecording_ = true;
+    hintLabel_->show();
+}
+
+void KPX_MacroRecorderView::endRecording() {
+    isRecording_ = false;
+    // An Escape still held back never becomes a step, nor does its release.
+    heldEscape_.reset();
+    escapeHoldTimer_.cancel();
+    keysDown_.clear();
+    hintLabel_->hide();
 }
 
 void KPX_MacroRecorderView::setKeys(const std::vector<ZentrikAppKitKeyInfo>& steps) {

@@ -3,11 +3,14 @@
 #include <QFont>
 #include <QWidget>
 #include <array>
+#include <chrono>
 #include <functional>
 #include <initializer_list>
 #include <optional>
+#include <set>
 #include <vector>
 
+#include "Common/UIKit/WindowKeyCatcher.h"
 #include "Ports/RunLoop.h"
 #include "Shared/Bridge/ZentrikAppKitBridge.h"
 
@@ -60,14 +63,22 @@ class KPX_MacroRecorderPlusView final : public QWidget {
 // a macro's steps, and shows them as tiles joined by plus signs. It watches the keyboard through
 // the kit bridge's two monitors for its whole life; events become steps only while recording.
 // What keys typed never reaches the log: only key codes and press states, at debug level.
-// It takes the focus, with a ring: while recording, the keys typed are steps and press no button;
-// otherwise the arrow keys, Home and End bring the steps beyond its edges into view, as it shows
-// no scroll bar.
+// While it records, every key typed into the window is a step and does nothing else: it moves no
+// focus, presses no button, fires no shortcut and closes no screen. The keyboard is never caught
+// in it: Escape held for a second ends the recording, as the strip says while it records, and
+// leaves no step; a shorter Escape is a step like any other key. A step is always a whole
+// keystroke's part: the release of a key pressed before the recording began (the Return that
+// pressed Record) is no step. It takes the focus, with a ring; when not recording, the arrow
+// keys, Home and End bring the steps beyond its edges into view, as it shows no scroll bar.
 class KPX_MacroRecorderView final : public QWidget {
     Q_OBJECT
   public:
     // The room between the box's edge, where its focus ring runs, and the tiles.
     static constexpr int boxInset = 16;
+    // The room under the tiles for the way to end a recording.
+    static constexpr int hintRowHeight = 26;
+    // How long Escape is held to end a recording.
+    static constexpr std::chrono::seconds endingHold{1};
 
     explicit KPX_MacroRecorderView(QWidget* parent = nullptr);
     ~KPX_MacroRecorderView() override;
@@ -75,15 +86,20 @@ class KPX_MacroRecorderView final : public QWidget {
     QScrollArea* scrollView() const { return scrollView_; }
     StackView* stackView() const { return stackView_; }
 
-    bool isRecording = false;
+    bool isRecording() const { return isRecording_; }
     const std::vector<ZentrikAppKitKeyInfo>& keyList() const { return keyList_; }
     // Told the steps when the owner stops a recording.
     std::function<void(const std::vector<ZentrikAppKitKeyInfo>&)> completion;
+    // Told when the user has held Escape to end the recording: the owner stops it.
+    std::function<void()> endRequested;
+    QLabel* hintLabel() const { return hintLabel_; }
     // Whether the bridge gave both monitors.
     bool isMonitoring() const { return monitor_[0].has_value() && monitor_[1].has_value(); }
 
     // Clears the strip and records from now on.
     void startRecording();
+    // Records no more; the owner collects the steps (`completion`).
+    void endRecording();
     // Shows stored steps (a macro being edited).
     void setKeys(const std::vector<ZentrikAppKitKeyInfo>& steps);
 
@@ -92,6 +108,8 @@ class KPX_MacroRecorderView final : public QWidget {
     void handleModifierKeyUpDown(ZentrikKeyModifier modifier, bool isDown);
     // Every modifier whose state differs from the previous snapshot becomes a press or release.
     void onModifiersChanged(const ZentrikAppKitModifiers& snapshot);
+    // A press or release of a key that is no modifier, as the key monitor reports it.
+    void onKeyUpDown(const ZentrikAppKitKeyInfo& key);
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -100,6 +118,10 @@ class KPX_MacroRecorderView final : public QWidget {
     void beginMonitoring();
     void endMonitoring();
     void record(const ZentrikAppKitKeyInfo& step);
+    void appendStep(const ZentrikAppKitKeyInfo& step);
+    // Escape held down long enough: it ends the recording and is no step.
+    void endByHeldEscape();
+    bool takesKey(const QKeyEvent& key);
     void appendKeys(const std::vector<ZentrikAppKitKeyInfo>& steps);
     void clearTiles();
 
@@ -110,6 +132,17 @@ class KPX_MacroRecorderView final : public QWidget {
     std::array<std::optional<ZentrikKeyboardMonitorToken>, 2> monitor_;
     ZentrikAppKitModifiers lastModifiers_{{}};
     TimerHandle scrollTimer_;
+    QLabel* hintLabel_ = nullptr;
+    bool isRecording_ = false;
+    // The keys, no modifiers, whose press this recording has.
+    std::set<int> keysDown_;
+    // An Escape press not yet a step: it becomes one once another step comes or Escape is let go
+    // before `endingHold` has passed.
+    std::optional<ZentrikAppKitKeyInfo> heldEscape_;
+    TimerHandle escapeHoldTimer_;
+    // The Escape that ended the recording is still down: its repeats and its release are taken.
+    bool endingEscapeDown_ = false;
+    WindowKeyCatcher keyCatcher_;
 };
 
 }  // namespace quorvel
