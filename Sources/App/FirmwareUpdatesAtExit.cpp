@@ -34,10 +34,10 @@ void letFirmwareUpdatesEnd(const std::function<void()>& beforeWaiting) {
             tellOfQuit("Quitting once the firmware update of " + deviceOf(upgrade) + " has ended");
         },
         [](const FWRunningUpgrade& upgrade, const FWUpgradeOutcome& outcome) {
-            tellOfQuit("The firmware update of " + deviceOf(upgrade) + " has ended (" +
-                       (outcome.succeeded ? std::string("succeeded")
-                                          : "failed: " + std::string(upgradeStatusName(
-                                                             static_cast<int>(outcome.status)))) +
+            const std::string how = outcome.succeeded
+                                        ? std::string("succeeded")
+                                        : "failed: " + std::string(name(outcome.status));
+            tellOfQuit("The firmware update of " + deviceOf(upgrade) + " has ended (" + how +
                        "): quitting");
         });
 }

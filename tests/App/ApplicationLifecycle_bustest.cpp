@@ -652,6 +652,9 @@ TEST_F(ApplicationLifecycleTest, ABrokenDisplayConnectionDuringAFirmwareTransfer
     EXPECT_EQ(waitForTheEnd(), 1) << output.toStdString();
     EXPECT_TRUE(transcript.contains(QStringLiteral("The X11 connection broke")))
         << output.toStdString();
+    // The transfer ran on while the process was ending: nothing it used was gone.
+    EXPECT_FALSE(transcript.contains(QStringLiteral("Sanitizer"))) << output.toStdString();
+    EXPECT_FALSE(transcript.contains(QStringLiteral("runtime error"))) << output.toStdString();
     expectLoggedInOrder(
         sessionLog(), waits.toStdString(),
         "The firmware update of the Corvane headset has ended (succeeded): quitting");

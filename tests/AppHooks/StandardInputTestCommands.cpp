@@ -153,28 +153,36 @@ void StandardInputTestCommands::readLines() {
             // The other end is gone (or the read failed): nothing more will come.
             return;
         }
-        for (const BoundedLineReader::Line& line :
-             reader_.append(std::string_view(buffer.data(), static_cast<std::size_t>(count)))) {
-            take(line);
-        }
+        take(reader_.append(std::string_view(buffer.data(), static_cast<std::size_t>(count))));
     }
 }
 
-void StandardInputTestCommands::take(const BoundedLineReader::Line& line) {
-    const auto [command, arguments] = splitWord(line.text);
-    // The hold on a transfer is its own: it is released also while the main thread takes no
-    // command, as when the application ends under a transfer.
-    if (!line.tooLong && command == "firmware-transfer") {
-        heldTransfer_->run(command, arguments);
+void StandardInputTestCommands::take(std::vector<BoundedLineReader::Line> lines) {
+    std::vector<BoundedLineReader::Line> forMainThread;
+    for (BoundedLineReader::Line& line : lines) {
+        // The hold on a transfer is its own: it is released also while the main thread takes no
+        // command, as when the application ends under a transfer.
+        const auto [command, arguments] = splitWord(line.text);
+        if (!line.tooLong && command == "firmware-transfer") {
+            heldTransfer_->run(command, arguments);
+        } else {
+            forMainThread.push_back(std::move(line));
+        }
+    }
+    if (forMainThread.empty()) {
         return;
     }
+    // The lines of one read run in one turn of the event loop, where no timer comes between
+    // them.
     QMetaObject::invokeMethod(
         context_.get(),
-        [this, line] {
-            if (line.tooLong) {
-                writeStandardErrorLine("quorvel: line too long");
-            } else {
-                run(line.text);
+        [this, lines = std::move(forMainThread)] {
+            for (const BoundedLineReader::Line& line : lines) {
+                if (line.tooLong) {
+                    writeStandardErrorLine("quorvel: line too long");
+                } else {
+                    run(line.text);
+                }
             }
         },
         Qt::QueuedConnection);

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 #include "AppHooks/BoundedLineReader.h"
 #include "Utils/DeviceType.h"
@@ -64,7 +65,7 @@ class StandardInputTestCommands final {
   private:
     // On the reader's thread.
     void readLines();
-    void take(const BoundedLineReader::Line& line);
+    void take(std::vector<BoundedLineReader::Line> lines);
     // On the main thread.
     void run(std::string_view line);
     bool editProfile(std::string_view arguments);
