@@ -6,14 +6,12 @@ namespace quorvel {
 
 class MainWindow;
 class ProfileManagersManager;
-class USBDFUProvider;
 
-// What of the running application the tests' hooks reach.
+// What of the running application the tests' hooks reach. What main installs in the ports the
+// hooks find there.
 struct TestHookTargets {
     MainWindow& window;
     ProfileManagersManager& profiles;
-    // The raw USB of the update mode that main installed.
-    USBDFUProvider& updateModeUsb;
 };
 
 // The hooks through which the tests drive and watch the application itself: they are built into

@@ -36,6 +36,7 @@
 #include "Features/Manager/Profiles/Headset/HeadsetDeviceManagerSenders.h"
 #include "Features/Manager/Profiles/ProfileManagersManager.h"
 #include "Features/Manager/Profiles/SettingsInWords.h"
+#include "FirmwareUpdatesAtExit.h"
 #include "Platform/Linux/CurlHttpClient.h"
 #include "Platform/Linux/DeferredSystemVolume.h"
 #include "Platform/Linux/JsonFileSettingsStore.h"
@@ -299,14 +300,15 @@ int main(int argc, char** argv) {
         }
     };
     const std::unique_ptr<TestHooks> testHooks =
-        attachTestHooks({.window = *window,
-                         .profiles = profileManagers.registry(),
-                         .updateModeUsb = simulated ? *simulated->updateModeUsb : *updateModeUsb});
-    // Whichever way the application ends, it ends storing what is pending; what the disk still
-    // refuses then ends with the process, and the log names it. Made last, just before the event
-    // loop: exit() runs its handlers after the destructors of the statics made later, so what
-    // the step uses (the notification centre, among others) is made by now.
+        attachTestHooks({.window = *window, .profiles = profileManagers.registry()});
+    // Whichever way the application ends, it ends storing what is pending, once a firmware update
+    // that writes a device has ended, as a quit waits for it; what the disk still refuses then
+    // ends with the process, and the log names it. Made last, just before the event loop: exit()
+    // runs its handlers after the destructors of the statics made later, so what the step uses
+    // (the notification centre, among others) is made by now.
     StoreBeforeExit storeBeforeExit([&storePendingEdits, &settings] {
+        // What is pending is safe before the wait, as on a signal.
+        letFirmwareUpdatesEnd(storePendingEdits);
         storePendingEdits();
         if (const std::string unsaved = settingsInWords(settings.unsavedKeys()); !unsaved.empty()) {
             logError("❌Quitting without saving " + unsaved + ": the settings cannot be written❌");

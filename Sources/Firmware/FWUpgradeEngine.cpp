@@ -6,12 +6,14 @@
 #include <fstream>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 #include "Device/Headset/Common/HeadsetFirmwareUpdateItems.h"
 #include "Device/Headset/Common/HeadsetLineRegistry.h"
 #include "Device/Managers/FirmwareDeviceManagerHooks.h"
 #include "Firmware/StagedFirmwareImage.h"
 #include "Ports/Clock.h"
+#include "Ports/NeverDestroyed.h"
 #include "Utils/FileUtils.h"
 #include "Utils/Log.h"
 
@@ -164,6 +166,25 @@ long long millisecondsBetween(Clock::TimePoint from, Clock::TimePoint to) {
     return std::chrono::duration_cast<std::chrono::milliseconds>(to - from).count();
 }
 
+// A run whose thread was started, and its outcome once told.
+struct RunRecord {
+    FWRunningUpgrade upgrade;
+    std::optional<FWUpgradeOutcome> outcome;  // guarded by the mutex of RunningUpgrades
+};
+
+// The runs of every engine of the process whose outcome has not been told yet. Never destroyed:
+// a run's thread may still tell its outcome while the process ends.
+struct RunningUpgrades {
+    std::mutex mutex;
+    std::condition_variable ended;
+    std::vector<std::shared_ptr<RunRecord>> records;
+};
+
+RunningUpgrades& runningUpgrades() {
+    static NeverDestroyed<RunningUpgrades> running;
+    return running.get();
+}
+
 }  // namespace
 
 struct FWUpgradeEngine::Run {
@@ -177,6 +198,8 @@ struct FWUpgradeEngine::Run {
     const std::string sourcePath;
     const StatusCallback mUpgradeCallback;
     const OutcomeCallback outcomeCallback;
+    // Among the running upgrades from the start of its thread until its outcome is told.
+    std::shared_ptr<RunRecord> record;
     // The private copy that is sent; set by the request before the thread starts, released
     // before the outcome is told.
     std::optional<StagedFirmwareImage> image;
@@ -349,6 +372,12 @@ FWUpgradeRequestResult FWUpgradeEngine::request(FirmwareImageKind kind,
     }
 
     mHooks.setDeviceManagerPause(true);
+    run->record = std::make_shared<RunRecord>(RunRecord{{mParameters.line, kind}, std::nullopt});
+    {
+        RunningUpgrades& running = runningUpgrades();
+        const std::lock_guard lock(running.mutex);
+        running.records.push_back(run->record);
+    }
     const std::lock_guard lock(mMutex);
     mUpgradeThread = std::thread([this, run] {
         upgradeThreadHandle(run);
@@ -437,8 +466,44 @@ void FWUpgradeEngine::complete(const std::shared_ptr<Run>& run, FWUpgradeStatus 
             mRun.reset();
         }
     }
+    const FWUpgradeOutcome outcome{succeeded, false, status};
     if (run->outcomeCallback) {
-        run->outcomeCallback(FWUpgradeOutcome{succeeded, false, status});
+        run->outcomeCallback(outcome);
+    }
+    // Last: whoever waits for the run may end the process once it hears of this.
+    if (run->record) {
+        RunningUpgrades& running = runningUpgrades();
+        {
+            const std::lock_guard lock(running.mutex);
+            run->record->outcome = outcome;
+            std::erase(running.records, run->record);
+        }
+        running.ended.notify_all();
+    }
+}
+
+void FWUpgradeEngine::waitForRunningUpgrades(
+    const std::function<void(const FWRunningUpgrade&)>& waiting,
+    const std::function<void(const FWRunningUpgrade&, const FWUpgradeOutcome&)>& ended) {
+    RunningUpgrades& running = runningUpgrades();
+    std::vector<std::shared_ptr<RunRecord>> records;
+    {
+        const std::lock_guard lock(running.mutex);
+        records = running.records;
+    }
+    for (const std::shared_ptr<RunRecord>& record : records) {
+        if (waiting) {
+            waiting(record->upgrade);
+        }
+        FWUpgradeOutcome outcome;
+        {
+            std::unique_lock lock(running.mutex);
+            running.ended.wait(lock, [&record] { return record->outcome.has_value(); });
+            outcome = *record->outcome;
+        }
+        if (ended) {
+            ended(record->upgrade, outcome);
+        }
     }
 }
 

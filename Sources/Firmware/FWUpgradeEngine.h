@@ -94,6 +94,12 @@ struct FWUpgradeOutcome {
     FWUpgradeStatus status = FWUpgradeStatus::invalid;
 };
 
+// An upgrade whose thread runs, as waitForRunningUpgrades() finds it.
+struct FWRunningUpgrade {
+    HeadsetSubtype line = HeadsetSubtype::rondel3;
+    FirmwareImageKind kind = FirmwareImageKind::dongle;
+};
+
 enum class FWUpgradeRequestResult {
     started,   // the run goes on on its own thread
     rejected,  // the image was refused: start, file error and finish were reported
@@ -141,6 +147,14 @@ class FWUpgradeEngine {
     std::optional<FWUpgradeStatus> currentUpgradeStatus() const;
     int dongleDeviceId() const { return mDongleDeviceId.load(); }
     const FWUpgradeLineParameters& parameters() const { return mParameters; }
+
+    // Waits until every upgrade of the process whose thread runs as the call begins has told its
+    // outcome; the wait has no limit but the run's own time-outs and try counts. `waiting` is told
+    // of each such run before the wait for it, `ended` of how it ended. Not from a run's own
+    // callbacks.
+    static void waitForRunningUpgrades(
+        const std::function<void(const FWRunningUpgrade&)>& waiting,
+        const std::function<void(const FWRunningUpgrade&, const FWUpgradeOutcome&)>& ended);
 
   private:
     struct Run;

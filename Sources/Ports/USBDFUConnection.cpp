@@ -70,8 +70,8 @@ USBDFUProvider& usbDfuProvider() {
     return forwarding.get();
 }
 
-void setUsbDfuProvider(USBDFUProvider* provider) {
-    installedProvider.store(provider);
+USBDFUProvider* setUsbDfuProvider(USBDFUProvider* provider) {
+    return installedProvider.exchange(provider);
 }
 
 }  // namespace quorvel

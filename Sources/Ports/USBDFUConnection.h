@@ -99,6 +99,8 @@ class USBDFUProvider {
 // The process's provider: passes each request to the one installed by main (or by a test
 // fixture); until one is installed, connections never find a device.
 USBDFUProvider& usbDfuProvider();
-void setUsbDfuProvider(USBDFUProvider* provider);
+// Installs a provider; returns the one installed before, so that whoever puts itself in front of
+// it for a while can pass the requests on to it.
+USBDFUProvider* setUsbDfuProvider(USBDFUProvider* provider);
 
 }  // namespace quorvel

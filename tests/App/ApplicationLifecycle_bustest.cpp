@@ -160,6 +160,23 @@ class ApplicationLifecycleTest : public ::testing::Test {
         waitForOutput(answer);
     }
 
+    // Edits the safe-hearing level to 2, then has the Corvane headset's update begin from its
+    // firmware page, from the simulated update server into the simulated update-mode device, and
+    // waits until the transfer stops after the fourth of the image's 16 blocks.
+    void holdATransfer() {
+        ASSERT_NO_FATAL_FAILURE(editSafeHearingLevel(2));
+        ASSERT_NO_FATAL_FAILURE(command("firmware-page type_headset_corvane",
+                                        QStringLiteral("quorvel: firmware page shown")));
+        ASSERT_NO_FATAL_FAILURE(
+            waitForOutput(QStringLiteral("quorvel: firmware headset offers 1.0.4.0")));
+        ASSERT_NO_FATAL_FAILURE(command("firmware-transfer hold-after-block 4",
+                                        QStringLiteral("quorvel: firmware transfer hold armed")));
+        ASSERT_NO_FATAL_FAILURE(
+            command("firmware-update-now headset", QStringLiteral("quorvel: update now pressed")));
+        ASSERT_NO_FATAL_FAILURE(
+            waitForOutput(QStringLiteral("quorvel: firmware transfer held after block 4")));
+    }
+
     // The answer to an edit command: "quorvel: profile edited" or "quorvel: edit refused".
     std::string editAnswer(const QByteArray& line) {
         static const QRegularExpression answer(
@@ -592,19 +609,8 @@ TEST_F(ApplicationLifecycleTest, ASignalDuringAFirmwareTransferQuitsOnceTheTrans
     ASSERT_NO_FATAL_FAILURE(start("signal-during-transfer", [&](QProcessEnvironment& environment) {
         environment.insert("QUORVEL_API_BASE_URL", server.address());
     }));
-    ASSERT_NO_FATAL_FAILURE(editSafeHearingLevel(2));
-    ASSERT_NO_FATAL_FAILURE(command("firmware-page type_headset_corvane",
-                                    QStringLiteral("quorvel: firmware page shown")));
-    ASSERT_NO_FATAL_FAILURE(
-        waitForOutput(QStringLiteral("quorvel: firmware headset offers 1.0.4.0")));
-    // The image has 16 blocks: the transfer stops after the fourth until the signal is dealt
-    // with.
-    ASSERT_NO_FATAL_FAILURE(command("firmware-transfer hold-after-block 4",
-                                    QStringLiteral("quorvel: firmware transfer hold armed")));
-    ASSERT_NO_FATAL_FAILURE(
-        command("firmware-update-now headset", QStringLiteral("quorvel: update now pressed")));
-    ASSERT_NO_FATAL_FAILURE(
-        waitForOutput(QStringLiteral("quorvel: firmware transfer held after block 4")));
+    // The transfer stays stopped until the signal is dealt with.
+    ASSERT_NO_FATAL_FAILURE(holdATransfer());
     ASSERT_NO_FATAL_FAILURE(sendSignal(SIGTERM));
     ASSERT_NO_FATAL_FAILURE(waitForOutput(
         QStringLiteral("quorvel: Quitting on SIGTERM once the firmware update has ended")));
@@ -616,6 +622,42 @@ TEST_F(ApplicationLifecycleTest, ASignalDuringAFirmwareTransferQuitsOnceTheTrans
     const std::string log = sessionLog();
     expectLoggedInOrder(log, "SIGTERM", "升级完成！");
     EXPECT_EQ(log.find("升级失败"), std::string::npos) << log;
+}
+
+// When the connection to the display server breaks in the middle of a firmware transfer, the
+// transfer still runs to its end before the process ends, as it does on a signal: the device is
+// not left half written in its update mode. The log says how it ended, since no window can, and
+// the edit made meanwhile is stored.
+TEST_F(ApplicationLifecycleTest, ABrokenDisplayConnectionDuringAFirmwareTransferLetsItEndFirst) {
+    const SimulatedUpdateServer server;
+    ASSERT_FALSE(server.address().isEmpty()) << server.firstLine().toStdString();
+    const testing::PrivateDisplay display;
+    ASSERT_TRUE(display.isRunning()) << "no Xvfb (scripts/install-deps installs it)";
+    ASSERT_NO_FATAL_FAILURE(
+        start("broken-display-during-transfer", [&](QProcessEnvironment& environment) {
+            environment.insert("QUORVEL_API_BASE_URL", server.address());
+            environment.insert("DISPLAY", QString::fromStdString(display.name()));
+            environment.insert("QT_QPA_PLATFORM", "xcb");
+        }));
+    ASSERT_NO_FATAL_FAILURE(holdATransfer());
+    ASSERT_NO_FATAL_FAILURE(editThen(1, {}));
+    ASSERT_EQ(testing::breakTheWindowsConnection(display.name()), "");
+    static const QString waits =
+        QStringLiteral("Quitting once the firmware update of the Corvane headset has ended");
+    ASSERT_NO_FATAL_FAILURE(waitForOutput(QStringLiteral("quorvel: ") + waits));
+    EXPECT_EQ(storedSafeHearingLevel(), 1);
+    ASSERT_NO_FATAL_FAILURE(command("firmware-transfer release",
+                                    QStringLiteral("quorvel: firmware transfer released")));
+
+    EXPECT_EQ(waitForTheEnd(), 1) << output.toStdString();
+    EXPECT_TRUE(transcript.contains(QStringLiteral("The X11 connection broke")))
+        << output.toStdString();
+    // The transfer ran on while the process was ending: nothing it used was gone.
+    EXPECT_FALSE(transcript.contains(QStringLiteral("Sanitizer"))) << output.toStdString();
+    EXPECT_FALSE(transcript.contains(QStringLiteral("runtime error"))) << output.toStdString();
+    expectLoggedInOrder(
+        sessionLog(), waits.toStdString(),
+        "The firmware update of the Corvane headset has ended (succeeded): quitting");
 }
 
 // On a system whose libcrypto cannot be loaded, libcurl, which needs it, cannot be loaded either:

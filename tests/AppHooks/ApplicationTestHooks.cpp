@@ -77,7 +77,7 @@ class AlertReporter final : public QObject {
 class ApplicationTestHooks final : public TestHooks {
   public:
     explicit ApplicationTestHooks(const TestHookTargets& targets)
-        : commands_(targets.window, targets.profiles, targets.updateModeUsb) {
+        : commands_(targets.window, targets.profiles) {
         reportDeviceCards(targets.window);
     }
 

@@ -79,8 +79,7 @@ class HeldConnection final : public USBDFUConnection {
 
 }  // namespace
 
-HeldFirmwareTransfer::HeldFirmwareTransfer(USBDFUProvider& installed)
-    : installed_(installed), hold_(std::make_shared<Hold>()) {}
+HeldFirmwareTransfer::HeldFirmwareTransfer() : hold_(std::make_shared<Hold>()) {}
 
 HeldFirmwareTransfer::~HeldFirmwareTransfer() {
     const std::lock_guard lock(hold_->mutex);
@@ -101,13 +100,7 @@ bool HeldFirmwareTransfer::run(std::string_view command, std::string_view argume
             writeStandardErrorLine("quorvel: no such firmware transfer hold");
             return true;
         }
-        {
-            const std::lock_guard lock(hold_->mutex);
-            hold_->afterBlock = block;
-            hold_->blocksSent = 0;
-        }
-        setUsbDfuProvider(this);
-        writeStandardErrorLine("quorvel: firmware transfer hold armed");
+        arm(block);
     } else if (arguments == "release") {
         {
             const std::lock_guard lock(hold_->mutex);
@@ -121,9 +114,29 @@ bool HeldFirmwareTransfer::run(std::string_view command, std::string_view argume
     return true;
 }
 
+void HeldFirmwareTransfer::arm(int afterBlock) {
+    // Armed again, the hold stays in front of the provider it found the first time.
+    if (installed_.load() == nullptr) {
+        USBDFUProvider* const installed = setUsbDfuProvider(this);
+        if (installed == nullptr) {
+            setUsbDfuProvider(nullptr);
+            writeStandardErrorLine("quorvel: no update-mode USB to hold");
+            return;
+        }
+        installed_.store(installed);
+    }
+    {
+        const std::lock_guard lock(hold_->mutex);
+        hold_->afterBlock = afterBlock;
+        hold_->blocksSent = 0;
+    }
+    writeStandardErrorLine("quorvel: firmware transfer hold armed");
+}
+
 std::unique_ptr<USBDFUConnection> HeldFirmwareTransfer::makeConnection(std::int32_t vendorId,
                                                                        std::int32_t productId) {
-    return std::make_unique<HeldConnection>(installed_.makeConnection(vendorId, productId), hold_);
+    return std::make_unique<HeldConnection>(installed_.load()->makeConnection(vendorId, productId),
+                                            hold_);
 }
 
 }  // namespace quorvel::testing

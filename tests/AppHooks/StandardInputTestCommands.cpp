@@ -1,15 +1,18 @@
 #include "AppHooks/StandardInputTestCommands.h"
 
+#include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <QAction>
 #include <QApplication>
+#include <QMetaObject>
 #include <QPushButton>
-#include <QSocketNotifier>
 #include <QWidget>
 #include <QWindow>
 #include <array>
 #include <cerrno>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <utility>
@@ -103,39 +106,86 @@ bool isSafeHearingLevelOfTheCard(std::int64_t level) {
 }  // namespace
 
 StandardInputTestCommands::StandardInputTestCommands(MainWindow& window,
-                                                     ProfileManagersManager& profiles,
-                                                     USBDFUProvider& updateModeUsb)
+                                                     ProfileManagersManager& profiles)
     : window_(window),
       profiles_(profiles),
-      notifier_(std::make_unique<QSocketNotifier>(STDIN_FILENO, QSocketNotifier::Read)),
+      context_(std::make_unique<QObject>()),
       firmwarePage_(std::make_unique<FirmwarePageTestCommands>(window)),
-      heldTransfer_(std::make_unique<HeldFirmwareTransfer>(updateModeUsb)) {
-    QObject::connect(notifier_.get(), &QSocketNotifier::activated, notifier_.get(),
-                     [this] { readAvailable(); });
-    QObject::connect(qApp, &QCoreApplication::aboutToQuit, notifier_.get(),
+      heldTransfer_(std::make_unique<HeldFirmwareTransfer>()) {
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, context_.get(),
                      [] { writeStandardErrorLine("quorvel: quitting"); });
-}
-
-StandardInputTestCommands::~StandardInputTestCommands() = default;
-
-void StandardInputTestCommands::readAvailable() {
-    std::array<char, 4096> buffer{};
-    const ssize_t count = ::read(STDIN_FILENO, buffer.data(), buffer.size());
-    if (count <= 0) {
-        // The other end is gone (or the read failed): nothing more will come.
-        if (count == 0 || errno != EINTR) {
-            notifier_->setEnabled(false);
-        }
+    std::array<int, 2> stop{};
+    if (::pipe2(stop.data(), O_CLOEXEC) != 0) {
+        writeStandardErrorLine("quorvel: no test commands: " + std::string(std::strerror(errno)));
         return;
     }
-    for (const BoundedLineReader::Line& line :
-         reader_.append(std::string_view(buffer.data(), static_cast<std::size_t>(count)))) {
-        if (line.tooLong) {
-            writeStandardErrorLine("quorvel: line too long");
+    stopRead_ = FileDescriptor(stop[0]);
+    stopWrite_ = FileDescriptor(stop[1]);
+    readerThread_ = std::thread([this] { readLines(); });
+}
+
+StandardInputTestCommands::~StandardInputTestCommands() {
+    if (readerThread_.joinable()) {
+        const char stop = 0;
+        (void)::write(stopWrite_.get(), &stop, 1);
+        readerThread_.join();
+    }
+}
+
+void StandardInputTestCommands::readLines() {
+    std::array<pollfd, 2> watched{{{STDIN_FILENO, POLLIN, 0}, {stopRead_.get(), POLLIN, 0}}};
+    std::array<char, 4096> buffer{};
+    for (;;) {
+        if (::poll(watched.data(), watched.size(), -1) < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return;
+        }
+        if (watched[1].revents != 0) {
+            return;
+        }
+        const ssize_t count = ::read(STDIN_FILENO, buffer.data(), buffer.size());
+        if (count < 0 && errno == EINTR) {
+            continue;
+        }
+        if (count <= 0) {
+            // The other end is gone (or the read failed): nothing more will come.
+            return;
+        }
+        take(reader_.append(std::string_view(buffer.data(), static_cast<std::size_t>(count))));
+    }
+}
+
+void StandardInputTestCommands::take(std::vector<BoundedLineReader::Line> lines) {
+    std::vector<BoundedLineReader::Line> forMainThread;
+    for (BoundedLineReader::Line& line : lines) {
+        // The hold on a transfer is its own: it is released also while the main thread takes no
+        // command, as when the application ends under a transfer.
+        const auto [command, arguments] = splitWord(line.text);
+        if (!line.tooLong && command == "firmware-transfer") {
+            heldTransfer_->run(command, arguments);
         } else {
-            run(line.text);
+            forMainThread.push_back(std::move(line));
         }
     }
+    if (forMainThread.empty()) {
+        return;
+    }
+    // The lines of one read run in one turn of the event loop, where no timer comes between
+    // them.
+    QMetaObject::invokeMethod(
+        context_.get(),
+        [this, lines = std::move(forMainThread)] {
+            for (const BoundedLineReader::Line& line : lines) {
+                if (line.tooLong) {
+                    writeStandardErrorLine("quorvel: line too long");
+                } else {
+                    run(line.text);
+                }
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 void StandardInputTestCommands::run(std::string_view line) {
@@ -160,9 +210,8 @@ void StandardInputTestCommands::run(std::string_view line) {
                                    ? "quorvel: settings not stored"
                                    : "quorvel: settings stored");
     } else if (command == "pending-writes") {
-        writeStandardErrorLine(profiles_.hasPendingWrites()
-                                   ? "quorvel: profile writes pending: yes"
-                                   : "quorvel: profile writes pending: no");
+        writeStandardErrorLine(lastEditAwaitsItsWrite() ? "quorvel: profile writes pending: yes"
+                                                        : "quorvel: profile writes pending: no");
     } else if (command == "alert") {
         writeStandardErrorLine(answerAlert(arguments) ? "quorvel: alert answered"
                                                       : "quorvel: no such alert button");
@@ -174,7 +223,7 @@ void StandardInputTestCommands::run(std::string_view line) {
         }
     } else if (command == "quit") {
         triggerQuitCommand();
-    } else if (!firmwarePage_->run(command, arguments) && !heldTransfer_->run(command, arguments)) {
+    } else if (!firmwarePage_->run(command, arguments)) {
         writeStandardErrorLine("quorvel: unknown test command");
     }
 }
@@ -201,7 +250,32 @@ bool StandardInputTestCommands::editProfile(std::string_view arguments) {
     nlohmann::json object = current->toJson();
     object[std::string(field)] = *value;
     const ProfilePtr edited = manager.profileClass().decode(std::move(object));
-    return edited != nullptr && !manager.upsert(edited);
+    if (edited == nullptr || manager.upsert(edited)) {
+        return false;
+    }
+    lastEdit_ = ProfileEdit{*type, edited->id, std::string(field), *value};
+    return true;
+}
+
+bool StandardInputTestCommands::lastEditAwaitsItsWrite() const {
+    if (!lastEdit_) {
+        return false;
+    }
+    // The list as the user defaults hold it, its JSON text: a coalesced write hands the whole
+    // list over.
+    const std::optional<nlohmann::json> stored =
+        standardUserDefaults().value(ProfileManagerBase::profilesKey(lastEdit_->type));
+    const std::optional<nlohmann::json> list =
+        stored && stored->is_string() ? parseBoundedJson(stored->get<std::string>()) : std::nullopt;
+    if (!list || !list->is_array()) {
+        return true;
+    }
+    for (const nlohmann::json& profile : *list) {
+        if (profile.is_object() && profile.value("id", std::string()) == lastEdit_->profileId) {
+            return profile.value(lastEdit_->field, nlohmann::json()) != lastEdit_->value;
+        }
+    }
+    return true;
 }
 
 bool StandardInputTestCommands::showProfile(std::string_view typeName) {

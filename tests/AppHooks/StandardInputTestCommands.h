@@ -1,17 +1,23 @@
 #pragma once
 
 #include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <thread>
+#include <vector>
 
 #include "AppHooks/BoundedLineReader.h"
+#include "Utils/DeviceType.h"
+#include "Utils/FileDescriptor.h"
 
-class QSocketNotifier;
+class QObject;
 
 namespace quorvel {
 
 class MainWindow;
 class ProfileManagersManager;
-class USBDFUProvider;
 
 namespace testing {
 
@@ -32,7 +38,8 @@ class HeldFirmwareUpdate;
 //       as the line's update context announces it ("quorvel: firmware update begun" / "ended").
 //   store-settings: stores what is pending as every quit does first ("quorvel: settings stored",
 //       or "quorvel: settings not stored" while the disk refuses them).
-//   pending-writes: whether profile edits still wait for their coalesced write ("quorvel:
+//   pending-writes: whether the last edit made by edit-profile still waits for its coalesced
+//       write, as the user defaults tell: they do not hold the edited value yet ("quorvel:
 //       profile writes pending: yes" or "... no").
 //   alert <button title>: presses the button of that title on the alert in front ("quorvel:
 //       alert answered"; "quorvel: no such alert button" when it has none). Every alert that
@@ -41,34 +48,54 @@ class HeldFirmwareUpdate;
 //   quit: the Quit command of the menu.
 //   the firmware page's commands (see FirmwarePageTestCommands), and the hold on a firmware
 //       transfer (see HeldFirmwareTransfer).
+// A thread of its own reads the lines; each command runs on the main thread, in the order read,
+// but for the hold's, which run at once where they are read: a held transfer is released also
+// while the main thread runs no command, as when the application ends under it.
 // A line longer than maxLineBytes is refused ("quorvel: line too long"). As the event loop ends it
 // says "quorvel: quitting".
 class StandardInputTestCommands final {
   public:
     static constexpr std::size_t maxLineBytes = 4096;
 
-    StandardInputTestCommands(MainWindow& window, ProfileManagersManager& profiles,
-                              USBDFUProvider& updateModeUsb);
+    StandardInputTestCommands(MainWindow& window, ProfileManagersManager& profiles);
     ~StandardInputTestCommands();
     StandardInputTestCommands(const StandardInputTestCommands&) = delete;
     StandardInputTestCommands& operator=(const StandardInputTestCommands&) = delete;
 
   private:
-    void readAvailable();
+    // On the reader's thread.
+    void readLines();
+    void take(std::vector<BoundedLineReader::Line> lines);
+    // On the main thread.
     void run(std::string_view line);
     bool editProfile(std::string_view arguments);
     bool showProfile(std::string_view typeName);
     bool chooseAppearance(std::string_view name);
     bool answerAlert(std::string_view button);
     bool updateFirmware(std::string_view step);
+    bool lastEditAwaitsItsWrite() const;
+
+    // What edit-profile changed last.
+    struct ProfileEdit {
+        DeviceType type;
+        std::string profileId;
+        std::string field;
+        nlohmann::json value;
+    };
 
     MainWindow& window_;
     ProfileManagersManager& profiles_;
-    std::unique_ptr<QSocketNotifier> notifier_;
+    // Where the lines read go to run, on the main thread.
+    std::unique_ptr<QObject> context_;
     BoundedLineReader reader_{maxLineBytes};
+    std::optional<ProfileEdit> lastEdit_;
     std::unique_ptr<HeldFirmwareUpdate> update_;
     std::unique_ptr<FirmwarePageTestCommands> firmwarePage_;
     std::unique_ptr<HeldFirmwareTransfer> heldTransfer_;
+    // Reads standard input until it ends or stopWrite_ is written to.
+    FileDescriptor stopRead_;
+    FileDescriptor stopWrite_;
+    std::thread readerThread_;
 };
 
 }  // namespace testing

@@ -6,6 +6,10 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 #include "Device/Managers/HeadsetManagerFixture.h"
 #include "Firmware/HeadsetCorvaneFWUpgradeManager.h"
@@ -538,6 +542,75 @@ TEST_F(FWUpgradeTest, ASecondRequestIsRefusedAndChangesNothingOfTheRunningOne) {
     EXPECT_EQ(rondel3Dongle->image(Target::dongle), image);
     EXPECT_TRUE(rondel3Dongle->image(Target::headset).empty());
     EXPECT_EQ(hooks.entryCommandCount(), 1);
+}
+
+// What the application waits for as it ends: each upgrade whose thread runs, until the run has
+// told its outcome to its caller too.
+TEST_F(FWUpgradeTest, TheWaitForTheRunningUpgradesEndsOnceEachHasToldItsOutcome) {
+    hooks.plugOnAcknowledge(usb, rondel3Dongle);
+    hooks.holdNextEntryCommand();
+    HeadsetRondel3FWUpgradeManager manager(hooks, usb, clock);
+    const auto path =
+        folder.write("QW5283_Dongle_V0.1.2.3_A_B.bin", FirmwareTestFolder::pattern(5000));
+    UpgradeRecorder<R3> recorder(clock);
+    // The caller's outcome callback takes a while: a wait that ended before it was told would
+    // show meanwhile.
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool waitEnded = false;
+    std::atomic<bool> outcomeTold{false};
+    auto tellRecorder = recorder.outcomeCallback();
+    auto outcomeCallback = [&](const HeadsetRondel3FWUpgradeManager::Outcome& outcome) {
+        {
+            std::unique_lock lock(mutex);
+            changed.wait_for(lock, 200ms, [&] { return waitEnded; });
+        }
+        tellRecorder(outcome);
+        outcomeTold = true;
+    };
+    ASSERT_EQ(manager.upgradeDongle(path, recorder.callback(), outcomeCallback),
+              FWUpgradeRequestResult::started);
+    ASSERT_TRUE(hooks.waitUntilHeld());
+
+    struct Ended {
+        FWRunningUpgrade upgrade;
+        FWUpgradeOutcome outcome;
+        bool toldBefore = false;
+    };
+    std::vector<FWRunningUpgrade> waitedFor;
+    std::vector<Ended> ended;
+    std::atomic<bool> waiting{false};
+    std::thread waiter([&] {
+        FWUpgradeEngine::waitForRunningUpgrades(
+            [&](const FWRunningUpgrade& upgrade) {
+                waitedFor.push_back(upgrade);
+                waiting = true;
+            },
+            [&](const FWRunningUpgrade& upgrade, const FWUpgradeOutcome& outcome) {
+                ended.push_back({upgrade, outcome, outcomeTold.load()});
+            });
+        {
+            const std::lock_guard lock(mutex);
+            waitEnded = true;
+        }
+        changed.notify_all();
+    });
+    while (!waiting) {
+        std::this_thread::yield();
+    }
+    hooks.release();
+    waiter.join();
+
+    // A run of an earlier test may still have been telling its outcome: this one came last.
+    ASSERT_FALSE(waitedFor.empty());
+    EXPECT_EQ(waitedFor.back().line, HeadsetSubtype::rondel3);
+    EXPECT_EQ(waitedFor.back().kind, FirmwareImageKind::dongle);
+    ASSERT_EQ(ended.size(), waitedFor.size());
+    EXPECT_TRUE(ended.back().outcome.succeeded);
+    EXPECT_EQ(ended.back().outcome.status,
+              upgradeStatusCast<FWUpgradeStatus>(R3::dongleUpgradeSuccess));
+    EXPECT_TRUE(ended.back().toldBefore);
+    ASSERT_TRUE(recorder.waitForOutcome());
 }
 
 TEST_F(FWUpgradeTest, TheNextUpgradeMayStartFromTheOutcomeOfTheLast) {

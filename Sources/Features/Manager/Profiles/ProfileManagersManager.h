@@ -43,8 +43,6 @@ class ProfileManagersManager {
 
     // Writes every coalesced profile change now. The application calls it before it quits.
     void flushPendingWrites();
-    // Whether profile changes still wait for their coalesced write.
-    bool hasPendingWrites() const { return store_.hasPendingWrites(); }
 
   private:
     template <typename Kind>

@@ -56,7 +56,6 @@ class ProfileStore {
 
     // Writes every pending value and synchronises the settings store now.
     void flush();
-    bool hasPendingWrites() const { return !pending_.empty() || needsSynchronize_; }
 
     SettingsStore& settings() { return settings_; }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -540,7 +541,10 @@ TEST(ProfileStoreTest, ABurstOfEditsBecomesOneWriteAndFlushLosesNothing) {
         EXPECT_FALSE(manager.upsert(profile));
     }
     EXPECT_EQ(storedProfiles(settings, corvaneKey)[0].at("micVolume"), 255);
-    EXPECT_TRUE(store.hasPendingWrites());
+    // The edit waits in the profile store, which reads it back as stored.
+    const std::optional<json> waiting = store.value(corvaneKey);
+    ASSERT_TRUE(waiting && waiting->is_string());
+    EXPECT_EQ(json::parse(waiting->get<std::string>())[0].at("micVolume"), 50);
     loop.advance(milliseconds(499));
     EXPECT_EQ(settings.synchronizeCount(), syncsAfterLoad + 1);
     loop.advance(milliseconds(1));
@@ -560,8 +564,11 @@ TEST(ProfileStoreTest, ABurstOfEditsBecomesOneWriteAndFlushLosesNothing) {
     EXPECT_FALSE(manager.upsert(profile));
     store.flush();
     EXPECT_EQ(storedProfiles(settings, corvaneKey)[0].at("micVolume"), 99);
-    EXPECT_FALSE(store.hasPendingWrites());
+    EXPECT_EQ(settings.synchronizeCount(), syncsAfterLoad + 4);
     EXPECT_EQ(loop.activeTimerCount(), 0U);
+    // Nothing is left to write: another flush does not synchronise again.
+    store.flush();
+    EXPECT_EQ(settings.synchronizeCount(), syncsAfterLoad + 4);
 }
 
 // A full disk loses no edit: the settings keep what the profile store handed over, and the first
