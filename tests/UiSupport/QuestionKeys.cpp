@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -16,6 +17,22 @@
 #include "UiSupport/PixelMeasures.h"
 
 namespace quorvel::testing {
+
+std::string describeControl(const QWidget* control) {
+    if (control == nullptr) {
+        return "nothing";
+    }
+    std::string name =
+        std::string(control->metaObject()->className()) + " " + control->objectName().toStdString();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(control)) {
+        QString says = button->text();
+        if (const auto* label = button->findChild<const QLabel*>(); says.isEmpty() && label) {
+            says = label->text();
+        }
+        name += " \"" + says.toStdString() + "\"";
+    }
+    return name;
+}
 
 void typeKey(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers) {
     QWidget* focus = window->focusWidget();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <Qt>
+#include <string>
 
 class QAbstractButton;
 class QWidget;
@@ -9,6 +10,10 @@ namespace quorvel::testing {
 
 // Presses `key` on the control that has the focus in `window` (the window itself when none has
 // it), as typing does, and lets Qt handle what follows.
+// What names a control in a failure: its class, its name and, for a button, what it says (its
+// text, else that of its first label, as a tile of a list shows it).
+std::string describeControl(const QWidget* control);
+
 void typeKey(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
 // Presses and lets go `key` as the window system delivers a key: to the window of `widget` first,

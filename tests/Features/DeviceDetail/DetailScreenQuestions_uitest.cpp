@@ -112,19 +112,6 @@ TEST_F(DetailScreenQuestions, EscapeFromElsewhereOnTheScreenGivesEachQuestionIts
     EXPECT_EQ(asked, 4);
 }
 
-// What names a control in a failure: its class, its name and its text.
-std::string describeControl(const QWidget* control) {
-    if (control == nullptr) {
-        return "nothing";
-    }
-    std::string name =
-        std::string(control->metaObject()->className()) + " " + control->objectName().toStdString();
-    if (const auto* button = qobject_cast<const QAbstractButton*>(control)) {
-        name += " \"" + button->text().toStdString() + "\"";
-    }
-    return name;
-}
-
 // Whether the control shows a text (a titled button, a row with a title) that a ring goes round.
 // A switch's ring goes round its track: the word it shows while its keys disagree lies inside the
 // track, as far from the ring as the track is.

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Device/Keyboard/KPX_DataModel.h"
@@ -25,6 +26,16 @@
 namespace quorvel::testing {
 
 inline const DeviceType kPallixKeyboard = DeviceType::keyboard(KeyboardSubtype::pallix);
+
+// A macro to store: no repeat, 10 ms between its steps.
+inline KPX_Macro noRepeatMacro(int id, std::string name, std::vector<ZentrikAppKitKeyInfo> steps) {
+    KPX_Macro macro(id);
+    macro.name = std::move(name);
+    macro.type = enumRawValue(KPX_MacroType::noRepeat);
+    macro.delay = 10;
+    macro.keys = std::move(steps);
+    return macro;
+}
 
 inline KPX_KeyPos key(KeyCode code) {
     return KPX_KeyPos::standard(code);

@@ -42,13 +42,9 @@ const QString kTyped = QStringLiteral("\u01CD");
 
 // A complete macro to store: Burst, no repeat, 10 ms, Q pressed and let go.
 KPX_Macro burstMacro() {
-    KPX_Macro macro(KPX_MacroStore::firstMacroId);
-    macro.name = "Burst";
-    macro.type = enumRawValue(KPX_MacroType::noRepeat);
-    macro.delay = 10;
-    macro.keys = {ZentrikAppKitKeyInfo{false, MacKeyCode::q, {}, {}},
-                  ZentrikAppKitKeyInfo{true, MacKeyCode::q, {}, {}}};
-    return macro;
+    return noRepeatMacro(KPX_MacroStore::firstMacroId, "Burst",
+                         {ZentrikAppKitKeyInfo{false, MacKeyCode::q, {}, {}},
+                          ZentrikAppKitKeyInfo{true, MacKeyCode::q, {}, {}}});
 }
 
 class MacroEditor : public KeyboardScreenTest {
@@ -522,15 +518,12 @@ TEST_F(MacroEditorInTheWindow, NoStepIsHalfAKeystroke) {
 // a key's name ("Right Arrow") and its press state ("Losgelassen", "Uvolnění") shrink to fit
 // their tile.
 TEST_F(MacroEditor, ItsTextsStayWholeInEveryLanguage) {
-    KPX_Macro stored(KPX_MacroStore::firstMacroId);
-    stored.name = "Burst";
-    stored.type = enumRawValue(KPX_MacroType::noRepeat);
-    stored.delay = 10;
-    stored.keys = {ZentrikAppKitKeyInfo{false, MacKeyCode::capsLock, {}, {}},
-                   ZentrikAppKitKeyInfo{false, MacKeyCode::returnKey, {}, {}},
-                   ZentrikAppKitKeyInfo{true, MacKeyCode::returnKey, {}, {}},
-                   ZentrikAppKitKeyInfo{true, MacKeyCode::capsLock, {}, {}},
-                   ZentrikAppKitKeyInfo{false, MacKeyCode::rightArrow, {}, {}}};
+    KPX_Macro stored = noRepeatMacro(KPX_MacroStore::firstMacroId, "Burst",
+                                     {ZentrikAppKitKeyInfo{false, MacKeyCode::capsLock, {}, {}},
+                                      ZentrikAppKitKeyInfo{false, MacKeyCode::returnKey, {}, {}},
+                                      ZentrikAppKitKeyInfo{true, MacKeyCode::returnKey, {}, {}},
+                                      ZentrikAppKitKeyInfo{true, MacKeyCode::capsLock, {}, {}},
+                                      ZentrikAppKitKeyInfo{false, MacKeyCode::rightArrow, {}, {}}});
     ASSERT_TRUE(macros->saveMacro(stored));
     for (const AppLanguage language : allAppLanguages) {
         const QString code = QString::fromUtf8(rawValue(language).data());

@@ -34,30 +34,15 @@ namespace {
 // The editor, held so that a test finds it gone rather than crashing on it.
 using Editor = QPointer<KPX_MacroEditorViewController>;
 
-std::string controlDescription(const QWidget* widget) {
-    if (widget == nullptr) {
-        return "nothing";
-    }
-    std::string found =
-        std::string(widget->metaObject()->className()) + " " + widget->objectName().toStdString();
-    if (const auto* cell = qobject_cast<const KPX_KeyFuncCell*>(widget)) {
-        found += " \"" + cell->titleLabel()->text().toStdString() + "\"";
-    }
-    return found;
-}
-
 // The keyboard screen with its Macros list open, a complete macro "Combo" stored, the user on the
 // keyboard.
 class MacroSheet : public KeyboardScreenTest {
   protected:
     void SetUp() override {
         KeyboardScreenTest::SetUp();
-        KPX_Macro combo(KPX_MacroStore::firstMacroId);
-        combo.name = "Combo";
-        combo.type = enumRawValue(KPX_MacroType::noRepeat);
-        combo.delay = 10;
-        combo.keys = {ZentrikAppKitKeyInfo{false, MacKeyCode::q, {}, {}},
-                      ZentrikAppKitKeyInfo{true, MacKeyCode::q, {}, {}}};
+        KPX_Macro combo = noRepeatMacro(KPX_MacroStore::firstMacroId, "Combo",
+                                        {ZentrikAppKitKeyInfo{false, MacKeyCode::q, {}, {}},
+                                         ZentrikAppKitKeyInfo{true, MacKeyCode::q, {}, {}}});
         ASSERT_TRUE(macros->saveMacro(combo));
         activate(root);
         screen = present();
@@ -115,7 +100,7 @@ class MacroSheet : public KeyboardScreenTest {
         for (int tab = 0; tab < 20 && root->focusWidget() != control; ++tab) {
             typeKey(root, Qt::Key_Tab);
         }
-        ASSERT_EQ(root->focusWidget(), control) << controlDescription(control);
+        ASSERT_EQ(root->focusWidget(), control) << describeControl(control);
     }
     void typeIntoName(KPX_MacroEditorViewController* editor, const QString& text) {
         ASSERT_NO_FATAL_FAILURE(tabTo(editor->nameTextField()));
@@ -185,7 +170,7 @@ TEST_F(MacroSheet, ClosingTheSheetHandsTheFocusBackToTheMacrosEntry) {
         const QString title = QString::fromUtf8(way.entry);
         KPX_KeyFuncCell* saved = entry(title);
         ASSERT_NE(saved, nullptr) << entryTitles();
-        EXPECT_EQ(root->focusWidget(), saved) << controlDescription(root->focusWidget());
+        EXPECT_EQ(root->focusWidget(), saved) << describeControl(root->focusWidget());
         EXPECT_GE(ringPixels(saved), visibleRingPixels);
 
         typeKey(root, Qt::Key_Space);
@@ -193,7 +178,7 @@ TEST_F(MacroSheet, ClosingTheSheetHandsTheFocusBackToTheMacrosEntry) {
         ASSERT_FALSE(screen.isNull()) << "Space closed the keyboard screen";
         EXPECT_EQ(root->presentedViewController(), screen.data());
         editor = openEditor();
-        ASSERT_NE(editor, nullptr) << "Space on " << controlDescription(root->focusWidget());
+        ASSERT_NE(editor, nullptr) << "Space on " << describeControl(root->focusWidget());
         ASSERT_TRUE(editor->editedMacro.has_value());
         EXPECT_EQ(editor->editedMacro->name, title.toStdString());
         typeKey(root, Qt::Key_Escape);
@@ -260,7 +245,7 @@ TEST_F(MacroSheet, AQuestionAndReturnLeaveTheFocusWhereTheUserWas) {
         QWidget* expected = example.act(editor);
         settle();
         ASSERT_FALSE(editor.isNull());
-        EXPECT_EQ(root->focusWidget(), expected) << controlDescription(root->focusWidget());
+        EXPECT_EQ(root->focusWidget(), expected) << describeControl(root->focusWidget());
         // Typing goes on there: a letter lands in a field, Space presses the button again.
         if (auto* field = qobject_cast<QLineEdit*>(expected)) {
             const QString before = field->text();
@@ -302,16 +287,13 @@ std::pair<int, int> inkRows(const QImage& image, const QRect& area) {
 // letters that rise above the rest (L, l, d, k) reach the same height on every tile.
 TEST_F(MacroSheet, EveryStepTileSaysItsPressStateInOneSize) {
     ASSERT_TRUE(installInterfaceLanguage(AppLanguage::German));
-    KPX_Macro mixed(KPX_MacroStore::firstMacroId + 1);
-    mixed.name = "Mixed";
-    mixed.type = enumRawValue(KPX_MacroType::noRepeat);
-    mixed.delay = 10;
-    mixed.keys = {ZentrikAppKitKeyInfo{false, MacKeyCode::capsLock, {}, {}},
-                  ZentrikAppKitKeyInfo{false, MacKeyCode::q, {}, {}},
-                  ZentrikAppKitKeyInfo{true, MacKeyCode::q, {}, {}},
-                  ZentrikAppKitKeyInfo{false, MacKeyCode::rightArrow, {}, {}},
-                  ZentrikAppKitKeyInfo{true, MacKeyCode::rightArrow, {}, {}},
-                  ZentrikAppKitKeyInfo{true, MacKeyCode::capsLock, {}, {}}};
+    KPX_Macro mixed = noRepeatMacro(KPX_MacroStore::firstMacroId + 1, "Mixed",
+                                    {ZentrikAppKitKeyInfo{false, MacKeyCode::capsLock, {}, {}},
+                                     ZentrikAppKitKeyInfo{false, MacKeyCode::q, {}, {}},
+                                     ZentrikAppKitKeyInfo{true, MacKeyCode::q, {}, {}},
+                                     ZentrikAppKitKeyInfo{false, MacKeyCode::rightArrow, {}, {}},
+                                     ZentrikAppKitKeyInfo{true, MacKeyCode::rightArrow, {}, {}},
+                                     ZentrikAppKitKeyInfo{true, MacKeyCode::capsLock, {}, {}}});
     ASSERT_TRUE(macros->saveMacro(mixed));
     settle();
     Editor editor = openFrom(QStringLiteral("Mixed"));
