@@ -235,13 +235,24 @@ std::vector<std::vector<std::string>> partsOf(std::string text) {
 }
 
 TEST(TranslationFilesTest, FrenchLabelsCapitaliseTheirFirstWordOnly) {
-    // Names keep their capitals: the product's, the lines', and features and controls of other
-    // systems named as they name themselves.
-    const std::vector<std::string> names = {"Quorvel",          "Corvane",       "Pallix",
-                                            "Tamber",           "Rondel",        "Wireless",
-                                            "Google",           "Siri",          "Win",
-                                            "Rapid Trigger",    "Rapid Tap",     "Snap Tap",
-                                            "DTS Super Stéréo", "Menu Démarrer", "Outil Capture"};
+    // Names keep their capitals: the product's, the lines', features and controls of other
+    // systems named as they name themselves, and keys named as their caps say.
+    const std::vector<std::string> names = {"Quorvel",
+                                            "Corvane",
+                                            "Pallix",
+                                            "Tamber",
+                                            "Rondel",
+                                            "Wireless",
+                                            "Google",
+                                            "Siri",
+                                            "Win",
+                                            "Rapid Trigger",
+                                            "Rapid Tap",
+                                            "Snap Tap",
+                                            "DTS Super Stéréo",
+                                            "Menu Démarrer",
+                                            "Outil Capture",
+                                            "Échap"};
     int labels = 0;
     for (const Translation& translation : translationsOf("fr")) {
         std::string text = translation.text;
