@@ -7,8 +7,11 @@
 #include <QSet>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <utility>
 
+#include "DetectableAutoRepeat.h"
+#include "HeldKeys.h"
 #include "ModulePin.h"
 #include "QtKeyTranslation.h"
 
@@ -25,24 +28,38 @@ bool isFirstDelivery(const QObject* watched) {
     return watched->isWindowType();
 }
 
+// Reports the keys typed into the application's windows, each held key once: its repeats are
+// left out, however the window system sent them.
 class KeyboardMonitorFilter : public QObject {
   public:
-    explicit KeyboardMonitorFilter(QObject* parent) : QObject(parent) {}
+    explicit KeyboardMonitorFilter(QObject* parent)
+        : QObject(parent), autoRepeat_(DetectableAutoRepeat::acquire()) {}
 
     // Later events are not reported once the monitor has been ended.
     void stop() { stopped_ = true; }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (!stopped_ && isKeyEvent(event) && isFirstDelivery(watched)) {
-            handle(*static_cast<QKeyEvent*>(event));
+        if (stopped_) {
+            return false;
+        }
+        if (event->type() == QEvent::ApplicationDeactivate) {
+            heldKeys_.forgetAll();
+        } else if (isKeyEvent(event) && isFirstDelivery(watched)) {
+            const auto& key = *static_cast<QKeyEvent*>(event);
+            if (!heldKeys_.isRepeat(key)) {
+                handle(key);
+            }
         }
         return false;
     }
 
+    // A press or a release, never a repeat.
     virtual void handle(const QKeyEvent& event) = 0;
 
   private:
+    std::shared_ptr<DetectableAutoRepeat> autoRepeat_;
+    HeldKeys heldKeys_;
     bool stopped_ = false;
 };
 
@@ -54,7 +71,7 @@ class ModifiersMonitor final : public KeyboardMonitorFilter {
   protected:
     void handle(const QKeyEvent& event) override {
         const std::optional<ZentrikKeyModifier> modifier = modifierOfKey(event.key());
-        if (!modifier || event.isAutoRepeat()) {
+        if (!modifier) {
             return;
         }
         const bool isPress = event.type() == QEvent::KeyPress;
@@ -66,11 +83,8 @@ class ModifiersMonitor final : public KeyboardMonitorFilter {
         } else {
             // Both keys of a pair report the same modifier, so the modifier is held while
             // either of them is.
-            const quint64 physicalKey =
-                event.nativeScanCode() != 0
-                    ? event.nativeScanCode()
-                    : (quint64{1} << 32) | static_cast<quint32>(event.key());
-            auto& held = heldKeys_[*modifier];
+            const quint64 physicalKey = HeldKeys::physicalKeyOf(event);
+            auto& held = keysOfModifier_[*modifier];
             if (isPress) {
                 held.insert(physicalKey);
             } else {
@@ -82,7 +96,7 @@ class ModifiersMonitor final : public KeyboardMonitorFilter {
         const ZentrikModifierFlags ownMask = modifierMask(*modifier);
         const bool ownPressed = *modifier == ZentrikKeyModifier::capslock
                                     ? capsLockOn_
-                                    : !heldKeys_[*modifier].isEmpty();
+                                    : !keysOfModifier_[*modifier].isEmpty();
         flags = ownPressed ? (flags | ownMask) : (flags & ~ownMask);
         if (capsLockOn_) {
             flags |= modifierMask(ZentrikKeyModifier::capslock);
@@ -92,7 +106,7 @@ class ModifiersMonitor final : public KeyboardMonitorFilter {
 
   private:
     ZentrikModifiersHandler handler_;
-    std::map<ZentrikKeyModifier, QSet<quint64>> heldKeys_;
+    std::map<ZentrikKeyModifier, QSet<quint64>> keysOfModifier_;
     bool capsLockOn_ = false;
 };
 
@@ -103,8 +117,8 @@ class KeyUpDownMonitor final : public KeyboardMonitorFilter {
 
   protected:
     void handle(const QKeyEvent& event) override {
-        // Modifier keys belong to the modifiers monitor; held keys report one press only.
-        if (event.isAutoRepeat() || modifierOfKey(event.key())) {
+        // Modifier keys belong to the modifiers monitor.
+        if (modifierOfKey(event.key())) {
             return;
         }
         handler_(keyInfoOf(event));

@@ -4,12 +4,9 @@
 #include <QApplication>
 #include <cstdlib>
 
-#include "Features/DeviceDetail/Base/DeviceDetailRoutes.h"
-#include "Features/DeviceDetail/Firmware/FirmwareDetailViewController.h"
-#include "Features/DeviceDetail/Keyboard/Pallix/KPX_ViewController.h"
-#include "Features/MainUI/Controllers/MainUIScreens.h"
 #include "Support/PrivateStateFolder.h"
 #include "Support/SkippedTests.h"
+#include "UiSupport/TestScreens.h"
 
 int main(int argc, char** argv) {
     const quorvel::test::PrivateStateFolder stateFolder;
@@ -18,10 +15,7 @@ int main(int argc, char** argv) {
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     }
     QApplication application(argc, argv);
-    quorvel::registerMainUIScreens();
-    quorvel::registerKeyboardScreens();
-    quorvel::registerFirmwareDetailScreens();
-    quorvel::registerDeviceDetailScreens();
+    quorvel::testing::registerTestScreens();
     ::testing::InitGoogleMock(&argc, argv);
     quorvel::test::SkippedTests::install();
     return quorvel::test::SkippedTests::exitStatus(RUN_ALL_TESTS());

@@ -8,11 +8,12 @@ class QWidget;
 
 namespace quorvel {
 
-// Takes the keys typed into one window on their way to the control that has the focus, so that
-// they act on nothing there: no control gets them, Tab and Shift+Tab move no focus, Escape closes
-// no screen, Space and Return press no button, and, as the shortcut override goes too, no
-// shortcut of the window fires. The window object itself still gets every key first, so whatever
-// watches the keyboard there (the kit bridge's keyboard monitors) still sees each of them.
+// Takes the keys typed into one window, or into a pop-up opened from it (a menu), on their way to
+// the control that has the focus, so that they act on nothing there: no control gets them, Tab and
+// Shift+Tab move no focus, Escape closes no screen, Space and Return press no button, and, as the
+// shortcut override goes too, no shortcut of the window fires. The window object itself still gets
+// every key first, so whatever watches the keyboard there (the kit bridge's keyboard monitors)
+// still sees each of them.
 class WindowKeyCatcher final : public QObject {
     Q_OBJECT
   public:

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 #include <QWindow>
+#include <functional>
 #include <vector>
 
 #include "Ports/AppKitBridgeLoader.h"
@@ -131,6 +132,53 @@ TEST_F(KeyboardMonitors, CapsLockStaysSetFromOnePressToTheNext) {
     EXPECT_EQ(keys[0].keyCode, MacKeyCode::b);
 }
 
+// However the window system sends a held key's repeats, through its way into the application, the
+// key is one press and one release; a key typed again is a keystroke again, also when its last
+// release went to another application.
+TEST_F(KeyboardMonitors, AHeldKeyIsOnePressAndOneReleaseHoweverItsRepeatsCome) {
+    const auto down = [this] { QTest::simulateEvent(&window, true, Qt::Key_A, {}, "a", false); };
+    const auto up = [this] { QTest::simulateEvent(&window, false, Qt::Key_A, {}, "a", false); };
+    const auto markedDown = [this] {
+        QTest::simulateEvent(&window, true, Qt::Key_A, {}, "a", true);
+    };
+    const auto markedUp = [this] {
+        QTest::simulateEvent(&window, false, Qt::Key_A, {}, "a", true);
+    };
+    const auto leaveApplication = [] {
+        QEvent deactivated(QEvent::ApplicationDeactivate);
+        QCoreApplication::sendEvent(qApp, &deactivated);
+    };
+    struct Case {
+        const char* what;
+        std::vector<std::function<void()>> events;
+        std::vector<bool> isKeyUp;
+    };
+    const std::vector<Case> cases{
+        {"repeats marked", {down, markedDown, markedDown, up}, {false, true}},
+        {"releases and presses marked",
+         {down, markedUp, markedDown, markedUp, markedDown, up},
+         {false, true}},
+        {"presses unmarked", {down, down, down, down, up}, {false, true}},
+        {"typed twice", {down, up, down, up}, {false, true, false, true}},
+        {"its release gone to another application",
+         {down, leaveApplication, down, up},
+         {false, false, true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        keys.clear();
+        for (const auto& event : c.events) {
+            event();
+        }
+        std::vector<bool> isKeyUp;
+        for (const ZentrikAppKitKeyInfo& key : keys) {
+            EXPECT_EQ(key.keyCode, MacKeyCode::a);
+            isKeyUp.push_back(key.isKeyUp);
+        }
+        EXPECT_EQ(isKeyUp, c.isKeyUp);
+    }
+}
+
 TEST_F(KeyboardMonitors, MapsQtKeysToMacKeyCodes) {
     struct Case {
         int key;
@@ -162,10 +210,12 @@ TEST_F(KeyboardMonitors, MapsQtKeysToMacKeyCodes) {
     };
     for (const Case& c : cases) {
         press(c.key, c.modifiers);
+        release(c.key, c.modifiers);
     }
-    ASSERT_EQ(keys.size(), std::size(cases));
-    for (std::size_t index = 0; index < keys.size(); ++index) {
-        EXPECT_EQ(keys[index].keyCode, cases[index].code) << "Qt key " << cases[index].key;
+    ASSERT_EQ(keys.size(), 2 * std::size(cases));
+    for (std::size_t index = 0; index < std::size(cases); ++index) {
+        EXPECT_EQ(keys[2 * index].keyCode, cases[index].code) << "Qt key " << cases[index].key;
+        EXPECT_EQ(keys[2 * index + 1].keyCode, cases[index].code) << "Qt key " << cases[index].key;
     }
 }
 

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
@@ -25,6 +28,7 @@
 #include "Common/UIKit/Localization.h"
 #include "Features/DeviceDetail/Base/HCV_FeatureCommentsViewController.h"
 #include "Features/DeviceDetail/Keyboard/KeyboardTestSupport.h"
+#include "Features/DeviceDetail/Keyboard/MacroEditorInTheWindow.h"
 #include "Features/DeviceDetail/Keyboard/Pallix/Views/Mappings/MacroEditor/KPX_MacroEditorViewController.h"
 #include "Features/DeviceDetail/Keyboard/Pallix/Views/Mappings/MacroEditor/KPX_MacroRecorderView.h"
 #include "Shared/Bridge/MacKeyCodes.h"
@@ -39,13 +43,6 @@ namespace {
 
 // What the user types here; it must never reach a log file.
 const QString kTyped = QStringLiteral("\u01CD");
-
-// A complete macro to store: Burst, no repeat, 10 ms, Q pressed and let go.
-KPX_Macro burstMacro() {
-    return noRepeatMacro(KPX_MacroStore::firstMacroId, "Burst",
-                         {ZentrikAppKitKeyInfo{false, MacKeyCode::q, {}, {}},
-                          ZentrikAppKitKeyInfo{true, MacKeyCode::q, {}, {}}});
-}
 
 class MacroEditor : public KeyboardScreenTest {
   protected:
@@ -311,98 +308,6 @@ TEST_F(MacroEditor, TheRecorderStripTakesTheKeysAndShowsItsRing) {
     ASSERT_TRUE(installInterfaceLanguage(AppLanguage::English));
 }
 
-// A step as the strip names it: "Tab down", "Tab up".
-using KeyStep = std::pair<int, bool>;
-std::vector<std::string> stepNames(const std::vector<KeyStep>& steps) {
-    std::vector<std::string> names;
-    for (const auto& [keyCode, isKeyUp] : steps) {
-        const std::optional<KeyCode> code = keyCodeFromRawValue(keyCode);
-        names.push_back((code ? displayName(*code) : std::to_string(keyCode)) +
-                        (isKeyUp ? " up" : " down"));
-    }
-    return names;
-}
-std::vector<std::string> stepNames(const std::vector<ZentrikAppKitKeyInfo>& steps) {
-    std::vector<KeyStep> plain;
-    for (const ZentrikAppKitKeyInfo& step : steps) {
-        plain.emplace_back(step.keyCode, step.isKeyUp);
-    }
-    return stepNames(plain);
-}
-// A key pressed and let go.
-std::vector<KeyStep> stroke(int keyCode) {
-    return {{keyCode, false}, {keyCode, true}};
-}
-// The steps of `parts`, one part after the other.
-std::vector<KeyStep> keySequence(std::initializer_list<std::vector<KeyStep>> parts) {
-    std::vector<KeyStep> steps;
-    for (const std::vector<KeyStep>& part : parts) {
-        steps.insert(steps.end(), part.begin(), part.end());
-    }
-    return steps;
-}
-
-// The macro editor in the application's window as main makes it, the window's menus and their
-// shortcuts among it, listening to the keyboard through the build tree's kit bridge.
-class MacroEditorInTheWindow : public AppWindowFixture {
-  protected:
-    QPointer<KPX_MacroEditorViewController> presentEditor(std::optional<KPX_Macro> macro) {
-        auto* editor =
-            new KPX_MacroEditorViewController;  // NOLINT(cppcoreguidelines-owning-memory)
-        editor->editedMacro = std::move(macro);
-        editor->macroStore = &macros;
-        root()->present(editor, false);
-        settle();
-        return editor;
-    }
-    QWindow* handle() const { return window->windowHandle(); }
-    // Types `key` as the user does.
-    void type(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        typeKeyThroughWindow(window, key, modifiers);
-        settle();
-    }
-    // Starts recording as a keyboard user does: Space on Record.
-    void startRecording(KPX_MacroEditorViewController* editor) {
-        focusFromKeyboard(editor->recordBtn());
-        type(Qt::Key_Space);
-        ASSERT_TRUE(editor->recorderView()->isRecording());
-        ASSERT_EQ(window->focusWidget(), editor->recorderView());
-        EXPECT_TRUE(editor->recorderView()->hintLabel()->isVisible());
-    }
-    // Holds Escape down until the recording ends, as its held key repeats, then lets it go: the
-    // recording has ended, the focus is on Record with its ring, and nothing else happened.
-    void endRecordingByHoldingEscape(const QPointer<KPX_MacroEditorViewController>& editor) {
-        ASSERT_FALSE(editor.isNull());
-        QTest::keyPress(handle(), Qt::Key_Escape);
-        settle();
-        loop.advance(KPX_MacroRecorderView::endingHold - std::chrono::milliseconds(100));
-        settle();
-        ASSERT_FALSE(editor.isNull());
-        EXPECT_TRUE(editor->recorderView()->isRecording()) << "ended before a second";
-        loop.advance(std::chrono::milliseconds(100));
-        settle();
-        ASSERT_FALSE(editor.isNull());
-        ASSERT_FALSE(editor->recorderView()->isRecording());
-        EXPECT_FALSE(editor->recorderView()->hintLabel()->isVisible());
-        for (int repeat = 0; repeat < 3; ++repeat) {
-            QTest::simulateEvent(handle(), true, Qt::Key_Escape, Qt::NoModifier, QString(), true);
-        }
-        QTest::keyRelease(handle(), Qt::Key_Escape);
-        settle();
-        ASSERT_FALSE(editor.isNull());
-        EXPECT_EQ(root()->presentedViewController(), editor.data());
-        EXPECT_EQ(topAlert(editor), nullptr);
-        EXPECT_EQ(window->focusWidget(), editor->recordBtn());
-        EXPECT_FALSE(editor->recordBtn()->isChecked());
-        EXPECT_EQ(editor->recordBtn()->text(), QStringLiteral("Record"));
-        EXPECT_GE(ringContrast(editor->recordBtn()), focusRingContrast);
-    }
-
-    BuildTreeKitBridge bridge;
-    NotificationCenter center;
-    KPX_MacroStore macros{settings, center};
-};
-
 // While recording, every key typed is a step and does nothing else: Escape closes nothing, Tab and
 // Shift+Tab move no focus, so Space and Return after them press no button, and no shortcut of the
 // window fires. Holding Escape for a second ends the recording and leaves no step.
@@ -455,12 +360,7 @@ TEST_F(MacroEditorInTheWindow, EveryKeyTypedWhileRecordingIsAStepAndDoesNothingE
                 ASSERT_FALSE(editor.isNull());
                 ASSERT_TRUE(editor->recorderView()->isMonitoring());
                 if (isNew) {
-                    editor->nameTextField()->setText(QStringLiteral("New"));
-                    editor->nameTextField()->setModified(true);
-                    click(qobject_cast<QPushButton*>(
-                        editor->macroTypeStackView()->arrangedSubviews()[0]));
-                    click(qobject_cast<QPushButton*>(
-                        editor->timeDelayStackView()->arrangedSubviews()[0]));
+                    fillAllButTheSteps(editor);
                 }
                 ASSERT_NO_FATAL_FAILURE(startRecording(editor));
                 first.type();
@@ -512,6 +412,148 @@ TEST_F(MacroEditorInTheWindow, NoStepIsHalfAKeystroke) {
     type(Qt::Key_Escape);
     settle();
     EXPECT_TRUE(editor.isNull() || !editor->isVisible());
+}
+
+// However the window system sends a held key's repeats, a held key is one keystroke: a letter
+// held down is one step down and one up, however soon it is typed again, and Escape held for a
+// second ends the recording and leaves nothing of itself, on a new macro as on a stored one. A
+// later Escape is a keystroke of its own again: it asks before the recorded steps are lost.
+TEST_F(MacroEditorInTheWindow, AHeldKeyIsOneKeystrokeHoweverItsRepeatsCome) {
+    ASSERT_NO_FATAL_FAILURE(activate(window));
+    KPX_Macro stored = burstMacro();
+    ASSERT_TRUE(macros.saveMacro(stored));
+    const std::pair<const char*, Repeats> ways[] = {
+        {"repeats marked", Repeats::markedPresses},
+        {"releases and presses marked", Repeats::markedPairs},
+        {"presses unmarked", Repeats::unmarkedPresses},
+    };
+    for (const auto& [what, repeats] : ways) {
+        for (const bool isNew : {true, false}) {
+            SCOPED_TRACE(std::string(what) + (isNew ? ", new macro" : ", stored macro"));
+            QPointer<KPX_MacroEditorViewController> editor =
+                presentEditor(isNew ? std::nullopt : std::optional<KPX_Macro>(stored));
+            ASSERT_FALSE(editor.isNull());
+            ASSERT_TRUE(editor->recorderView()->isMonitoring());
+            if (isNew) {
+                fillAllButTheSteps(editor);
+            }
+            ASSERT_NO_FATAL_FAILURE(startRecording(editor));
+            hold(Qt::Key_A, repeats, 5);
+            type(Qt::Key_A);
+            ASSERT_NO_FATAL_FAILURE(endRecordingByHoldingEscape(editor, repeats));
+            EXPECT_EQ(stepNames(editor->macro().keys),
+                      stepNames(keySequence({stroke(MacKeyCode::a), stroke(MacKeyCode::a)})));
+
+            type(Qt::Key_Escape);
+            ASSERT_FALSE(editor.isNull());
+            EXPECT_NE(topAlert(editor), nullptr) << "a later Escape did nothing";
+            root()->dismiss(false);
+            settle();
+        }
+    }
+}
+
+// Modifier keys are steps as their state changes, typed into the window: Caps Lock is down from
+// the press that sets it to the press that clears it, whenever that was, and a modifier held
+// before anything was seen of it counts as pressed once the state of the modifiers is first told,
+// and as let go when it is let go, though its press came before the recording.
+TEST_F(MacroEditorInTheWindow, ModifierStepsFollowTheStateOfTheModifiers) {
+    ASSERT_NO_FATAL_FAILURE(activate(window));
+    const auto press = [this](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        QTest::simulateEvent(handle(), true, key, modifiers, QString(), false);
+    };
+    const auto release = [this](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        QTest::simulateEvent(handle(), false, key, modifiers, QString(), false);
+    };
+    const auto record = [this](const QPointer<KPX_MacroEditorViewController>& editor,
+                               const std::function<void()>& keys) {
+        ASSERT_FALSE(editor.isNull());
+        click(editor->recordBtn());
+        ASSERT_TRUE(editor->recorderView()->isRecording());
+        keys();
+        settle();
+        ASSERT_FALSE(editor.isNull());
+        click(editor->recordBtn());
+    };
+
+    // Shift is down as the editor opens; Control comes while recording.
+    press(Qt::Key_Shift, Qt::NoModifier);
+    QPointer<KPX_MacroEditorViewController> editor = presentEditor(std::nullopt);
+    ASSERT_NO_FATAL_FAILURE(record(editor, [&] {
+        press(Qt::Key_Control, Qt::ShiftModifier);
+        release(Qt::Key_Control, Qt::ShiftModifier | Qt::ControlModifier);
+        release(Qt::Key_Shift, Qt::ShiftModifier);
+    }));
+    EXPECT_EQ(stepNames(editor->macro().keys),
+              stepNames(keySequence({{{MacKeyCode::shift, false}},
+                                     stroke(MacKeyCode::control),
+                                     {{MacKeyCode::shift, true}}})));
+
+    // Caps Lock set while recording and cleared in the next one; Shift pressed before the second
+    // recording and let go in it.
+    ASSERT_NO_FATAL_FAILURE(record(editor, [&] {
+        press(Qt::Key_CapsLock, Qt::NoModifier);
+        release(Qt::Key_CapsLock, Qt::NoModifier);
+        type(Qt::Key_A);
+    }));
+    EXPECT_EQ(stepNames(editor->macro().keys),
+              stepNames(keySequence({{{MacKeyCode::capsLock, false}}, stroke(MacKeyCode::a)})));
+    press(Qt::Key_Shift, Qt::NoModifier);
+    ASSERT_NO_FATAL_FAILURE(record(editor, [&] {
+        press(Qt::Key_CapsLock, Qt::ShiftModifier);
+        release(Qt::Key_CapsLock, Qt::ShiftModifier);
+        release(Qt::Key_Shift, Qt::ShiftModifier);
+    }));
+    EXPECT_EQ(
+        stepNames(editor->macro().keys),
+        stepNames(std::vector<KeyStep>{{MacKeyCode::capsLock, true}, {MacKeyCode::shift, true}}));
+}
+
+// Keys the key table does not name share one key code, and each of them is a keystroke: held
+// together, each is let go.
+TEST_F(MacroEditorInTheWindow, KeysWithoutAKeyCodeAreEachAKeystroke) {
+    ASSERT_NO_FATAL_FAILURE(activate(window));
+    QPointer<KPX_MacroEditorViewController> editor = presentEditor(std::nullopt);
+    ASSERT_NO_FATAL_FAILURE(startRecording(editor));
+    QTest::keyPress(handle(), Qt::Key_Launch0);
+    QTest::keyPress(handle(), Qt::Key_Launch1);
+    QTest::keyRelease(handle(), Qt::Key_Launch0);
+    QTest::keyRelease(handle(), Qt::Key_Launch1);
+    settle();
+    ASSERT_FALSE(editor.isNull());
+    EXPECT_EQ(stepNames(editor->recorderView()->keyList()),
+              stepNames(std::vector<KeyStep>{{MacKeyCode::unknown, false},
+                                             {MacKeyCode::unknown, false},
+                                             {MacKeyCode::unknown, true},
+                                             {MacKeyCode::unknown, true}}));
+}
+
+// A menu of the window opened with the mouse while recording takes no key from the recording:
+// the keys typed are steps, and the menu's entries do not move.
+TEST_F(MacroEditorInTheWindow, AMenuOpenedWhileRecordingTakesNoKey) {
+    ASSERT_NO_FATAL_FAILURE(activate(window));
+    QPointer<KPX_MacroEditorViewController> editor = presentEditor(std::nullopt);
+    ASSERT_NO_FATAL_FAILURE(startRecording(editor));
+    QMenuBar* bar = window->menuBar();
+    ASSERT_FALSE(bar->actions().isEmpty());
+    QTest::mouseClick(bar, Qt::LeftButton, {},
+                      bar->actionGeometry(bar->actions().first()).center());
+    settle();
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr) << "no menu opened";
+    const QAction* active = menu->activeAction();
+
+    type(Qt::Key_Down);
+    type(Qt::Key_Return);
+    ASSERT_FALSE(editor.isNull());
+    EXPECT_EQ(QApplication::activePopupWidget(), menu);
+    EXPECT_EQ(menu->activeAction(), active);
+    EXPECT_TRUE(editor->recorderView()->isRecording());
+    EXPECT_EQ(
+        stepNames(editor->recorderView()->keyList()),
+        stepNames(keySequence({stroke(MacKeyCode::downArrow), stroke(MacKeyCode::returnKey)})));
+    menu->close();
+    settle();
 }
 
 // The editor's texts stay whole in every language and appearance, its steps' tiles among them:

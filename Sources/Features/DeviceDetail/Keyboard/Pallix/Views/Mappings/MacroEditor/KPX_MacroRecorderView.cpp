@@ -268,14 +268,23 @@ void KPX_MacroRecorderView::onModifiersChanged(const ZentrikAppKitModifiers& sna
 }
 
 void KPX_MacroRecorderView::onKeyUpDown(const ZentrikAppKitKeyInfo& key) {
+    if (key.keyCode == enumRawValue(KeyCode::kVK_Escape) && endingEscape_ != EndingEscape::none) {
+        // The monitor leaves out repeats: a press is a new keystroke, a release the last of the
+        // Escape that ended the recording.
+        endingEscape_ = key.isKeyUp ? EndingEscape::letGo : EndingEscape::none;
+        if (key.isKeyUp) {
+            return;
+        }
+    }
     if (!isRecording_) {
         return;
     }
     if (key.isKeyUp) {
         // The release of a key pressed before the recording began (the Return that pressed
-        // Record) would be half a keystroke. Modifiers do not come here: one already held counts
-        // as pressed, and Caps Lock's flag tells its own press and release.
-        if (keysDown_.erase(key.keyCode) > 0) {
+        // Record) would be half a keystroke. Modifier keys do not come here but as changes of
+        // the modifiers' state (onModifiersChanged), which keep the rules of that state.
+        if (const auto down = keysDown_.find(key.keyCode); down != keysDown_.end()) {
+            keysDown_.erase(down);
             handleKeyUpEvent(key);
         }
         return;
@@ -296,12 +305,7 @@ void KPX_MacroRecorderView::onKeyUpDown(const ZentrikAppKitKeyInfo& key) {
 }
 
 void KPX_MacroRecorderView::endByHeldEscape() {
-    if (!isRecording_ || !heldEscape_) {
-        return;
-    }
-    heldEscape_.reset();
-    endingEscapeDown_ = true;
-    if (endRequested) {
+    if (isRecording_ && heldEscape_ && endRequested) {
         endRequested();
     }
 }
@@ -311,15 +315,23 @@ bool KPX_MacroRecorderView::takesKey(const QKeyEvent& key) {
     if (isRecording_ && isMonitoring()) {
         return true;
     }
-    if (!endingEscapeDown_ || key.key() != Qt::Key_Escape) {
+    if (key.key() != Qt::Key_Escape) {
         return false;
     }
-    if (key.isAutoRepeat()) {
-        return true;
+    switch (endingEscape_) {
+        case EndingEscape::none:
+            return false;
+        case EndingEscape::held:
+            // However the window system sends its repeats, the monitor has not seen it let go.
+            return true;
+        case EndingEscape::letGo:
+            if (key.type() == QEvent::KeyRelease) {
+                endingEscape_ = EndingEscape::none;
+                return true;
+            }
+            return false;
     }
-    // Its release is the last of it; a new press means that the release went to another window.
-    endingEscapeDown_ = false;
-    return key.type() == QEvent::KeyRelease;
+    return false;
 }
 
 void KPX_MacroRecorderView::handleModifierKeyUpDown(ZentrikKeyModifier modifier, bool isDown) {
@@ -377,15 +389,17 @@ void KPX_MacroRecorderView::startRecording() {
     keyList_.clear();
     clearTiles();
     keysDown_.clear();
-    endingEscapeDown_ = false;
+    endingEscape_ = EndingEscape::none;
     isRecording_ = true;
     hintLabel_->show();
 }
 
 void KPX_MacroRecorderView::endRecording() {
     isRecording_ = false;
-    // An Escape still held back never becomes a step, nor does its release.
-    heldEscape_.reset();
+    // An Escape still held back never becomes a step, nor does anything else of it.
+    if (std::exchange(heldEscape_, {})) {
+        endingEscape_ = EndingEscape::held;
+    }
     escapeHoldTimer_.cancel();
     keysDown_.clear();
     hintLabel_->hide();

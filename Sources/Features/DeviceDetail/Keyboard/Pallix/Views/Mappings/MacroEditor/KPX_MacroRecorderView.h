@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <array>
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -134,14 +135,18 @@ class KPX_MacroRecorderView final : public QWidget {
     TimerHandle scrollTimer_;
     QLabel* hintLabel_ = nullptr;
     bool isRecording_ = false;
-    // The keys, no modifiers, whose press this recording has.
-    std::set<int> keysDown_;
+    // The keys, no modifiers, whose press this recording has, by key code: keys the key table
+    // does not name share one code, so a code is here once for each of its keys that is down.
+    std::multiset<int> keysDown_;
     // An Escape press not yet a step: it becomes one once another step comes or Escape is let go
     // before `endingHold` has passed.
     std::optional<ZentrikAppKitKeyInfo> heldEscape_;
     TimerHandle escapeHoldTimer_;
-    // The Escape that ended the recording is still down: its repeats and its release are taken.
-    bool endingEscapeDown_ = false;
+    // The Escape that was down as the recording ended, which is no step: until it is let go, its
+    // repeats and its release are taken. The key monitor tells of its release before the release
+    // reaches the window's controls (`letGo`), so that the release is taken there too.
+    enum class EndingEscape : std::uint8_t { none, held, letGo };
+    EndingEscape endingEscape_ = EndingEscape::none;
     WindowKeyCatcher keyCatcher_;
 };
 

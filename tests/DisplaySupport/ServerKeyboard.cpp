@@ -1,0 +1,87 @@
+#include "DisplaySupport/ServerKeyboard.h"
+
+#include <gtest/gtest.h>
+
+#include <Qt>
+
+// After the other headers: Xlib's macros would rename what they declare.
+#include <X11/XKBlib.h>
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
+namespace quorvel::testing {
+namespace {
+
+KeySym keySymOf(int qtKey) {
+    if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) {
+        return XK_a + static_cast<KeySym>(qtKey - Qt::Key_A);
+    }
+    switch (qtKey) {
+        case Qt::Key_Escape:
+            return XK_Escape;
+        case Qt::Key_Space:
+            return XK_space;
+        case Qt::Key_Tab:
+            return XK_Tab;
+        case Qt::Key_Return:
+            return XK_Return;
+        default:
+            ADD_FAILURE() << "no key of this keyboard types Qt key " << qtKey;
+            return NoSymbol;
+    }
+}
+
+}  // namespace
+
+ServerKeyboard::ServerKeyboard(const std::string& display)
+    : display_(XOpenDisplay(display.c_str())) {
+    int event = 0;
+    int error = 0;
+    int major = 0;
+    int minor = 0;
+    if (display_ != nullptr && !XTestQueryExtension(display_, &event, &error, &major, &minor)) {
+        ADD_FAILURE() << "the X server " << display << " has no XTEST";
+        XCloseDisplay(display_);
+        display_ = nullptr;
+    }
+}
+
+ServerKeyboard::~ServerKeyboard() {
+    if (display_ != nullptr) {
+        XCloseDisplay(display_);
+    }
+}
+
+void ServerKeyboard::setRepeat(std::chrono::milliseconds delay,
+                               std::chrono::milliseconds interval) {
+    ASSERT_TRUE(isConnected());
+    XAutoRepeatOn(display_);
+    ASSERT_TRUE(XkbSetAutoRepeatRate(display_, XkbUseCoreKbd, static_cast<unsigned>(delay.count()),
+                                     static_cast<unsigned>(interval.count())));
+    XSync(display_, False);
+}
+
+void ServerKeyboard::focus(quintptr window) {
+    ASSERT_TRUE(isConnected());
+    XSetInputFocus(display_, static_cast<Window>(window), RevertToParent, CurrentTime);
+    XSync(display_, False);
+}
+
+void ServerKeyboard::press(int qtKey) {
+    send(qtKey, true);
+}
+
+void ServerKeyboard::release(int qtKey) {
+    send(qtKey, false);
+}
+
+void ServerKeyboard::send(int qtKey, bool down) {
+    ASSERT_TRUE(isConnected());
+    const KeyCode code = XKeysymToKeycode(display_, keySymOf(qtKey));
+    ASSERT_NE(code, 0) << "the keyboard has no key for Qt key " << qtKey;
+    XTestFakeKeyEvent(display_, code, down ? True : False, CurrentTime);
+    XSync(display_, False);
+}
+
+}  // namespace quorvel::testing
