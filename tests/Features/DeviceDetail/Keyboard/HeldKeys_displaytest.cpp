@@ -137,14 +137,9 @@ TEST_F(HeldKeysOnTheServer, AHeldKeyIsOneKeystrokeAndHeldEscapeEndsTheRecording)
     ASSERT_TRUE(macros.saveMacro(stored));
     for (const bool isNew : {true, false}) {
         SCOPED_TRACE(isNew ? "new macro" : "stored macro");
-        QPointer<KPX_MacroEditorViewController> editor =
-            presentEditor(isNew ? std::nullopt : std::optional<KPX_Macro>(stored));
-        ASSERT_FALSE(editor.isNull());
-        ASSERT_TRUE(editor->recorderView()->isMonitoring());
-        if (isNew) {
-            fillAllButTheSteps(editor);
-        }
-        ASSERT_NO_FATAL_FAILURE(startRecording(editor));
+        QPointer<KPX_MacroEditorViewController> editor;
+        ASSERT_NO_FATAL_FAILURE(
+            recordIn(isNew ? std::nullopt : std::optional<KPX_Macro>(stored), editor));
 
         ASSERT_NO_FATAL_FAILURE(holdOnTheServer(Qt::Key_A, 8));
         ASSERT_NO_FATAL_FAILURE(letGo(Qt::Key_A));

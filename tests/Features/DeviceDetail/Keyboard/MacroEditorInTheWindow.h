@@ -84,6 +84,19 @@ class MacroEditorInTheWindow : public AppWindowFixture {
         click(qobject_cast<QPushButton*>(editor->macroTypeStackView()->arrangedSubviews()[0]));
         click(qobject_cast<QPushButton*>(editor->timeDelayStackView()->arrangedSubviews()[0]));
     }
+    // Opens the editor on `macro`, or on a new macro that lacks only its steps, and starts
+    // recording in it from the keyboard.
+    void recordIn(std::optional<KPX_Macro> macro, QPointer<KPX_MacroEditorViewController>& editor) {
+        const bool isNew = !macro.has_value();
+        editor = presentEditor(std::move(macro));
+        ASSERT_FALSE(editor.isNull());
+        ASSERT_TRUE(editor->recorderView()->isMonitoring())
+            << "the kit bridge gave no keyboard monitors";
+        if (isNew) {
+            fillAllButTheSteps(editor);
+        }
+        ASSERT_NO_FATAL_FAILURE(startRecording(editor));
+    }
     QWindow* handle() const { return window->windowHandle(); }
     // Types `key` as the user does.
     void type(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {

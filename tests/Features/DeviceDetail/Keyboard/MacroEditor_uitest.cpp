@@ -355,14 +355,9 @@ TEST_F(MacroEditorInTheWindow, EveryKeyTypedWhileRecordingIsAStepAndDoesNothingE
                 const std::string what = std::string(isNew ? "new macro: " : "stored macro: ") +
                                          first.what + ", " + then.what;
                 SCOPED_TRACE(what);
-                QPointer<KPX_MacroEditorViewController> editor =
-                    presentEditor(isNew ? std::nullopt : std::optional<KPX_Macro>(stored));
-                ASSERT_FALSE(editor.isNull());
-                ASSERT_TRUE(editor->recorderView()->isMonitoring());
-                if (isNew) {
-                    fillAllButTheSteps(editor);
-                }
-                ASSERT_NO_FATAL_FAILURE(startRecording(editor));
+                QPointer<KPX_MacroEditorViewController> editor;
+                ASSERT_NO_FATAL_FAILURE(
+                    recordIn(isNew ? std::nullopt : std::optional<KPX_Macro>(stored), editor));
                 first.type();
                 then.type();
                 ASSERT_FALSE(editor.isNull()) << "the editor closed";
@@ -430,14 +425,9 @@ TEST_F(MacroEditorInTheWindow, AHeldKeyIsOneKeystrokeHoweverItsRepeatsCome) {
     for (const auto& [what, repeats] : ways) {
         for (const bool isNew : {true, false}) {
             SCOPED_TRACE(std::string(what) + (isNew ? ", new macro" : ", stored macro"));
-            QPointer<KPX_MacroEditorViewController> editor =
-                presentEditor(isNew ? std::nullopt : std::optional<KPX_Macro>(stored));
-            ASSERT_FALSE(editor.isNull());
-            ASSERT_TRUE(editor->recorderView()->isMonitoring());
-            if (isNew) {
-                fillAllButTheSteps(editor);
-            }
-            ASSERT_NO_FATAL_FAILURE(startRecording(editor));
+            QPointer<KPX_MacroEditorViewController> editor;
+            ASSERT_NO_FATAL_FAILURE(
+                recordIn(isNew ? std::nullopt : std::optional<KPX_Macro>(stored), editor));
             hold(Qt::Key_A, repeats, 5);
             type(Qt::Key_A);
             ASSERT_NO_FATAL_FAILURE(endRecordingByHoldingEscape(editor, repeats));
