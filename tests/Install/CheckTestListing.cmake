@@ -5,6 +5,8 @@
 # - a run narrowed to one test by GTEST_FILTER, as the README's one suite alone, passes with the
 #   shard that holds none of it, and a filter that selects no test fails;
 # - a program that lists no test fails, and says so;
+# - GoogleTest's shard variables or no repeat in ctest's environment pass no test that ran
+#   nothing;
 # - scripts/check-every-test-runs counts every test of the tree whatever its caller's filter.
 #
 # Usage: cmake -DPROGRAM=<fixture test program> -DSANITIZE=<QUORVEL_SANITIZE, | between>
@@ -59,6 +61,25 @@ expect_run("A filter that selects no test"
     COMMAND "${CMAKE_CTEST_COMMAND}" -L "sharded|discovered" --output-on-failure
     EXPECT_EXIT FAILURE
     EXPECT_OUTPUT "QUORVEL: no test ran where every test must run.*quorvel_skipping_test_fixture\\.shard0 \\(Failed\\)")
+# A test that ctest runs alone, with shards of the user's in its environment, runs nothing and
+# fails, even where that environment names the shard as ctest names the shards it gives.
+foreach(narrowing "GTEST_TOTAL_SHARDS=2;GTEST_SHARD_INDEX=1"
+                  "GTEST_TOTAL_SHARDS=2;GTEST_SHARD_INDEX=1;QUORVEL_CTEST_SHARD=1/2")
+    expect_run("One test alone with ${narrowing}"
+        WORKING_DIRECTORY "${tree}"
+        ENVIRONMENT GTEST_FILTER=SkippingTest.Passes ${narrowing}
+        COMMAND "${CMAKE_CTEST_COMMAND}" -L discovered --output-on-failure
+        EXPECT_EXIT FAILURE
+        EXPECT_OUTPUT "QUORVEL: no test ran where every test must run.*SkippingTest\\.Passes \\(Failed\\)")
+endforeach()
+foreach(label sharded discovered)
+    expect_run("One test alone, repeated no time, by the ${label} tests"
+        WORKING_DIRECTORY "${tree}"
+        ENVIRONMENT GTEST_FILTER=SkippingTest.Passes GTEST_REPEAT=0
+        COMMAND "${CMAKE_CTEST_COMMAND}" -L ${label} --output-on-failure
+        EXPECT_EXIT FAILURE
+        EXPECT_OUTPUT "QUORVEL: no test ran where every test must run.*tests failed")
+endforeach()
 expect_run("A program that lists no test"
     WORKING_DIRECTORY "${tree}"
     COMMAND "${CMAKE_CTEST_COMMAND}" -L silent --output-on-failure
