@@ -7,16 +7,22 @@
 # - a program that lists no test fails, and says so;
 # - GoogleTest's shard variables or no repeat in ctest's environment pass no test that ran
 #   nothing;
+# - the project's test presets fail a run where a filter or a label selects no test;
 # - scripts/check-every-test-runs counts every test of the tree whatever its caller's filter.
 #
 # Usage: cmake -DPROGRAM=<fixture test program> -DSANITIZE=<QUORVEL_SANITIZE, | between>
-#              -DGENERATOR=<generator>
+#              -DGENERATOR=<generator> -DPRESETS=<the project's CMakePresets.json>
 #              -DPYTHON=<python3> -DCHECK=<scripts/check-every-test-runs>
 #              -DSCRATCH=<a folder of the check's own> -P CheckTestListing.cmake
 
 string(REPLACE "|" ";" SANITIZE "${SANITIZE}")
-set(tree "${SCRATCH}/tree")
+# The tree lies where the presets, beside it in the scratch folder, look for the asan build; the
+# tsan build is the same tree.
+set(tree "${SCRATCH}/build/asan")
 file(REMOVE_RECURSE "${SCRATCH}")
+file(MAKE_DIRECTORY "${SCRATCH}/build")
+file(COPY_FILE "${PRESETS}" "${SCRATCH}/CMakePresets.json")
+file(CREATE_LINK asan "${SCRATCH}/build/tsan" SYMBOLIC)
 execute_process(
     COMMAND "${CMAKE_COMMAND}" -S "${CMAKE_CURRENT_LIST_DIR}/TestListing" -B "${tree}"
             -G "${GENERATOR}" -DQUORVEL_REQUIRE_ALL_TESTS=ON "-DQUORVEL_SANITIZE=${SANITIZE}"
@@ -79,6 +85,25 @@ foreach(label sharded discovered)
         COMMAND "${CMAKE_CTEST_COMMAND}" -L ${label} --output-on-failure
         EXPECT_EXIT FAILURE
         EXPECT_OUTPUT "QUORVEL: no test ran where every test must run.*tests failed")
+endforeach()
+foreach(preset asan tsan)
+    expect_run("A filter that selects no test, in the ${preset} test preset"
+        WORKING_DIRECTORY "${SCRATCH}"
+        ENVIRONMENT GTEST_FILTER=NoSuchTest.*
+        COMMAND "${CMAKE_CTEST_COMMAND}" --preset ${preset} -L discovered
+        EXPECT_EXIT FAILURE
+        EXPECT_OUTPUT "No tests were found")
+    expect_run("A label that selects no test, in the ${preset} test preset"
+        WORKING_DIRECTORY "${SCRATCH}"
+        COMMAND "${CMAKE_CTEST_COMMAND}" --preset ${preset} -L no-such-label
+        EXPECT_EXIT FAILURE
+        EXPECT_OUTPUT "No tests were found")
+    expect_run("A filter that selects a test, in the ${preset} test preset"
+        WORKING_DIRECTORY "${SCRATCH}"
+        ENVIRONMENT GTEST_FILTER=SkippingTest.Passes
+        COMMAND "${CMAKE_CTEST_COMMAND}" --preset ${preset} -L discovered
+        EXPECT_EXIT 0
+        EXPECT_OUTPUT "100% tests passed, 0 tests failed out of 1\n")
 endforeach()
 expect_run("A program that lists no test"
     WORKING_DIRECTORY "${tree}"
