@@ -25,16 +25,12 @@ if(NOT EXISTS "${QUORVEL_LISTED_PROGRAM}")
     return()
 endif()
 
+include("${CMAKE_CURRENT_LIST_DIR}/TestVariables.cmake")
+
 # Sets `result` to the names of the tests the program lists with the arguments after it, in
-# ctest's environment without GoogleTest's variables.
+# ctest's environment without the variables that choose what a test program runs.
 function(quorvel_list_tests result)
-    execute_process(COMMAND "${QUORVEL_LISTED_CMAKE}" -E environment OUTPUT_VARIABLE environment)
-    string(REGEX MATCHALL "(^|\n)(GTEST|TESTBRIDGE)_[A-Za-z0-9_]*=" variables "${environment}")
-    set(unset "")
-    foreach(variable IN LISTS variables)
-        string(REGEX REPLACE "^\n?(.*)=$" "--unset=\\1" variable "${variable}")
-        list(APPEND unset "${variable}")
-    endforeach()
+    quorvel_unset_test_variables("${QUORVEL_LISTED_CMAKE}" unset)
     execute_process(
         COMMAND "${QUORVEL_LISTED_CMAKE}" -E env ${unset}
                 ${QUORVEL_LISTED_EXECUTOR} "${QUORVEL_LISTED_PROGRAM}" --gtest_list_tests ${ARGN}

@@ -48,11 +48,14 @@ endif()
 # its program says a test skipped, and ctest has no way to take a pattern away again. Here the
 # pattern is given only where a skipped test may count as skipped.
 function(quorvel_discover_tests target label)
+    # ctest gives these tests no shard: a name of one in the user's environment is taken away
+    # (see quorvel_add_sharded_tests).
+    set(changes ${QUORVEL_TEST_ENVIRONMENT_CHANGES} "QUORVEL_CTEST_SHARD=unset:")
     # Each value as a bracket argument, so that a list among them (the environment) reaches
     # set_tests_properties whole.
     string(CONCAT properties
         " ENVIRONMENT [==[${QUORVEL_TEST_ENVIRONMENT}]==]"
-        " ENVIRONMENT_MODIFICATION [==[${QUORVEL_TEST_ENVIRONMENT_CHANGES}]==]"
+        " ENVIRONMENT_MODIFICATION [==[${changes}]==]"
         " LABELS [==[${label}]==]")
     if(NOT QUORVEL_REQUIRE_ALL_TESTS)
         string(APPEND properties " SKIP_REGULAR_EXPRESSION [==[\\[  SKIPPED \\]]==]")
@@ -82,8 +85,11 @@ endfunction()
 # process per suite paid over a hundred times, more than the core tests themselves take; a few
 # shards still keep several cores busy. ctest names the shard that failed, and its output the
 # failing tests. One suite alone: GTEST_FILTER='Suite.*' ctest --preset asan -L <label>; a shard
-# that holds none of the suite's tests then passes, the first fails if no test of the program
-# matches (Support/SkippedTests.h).
+# other than the first that holds none of the suite's tests then passes, and the first fails if
+# no test of the program matches, in every build (Support/SkippedTests.h). The shard ctest gives
+# is named again in QUORVEL_CTEST_SHARD, which only this wiring sets: shard variables in the
+# user's environment, which reach the tests ctest does not shard, pass no test that ran nothing
+# where every test must run.
 function(quorvel_add_sharded_tests target label shards)
     math(EXPR last "${shards} - 1")
     foreach(index RANGE ${last})
@@ -91,7 +97,7 @@ function(quorvel_add_sharded_tests target label shards)
         add_test(NAME ${name} COMMAND ${target})
         set_tests_properties(${name} PROPERTIES
             LABELS ${label}
-            ENVIRONMENT "${QUORVEL_TEST_ENVIRONMENT};GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index}"
+            ENVIRONMENT "${QUORVEL_TEST_ENVIRONMENT};GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index};QUORVEL_CTEST_SHARD=${index}/${shards}"
             ENVIRONMENT_MODIFICATION "${QUORVEL_TEST_ENVIRONMENT_CHANGES}"
             SKIP_REGULAR_EXPRESSION "${QUORVEL_SKIPPED_SHARD_OUTPUT}")
     endforeach()

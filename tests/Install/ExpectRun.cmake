@@ -2,20 +2,20 @@
 #
 # expect_run(<what> [WORKING_DIRECTORY <folder>] [ENVIRONMENT <name=value>...] COMMAND <command>...
 #            EXPECT_EXIT 0|FAILURE EXPECT_OUTPUT <regular expression>)
-# Runs the command in an environment without GoogleTest's variables and without
-# QUORVEL_EVERY_TEST_MUST_RUN, then with ENVIRONMENT's; the check fails unless the command ends
-# with a status that is (0) or is not (FAILURE) zero and its output matches.
+# Runs the command in an environment without the variables that choose what a test program runs
+# (TestVariables.cmake), then with ENVIRONMENT's; the check fails unless the command ends with a
+# status that is (0) or is not (FAILURE) zero and its output matches.
+include(${CMAKE_CURRENT_LIST_DIR}/../TestVariables.cmake)
+
 function(expect_run what)
     cmake_parse_arguments(PARSE_ARGV 1 run "" "WORKING_DIRECTORY;EXPECT_EXIT;EXPECT_OUTPUT"
                           "ENVIRONMENT;COMMAND")
     if(NOT run_WORKING_DIRECTORY)
         set(run_WORKING_DIRECTORY ".")
     endif()
+    quorvel_unset_test_variables("${CMAKE_COMMAND}" unset)
     execute_process(
-        COMMAND ${CMAKE_COMMAND} -E env --unset=QUORVEL_EVERY_TEST_MUST_RUN --unset=GTEST_FILTER
-                --unset=GTEST_TOTAL_SHARDS --unset=GTEST_SHARD_INDEX
-                --unset=GTEST_ALSO_RUN_DISABLED_TESTS ${run_ENVIRONMENT}
-                ${run_COMMAND}
+        COMMAND ${CMAKE_COMMAND} -E env ${unset} ${run_ENVIRONMENT} ${run_COMMAND}
         WORKING_DIRECTORY "${run_WORKING_DIRECTORY}"
         RESULT_VARIABLE status
         OUTPUT_VARIABLE output

@@ -8,12 +8,12 @@ class QWidget;
 
 namespace quorvel::testing {
 
-// Presses `key` on the control that has the focus in `window` (the window itself when none has
-// it), as typing does, and lets Qt handle what follows.
 // What names a control in a failure: its class, its name and, for a button, what it says (its
 // text, else that of its first label, as a tile of a list shows it).
 std::string describeControl(const QWidget* control);
 
+// Presses `key` on the control that has the focus in `window` (the window itself when none has
+// it), as typing does, and lets Qt handle what follows.
 void typeKey(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
 // Presses and lets go `key` as the window system delivers a key: to the window of `widget` first,
