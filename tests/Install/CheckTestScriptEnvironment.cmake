@@ -4,7 +4,8 @@
 # caller gave none, and shuffles. Checked on the part of scripts/test that makes its environment,
 # run alone as scripts/test runs it.
 #
-# Usage: cmake -DENVIRONMENT_SCRIPT=<scripts/test-environment.bash> -P CheckTestScriptEnvironment.cmake
+# Usage: cmake -DENVIRONMENT_SCRIPT=<scripts/test-environment.bash> -DFULL_RUN=<scripts/test>
+#              -P CheckTestScriptEnvironment.cmake
 
 include(${CMAKE_CURRENT_LIST_DIR}/ExpectRun.cmake)
 
@@ -22,3 +23,22 @@ expect_run("No seed of the caller's"
     COMMAND bash -c "${after}" bash "${ENVIRONMENT_SCRIPT}"
     EXPECT_EXIT 0
     EXPECT_OUTPUT "After:\nGTEST_RANDOM_SEED=[1-9][0-9]*\nGTEST_SHUFFLE=1\n$")
+
+# scripts/test takes that environment before it configures or runs anything.
+file(STRINGS "${FULL_RUN}" lines)
+set(sourced -1)
+set(first_run -1)
+set(index 0)
+foreach(line IN LISTS lines)
+    if(sourced EQUAL -1 AND line MATCHES "^source scripts/test-environment\\.bash$")
+        set(sourced ${index})
+    endif()
+    if(first_run EQUAL -1 AND line MATCHES "^(cmake|ctest) ")
+        set(first_run ${index})
+    endif()
+    math(EXPR index "${index} + 1")
+endforeach()
+if(sourced EQUAL -1 OR first_run EQUAL -1 OR sourced GREATER first_run)
+    message(FATAL_ERROR "${FULL_RUN} does not take the tests' environment "
+                        "(source scripts/test-environment.bash) before it configures and runs")
+endif()
