@@ -200,6 +200,10 @@ int main(int argc, char** argv) {
     setAudioRecorder(audio.get());
     // The update server and firmware downloads.
     CurlHttpClient http(runLoop);
+    if (const int removed = http.removeLeftoverDownloads(); removed > 0) {
+        logWarning("Removed " + std::to_string(removed) +
+                   " download(s) an earlier run left unfinished or unused");
+    }
     setHttpClient(&http);
     NetlinkReachabilityWatcher network(runLoop);
     setNetworkReachabilityWatcher(&network);

@@ -718,12 +718,33 @@ TEST_F(ApplicationLifecycleTest, ABrokenDisplayConnectionDuringAFirmwareTransfer
     EXPECT_EQ(waitForTheEnd(), 1) << output.toStdString();
     EXPECT_TRUE(transcript.contains(QStringLiteral("The X11 connection broke")))
         << output.toStdString();
+    // Neither the downloaded image nor the copy that was sent is left behind.
+    EXPECT_EQ(filesLeftInTheTemporaryFolder(), std::vector<std::string>{});
     // The transfer ran on while the process was ending: nothing it used was gone.
     EXPECT_FALSE(transcript.contains(QStringLiteral("Sanitizer"))) << output.toStdString();
     EXPECT_FALSE(transcript.contains(QStringLiteral("runtime error"))) << output.toStdString();
     expectLoggedInOrder(
         sessionLog(), waits.toStdString(),
         "The firmware update of the Corvane headset has ended (succeeded): quitting");
+}
+
+// What an earlier run left in the downloads folder (one killed during an update: the image, or
+// a download that did not finish) goes as the application starts.
+TEST_F(ApplicationLifecycleTest, AStartRemovesTheDownloadsAnEarlierRunLeft) {
+    fs::path downloads;
+    ASSERT_NO_FATAL_FAILURE(start("leftover-downloads", [&](QProcessEnvironment&) {
+        downloads = temporaryFolder() / ("quorvel-" + std::to_string(::geteuid())) / "downloads";
+        fs::create_directories(downloads);
+        fs::permissions(downloads.parent_path(), fs::perms::owner_all);
+        fs::permissions(downloads, fs::perms::owner_all);
+        testing::writeTextFile(downloads / "1F0C2A9E-0000-4000-8000-000000000000.bin", "image");
+        testing::writeTextFile(downloads / ".1F0C2A9E-0000-4000-8000-000000000000.bin.x1Y2z3",
+                               "part");
+    }));
+    EXPECT_EQ(testing::ScratchFolder::sortedNames(downloads), std::vector<std::string>{});
+    app.write("quit\n");
+    waitForTheEnd();
+    expectLoggedOnce(sessionLog(), "Removed 2 download(s) an earlier run left");
 }
 
 // The application's output goes into a pipe whose reader ends in the middle of a firmware
