@@ -33,6 +33,7 @@
 #include "Support/DesktopTestFiles.h"
 #include "Support/PrivateDisplay.h"
 #include "Support/ScratchFolder.h"
+#include "Support/SimulatedUpdateServer.h"
 #include "Utils/FileDescriptor.h"
 #include "Utils/UserDefaults.h"
 
@@ -628,52 +629,14 @@ TEST_F(ApplicationLifecycleTest, WithoutAHomeNoLogIsWrittenInAnotherUsersFolder)
     }
 }
 
-// The update server that scripts/firmware-server is, on a free port of the loopback address: it
-// offers the simulated headsets a newer firmware, as the README has a user try it.
-class SimulatedUpdateServer {
-  public:
-    SimulatedUpdateServer() {
-        // ctest gives the source tree.
-        const QString sources = qEnvironmentVariable("QUORVEL_SOURCE_DIR");
-        // A free port, and images of 16 blocks.
-        process_.start(sources + QStringLiteral("/scripts/firmware-server"),
-                       {QStringLiteral("0"), QStringLiteral("16")});
-        static const QString prefix = QStringLiteral("QUORVEL_API_BASE_URL=");
-        while (process_.waitForReadyRead(60000)) {
-            firstLine_ += QString::fromUtf8(process_.readAllStandardOutput());
-            if (firstLine_.contains(QLatin1Char('\n'))) {
-                break;
-            }
-        }
-        if (firstLine_.startsWith(prefix)) {
-            address_ = firstLine_.trimmed().mid(prefix.size());
-        }
-    }
-    ~SimulatedUpdateServer() {
-        process_.kill();
-        process_.waitForFinished();
-    }
-    SimulatedUpdateServer(const SimulatedUpdateServer&) = delete;
-    SimulatedUpdateServer& operator=(const SimulatedUpdateServer&) = delete;
-
-    // Empty when it did not start; what it said then is in firstLine().
-    const QString& address() const { return address_; }
-    const QString& firstLine() const { return firstLine_; }
-
-  private:
-    QProcess process_;
-    QString firstLine_;
-    QString address_;
-};
-
 // A signal in the middle of a real firmware transfer, from the simulated update server into the
 // simulated headset's update-mode device, between two of the image's blocks: the transfer runs
 // to its end, the edit made before is stored, and the application then quits as asked.
 TEST_F(ApplicationLifecycleTest, ASignalDuringAFirmwareTransferQuitsOnceTheTransferHasEnded) {
-    const SimulatedUpdateServer server;
-    ASSERT_FALSE(server.address().isEmpty()) << server.firstLine().toStdString();
+    const testing::SimulatedUpdateServer server;
+    ASSERT_FALSE(server.address().empty()) << server.said();
     ASSERT_NO_FATAL_FAILURE(start("signal-during-transfer", [&](QProcessEnvironment& environment) {
-        environment.insert("QUORVEL_API_BASE_URL", server.address());
+        environment.insert("QUORVEL_API_BASE_URL", QString::fromStdString(server.address()));
     }));
     // The transfer stays stopped until the signal is dealt with.
     ASSERT_NO_FATAL_FAILURE(holdATransfer());
@@ -695,13 +658,13 @@ TEST_F(ApplicationLifecycleTest, ASignalDuringAFirmwareTransferQuitsOnceTheTrans
 // not left half written in its update mode. The log says how it ended, since no window can, and
 // the edit made meanwhile is stored.
 TEST_F(ApplicationLifecycleTest, ABrokenDisplayConnectionDuringAFirmwareTransferLetsItEndFirst) {
-    const SimulatedUpdateServer server;
-    ASSERT_FALSE(server.address().isEmpty()) << server.firstLine().toStdString();
+    const testing::SimulatedUpdateServer server;
+    ASSERT_FALSE(server.address().empty()) << server.said();
     const testing::PrivateDisplay display;
     ASSERT_TRUE(display.isRunning()) << "no Xvfb (scripts/install-deps installs it)";
     ASSERT_NO_FATAL_FAILURE(
         start("broken-display-during-transfer", [&](QProcessEnvironment& environment) {
-            environment.insert("QUORVEL_API_BASE_URL", server.address());
+            environment.insert("QUORVEL_API_BASE_URL", QString::fromStdString(server.address()));
             environment.insert("DISPLAY", QString::fromStdString(display.name()));
             environment.insert("QT_QPA_PLATFORM", "xcb");
         }));
@@ -752,11 +715,11 @@ TEST_F(ApplicationLifecycleTest, AStartRemovesTheDownloadsAnEarlierRunLeft) {
 // nothing else does. The quit Ctrl+C asks for waits for the transfer's end, the edit made before is
 // stored, and the log file holds the session to its end.
 TEST_F(ApplicationLifecycleTest, AnOutputNobodyReadsLetsATransferRunToItsEndBeforeTheQuit) {
-    const SimulatedUpdateServer server;
-    ASSERT_FALSE(server.address().isEmpty()) << server.firstLine().toStdString();
+    const testing::SimulatedUpdateServer server;
+    ASSERT_FALSE(server.address().empty()) << server.said();
     ASSERT_NO_FATAL_FAILURE(
         startWithAReader("unread-output-during-transfer", [&](QProcessEnvironment& environment) {
-            environment.insert("QUORVEL_API_BASE_URL", server.address());
+            environment.insert("QUORVEL_API_BASE_URL", QString::fromStdString(server.address()));
         }));
     ASSERT_NO_FATAL_FAILURE(holdATransfer());
     ASSERT_NO_FATAL_FAILURE(editThen(1, {}));
