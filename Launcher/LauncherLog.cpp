@@ -1,13 +1,11 @@
 #include "LauncherLog.h"
 
-#include <cstdio>
-#include <string>
+#include "Utils/Console.h"
 
 namespace quorvel::launcher {
 
 void launcherLog(std::string_view text) {
-    const std::string line = "ZentrikAppLauncher " + std::string{text} + "\n";
-    std::fwrite(line.data(), 1, line.size(), stderr);
+    writeStandardErrorLine({"ZentrikAppLauncher ", text});
 }
 
 }  // namespace quorvel::launcher

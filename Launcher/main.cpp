@@ -11,8 +11,12 @@
 #include "Platform/Qt/DBusDistributedNotificationCenter.h"
 #include "Platform/Qt/QtWorkspace.h"
 #include "Shared/SharedContents.h"
+#include "Utils/Console.h"
 
 int main(int argc, char* argv[]) {
+    // Before any thread starts: a closed standard error must not end the launcher before it has
+    // started the application or heard from it.
+    quorvel::keepRunningWhenTheConsoleCloses();
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(
         QString::fromLatin1(quorvel::SharedContents::launcherName.data(),

@@ -127,6 +127,9 @@ std::filesystem::path instanceFolder() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Before any thread starts: a reader of the output that ends (quorvel | tee, a closed
+    // terminal) must not end the application, least of all while it writes a device.
+    keepRunningWhenTheConsoleCloses();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvel"));
     QApplication::setApplicationVersion(QStringLiteral(QUORVEL_VERSION));
@@ -197,6 +200,10 @@ int main(int argc, char** argv) {
     setAudioRecorder(audio.get());
     // The update server and firmware downloads.
     CurlHttpClient http(runLoop);
+    if (const int removed = http.removeLeftoverDownloads(); removed > 0) {
+        logWarning("Removed " + std::to_string(removed) +
+                   " download(s) an earlier run left unfinished or unused");
+    }
     setHttpClient(&http);
     NetlinkReachabilityWatcher network(runLoop);
     setNetworkReachabilityWatcher(&network);

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <fstream>
 #include <stdexcept>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -198,7 +199,7 @@ struct FWUpgradeEngine::Run {
     const std::string sourcePath;
     const StatusCallback mUpgradeCallback;
     const OutcomeCallback outcomeCallback;
-    // Among the running upgrades from the start of its thread until its outcome is told.
+    // Among the running upgrades from just before its thread starts until its outcome is told.
     std::shared_ptr<RunRecord> record;
     // The private copy that is sent; set by the request before the thread starts, released
     // before the outcome is told.
@@ -212,10 +213,18 @@ struct FWUpgradeEngine::Run {
     std::optional<DeviceResponseCMDItem> entryResponse;
 };
 
+std::thread FWUpgradeEngine::newThread(std::function<void()> body) {
+    return std::thread(std::move(body));
+}
+
 FWUpgradeEngine::FWUpgradeEngine(FWUpgradeLineParameters parameters,
                                  FirmwareDeviceManagerHooks& hooks, USBDFUProvider& usb,
-                                 Clock& clock)
-    : mParameters(std::move(parameters)), mHooks(hooks), mUsb(usb), mClock(clock) {
+                                 Clock& clock, ThreadStarter startThread)
+    : mParameters(std::move(parameters)),
+      mHooks(hooks),
+      mUsb(usb),
+      mClock(clock),
+      mStartThread(std::move(startThread)) {
     // A data block carries its length in 16 bits, with the 4 address bytes.
     if (mParameters.UPGRADE_DATA_BLOCK_SIZE < 1 ||
         static_cast<std::size_t>(mParameters.UPGRADE_DATA_BLOCK_SIZE) >
@@ -378,17 +387,32 @@ FWUpgradeRequestResult FWUpgradeEngine::request(FirmwareImageKind kind,
         const std::lock_guard lock(running.mutex);
         running.records.push_back(run->record);
     }
-    const std::lock_guard lock(mMutex);
-    mUpgradeThread = std::thread([this, run] {
-        upgradeThreadHandle(run);
-        // Nobody may be left to join a thread that has told its outcome (the process-wide
-        // managers live for ever), so an ended thread lets go of itself unless someone is
-        // already waiting for it. Nothing of the engine is touched after this.
-        const std::lock_guard threadLock(mMutex);
-        if (mUpgradeThread.get_id() == std::this_thread::get_id()) {
-            mUpgradeThread.detach();
+    std::optional<std::string> notStarted;
+    {
+        const std::lock_guard lock(mMutex);
+        try {
+            mUpgradeThread = mStartThread([this, run] {
+                upgradeThreadHandle(run);
+                // Nobody may be left to join a thread that has told its outcome (the
+                // process-wide managers live for ever), so an ended thread lets go of itself
+                // unless someone is already waiting for it. Nothing of the engine is touched
+                // after this.
+                const std::lock_guard threadLock(mMutex);
+                if (mUpgradeThread.get_id() == std::this_thread::get_id()) {
+                    mUpgradeThread.detach();
+                }
+            });
+        } catch (const std::system_error& error) {
+            notStarted = error.what();
         }
-    });
+    }
+    if (notStarted) {
+        // Out of threads or memory. The run ends as one whose target was never asked, which
+        // also takes it out of the running upgrades: a quit would wait for it for ever.
+        logError("the upgrade's thread cannot be started: " + *notStarted, mParameters.TAG);
+        endUnentered(run);
+        return FWUpgradeRequestResult::rejected;
+    }
     return FWUpgradeRequestResult::started;
 }
 
@@ -512,13 +536,7 @@ void FWUpgradeEngine::upgradeThreadHandle(const std::shared_ptr<Run>& run) {
     const bool dongle = run->kind == FirmwareImageKind::dongle;
 
     if (!enterUpgradeMode(run)) {
-        // The target never acknowledged, or was never asked: it did not leave its normal mode, so
-        // the device manager simply runs on.
-        report(*run, statuses.entryModeFailed, 0);
-        mHooks.setDeviceManagerPause(false);
-        mHooks.resumeDeviceManagerReading();
-        report(*run, statuses.finish, 100);
-        complete(run, statuses.entryModeFailed, false);
+        endUnentered(run);
         return;
     }
 
@@ -559,6 +577,17 @@ void FWUpgradeEngine::upgradeThreadHandle(const std::shared_ptr<Run>& run) {
     mHooks.resumeDeviceManagerReading();
     report(*run, statuses.finish, 100);
     complete(run, endStatus, succeeded);
+}
+
+void FWUpgradeEngine::endUnentered(const std::shared_ptr<Run>& run) {
+    // The target never acknowledged, or was never asked: it did not leave its normal mode, so the
+    // device manager simply runs on.
+    const KindStatuses& statuses = statusesOf(run->kind);
+    report(*run, statuses.entryModeFailed, 0);
+    mHooks.setDeviceManagerPause(false);
+    mHooks.resumeDeviceManagerReading();
+    report(*run, statuses.finish, 100);
+    complete(run, statuses.entryModeFailed, false);
 }
 
 bool FWUpgradeEngine::enterUpgradeMode(const std::shared_ptr<Run>& run) {

@@ -101,10 +101,12 @@ struct FWRunningUpgrade {
 };
 
 enum class FWUpgradeRequestResult {
-    started,   // the run goes on on its own thread
-    rejected,  // the image was refused: start, file error and finish were reported
-    busy,      // another upgrade runs; the request was refused and changed nothing
-    noPath     // no path: nothing happened
+    started,  // the run goes on on its own thread
+    // The run ended without its thread: start, the error (file error, or entry failed when there
+    // is no update-mode device or no thread) and finish were reported.
+    rejected,
+    busy,   // another upgrade runs; the request was refused and changed nothing
+    noPath  // no path: nothing happened
 };
 
 // The firmware upgrade of one headset line: switches the dongle (or, through it, the headset)
@@ -117,10 +119,17 @@ class FWUpgradeEngine {
     using StatusCallback = std::function<void(FWUpgradeStatus status, int percentage)>;
     using OutcomeCallback = std::function<void(const FWUpgradeOutcome& outcome)>;
 
+    // Makes the thread of a run: a thread running `body`, or std::system_error when the system
+    // makes none (out of threads or memory).
+    using ThreadStarter = std::function<std::thread(std::function<void()> body)>;
+
     static constexpr int DEVICE_ID_INVALID = -1;
 
+    // The system's thread starter.
+    static std::thread newThread(std::function<void()> body);
+
     FWUpgradeEngine(FWUpgradeLineParameters parameters, FirmwareDeviceManagerHooks& hooks,
-                    USBDFUProvider& usb, Clock& clock);
+                    USBDFUProvider& usb, Clock& clock, ThreadStarter startThread = newThread);
     FWUpgradeEngine(const FWUpgradeEngine&) = delete;
     FWUpgradeEngine& operator=(const FWUpgradeEngine&) = delete;
     // Waits for a running upgrade to end.
@@ -174,6 +183,9 @@ class FWUpgradeEngine {
     void complete(const std::shared_ptr<Run>& run, FWUpgradeStatus status, bool succeeded);
 
     void upgradeThreadHandle(const std::shared_ptr<Run>& run);
+    // Ends a run whose target was not taken into its update mode, with the device manager running
+    // on.
+    void endUnentered(const std::shared_ptr<Run>& run);
     bool enterUpgradeMode(const std::shared_ptr<Run>& run);
     std::optional<DeviceResponseCMDItem> sendEntryModeCMD(const std::shared_ptr<Run>& run);
     USBDFUOpenStatus openDFUConnection();
@@ -196,6 +208,7 @@ class FWUpgradeEngine {
     FirmwareDeviceManagerHooks& mHooks;
     USBDFUProvider& mUsb;
     Clock& mClock;
+    const ThreadStarter mStartThread;
 
     mutable std::mutex mMutex;  // guards the members below up to mHeadsetDFUConnection
     std::shared_ptr<Run> mRun;  // set from the request until the run is over

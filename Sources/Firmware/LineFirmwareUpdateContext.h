@@ -51,8 +51,8 @@ struct FirmwareContextLine;
 //
 // A run ends exactly once: `upgraded` with the completion called with true only when the upgrade
 // manager reports success; otherwise `failed`, the completion with false and the reason in
-// lastError(). Either way one did-end announcement follows the completion, and a downloaded image
-// is deleted.
+// lastError(). Either way one did-end announcement follows the completion. A downloaded image is
+// deleted once the upgrade manager has its own copy, or as the run ends before.
 template <typename Derived>
 class LineFirmwareUpdateContext : public FirmwareUpdateContext,
                                   public std::enable_shared_from_this<Derived> {
@@ -264,7 +264,8 @@ class LineFirmwareUpdateContext : public FirmwareUpdateContext,
     UpgradeStatus upgradeStatus_ = UpgradeStatus::invalid;
 
     std::shared_ptr<PendingDownload> download_;
-    // The image fetched for the running upgrade; deleted when the run ends.
+    // The image fetched for the running upgrade; deleted once the upgrade manager has taken it,
+    // or when the run ends before.
     std::optional<std::filesystem::path> downloadedImage_;
     // Holds the context while the upgrade manager runs, so its end is always heard.
     std::shared_ptr<Derived> keepAlive_;

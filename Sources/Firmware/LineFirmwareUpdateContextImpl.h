@@ -525,6 +525,10 @@ void LineFirmwareUpdateContext<Derived>::startUpgrade(
         } else {
             manager.upgradeDongle(path, std::move(onStatus), std::move(onOutcome));
         }
+        // The upgrade sends a private copy it has made by now, or has refused the image: the
+        // download is of no more use. It goes now, not as the run ends here: a quit that waits
+        // for the transfer once the event loop has ended never hears of that end.
+        removeDownloadedImage();
     }
 }
 

@@ -1,37 +1,83 @@
 #include "Utils/Console.h"
 
+#include <stdio_ext.h>
+
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <mutex>
 
 namespace quorvel {
 namespace {
 
+struct ConsoleStream {
+    std::FILE* const file;
+    // The reader has gone for good; guarded by the console's mutex.
+    bool gone = false;
+};
+
 std::mutex& consoleMutex() {
     static std::mutex mutex;
     return mutex;
 }
 
-void writeLine(std::FILE* stream, std::initializer_list<std::string_view> parts) noexcept {
+ConsoleStream& standardOutput() {
+    static ConsoleStream stream{stdout};
+    return stream;
+}
+
+ConsoleStream& standardError() {
+    static ConsoleStream stream{stderr};
+    return stream;
+}
+
+void writeLine(ConsoleStream& stream, std::initializer_list<std::string_view> parts) noexcept {
     const std::lock_guard lock{consoleMutex()};
-    for (const std::string_view part : parts) {
-        std::fwrite(part.data(), 1, part.size(), stream);
+    if (stream.gone) {
+        return;
     }
-    std::fputc('\n', stream);
-    std::fflush(stream);
+    int failure = 0;
+    const auto succeeded = [&failure](bool done) {
+        if (!done && failure == 0) {
+            failure = errno;
+        }
+        return done;
+    };
+    bool written = true;
+    for (const std::string_view part : parts) {
+        written = written &&
+                  succeeded(std::fwrite(part.data(), 1, part.size(), stream.file) == part.size());
+    }
+    written = written && succeeded(std::fputc('\n', stream.file) != EOF);
+    succeeded(std::fflush(stream.file) == 0);
+    if (failure == 0) {
+        return;
+    }
+    std::clearerr(stream.file);
+    if (failure == EPIPE) {
+        // Nobody reads this stream any more, nor will: each later line would only fail again,
+        // and what is still buffered would be tried once more as the process exits.
+        ::__fpurge(stream.file);
+        stream.gone = true;
+    }
 }
 
 }  // namespace
 
 void writeStandardOutputLine(std::string_view line) {
-    writeLine(stdout, {line});
+    writeLine(standardOutput(), {line});
 }
 
 void writeStandardErrorLine(std::string_view line) {
-    writeLine(stderr, {line});
+    writeLine(standardError(), {line});
 }
 
 void writeStandardErrorLine(std::initializer_list<std::string_view> parts) noexcept {
-    writeLine(stderr, parts);
+    writeLine(standardError(), parts);
+}
+
+void keepRunningWhenTheConsoleCloses() {
+    std::signal(SIGPIPE, SIG_IGN);
 }
 
 }  // namespace quorvel

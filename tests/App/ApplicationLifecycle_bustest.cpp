@@ -33,6 +33,7 @@
 #include "Support/DesktopTestFiles.h"
 #include "Support/PrivateDisplay.h"
 #include "Support/ScratchFolder.h"
+#include "Support/SimulatedUpdateServer.h"
 #include "Utils/FileDescriptor.h"
 #include "Utils/UserDefaults.h"
 
@@ -53,9 +54,11 @@ unsigned modeOf(const fs::path& path) {
 class ApplicationLifecycleTest : public ::testing::Test {
   protected:
     ~ApplicationLifecycleTest() override {
-        if (app.state() != QProcess::NotRunning) {
-            app.kill();
-            app.waitForFinished();
+        for (QProcess* process : {&app, &reader}) {
+            if (process->state() != QProcess::NotRunning) {
+                process->kill();
+                process->waitForFinished();
+            }
         }
     }
 
@@ -71,26 +74,40 @@ class ApplicationLifecycleTest : public ::testing::Test {
         }
     }
 
+    // Waits until the application has written more, or for a minute; false when nothing came.
+    // What was written to the application goes out first: QProcess sends it only while it
+    // waits for the application itself, not for the reader its output goes through.
+    bool waitForMoreOutput() {
+        if (!readsThroughAReader) {
+            return app.waitForReadyRead(60000);
+        }
+        app.waitForBytesWritten(60000);
+        return reader.waitForReadyRead(60000);
+    }
+
     // Takes what the application wrote since the last read.
     void readOutput() {
-        const QString text = QString::fromUtf8(app.readAll());
+        const QString text = QString::fromUtf8((readsThroughAReader ? reader : app).readAll());
         output += text;
         transcript += text;
     }
 
     // Starts the application as a user's session would, under umask 022, with configuration and
-    // state folders that do not exist yet, and waits until its device cards show (its event loop
-    // runs). `adjust` changes the environment before the start. With a `launcher`, that program
-    // starts the application: it is given the application's path, and ends in it (exec).
+    // state folders that do not exist yet and a temporary folder of its own, and waits until its
+    // device cards show (its event loop runs). `adjust` changes the environment before the start.
+    // With a `launcher`, that program starts the application: it is given the application's
+    // path, and ends in it (exec).
     void start(const std::string& name,
                const std::function<void(QProcessEnvironment&)>& adjust = {},
                const QStringList& launcher = {}) {
         home = homes.emplace_back(name).location();
+        fs::create_directory(temporaryFolder());
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("XDG_CONFIG_HOME", QString::fromStdString((home / "config").string()));
         environment.insert("XDG_STATE_HOME", QString::fromStdString((home / "state").string()));
         environment.insert("XDG_RUNTIME_DIR", QString::fromStdString((home / "runtime").string()));
         environment.insert("QUORVEL_DEVICES", "simulated");
+        environment.insert("TMPDIR", QString::fromStdString(temporaryFolder().string()));
         if (adjust) {
             adjust(environment);
         }
@@ -114,15 +131,49 @@ class ApplicationLifecycleTest : public ::testing::Test {
             app.start(launcher.front(), launcher.mid(1) << application);
         }
         ASSERT_TRUE(app.waitForStarted(30000));
+        if (readsThroughAReader) {
+            reader.start(QStringLiteral("cat"), {});
+            ASSERT_TRUE(reader.waitForStarted(30000)) << reader.errorString().toStdString();
+        }
         static const QRegularExpression cardsShown(QStringLiteral("quorvel: device cards: \\S"));
         ASSERT_NO_FATAL_FAILURE(waitForOutput(cardsShown));
+    }
+
+    // As start, with the application's standard output and error going into a pipe to a reader
+    // of their own (cat), as into `quorvel 2>&1 | tee log`: until endTheReader(), what the
+    // application writes is read from there.
+    void startWithAReader(const std::string& name,
+                          const std::function<void(QProcessEnvironment&)>& adjust = {}) {
+        app.setStandardOutputProcess(&reader);
+        readsThroughAReader = true;
+        start(name, adjust);
+    }
+
+    // The reader ends, as a pager quit or a terminal closed would end it: nobody reads the pipe
+    // any more, and what the application writes is no longer seen.
+    void endTheReader() {
+        reader.kill();
+        reader.waitForFinished();
+    }
+
+    // Waits until the session's log files hold `text`: what the application writes to a pipe
+    // nobody reads tells nothing.
+    void waitUntilLogged(const std::string& text) {
+        const QDeadlineTimer deadline(std::chrono::seconds(60));
+        while (sessionLog().find(text) == std::string::npos) {
+            ASSERT_FALSE(deadline.hasExpired()) << "not logged: " << text << "\n" << sessionLog();
+            ASSERT_EQ(app.state(), QProcess::Running) << "ended before it logged: " << text << "\n"
+                                                      << sessionLog();
+            // Also a pause that ends as soon as the application does.
+            app.waitForFinished(50);
+        }
     }
 
     // Waits until the application has written what `pattern` matches on standard output or
     // error.
     void waitForOutput(const QRegularExpression& pattern) {
         while (!output.contains(pattern)) {
-            ASSERT_TRUE(app.waitForReadyRead(60000)) << output.toStdString();
+            ASSERT_TRUE(waitForMoreOutput()) << output.toStdString();
             readOutput();
         }
     }
@@ -188,7 +239,7 @@ class ApplicationLifecycleTest : public ::testing::Test {
             if (match.hasMatch()) {
                 return match.captured(0).toStdString();
             }
-            if (!app.waitForReadyRead(60000)) {
+            if (!waitForMoreOutput()) {
                 return "no answer: " + output.toStdString();
             }
             readOutput();
@@ -298,7 +349,7 @@ class ApplicationLifecycleTest : public ::testing::Test {
                     }
                 }
             }
-            if (deadline.hasExpired() || !app.waitForReadyRead(60000)) {
+            if (deadline.hasExpired() || !waitForMoreOutput()) {
                 ADD_FAILURE() << "no alert; the application said:\n" << output.toStdString();
                 return nlohmann::json::object();
             }
@@ -314,6 +365,19 @@ class ApplicationLifecycleTest : public ::testing::Test {
         app.write(QByteArray::fromStdString("alert " + button + '\n'));
         ASSERT_NO_FATAL_FAILURE(waitForOutput(answer));
         ASSERT_EQ(answer.match(output).captured(1).toStdString(), "alert answered") << button;
+    }
+
+    fs::path temporaryFolder() const { return home / "tmp"; }
+    // What lies in the application's temporary folder but its folders: nothing once it has ended.
+    std::vector<std::string> filesLeftInTheTemporaryFolder() const {
+        std::vector<std::string> files;
+        std::error_code error;
+        for (const auto& entry : fs::recursive_directory_iterator(temporaryFolder(), error)) {
+            if (!entry.is_directory()) {
+                files.push_back(fs::relative(entry.path(), temporaryFolder()).string());
+            }
+        }
+        return files;
     }
 
     fs::path stateFolder() const { return home / "state" / bundle(); }
@@ -341,6 +405,9 @@ class ApplicationLifecycleTest : public ::testing::Test {
     std::list<testing::ScratchFolder> homes;
     fs::path home;
     QProcess app;
+    // With startWithAReader, what the application's output goes through.
+    QProcess reader;
+    bool readsThroughAReader = false;
     // What the application wrote since a step began; the whole run's in `transcript`.
     QString output;
     QString transcript;
@@ -562,52 +629,14 @@ TEST_F(ApplicationLifecycleTest, WithoutAHomeNoLogIsWrittenInAnotherUsersFolder)
     }
 }
 
-// The update server that scripts/firmware-server is, on a free port of the loopback address: it
-// offers the simulated headsets a newer firmware, as the README has a user try it.
-class SimulatedUpdateServer {
-  public:
-    SimulatedUpdateServer() {
-        // ctest gives the source tree.
-        const QString sources = qEnvironmentVariable("QUORVEL_SOURCE_DIR");
-        // A free port, and images of 16 blocks.
-        process_.start(sources + QStringLiteral("/scripts/firmware-server"),
-                       {QStringLiteral("0"), QStringLiteral("16")});
-        static const QString prefix = QStringLiteral("QUORVEL_API_BASE_URL=");
-        while (process_.waitForReadyRead(60000)) {
-            firstLine_ += QString::fromUtf8(process_.readAllStandardOutput());
-            if (firstLine_.contains(QLatin1Char('\n'))) {
-                break;
-            }
-        }
-        if (firstLine_.startsWith(prefix)) {
-            address_ = firstLine_.trimmed().mid(prefix.size());
-        }
-    }
-    ~SimulatedUpdateServer() {
-        process_.kill();
-        process_.waitForFinished();
-    }
-    SimulatedUpdateServer(const SimulatedUpdateServer&) = delete;
-    SimulatedUpdateServer& operator=(const SimulatedUpdateServer&) = delete;
-
-    // Empty when it did not start; what it said then is in firstLine().
-    const QString& address() const { return address_; }
-    const QString& firstLine() const { return firstLine_; }
-
-  private:
-    QProcess process_;
-    QString firstLine_;
-    QString address_;
-};
-
 // A signal in the middle of a real firmware transfer, from the simulated update server into the
 // simulated headset's update-mode device, between two of the image's blocks: the transfer runs
 // to its end, the edit made before is stored, and the application then quits as asked.
 TEST_F(ApplicationLifecycleTest, ASignalDuringAFirmwareTransferQuitsOnceTheTransferHasEnded) {
-    const SimulatedUpdateServer server;
-    ASSERT_FALSE(server.address().isEmpty()) << server.firstLine().toStdString();
+    const testing::SimulatedUpdateServer server;
+    ASSERT_FALSE(server.address().empty()) << server.said();
     ASSERT_NO_FATAL_FAILURE(start("signal-during-transfer", [&](QProcessEnvironment& environment) {
-        environment.insert("QUORVEL_API_BASE_URL", server.address());
+        environment.insert("QUORVEL_API_BASE_URL", QString::fromStdString(server.address()));
     }));
     // The transfer stays stopped until the signal is dealt with.
     ASSERT_NO_FATAL_FAILURE(holdATransfer());
@@ -629,13 +658,13 @@ TEST_F(ApplicationLifecycleTest, ASignalDuringAFirmwareTransferQuitsOnceTheTrans
 // not left half written in its update mode. The log says how it ended, since no window can, and
 // the edit made meanwhile is stored.
 TEST_F(ApplicationLifecycleTest, ABrokenDisplayConnectionDuringAFirmwareTransferLetsItEndFirst) {
-    const SimulatedUpdateServer server;
-    ASSERT_FALSE(server.address().isEmpty()) << server.firstLine().toStdString();
+    const testing::SimulatedUpdateServer server;
+    ASSERT_FALSE(server.address().empty()) << server.said();
     const testing::PrivateDisplay display;
     ASSERT_TRUE(display.isRunning()) << "no Xvfb (scripts/install-deps installs it)";
     ASSERT_NO_FATAL_FAILURE(
         start("broken-display-during-transfer", [&](QProcessEnvironment& environment) {
-            environment.insert("QUORVEL_API_BASE_URL", server.address());
+            environment.insert("QUORVEL_API_BASE_URL", QString::fromStdString(server.address()));
             environment.insert("DISPLAY", QString::fromStdString(display.name()));
             environment.insert("QT_QPA_PLATFORM", "xcb");
         }));
@@ -652,12 +681,69 @@ TEST_F(ApplicationLifecycleTest, ABrokenDisplayConnectionDuringAFirmwareTransfer
     EXPECT_EQ(waitForTheEnd(), 1) << output.toStdString();
     EXPECT_TRUE(transcript.contains(QStringLiteral("The X11 connection broke")))
         << output.toStdString();
+    // Neither the downloaded image nor the copy that was sent is left behind.
+    EXPECT_EQ(filesLeftInTheTemporaryFolder(), std::vector<std::string>{});
     // The transfer ran on while the process was ending: nothing it used was gone.
     EXPECT_FALSE(transcript.contains(QStringLiteral("Sanitizer"))) << output.toStdString();
     EXPECT_FALSE(transcript.contains(QStringLiteral("runtime error"))) << output.toStdString();
     expectLoggedInOrder(
         sessionLog(), waits.toStdString(),
         "The firmware update of the Corvane headset has ended (succeeded): quitting");
+}
+
+// What an earlier run left in the downloads folder (one killed during an update: the image, or
+// a download that did not finish) goes as the application starts.
+TEST_F(ApplicationLifecycleTest, AStartRemovesTheDownloadsAnEarlierRunLeft) {
+    fs::path downloads;
+    ASSERT_NO_FATAL_FAILURE(start("leftover-downloads", [&](QProcessEnvironment&) {
+        downloads = temporaryFolder() / ("quorvel-" + std::to_string(::geteuid())) / "downloads";
+        fs::create_directories(downloads);
+        fs::permissions(downloads.parent_path(), fs::perms::owner_all);
+        fs::permissions(downloads, fs::perms::owner_all);
+        testing::writeTextFile(downloads / "1F0C2A9E-0000-4000-8000-000000000000.bin", "image");
+        testing::writeTextFile(downloads / ".1F0C2A9E-0000-4000-8000-000000000000.bin.x1Y2z3",
+                               "part");
+    }));
+    EXPECT_EQ(testing::ScratchFolder::sortedNames(downloads), std::vector<std::string>{});
+    app.write("quit\n");
+    waitForTheEnd();
+    expectLoggedOnce(sessionLog(), "Removed 2 download(s) an earlier run left");
+}
+
+// The application's output goes into a pipe whose reader ends in the middle of a firmware
+// transfer, as `quorvel 2>&1 | tee log` does when Ctrl+C ends tee too: its lines stop there, and
+// nothing else does. The quit Ctrl+C asks for waits for the transfer's end, the edit made before is
+// stored, and the log file holds the session to its end.
+TEST_F(ApplicationLifecycleTest, AnOutputNobodyReadsLetsATransferRunToItsEndBeforeTheQuit) {
+    const testing::SimulatedUpdateServer server;
+    ASSERT_FALSE(server.address().empty()) << server.said();
+    ASSERT_NO_FATAL_FAILURE(
+        startWithAReader("unread-output-during-transfer", [&](QProcessEnvironment& environment) {
+            environment.insert("QUORVEL_API_BASE_URL", QString::fromStdString(server.address()));
+        }));
+    ASSERT_NO_FATAL_FAILURE(holdATransfer());
+    ASSERT_NO_FATAL_FAILURE(editThen(1, {}));
+    endTheReader();
+    ASSERT_NO_FATAL_FAILURE(sendSignal(SIGINT));
+    const std::string waits = "Quitting on SIGINT once the firmware update has ended";
+    ASSERT_NO_FATAL_FAILURE(waitUntilLogged(waits));
+    app.write("firmware-transfer release\n");
+
+    EXPECT_EQ(waitForACleanEnd(), 1);
+    const std::string log = sessionLog();
+    expectLoggedInOrder(log, waits, "升级完成！");
+    expectLoggedInOrder(log, "升级完成！", "The firmware update has ended: quitting");
+    EXPECT_EQ(log.find("升级失败"), std::string::npos) << log;
+}
+
+// With no update running, the menu's quit after the reader of the output has ended is a quit as
+// any other: it ends well, with the edit still waiting for its write stored.
+TEST_F(ApplicationLifecycleTest, AnOutputNobodyReadsLetsTheQuitStoreTheEdit) {
+    ASSERT_NO_FATAL_FAILURE(startWithAReader("unread-output"));
+    ASSERT_NO_FATAL_FAILURE(editThen(2, {}));
+    endTheReader();
+    app.write("quit\n");
+    EXPECT_EQ(waitForACleanEnd(), 2);
 }
 
 // On a system whose libcrypto cannot be loaded, libcurl, which needs it, cannot be loaded either:

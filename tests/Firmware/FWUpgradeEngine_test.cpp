@@ -8,6 +8,8 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <stdexcept>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -611,6 +613,54 @@ TEST_F(FWUpgradeTest, TheWaitForTheRunningUpgradesEndsOnceEachHasToldItsOutcome)
               upgradeStatusCast<FWUpgradeStatus>(R3::dongleUpgradeSuccess));
     EXPECT_TRUE(ended.back().toldBefore);
     ASSERT_TRUE(recorder.waitForOutcome());
+}
+
+// A run whose thread the system cannot make (out of threads or memory) ends at once, as one whose
+// target was never asked: the device manager runs on, and the wait at exit, which would wait for
+// it for ever, finds nothing to wait for.
+TEST_F(FWUpgradeTest, ARunWhoseThreadCannotStartEndsAtOnceAndIsNotWaitedFor) {
+    // What earlier tests' runs still had to tell.
+    FWUpgradeEngine::waitForRunningUpgrades({}, {});
+    FWUpgradeEngine engine(HeadsetRondel3FWUpgradeManager::defaultParameters(), hooks, usb, clock,
+                           [](const std::function<void()>&) -> std::thread {
+                               throw std::system_error(
+                                   std::make_error_code(std::errc::resource_unavailable_try_again),
+                                   "no thread");
+                           });
+    const auto path =
+        folder.write("QW5283_Dongle_V0.1.2.3_A_B.bin", FirmwareTestFolder::pattern(5000));
+    Reports reports;
+    std::vector<FWUpgradeOutcome> outcomes;
+    FWUpgradeRequestResult result = FWUpgradeRequestResult::noPath;
+    EXPECT_NO_THROW(result = engine.upgradeDongle(
+                        path,
+                        [&](FWUpgradeStatus status, int percentage) {
+                            reports.emplace_back(static_cast<int>(status), percentage);
+                        },
+                        [&](const FWUpgradeOutcome& outcome) { outcomes.push_back(outcome); }));
+
+    EXPECT_EQ(result, FWUpgradeRequestResult::rejected);
+    EXPECT_EQ(reports, (Reports{{static_cast<int>(R3::dongleUpgradeStart), 0},
+                                {static_cast<int>(R3::dongleUpgradeEntryModeFailed), 0},
+                                {static_cast<int>(R3::dongleUpgradeFinish), 100}}));
+    EXPECT_EQ(outcomes.size(), 1u);
+    for (const FWUpgradeOutcome& outcome : outcomes) {
+        EXPECT_FALSE(outcome.succeeded);
+        EXPECT_EQ(outcome.status,
+                  upgradeStatusCast<FWUpgradeStatus>(R3::dongleUpgradeEntryModeFailed));
+    }
+    EXPECT_FALSE(engine.isUpgrading());
+    expectDeviceManagerRunsAgain();
+    EXPECT_EQ(hooks.entryCommandCount(), 0);
+    std::vector<FWRunningUpgrade> waitedFor;
+    EXPECT_NO_THROW(FWUpgradeEngine::waitForRunningUpgrades(
+        [&](const FWRunningUpgrade& upgrade) {
+            waitedFor.push_back(upgrade);
+            // The wait would never end: the test does instead.
+            throw std::runtime_error("waits for a run that never started");
+        },
+        {}));
+    EXPECT_TRUE(waitedFor.empty());
 }
 
 TEST_F(FWUpgradeTest, TheNextUpgradeMayStartFromTheOutcomeOfTheLast) {

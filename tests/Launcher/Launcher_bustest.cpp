@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <unistd.h>
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -104,6 +105,22 @@ TEST_F(LauncherRun, LaunchesTheApplicationAndQuitsWhenItAnnouncesItself) {
     EXPECT_NE(errors.find("ZentrikAppLauncher ✅启动程序成功！✅"), std::string::npos) << errors;
     EXPECT_NE(errors.find("ZentrikAppLauncher ✅退出助手程序✅"), std::string::npos) << errors;
     EXPECT_NE(readTextFile(standInLog).find("claimed"), std::string::npos);
+}
+
+// Started with a standard error that nobody reads any more (a pipe whose reader ended), the
+// launcher still starts the application and quits once it announces itself; its lines go
+// nowhere.
+TEST_F(LauncherRun, AStandardErrorNobodyReadsChangesNothing) {
+    launcher.setChildProcessModifier([] {
+        int ends[2];
+        if (::pipe(ends) != 0 || ::close(ends[0]) != 0 || ::dup2(ends[1], STDERR_FILENO) < 0) {
+            ::_exit(99);
+        }
+    });
+    startLauncher("announce");
+    ASSERT_TRUE(standInWrote("announced")) << readTextFile(standInLog);
+    EXPECT_TRUE(launcherQuits()) << "status " << launcher.exitStatus() << ", code "
+                                 << launcher.exitCode();
 }
 
 TEST_F(LauncherRun, IgnoresNotificationsForAnotherObjectOrFromAnotherSender) {

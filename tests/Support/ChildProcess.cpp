@@ -2,11 +2,14 @@
 
 #include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
+
+#include "Utils/FileDescriptor.h"
 
 extern char** environ;
 
@@ -43,31 +46,60 @@ std::vector<std::string> environmentWith(const std::vector<std::string>& overrid
 
 }  // namespace
 
+bool endWithTheTestProgram(pid_t testProgram) noexcept {
+    // The signal is set before the check: a test program that ends in between is seen.
+    return ::prctl(PR_SET_PDEATHSIG, SIGTERM) == 0 && ::getppid() == testProgram;
+}
+
 ChildProcess::ChildProcess(std::vector<std::string> arguments,
-                           const std::vector<std::string>& environment) {
+                           const std::vector<std::string>& environment, Read read) {
     // A program that cannot be started has said all it will.
     eof_ = true;
-    int fds[2];
-    if (::pipe2(fds, O_CLOEXEC) != 0) {
+    int ends[2];
+    if (::pipe2(ends, O_CLOEXEC) != 0) {
         return;
     }
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, fds[1], STDERR_FILENO);
+    FileDescriptor output(ends[0]);
+    FileDescriptor outputEnd(ends[1]);
+    // Closed by a successful exec; the child writes why it failed otherwise.
+    if (::pipe2(ends, O_CLOEXEC) != 0) {
+        return;
+    }
+    FileDescriptor started(ends[0]);
+    FileDescriptor startedEnd(ends[1]);
     auto env = environmentWith(environment);
     const auto argv = pointers(arguments);
     const auto envp = pointers(env);
-    if (posix_spawnp(&pid_, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) {
-        pid_ = -1;
+    const pid_t parent = ::getpid();
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        // Only what is safe between fork and exec.
+        if (endWithTheTestProgram(parent) && ::dup2(outputEnd.get(), STDERR_FILENO) >= 0 &&
+            (read == Read::standardError || ::dup2(outputEnd.get(), STDOUT_FILENO) >= 0)) {
+            ::execvpe(argv[0], argv.data(), envp.data());
+        }
+        const int error = errno;
+        (void)!::write(startedEnd.get(), &error, sizeof error);
+        ::_exit(127);
     }
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(fds[1]);
-    if (pid_ <= 0) {
-        ::close(fds[0]);
+    outputEnd.close();
+    startedEnd.close();
+    if (pid < 0) {
         return;
     }
+    int error = 0;
+    ssize_t told = 0;
+    while ((told = ::read(started.get(), &error, sizeof error)) < 0 && errno == EINTR) {
+    }
+    if (told != 0) {
+        int status = 0;
+        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
+        return;
+    }
+    pid_ = pid;
     eof_ = false;
-    reader_ = std::thread([this, fd = fds[0]] { readLines(fd); });
+    reader_ = std::thread([this, fd = output.release()] { readLines(fd); });
 }
 
 ChildProcess::~ChildProcess() {

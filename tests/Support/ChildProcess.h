@@ -12,12 +12,22 @@
 
 namespace quorvel::testing {
 
-// A program started by a test (found on PATH, or by its path), with its standard error read line
-// by line as it comes. It inherits the test's environment with some variables set in place of
-// the test's. Stopped with SIGTERM (SIGKILL if it does not end) at the latest when the object goes.
+// For a child between fork and exec, with only what is safe there: it gets SIGTERM once the
+// thread that started it ends, however the test program ends (killed too), so that no program a
+// test started outlives it. False when the test program (`testProgram`, its process id before the
+// fork) has ended already: the child should end at once.
+bool endWithTheTestProgram(pid_t testProgram) noexcept;
+
+// A program started by a test (found on PATH, or by its path), with its standard error (and, if
+// asked, its standard output) read line by line as it comes. It inherits the test's environment
+// with some variables set in place of the test's. Stopped with SIGTERM (SIGKILL if it does not
+// end) at the latest when the object goes, and ends with the test program.
 class ChildProcess {
   public:
-    ChildProcess(std::vector<std::string> arguments, const std::vector<std::string>& environment);
+    enum class Read { standardError, standardOutputAndError };
+
+    ChildProcess(std::vector<std::string> arguments, const std::vector<std::string>& environment,
+                 Read read = Read::standardError);
     ~ChildProcess();
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;

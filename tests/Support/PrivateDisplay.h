@@ -15,6 +15,7 @@ class PrivateDisplay {
     bool isRunning() const { return !name_.empty(); }
     // ":<number>", as DISPLAY takes it.
     const std::string& name() const { return name_; }
+    pid_t pid() const { return server_.pid(); }
 
   private:
     ChildProcess server_;

@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "Support/ChildProcess.h"
 #include "Utils/FileDescriptor.h"
 
 namespace quorvel::testing {
@@ -70,9 +70,8 @@ PrivateSessionBus::PrivateSessionBus() {
     if (pid_ == 0) {
         // Only what is safe between fork and exec. The daemon ends with the test program, and
         // keeps none of ctest's output pipe open after it.
-        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
-        if (::getppid() != parent || !nothing.valid() || ::dup2(nothing.get(), STDIN_FILENO) < 0 ||
-            ::dup2(nothing.get(), STDOUT_FILENO) < 0 ||
+        if (!endWithTheTestProgram(parent) || !nothing.valid() ||
+            ::dup2(nothing.get(), STDIN_FILENO) < 0 || ::dup2(nothing.get(), STDOUT_FILENO) < 0 ||
             ::dup2(writing.get(), addressDescriptor) != addressDescriptor ||
             ::fcntl(addressDescriptor, F_SETFD, 0) != 0) {
             ::_exit(127);

@@ -147,17 +147,96 @@ bool isSuccessStatus(long status) {
     return status >= 200 && status < 300;
 }
 
-// Removes a partial download unless it was moved into place.
-struct PartialFile {
-    explicit PartialFile(std::filesystem::path file) : path(std::move(file)) {}
+// The folders that must be the user's alone, outermost first: the download folder last.
+std::vector<std::filesystem::path> privateFoldersOf(const CurlHttpClientSettings& settings) {
+    if (!settings.downloadDirectory.empty()) {
+        return {settings.downloadDirectory};
+    }
+    const auto downloads = CurlHttpClient::defaultDownloadDirectory();
+    return {downloads.parent_path(), downloads};
+}
+
+// A real folder (not a link) of this user's.
+bool isOwnFolder(const std::filesystem::path& folder) {
+    struct stat info {};
+    return ::lstat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode) &&
+           info.st_uid == ::geteuid();
+}
+
+// The file a download is written to until it is complete. Where the system allows, it has no
+// name until then (O_TMPFILE): a download broken off in any way, with the process killed or
+// ended under it too, leaves nothing behind. Elsewhere it is a hidden file beside the final one,
+// removed unless it was moved into place.
+class PartialFile {
+  public:
+    // A file for `fileName` in `folder`; none, with errno set, when it cannot be made.
+    static std::shared_ptr<PartialFile> create(const std::filesystem::path& folder,
+                                               const std::string& fileName) {
+        // Only a file that /proc can name is ever given a name again.
+        if (::access("/proc/self/fd", X_OK) == 0) {
+            FileDescriptor nameless(
+                openRetrying(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600));
+            if (nameless.valid()) {
+                return std::make_shared<PartialFile>(std::move(nameless), std::filesystem::path());
+            }
+        }
+        std::string pattern = (folder / ("." + fileName + ".XXXXXX")).string();
+        FileDescriptor named(::mkostemp(pattern.data(), O_CLOEXEC));
+        if (!named.valid()) {
+            return nullptr;
+        }
+        return std::make_shared<PartialFile>(std::move(named), pattern);
+    }
+
+    // `name`: the hidden file's path, or empty for a nameless file.
+    PartialFile(FileDescriptor fd, std::filesystem::path name)
+        : fd_(std::move(fd)), name_(std::move(name)) {}
+
     PartialFile(const PartialFile&) = delete;
     PartialFile& operator=(const PartialFile&) = delete;
-    std::filesystem::path path;
     ~PartialFile() {
-        if (!path.empty()) {
-            ::unlink(path.c_str());
+        if (!name_.empty()) {
+            ::unlink(name_.c_str());
         }
     }
+
+    int fd() const { return fd_.get(); }
+    // Puts the complete file on the disk; false, with errno set, when it cannot.
+    bool sync() const { return ::fsync(fd_.get()) == 0; }
+
+    // Gives the complete file `finalPath` as its name, replacing an older file there; false, with
+    // errno set, when it cannot.
+    bool moveInto(const std::filesystem::path& finalPath) {
+        if (name_.empty()) {
+            // Nothing but this process writes the folder.
+            if (::unlink(finalPath.c_str()) != 0 && errno != ENOENT) {
+                return false;
+            }
+            const std::string self = "/proc/self/fd/" + std::to_string(fd_.get());
+            if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, finalPath.c_str(), AT_SYMLINK_FOLLOW) !=
+                0) {
+                return false;
+            }
+            if (!fd_.close()) {
+                // The file may have lost data: it is not given to anyone.
+                const int error = errno;
+                ::unlink(finalPath.c_str());
+                errno = error;
+                return false;
+            }
+            return true;
+        }
+        if (!fd_.close() || ::rename(name_.c_str(), finalPath.c_str()) != 0) {
+            return false;
+        }
+        name_.clear();
+        return true;
+    }
+
+  private:
+    FileDescriptor fd_;
+    // The hidden file's path while it has one.
+    std::filesystem::path name_;
 };
 
 }  // namespace
@@ -193,16 +272,9 @@ struct Transfer {
     HttpClient::DownloadCompletion downloadCompletion;
     std::filesystem::path finalPath;
     std::shared_ptr<PartialFile> partial;
-    int fd = -1;
     RunLoop* loop = nullptr;
     std::uint64_t lastReportedBytes = 0;
     int lastReportedPercent = -1;
-
-    ~Transfer() {
-        if (fd >= 0) {
-            ::close(fd);
-        }
-    }
 };
 
 class CurlHttpClient::Worker : public std::enable_shared_from_this<Worker> {
@@ -217,12 +289,6 @@ class CurlHttpClient::Worker : public std::enable_shared_from_this<Worker> {
             multi_ = curl_multi_init();
         }
         pollInterval_ = std::clamp(static_cast<long>(settings_.stallTime.count() / 4), 50L, 1000L);
-        if (settings_.downloadDirectory.empty()) {
-            const auto root = defaultDownloadDirectory().parent_path();
-            privateChain_ = {root, root / "downloads"};
-        } else {
-            privateChain_ = {settings_.downloadDirectory};
-        }
     }
 
     ~Worker() {
@@ -308,7 +374,7 @@ class CurlHttpClient::Worker : public std::enable_shared_from_this<Worker> {
 
     RunLoop& loop_;
     const CurlHttpClientSettings settings_;
-    std::vector<std::filesystem::path> privateChain_;
+    const std::vector<std::filesystem::path> privateChain_ = privateFoldersOf(settings_);
     const std::optional<std::string> unavailability_;
     const std::optional<std::string> missingLibrary_;
     CURLM* multi_ = nullptr;
@@ -501,14 +567,12 @@ std::optional<HttpError> CurlHttpClient::Worker::prepareDownloadFile(Transfer& t
     }
     const auto& folder = privateChain_.back();
     transfer.finalPath = folder / transfer.downloadRequest.fileName;
-    std::string pattern = (folder / ("." + transfer.downloadRequest.fileName + ".XXXXXX")).string();
-    transfer.fd = ::mkostemp(pattern.data(), O_CLOEXEC);
-    if (transfer.fd < 0) {
+    transfer.partial = PartialFile::create(folder, transfer.downloadRequest.fileName);
+    if (!transfer.partial) {
         return HttpError{HttpErrorKind::fileWriteFailed,
                          "Cannot create the download file: " + systemErrorText(errno),
                          std::nullopt};
     }
-    transfer.partial = std::make_shared<PartialFile>(pattern);
     return std::nullopt;
 }
 
@@ -525,7 +589,7 @@ std::size_t CurlHttpClient::Worker::onBody(char* data, std::size_t size, std::si
         transfer.body.append(data, length);
         return length;
     }
-    if (!writeAll(transfer.fd, data, length)) {
+    if (!writeAll(transfer.partial->fd(), data, length)) {
         transfer.writeError = systemErrorText(errno);
         return 0;
     }
@@ -625,14 +689,10 @@ void CurlHttpClient::Worker::finish(std::unique_ptr<Transfer> transfer, CURLcode
     } else if (transfer->kind == Transfer::Kind::download && !isSuccessStatus(status)) {
         error = errorForCode(CURLE_HTTP_RETURNED_ERROR, nullptr, statusCode);
     }
-    if (transfer->kind == Transfer::Kind::download && !error) {
-        if (::fsync(transfer->fd) != 0 || ::close(transfer->fd) != 0) {
-            error = HttpError{
-                HttpErrorKind::fileWriteFailed,
-                std::string("Cannot write the downloaded file: ") + systemErrorText(errno),
-                statusCode};
-        }
-        transfer->fd = -1;
+    if (transfer->kind == Transfer::Kind::download && !error && !transfer->partial->sync()) {
+        error = HttpError{
+            HttpErrorKind::fileWriteFailed,
+            std::string("Cannot write the downloaded file: ") + systemErrorText(errno), statusCode};
     }
     if (transfer->kind == Transfer::Kind::data) {
         deliverData(std::move(transfer), std::move(error));
@@ -693,10 +753,6 @@ void CurlHttpClient::Worker::deliverDownload(std::unique_ptr<Transfer> transfer,
     // Only a complete file travels on; a failed one is gone before its completion can run.
     std::shared_ptr<PartialFile> partial = std::move(transfer->partial);
     if (response.error) {
-        if (transfer->fd >= 0) {
-            ::close(transfer->fd);
-            transfer->fd = -1;
-        }
         partial.reset();
     }
     loop_.post([state = transfer->state, completion = std::move(transfer->downloadCompletion),
@@ -706,8 +762,7 @@ void CurlHttpClient::Worker::deliverDownload(std::unique_ptr<Transfer> transfer,
         if (state->isCancelled()) {
             response.error = cancelledError();
         } else if (!response.error && partial) {
-            if (::rename(partial->path.c_str(), finalPath.c_str()) == 0) {
-                partial->path.clear();
+            if (partial->moveInto(finalPath)) {
                 response.file = finalPath;
             } else {
                 response.error = HttpError{
@@ -816,6 +871,28 @@ HttpTask CurlHttpClient::download(HttpDownloadRequest request, DownloadProgressH
 
 std::filesystem::path CurlHttpClient::downloadDirectory() const {
     return worker().downloadDirectory();
+}
+
+int CurlHttpClient::removeLeftoverDownloads() const {
+    const std::vector<std::filesystem::path> folders = privateFoldersOf(settings_);
+    if (!std::all_of(folders.begin(), folders.end(), isOwnFolder)) {
+        return 0;
+    }
+    std::error_code error;
+    std::filesystem::directory_iterator entries(folders.back(), error);
+    if (error) {
+        return 0;
+    }
+    int removed = 0;
+    for (const auto& entry : entries) {
+        const std::string path = entry.path().string();
+        std::error_code statError;
+        const bool folder = entry.is_directory(statError) && !entry.is_symlink(statError);
+        if (folder ? FileUtils::removeDirectoryTree(path) : ::unlink(path.c_str()) == 0) {
+            ++removed;
+        }
+    }
+    return removed;
 }
 
 NetworkReachability CurlHttpClient::reachability() const {

@@ -44,6 +44,13 @@ class CurlHttpClient final : public HttpClient {
     std::filesystem::path downloadDirectory() const override;
     NetworkReachability reachability() const override;
 
+    // Removes everything in the download folder, and gives how many entries went: for the one
+    // process that downloads there (the application runs once per desktop session), whatever it
+    // finds there as it starts is what an earlier run left, one killed or ended during a download
+    // or an update. Nothing is touched unless the folder and the folders it lies in are real
+    // folders of this user's; no link is followed.
+    int removeLeftoverDownloads() const;
+
     // <temporary directory>/quorvel-<uid>/downloads
     static std::filesystem::path defaultDownloadDirectory();
     // 127.0.0.0/8, ::1 (in brackets or not) and "localhost".

@@ -4,6 +4,7 @@
 #include <openssl/x509.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <condition_variable>
 #include <fstream>
 #include <memory>
@@ -575,6 +576,64 @@ TEST_F(CurlHttpClientTest, DestroyingTheClientDropsTransfersAndTheirFiles) {
     loop.runPending();
     EXPECT_FALSE(completed);
     EXPECT_TRUE(testing::ScratchFolder::sortedNames(downloads).empty());
+}
+
+// While a download runs its file has no name in the folder, so that a process killed or ended
+// in the middle of it leaves nothing there.
+TEST_F(CurlHttpClientTest, ADownloadHasNoFileInTheFolderUntilItIsComplete) {
+    // A chunk every 10 ms until released, then the rest at once.
+    server->Get("/slow.bin", [&](const httplib::Request&, httplib::Response& response) {
+        response.set_content_provider(1'000'000, "application/octet-stream",
+                                      [&](std::size_t, std::size_t left, httplib::DataSink& sink) {
+                                          server.stall(10ms);
+                                          const std::string chunk(std::min<std::size_t>(left, 4096),
+                                                                  's');
+                                          return sink.write(chunk.data(), chunk.size());
+                                      });
+    });
+    makeClient();
+    std::uint64_t received = 0;
+    std::optional<HttpDownloadResponse> done;
+    client->download(
+        {server.url("/slow.bin"), "slow.bin", {}},
+        [&](const HttpDownloadProgress& report) { received = report.receivedBytes; },
+        [&](HttpDownloadResponse response) { done = std::move(response); });
+    ASSERT_TRUE(loop.runUntil([&] { return received > 0; }));
+    EXPECT_TRUE(testing::ScratchFolder::sortedNames(downloads).empty());
+
+    server.release();
+    ASSERT_TRUE(waitFor(done, 30s));
+    ASSERT_FALSE(done->error.has_value()) << done->error->description;
+    EXPECT_EQ(testing::ScratchFolder::sortedNames(downloads),
+              (std::vector<std::string>{"slow.bin"}));
+    EXPECT_EQ(fs::file_size(downloads / "slow.bin"), 1'000'000u);
+}
+
+// What an earlier run left in the download folder goes as the application starts: everything in
+// the folder, nothing outside it, nothing through a link.
+TEST_F(CurlHttpClientTest, LeftoverDownloadsAreRemovedFromTheFolderItself) {
+    const fs::path elsewhere = root / "elsewhere";
+    fs::create_directories(elsewhere);
+    testing::writeTextFile(elsewhere / "keep.bin", "kept");
+    fs::create_directories(downloads / "folder");
+    testing::writeTextFile(downloads / "folder" / "inner.bin", "left");
+    testing::writeTextFile(downloads / "image.bin", "left");
+    testing::writeTextFile(downloads / ".image.bin.Ab12Cd", "partial");
+    fs::create_directory_symlink(elsewhere, downloads / "link");
+    makeClient();
+    EXPECT_EQ(client->removeLeftoverDownloads(), 4);
+    EXPECT_TRUE(testing::ScratchFolder::sortedNames(downloads).empty());
+    EXPECT_EQ(testing::ScratchFolder::sortedNames(elsewhere),
+              (std::vector<std::string>{"keep.bin"}));
+
+    // A download folder that is a link is nobody's to empty.
+    CurlHttpClientSettings settings;
+    settings.downloadDirectory = root / "linked";
+    fs::create_directory_symlink(elsewhere, settings.downloadDirectory);
+    makeClient(settings);
+    EXPECT_EQ(client->removeLeftoverDownloads(), 0);
+    EXPECT_EQ(testing::ScratchFolder::sortedNames(elsewhere),
+              (std::vector<std::string>{"keep.bin"}));
 }
 
 TEST_F(CurlHttpClientTest, UntrustedCertificatesAreRefused) {
