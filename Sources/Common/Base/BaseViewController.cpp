@@ -145,7 +145,7 @@ void BaseViewController::removeFromPresentation() {
         host->removeEventFilter(this);
     }
     if (back != nullptr) {
-        giveFocus(back);
+        giveFocusBack(back);
     }
     hide();
     emit didDismiss();

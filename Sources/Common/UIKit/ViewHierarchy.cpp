@@ -214,6 +214,21 @@ void giveFocus(QWidget* control, Qt::FocusReason reason) {
     }
 }
 
+void giveFocusBack(QWidget* control) {
+    giveFocus(control);
+    // A list made anew a moment ago (a macro just saved) has not laid out its entries yet: they
+    // would be scrolled to where they were made rather than to where they show.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    // The nearest area first: scrolling it moves the control within the areas further out.
+    for (QWidget* around = control->parentWidget(); around != nullptr && !around->isWindow();
+         around = around->parentWidget()) {
+        auto* area = qobject_cast<QScrollArea*>(around);
+        if (area != nullptr && area->widget() != nullptr && area->widget()->isAncestorOf(control)) {
+            area->ensureWidgetVisible(control);
+        }
+    }
+}
+
 namespace {
 constexpr const char* kFocusIdentityProperty = "quorvelFocusIdentity";
 }  // namespace

@@ -57,6 +57,11 @@ bool moveFocusWithin(QWidget* container, bool next);
 // active, with its reason, unless it has moved on by then.
 void giveFocus(QWidget* control, Qt::FocusReason reason = Qt::OtherFocusReason);
 
+// Gives `control` the focus back where the user left it (a screen over it closing, an upgrade it
+// started ending), as giveFocus does, and scrolls it into view in every scroll area around it:
+// the user sees where typing goes on, and its ring, also when the list around it was made anew.
+void giveFocusBack(QWidget* control);
+
 // Names what a control stands for (a device's card, an entry of a list), the same for every control
 // made anew for the same thing. A list rebuilt under a presented screen deletes the control the
 // focus came from; as the screen leaves, the focus goes back to the control that now stands for
