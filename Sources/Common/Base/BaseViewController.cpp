@@ -147,6 +147,11 @@ void BaseViewController::removeFromPresentation() {
     if (back != nullptr) {
         giveFocusBack(back);
     }
+    // The control the user came from is gone with what it stood for (a device's card while the
+    // device is away): it takes the focus back when it is made anew.
+    if (focusIdentity(back) != focusIdentityBeforePresenting_) {
+        giveFocusBackOnceShown(window(), focusIdentityBeforePresenting_);
+    }
     hide();
     emit didDismiss();
     deleteLater();
