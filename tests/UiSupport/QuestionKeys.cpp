@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
@@ -52,6 +53,21 @@ void focusFromKeyboard(QWidget* control) {
     QTest::keyClick(control->window(), Qt::Key_Shift);
     control->setFocus(Qt::TabFocusReason);
     QCoreApplication::processEvents();
+}
+
+bool showsWhole(const QWidget* control) {
+    for (const QWidget* around = control->parentWidget(); around != nullptr;
+         around = around->parentWidget()) {
+        const auto* area = qobject_cast<const QAbstractScrollArea*>(around);
+        const QWidget* view = area != nullptr      ? area->viewport()
+                              : around->isWindow() ? around
+                                                   : nullptr;
+        if (view != nullptr &&
+            !view->rect().contains(QRect(control->mapTo(view, QPoint(0, 0)), control->size()))) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void activate(QWidget* window) {

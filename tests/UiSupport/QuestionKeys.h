@@ -25,6 +25,9 @@ void typeKeyThroughWindow(QWidget* widget, Qt::Key key,
 // Gives `control` the focus as Tab does, with the user on the keyboard: its ring shows.
 void focusFromKeyboard(QWidget* control);
 
+// Whether the whole of `control` lies in view in every scroll area around it and in its window.
+bool showsWhole(const QWidget* control);
+
 // Makes `window` the active window, so that the focus moves and rings show as for a user.
 void activate(QWidget* window);
 

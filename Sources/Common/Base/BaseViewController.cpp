@@ -145,7 +145,12 @@ void BaseViewController::removeFromPresentation() {
         host->removeEventFilter(this);
     }
     if (back != nullptr) {
-        giveFocus(back);
+        giveFocusBack(back);
+    }
+    // The control the user came from is gone with what it stood for (a device's card while the
+    // device is away): it takes the focus back when it is made anew.
+    if (focusIdentity(back) != focusIdentityBeforePresenting_) {
+        giveFocusBackOnceShown(window(), focusIdentityBeforePresenting_);
     }
     hide();
     emit didDismiss();

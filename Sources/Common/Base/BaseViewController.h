@@ -18,7 +18,9 @@ namespace quorvel {
 // (Space does so by itself). A presented screen takes the focus, and gives it back to the control
 // that had it when it goes: to the one made anew in its place when a list was rebuilt meanwhile
 // (see setFocusIdentity), else to the screen below itself, never to a control the user did not
-// choose.
+// choose. The control is scrolled into view. One whose thing is away as the screen goes (a device
+// that restarts after its update) takes the focus once it is made anew, unless the user has
+// pressed a key or clicked meanwhile.
 class BaseViewController : public QWidget {
     Q_OBJECT
   public:

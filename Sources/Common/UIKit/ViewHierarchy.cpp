@@ -159,7 +159,28 @@ QWidget* nearestControlAround(const QWidget* leaving, const QWidget* container,
     return nullptr;
 }
 
+// Whether Tab stops at `widget` inside `container`: shown, enabled and taking the focus by Tab.
+bool isTabStopWithin(const QWidget* widget, const QWidget* container) {
+    // isAncestorOf counts the container itself, which is no control inside it.
+    return widget != container && container->isAncestorOf(widget) && widget->isVisible() &&
+           widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus;
+}
+
 }  // namespace
+
+QWidget* firstControlWithin(QWidget* container) {
+    if (container == nullptr) {
+        return nullptr;
+    }
+    QWidget* window = container->window();
+    for (QWidget* widget = window->nextInFocusChain(); widget != nullptr && widget != window;
+         widget = widget->nextInFocusChain()) {
+        if (isTabStopWithin(widget, container)) {
+            return widget;
+        }
+    }
+    return nullptr;
+}
 
 bool moveFocusWithin(QWidget* container, bool next) {
     if (container == nullptr) {
@@ -176,9 +197,7 @@ bool moveFocusWithin(QWidget* container, bool next) {
         if (widget == focused) {
             before = controls.size();
         }
-        // isAncestorOf counts the container itself, which is no control inside it.
-        if (widget != container && container->isAncestorOf(widget) && widget->isVisible() &&
-            widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus) {
+        if (isTabStopWithin(widget, container)) {
             controls.push_back(widget);
         }
     }
@@ -214,9 +233,118 @@ void giveFocus(QWidget* control, Qt::FocusReason reason) {
     }
 }
 
+void giveFocusBack(QWidget* control) {
+    giveFocus(control);
+    // A list made anew a moment ago (a macro just saved) has not laid out its entries yet: they
+    // would be scrolled to where they were made rather than to where they show.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    // The nearest area first: scrolling it moves the control within the areas further out.
+    for (QWidget* around = control->parentWidget(); around != nullptr && !around->isWindow();
+         around = around->parentWidget()) {
+        auto* area = qobject_cast<QScrollArea*>(around);
+        if (area != nullptr && area->widget() != nullptr && area->widget()->isAncestorOf(control)) {
+            area->ensureWidgetVisible(control);
+        }
+    }
+}
+
 namespace {
+
 constexpr const char* kFocusIdentityProperty = "quorvelFocusIdentity";
+
+// Whether a screen is presented over the screen that holds `control`, which covers it then.
+bool isCovered(const QWidget* control) {
+    BaseViewController* outermost = nullptr;
+    for (BaseViewController* screen = parentViewController(control); screen != nullptr;
+         screen = parentViewController(screen)) {
+        outermost = screen;
+    }
+    return outermost != nullptr && !outermost->presentedChain().empty();
+}
+
+// Waits for the control with one identity to show in one window and gives it the focus back, then
+// goes; goes at once when the user presses a key or clicks, anywhere in the application. It
+// watches the whole application as a widget's Show reaches that widget only.
+class FocusBackOnceShown final : public QObject {
+  public:
+    static constexpr const char* name = "quorvelFocusBackOnceShown";
+
+    FocusBackOnceShown(QWidget* window, QString identity)
+        : QObject(window), window_(window), identity_(std::move(identity)) {
+        setObjectName(QString::fromLatin1(name));
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~FocusBackOnceShown() override { QCoreApplication::instance()->removeEventFilter(this); }
+    FocusBackOnceShown(const FocusBackOnceShown&) = delete;
+    FocusBackOnceShown& operator=(const FocusBackOnceShown&) = delete;
+
+    // Stops waiting; the object goes on the next turn of the loop.
+    void end() {
+        if (!ended_) {
+            ended_ = true;
+            QCoreApplication::instance()->removeEventFilter(this);
+            deleteLater();
+        }
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::KeyPress:
+            case QEvent::MouseButtonPress:
+                // The user goes on from wherever the focus is now.
+                end();
+                break;
+            case QEvent::Show:
+                if (!handOverPending_ && watched->isWidgetType() &&
+                    static_cast<QWidget*>(watched)->window() == window_ &&
+                    focusIdentity(static_cast<QWidget*>(watched)) == identity_) {
+                    handOverPending_ = true;
+                    // Once what shows with it (the rest of its card) has shown too.
+                    QMetaObject::invokeMethod(
+                        this, [this] { handOver(); }, Qt::QueuedConnection);
+                }
+                break;
+            default:
+                break;
+        }
+        return false;
+    }
+
+  private:
+    void handOver() {
+        handOverPending_ = false;
+        if (ended_) {
+            return;
+        }
+        QWidget* control = controlWithFocusIdentity(window_, identity_, nullptr);
+        if (control == nullptr) {
+            return;  // gone again meanwhile: the next one to show is waited for
+        }
+        if (!isCovered(control)) {
+            giveFocusBack(control);
+        }
+        end();
+    }
+
+    QWidget* window_;
+    QString identity_;
+    bool handOverPending_ = false;
+    bool ended_ = false;
+};
+
 }  // namespace
+
+void giveFocusBackOnceShown(QWidget* window, const QString& identity) {
+    if (window == nullptr || identity.isEmpty()) {
+        return;
+    }
+    for (QObject* earlier : window->findChildren<QObject*>(
+             QString::fromLatin1(FocusBackOnceShown::name), Qt::FindDirectChildrenOnly)) {
+        static_cast<FocusBackOnceShown*>(earlier)->end();
+    }
+    new FocusBackOnceShown(window, identity);  // owned by the window, until it ends
+}
 
 void setFocusIdentity(QWidget* control, const QString& identity) {
     control->setProperty(kFocusIdentityProperty, identity);

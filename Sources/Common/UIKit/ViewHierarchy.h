@@ -50,12 +50,28 @@ void addSubview(QWidget* parent, QWidget* child, QMargins insets = {});
 // nothing to move to), so the key goes no further.
 bool moveFocusWithin(QWidget* container, bool next);
 
+// The first control inside `container` that Tab stops at, in the window's tab order; none when it
+// shows none.
+QWidget* firstControlWithin(QWidget* container);
+
 // Gives `control` the focus as the application moves it itself, for `reason`. A window that is not
 // active yet (shown as the application starts, before the window manager activates it) passes the
 // focus to its control only once it becomes active, and then as the window's own, which tells
 // nothing of how it came and so shows no ring: the focus is given again as the window becomes
 // active, with its reason, unless it has moved on by then.
 void giveFocus(QWidget* control, Qt::FocusReason reason = Qt::OtherFocusReason);
+
+// Gives `control` the focus back where the user left it (a screen over it closing, an upgrade it
+// started ending), as giveFocus does, and scrolls it into view in every scroll area around it:
+// the user sees where typing goes on, and its ring, also when the list around it was made anew.
+void giveFocusBack(QWidget* control);
+
+// Gives the focus back, as giveFocusBack does, to the control with `identity` (see
+// setFocusIdentity) once one shows in `window`: the control the user came from, made anew only
+// after what covered it went (the card of a device that comes back). Only while the user has
+// pressed no key and clicked nowhere since, and no screen is presented over the control. A later
+// call for the same window takes the place of an earlier one.
+void giveFocusBackOnceShown(QWidget* window, const QString& identity);
 
 // Names what a control stands for (a device's card, an entry of a list), the same for every control
 // made anew for the same thing. A list rebuilt under a presented screen deletes the control the

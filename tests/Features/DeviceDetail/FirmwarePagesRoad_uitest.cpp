@@ -1,7 +1,8 @@
-// The Rondel 3 and Corvane headset firmware pages end to end: the update server's record from a
-// real HTTP server on the loopback address, the download through the libcurl client, the upgrade
-// through the line's real device manager into a simulated bootloader, and the application window
-// that locks itself while the upgrade runs.
+// The Rondel 3 and Corvane headset firmware pages end to end, as the README's try without hardware
+// goes: the update server's record from a real HTTP server on the loopback address, the download
+// through the libcurl client, the upgrade through the line's real device manager into a simulated
+// bootloader, and the application window with its device list, from which the user opens the
+// headset's screen on the keyboard and which locks itself while the upgrade runs.
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,9 @@
 #include <set>
 
 #include "Common/UIKit/HUD.h"
+#include "Common/UIKit/ScreenFactory.h"
 #include "Device/Managers/HeadsetManagerFixture.h"
+#include "Features/DeviceDetail/Base/DeviceDetailRoutes.h"
 #include "Features/DeviceDetail/Base/FeatureCardView.h"
 #include "Features/DeviceDetail/Firmware/FirmwareDetailViewController.h"
 #include "Features/DeviceDetail/Firmware/FirmwareProgressBar.h"
@@ -23,7 +26,6 @@
 #include "Features/MainUI/Controllers/DeviceCardView.h"
 #include "Features/MainUI/Controllers/DevicesViewController.h"
 #include "Features/Manager/Network/APIManager.h"
-#include "Features/Manager/Profiles/Headset/HeadsetLineProfiles.h"
 #include "Platform/Linux/CurlHttpClient.h"
 #include "Support/BootloaderOnEntry.h"
 #include "Support/FirmwareTestFolder.h"
@@ -47,14 +49,12 @@ struct Rondel3Road {
     static constexpr HeadsetSubtype line = HeadsetSubtype::rondel3;
     using CardModel = HRD_FirmwareViewModel;
     using Upgrader = HeadsetRondel3FWUpgradeManager;
-    using Profile = HRD_Profile;
     static Bytes image() { return FirmwareTestFolder::pattern(10'000); }
 };
 struct CorvaneRoad {
     static constexpr HeadsetSubtype line = HeadsetSubtype::corvane;
     using CardModel = HCV_FirmwareViewModel;
     using Upgrader = HeadsetCorvaneFWUpgradeManager;
-    using Profile = HCV_Profile;
     // A Corvane image names its kind at offset 32800: 1 for the headset.
     static Bytes image() {
         Bytes image = FirmwareTestFolder::pattern(33'000);
@@ -76,6 +76,7 @@ class FirmwarePageRoadTest : public AppWindowFixture {
         delete window.data();
         settle();
         road_.reset();
+        ScreenFactory::shared() = screensBefore_;
         AppWindowFixture::TearDown();
     }
 
@@ -91,10 +92,28 @@ class FirmwarePageRoadTest : public AppWindowFixture {
         return {};
     }
     static bool shows(QWidget* view) { return view->isVisibleTo(view->window()); }
-    // The picture on the headset's card in the window's list, which opens its detail screen.
-    QWidget* headsetPicture() const {
-        const std::vector<DeviceCardView*> cards = root()->devicesVC()->cardViews();
-        return cards.size() == 1 ? cards.front()->deviceImageView() : nullptr;
+    DevicesViewController* list() const { return root()->devicesVC(); }
+    // The picture on the card of the headset of `line` in the window's list, which opens its detail
+    // screen; none while the list shows no such card.
+    QWidget* pictureOf(HeadsetSubtype line) const {
+        for (DeviceCardView* card : list()->cardViews()) {
+            if (card->model() && card->model()->deviceType() == DeviceType::headset(line)) {
+                return card->deviceImageView();
+            }
+        }
+        return nullptr;
+    }
+    QWidget* headsetPicture() const { return pictureOf(Road::line); }
+    // The other simulated headset of the README's try.
+    static constexpr HeadsetSubtype otherLine =
+        Road::line == HeadsetSubtype::rondel3 ? HeadsetSubtype::corvane : HeadsetSubtype::rondel3;
+    QWidget* focused() const { return window->focusWidget(); }
+    // Tabs on until `control` has the focus, as the user does.
+    void tabTo(QWidget* control) {
+        for (int tab = 0; tab < 30 && focused() != control; ++tab) {
+            typeKey(window, Qt::Key_Tab);
+        }
+        ASSERT_EQ(focused(), control) << describeControl(focused());
     }
     static FirmwareUpdateView* body(FirmwareViewController* page, std::size_t index) {
         return qobject_cast<FirmwareUpdateView*>(page->cardViews().at(index)->contentView());
@@ -103,10 +122,12 @@ class FirmwarePageRoadTest : public AppWindowFixture {
         return std::static_pointer_cast<CardModel>(model)->ctx();
     }
 
-    // Shows the headset's firmware page with a newer headset image on the server, has the user
-    // start the upgrade and waits for its end. The bootloader refuses the image's checksum when
-    // `bootloaderFails`.
-    void upgradeThroughThePage(bool bootloaderFails) {
+    // Has the user open the headset's screen from its card on the keyboard, shows its firmware
+    // page with a newer headset image on the server, has the user start the upgrade with the
+    // keyboard and waits for its end. The bootloader refuses the image's checksum when
+    // `bootloaderFails`. The other simulated headset is plugged in from the start when
+    // `bothHeadsets`, as in the README's try, else only the upgraded one is.
+    void upgradeThroughThePage(bool bootloaderFails, bool bothHeadsets = true) {
         road_ = std::make_unique<RoadParts>(loop);
         RoadParts& parts = *road_;
         parts.device.headset->modifyState([](SimulatedHeadsetState& state) {
@@ -150,23 +171,31 @@ class FirmwarePageRoadTest : public AppWindowFixture {
         env.upgradeManager = &parts.upgrader;
         env.standardOutput = [](std::string_view) {};
         env.dataModel = [model = parts.device.manager->deviceDataModel()] { return model; };
-        detail = new FirmwareDetailViewController(
-            [env](FirmwareViewModel::Kind kind,
-                  const std::shared_ptr<DataModel>&) -> FirmwareViewModelPtr {
-                return CardModel::make(kind, env);
-            });
-        detail->device = std::make_shared<DeviceMetadata>(DeviceType::headset(Road::line));
-        const auto& profileClass = Road::Profile::recordClass();
-        detail->profile =
-            profileClass.make(DeviceType::headset(Road::line), profileClass.makeName("default"));
-        // The user comes from the headset's card in the window's list, on the keyboard.
+        // The card opens the screen registered for its line: the one with the firmware page, on
+        // this road.
+        const DeviceDetailRoute route = deviceDetailRoute(DeviceType::headset(Road::line));
+        ScreenFactory::shared().registerScreen(route.storyboard, route.identifier, [env] {
+            return new FirmwareDetailViewController(
+                [env](FirmwareViewModel::Kind kind,
+                      const std::shared_ptr<DataModel>&) -> FirmwareViewModelPtr {
+                    return CardModel::make(kind, env);
+                });
+        });
+        devices.dataModels[Road::line] = parts.device.manager->deviceDataModel();
+        devices.online[Road::line] = true;
+        if (bothHeadsets) {
+            devices.connect(otherLine);
+        }
         devices.connect(Road::line);
         settle();
+        // The user opens the headset's screen from its card, on the keyboard.
         ASSERT_NO_FATAL_FAILURE(activate(window));
         ASSERT_NE(headsetPicture(), nullptr);
         focusFromKeyboard(headsetPicture());
-        root()->present(detail, false);
+        typeKey(window, Qt::Key_Space);
         settle();
+        detail = qobject_cast<FirmwareDetailViewController*>(list()->presentedViewController());
+        ASSERT_NE(detail, nullptr);
 
         auto* page = qobject_cast<FirmwareViewController*>(detail->featurePageViewControllers()[0]);
         ASSERT_NE(page, nullptr);
@@ -188,7 +217,8 @@ class FirmwarePageRoadTest : public AppWindowFixture {
         EXPECT_EQ(dongleCard->currentVersionLabel()->text(), QStringLiteral("0.1.0.5"));
         EXPECT_TRUE(shows(dongleCard->upToDateView()));
 
-        click(headsetCard->beginUpdateBtn());
+        ASSERT_NO_FATAL_FAILURE(tabTo(headsetCard->beginUpdateBtn()));
+        typeKey(window, Qt::Key_Space);
         EXPECT_TRUE(windowLocked());
         EXPECT_FALSE(headsetCard->takesInput());
         EXPECT_TRUE(shows(headsetCard->progressView()));
@@ -239,6 +269,7 @@ class FirmwarePageRoadTest : public AppWindowFixture {
         Upgrader upgrader;
     };
     std::unique_ptr<RoadParts> road_;
+    const ScreenFactory screensBefore_ = ScreenFactory::shared();
 
     QPointer<FirmwareDetailViewController> detail;
     QPointer<FirmwareUpdateView> headsetCard;
@@ -252,7 +283,8 @@ using Roads = ::testing::Types<Rondel3Road, CorvaneRoad>;
 TYPED_TEST_SUITE(FirmwarePageRoadTest, Roads);
 
 TYPED_TEST(FirmwarePageRoadTest, AnUpgradeFromTheServerClosesTheScreenThreeSecondsAfterSuccess) {
-    this->upgradeThroughThePage(false);
+    // The upgraded headset alone at first.
+    this->upgradeThroughThePage(false, false);
     ASSERT_FALSE(this->HasFatalFailure());
 
     EXPECT_TRUE(this->imageWritten);
@@ -268,26 +300,78 @@ TYPED_TEST(FirmwarePageRoadTest, AnUpgradeFromTheServerClosesTheScreenThreeSecon
     EXPECT_EQ(this->environment.closeButtonStates, (std::vector<bool>{false, true}));
     EXPECT_TRUE(this->hudText().isEmpty());
 
-    // The headset comes back from its update mode meanwhile: the list makes its card anew.
-    this->devices.disconnect(TypeParam::line);
-    this->devices.connect(TypeParam::line);
+    // Another headset is plugged in meanwhile: the list makes its cards anew.
+    this->devices.connect(TestFixture::otherLine);
     this->settle();
     this->loop.advance(2900ms);
     this->settle();
     ASSERT_NE(this->detail, nullptr);
-    EXPECT_EQ(this->root()->presentedViewController(), this->detail.data());
+    EXPECT_EQ(this->list()->presentedViewController(), this->detail.data());
     this->loop.advance(200ms);
     this->settle();
-    EXPECT_EQ(this->root()->presentedViewController(), nullptr);
+    EXPECT_EQ(this->list()->presentedViewController(), nullptr);
     EXPECT_EQ(this->detail, nullptr);
     // The focus is back on the headset's card, as Escape would have left it: Tab goes on from
     // there, not from the window's first control.
     QWidget* picture = this->headsetPicture();
     ASSERT_NE(picture, nullptr);
-    EXPECT_EQ(this->window->focusWidget(), picture);
+    EXPECT_EQ(this->focused(), picture) << describeControl(this->focused());
+    EXPECT_GE(ringContrast(picture), focusRingContrast);
 }
 
-TYPED_TEST(FirmwarePageRoadTest, AFailingBootloaderSaysUpgradeFailedAndUnlocksTheWindow) {
+// As in the README's try, with both simulated headsets: after its update the headset leaves its
+// update mode as after a real one. It goes, which closes its screen at once, while its card is
+// gone, and comes back a few seconds later. Meanwhile the focus waits on the first control of the
+// list, and goes back to the headset's picture as its card comes back, with its ring each time;
+// unless the user has moved it meanwhile, which the second time round they do.
+TYPED_TEST(FirmwarePageRoadTest, AfterASuccessTheFocusWaitsInTheListUntilTheHeadsetIsBack) {
+    this->upgradeThroughThePage(false);
+    ASSERT_FALSE(this->HasFatalFailure());
+    ASSERT_TRUE(this->imageWritten);
+    const auto headsetGoes = [this] {
+        this->devices.disconnect(TypeParam::line);
+        this->settle();
+        EXPECT_EQ(this->list()->presentedViewController(), nullptr);
+        EXPECT_EQ(this->detail, nullptr);
+        ASSERT_EQ(this->headsetPicture(), nullptr);
+        const std::vector<DeviceCardView*> cards = this->list()->cardViews();
+        ASSERT_EQ(cards.size(), 1U);
+        // The list's first control: Tab's first stop on the card left, its current profile.
+        QWidget* first = cards.front()->currentProfileBtn();
+        EXPECT_EQ(this->focused(), first) << describeControl(this->focused());
+        EXPECT_GE(ringContrast(first), focusRingContrast);
+    };
+    const auto headsetComesBack = [this] {
+        this->loop.advance(4s);
+        this->settle();
+        this->devices.connect(TypeParam::line);
+        this->settle();
+        ASSERT_NE(this->headsetPicture(), nullptr);
+    };
+
+    ASSERT_NO_FATAL_FAILURE(headsetGoes());
+    ASSERT_NO_FATAL_FAILURE(headsetComesBack());
+    QWidget* picture = this->headsetPicture();
+    EXPECT_EQ(this->focused(), picture) << describeControl(this->focused());
+    EXPECT_GE(ringContrast(picture), focusRingContrast);
+
+    // The user opens the screen again; the headset goes again (unplugged), and this time the
+    // user moves the focus before it comes back: it stays where they put it.
+    typeKey(this->window, Qt::Key_Space);
+    this->settle();
+    this->detail =
+        qobject_cast<FirmwareDetailViewController*>(this->list()->presentedViewController());
+    ASSERT_NE(this->detail, nullptr);
+    ASSERT_NO_FATAL_FAILURE(headsetGoes());
+    typeKey(this->window, Qt::Key_Backtab, Qt::ShiftModifier);
+    QWidget* moved = this->focused();
+    ASSERT_NE(moved, nullptr);
+    ASSERT_NO_FATAL_FAILURE(headsetComesBack());
+    EXPECT_EQ(this->focused(), moved) << describeControl(this->focused());
+}
+
+TYPED_TEST(FirmwarePageRoadTest,
+           AFailedUpgradeSaysSoUnlocksTheWindowAndGivesUpdateNowTheFocusBack) {
     this->upgradeThroughThePage(true);
     ASSERT_FALSE(this->HasFatalFailure());
 
@@ -297,13 +381,20 @@ TYPED_TEST(FirmwarePageRoadTest, AFailingBootloaderSaysUpgradeFailedAndUnlocksTh
     EXPECT_TRUE(this->headsetCard->takesInput());
     EXPECT_FALSE(this->windowLocked());
     EXPECT_EQ(this->environment.closeButtonStates, (std::vector<bool>{false, true}));
+    // The user is back on the button they started the upgrade with, and sees it.
+    QPushButton* start = this->headsetCard->beginUpdateBtn();
+    EXPECT_EQ(this->focused(), start) << describeControl(this->focused());
 
     this->loop.advance(4s);
     this->settle();
+    EXPECT_TRUE(this->hudText().isEmpty());
     ASSERT_NE(this->detail, nullptr);
-    EXPECT_EQ(this->root()->presentedViewController(), this->detail.data());
+    EXPECT_EQ(this->list()->presentedViewController(), this->detail.data());
     ASSERT_NE(this->headsetCard, nullptr);
-    EXPECT_TRUE(this->shows(this->headsetCard->beginUpdateBtn()));
+    EXPECT_TRUE(this->shows(start));
+    EXPECT_EQ(this->focused(), start) << describeControl(this->focused());
+    EXPECT_TRUE(showsWhole(start));
+    EXPECT_GE(ringContrast(start), focusRingContrast);
 }
 
 }  // namespace

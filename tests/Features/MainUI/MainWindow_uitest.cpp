@@ -916,6 +916,34 @@ TEST_F(SettingsPageTest, ALanguageChangeEndsTheAppOnlyOnceTheNewInstanceStarted)
     setApplicationExitHandler([](int code) { QCoreApplication::exit(code); });
 }
 
+// The alert that Quorvel could not restart comes over the question that asked to restart, which
+// has gone by the time the alert goes: the focus stays on the settings page itself rather than
+// passing on to whatever control comes next (the page's close button). Space closes nothing, and
+// Tab goes on within the page.
+TEST_F(SettingsPageTest, AfterAFailedRestartTheFocusStaysOnThePageAndSpaceClosesNothing) {
+    ASSERT_NO_FATAL_FAILURE(activate(window));
+    environment.launchSucceeds = false;
+    QPointer<AppSettingsViewController> page = open();
+    ASSERT_NE(page, nullptr);
+    focusFromKeyboard(page->langFrBtn);
+    pressKey(Qt::Key_Space);
+    ASSERT_NE(topAlert(page), nullptr);
+    pressKey(Qt::Key_Tab);  // from No to Yes
+    pressKey(Qt::Key_Space);
+    ASSERT_NE(topAlert(page), nullptr);
+    EXPECT_TRUE(topAlert(page)->title().contains(QStringLiteral("could not restart")));
+    pressKey(Qt::Key_Space);  // OK
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(topAlert(page), nullptr);
+
+    pressKey(Qt::Key_Space);
+    ASSERT_NE(page, nullptr) << "Space closed the settings page";
+    EXPECT_EQ(root()->presentedViewController(), page.data());
+    pressKey(Qt::Key_Tab);
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->isAncestorOf(focused())) << describeControl(focused());
+}
+
 // A language the disk does not take would be gone after a restart: the page says so and offers
 // none.
 TEST_F(SettingsPageTest, ALanguageThatCannotBeStoredIsSaidAndNoRestartIsOffered) {

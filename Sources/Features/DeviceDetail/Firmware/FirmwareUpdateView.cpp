@@ -307,6 +307,10 @@ void FirmwareUpdateView::startUpgrade() {
 void FirmwareUpdateView::runUpgrade(
     const std::function<void(FirmwareViewModel::ProgressCallback,
                              FirmwareViewModel::CompletionCallback)>& start) {
+    // The card takes no input while the upgrade runs, which takes the focus from the control that
+    // started it (Qt gives it to none): a failed upgrade gives it back.
+    QWidget* focus = window()->focusWidget();
+    upgradeStarter_ = isAncestorOf(focus) ? focus : nullptr;
     setEnabled(false);
     const QPointer<FirmwareUpdateView> guard(this);
     start(
@@ -332,8 +336,16 @@ void FirmwareUpdateView::upgradeEnded(bool success) {
     refreshProgress();
     if (success) {
         dismissAfterUpgrade();
-    } else {
-        HUD::show(QString::fromLatin1(upgradeFailedMessage), QString(), QString(), nullptr, 0);
+        return;
+    }
+    HUD::show(QString::fromLatin1(upgradeFailedMessage), QString(), QString(), nullptr, 0);
+    // The user is back where they were, on the control that started the upgrade, unless the focus
+    // went elsewhere meanwhile. Not after a success: the screen closes, and the next Space is not
+    // to start the same upgrade again.
+    QWidget* starter = upgradeStarter_.data();
+    if (starter != nullptr && starter->isVisible() && starter->isEnabled() &&
+        window()->focusWidget() == nullptr) {
+        giveFocusBack(starter);
     }
 }
 

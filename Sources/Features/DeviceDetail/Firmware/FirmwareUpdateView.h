@@ -114,6 +114,8 @@ class FirmwareUpdateView : public FeatureCardContentView {
     FirmwareProgressBar* progressBar_ = nullptr;
     QLabel* progressLabel_ = nullptr;
     QPointer<QFileDialog> documentPicker_;
+    // The control of the card that had the focus when the running upgrade started.
+    QPointer<QWidget> upgradeStarter_;
     FirmwareViewModel::Status status_ = FirmwareViewModel::Status::notChecked;
 };
 

@@ -91,6 +91,9 @@ void DevicesViewController::reloadDevices(const std::vector<DeviceMetadataPtr>& 
     }
     for (DeviceCardView* card : cards) {
         stackLayout_->addWidget(card);
+        // Shown now rather than on the layout's next turn: a screen that closes on the same
+        // change (its device went) finds the card made anew to give the focus back to.
+        card->show();
     }
     refreshCards();
     tipsLabel_->hide();
@@ -118,8 +121,21 @@ void DevicesViewController::refreshCards() const {
 
 void DevicesViewController::dismissPresented() {
     std::vector<BaseViewController*> chain = presentedChain();
+    if (chain.empty()) {
+        return;
+    }
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
         (*it)->dismiss(false);
+    }
+    // The card the user came from went with its device, and the list holds the focus itself, where
+    // no key does anything: the list's first control takes it, so that the user sees where they
+    // are and Tab goes on from there. The card's picture takes it back as the device comes back
+    // (see BaseViewController).
+    QWidget* focus = window()->focusWidget();
+    if (focus == nullptr || focus == this) {
+        if (QWidget* first = firstControlWithin(stackView_)) {
+            giveFocusBack(first);
+        }
     }
 }
 

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 #include <cstdlib>
 #include <functional>
 #include <optional>
@@ -18,6 +19,7 @@
 
 #include "Common/UIKit/AlertController.h"
 #include "Common/UIKit/Localization.h"
+#include "Common/UIKit/StackView.h"
 #include "Features/DeviceDetail/Keyboard/KeyboardTestSupport.h"
 #include "Features/DeviceDetail/Keyboard/Pallix/Views/Mappings/KeyFuncs/KPX_KeyFuncCell.h"
 #include "Features/DeviceDetail/Keyboard/Pallix/Views/Mappings/KeyFuncs/KPX_KeyFuncListView.h"
@@ -256,6 +258,109 @@ TEST_F(MacroSheet, AQuestionAndReturnLeaveTheFocusWhereTheUserWas) {
             editor->dismiss(false);
             settle();
         }
+        ASSERT_EQ(openEditor(), nullptr);
+    }
+}
+
+// The Macros list with twelve stored macros, more than the card shows: its "+" entry lies below
+// the part of the list in view until the list is scrolled to it.
+class LongMacroList : public MacroSheet {
+  protected:
+    void SetUp() override {
+        MacroSheet::SetUp();
+        ASSERT_FALSE(HasFatalFailure());
+        for (int number = 2; number <= 12; ++number) {
+            const std::optional<std::int64_t> id = macros->uniqueMacroID();
+            ASSERT_TRUE(id.has_value());
+            KPX_Macro macro = noRepeatMacro(*id, "Macro " + std::to_string(number),
+                                            {ZentrikAppKitKeyInfo{false, MacKeyCode::q, {}, {}},
+                                             ZentrikAppKitKeyInfo{true, MacKeyCode::q, {}, {}}});
+            ASSERT_TRUE(macros->saveMacro(macro));
+        }
+        settle();
+        ASSERT_EQ(funcs->funcsView()->cells().size(), 13U) << entryTitles();
+    }
+
+    // Opens the editor from "+" as a keyboard user does: Tab down the list from its header, which
+    // scrolls the list as the focus goes, then Space.
+    Editor openAddEntryByTab() {
+        focusFromKeyboard(funcs->funcsView()->listTitleView());
+        KPX_KeyFuncCell* add = entry(QStringLiteral("+"));
+        for (int tab = 0; tab < 20 && root->focusWidget() != add; ++tab) {
+            typeKey(root, Qt::Key_Tab);
+        }
+        EXPECT_EQ(root->focusWidget(), add) << describeControl(root->focusWidget());
+        EXPECT_TRUE(showsWhole(add));
+        typeKey(root, Qt::Key_Space);
+        settle();
+        return openEditor();
+    }
+    // Has the editor opened from "+" save a new macro, as a keyboard user fills it in.
+    void saveANewMacro(const Editor& editor) {
+        typeIntoName(editor, QStringLiteral("Burst"));
+        for (StackView* choices : {editor->macroTypeStackView(), editor->timeDelayStackView()}) {
+            ASSERT_NO_FATAL_FAILURE(tabTo(choices->arrangedSubviews().front()));
+            typeKey(root, Qt::Key_Space);
+        }
+        ASSERT_NO_FATAL_FAILURE(tabTo(editor->recordBtn()));
+        typeKey(root, Qt::Key_Space);
+        ASSERT_TRUE(editor->recorderView()->isRecording());
+        typeKeyThroughWindow(root, Qt::Key_Q);
+        // Escape held for a second ends the recording; it is no step of the macro.
+        QWindow* window = root->windowHandle();
+        QTest::keyPress(window, Qt::Key_Escape);
+        settle();
+        loop.advance(KPX_MacroRecorderView::endingHold);
+        settle();
+        QTest::keyRelease(window, Qt::Key_Escape);
+        settle();
+        ASSERT_FALSE(editor->recorderView()->isRecording());
+        ASSERT_NO_FATAL_FAILURE(tabTo(editor->saveBtn()));
+        typeKey(root, Qt::Key_Space);
+    }
+
+    BuildTreeKitBridge bridge;
+};
+
+// However the editor opened from "+" closes, the focus goes back to "+" at the foot of the list,
+// which the list scrolls into view: the user sees its ring, and Space on it opens a new macro.
+TEST_F(LongMacroList, TheEntryTheFocusGoesBackToIsScrolledIntoView) {
+    struct Way {
+        const char* what;
+        std::function<void(const Editor&)> close;
+        std::size_t entries;
+    };
+    const std::vector<Way> ways{
+        {"Save of a new macro", [this](const Editor& editor) { saveANewMacro(editor); }, 14},
+        {"Escape, after the window was made lower meanwhile",
+         [this](const Editor&) {
+             root->resize(1440, 640);
+             settle();
+             typeKey(root, Qt::Key_Escape);
+         },
+         14},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.what);
+        Editor editor = openAddEntryByTab();
+        ASSERT_NE(editor, nullptr);
+        way.close(editor);
+        settle();
+        ASSERT_EQ(openEditor(), nullptr);
+        ASSERT_EQ(funcs->funcsView()->cells().size(), way.entries) << entryTitles();
+        KPX_KeyFuncCell* add = entry(QStringLiteral("+"));
+        ASSERT_NE(add, nullptr);
+        ASSERT_EQ(root->focusWidget(), add) << describeControl(root->focusWidget());
+        EXPECT_TRUE(showsWhole(add)) << describeControl(add) << " lies out of sight";
+        EXPECT_GE(ringContrast(add), focusRingContrast);
+
+        typeKey(root, Qt::Key_Space);
+        settle();
+        editor = openEditor();
+        ASSERT_NE(editor, nullptr) << "Space on " << describeControl(root->focusWidget());
+        EXPECT_FALSE(editor->editedMacro.has_value());
+        typeKey(root, Qt::Key_Escape);
+        settle();
         ASSERT_EQ(openEditor(), nullptr);
     }
 }
