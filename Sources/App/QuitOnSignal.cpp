@@ -42,6 +42,8 @@ void QuitOnSignal::onSignal(int signal) {
 
 void QuitOnSignal::quit() {
     signals_.release();
+    // The screens go with the window, unasked.
+    tellOfDroppedWork();
     // Not QCoreApplication::quit(): it asks the windows first, and a window may refuse.
     QCoreApplication::exit(0);
 }

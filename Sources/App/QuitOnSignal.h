@@ -12,7 +12,8 @@ namespace quorvel {
 // not cut short: the quit waits for its end. Until the quit begins, further signals change
 // nothing, so that a long store or a running update is never cut short; once it has begun, the
 // next one ends the process at once, should the quit hang. Nobody is asked about what the
-// settings still could not store: main names it in the log as the application ends.
+// settings still could not store: main names it in the log as the application ends. Nor about
+// the work a screen holds unsaved (a macro being edited): the log names it as the quit comes.
 class QuitOnSignal final {
   public:
     explicit QuitOnSignal(std::function<void()> storePending);

@@ -56,6 +56,7 @@
 #include "Ports/AppKitBridgeLoader.h"
 #include "Ports/AudioRecorder.h"
 #include "QuitOnSignal.h"
+#include "QuitReport.h"
 #include "Shared/SharedContents.h"
 #include "Simulated/SimulatedAudioRecorder.h"
 #include "Simulated/SimulatedBleCentral.h"
@@ -314,6 +315,9 @@ int main(int argc, char** argv) {
     // runs its handlers after the destructors of the statics made later, so what the step uses
     // (the notification centre, among others) is made by now.
     StoreBeforeExit storeBeforeExit([&storePendingEdits, &settings] {
+        // A way out that never came back here (a lost display) drops what the screens still hold
+        // unsaved with the window, which is still there to say what it was.
+        tellOfDroppedWork();
         // What is pending is safe before the wait, as on a signal.
         letFirmwareUpdatesEnd(storePendingEdits);
         storePendingEdits();

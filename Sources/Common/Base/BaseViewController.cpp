@@ -304,6 +304,33 @@ void BaseViewController::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
+std::optional<std::string> BaseViewController::unsavedWork() {
+    return std::nullopt;
+}
+
+bool BaseViewController::askBeforeLeaving(const std::function<void()>& /*afterLeaving*/) {
+    return false;
+}
+
+bool BaseViewController::askBeforeLeavingPresented(
+    const std::function<void()>& afterLeaving) const {
+    const std::vector<BaseViewController*> chain = presentedChain();
+    return std::any_of(chain.rbegin(), chain.rend(), [&](BaseViewController* screen) {
+        return screen->askBeforeLeaving(afterLeaving);
+    });
+}
+
+std::vector<std::string> BaseViewController::unsavedWorkPresented() const {
+    std::vector<std::string> work;
+    const std::vector<BaseViewController*> chain = presentedChain();
+    for (auto screen = chain.rbegin(); screen != chain.rend(); ++screen) {
+        if (std::optional<std::string> held = (*screen)->unsavedWork()) {
+            work.push_back(std::move(*held));
+        }
+    }
+    return work;
+}
+
 void BaseViewController::onTapNaviBackBtn() {
     if (presenting_ != nullptr) {
         presenting_->dismiss(true);

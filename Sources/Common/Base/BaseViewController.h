@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace quorvel {
@@ -73,6 +74,22 @@ class BaseViewController : public QWidget {
     bool moveFocus(bool next);
     // Return: clicks the focused button when it lies in this screen; false when none does.
     bool pressFocusedButton();
+
+    // Work the screen holds that leaving it now would lose, named for the log ("the new macro
+    // "Burst" open in its editor"); none when there is none. What the screen shows is taken into
+    // its work first (an edit under way, a recording), as leaving takes it.
+    virtual std::optional<std::string> unsavedWork();
+    // When leaving the screen now would lose work, asks the user whether to, as the screen's own
+    // way out does, and returns true: on the answer that loses the work the screen leaves and
+    // `afterLeaving` runs; on the other everything stays as it was. False, asking nothing, when
+    // nothing would be lost.
+    virtual bool askBeforeLeaving(const std::function<void()>& afterLeaving);
+    // The same for the screens presented over this one as they all go (the window closes): the
+    // topmost that would lose work asks; true while it does. `afterLeaving` runs once the user
+    // has let that screen go, to ask again for the others.
+    bool askBeforeLeavingPresented(const std::function<void()>& afterLeaving) const;
+    // unsavedWork of each screen presented over this one, topmost first.
+    std::vector<std::string> unsavedWorkPresented() const;
 
     // The screen's class name, as the log and the screen factory know it.
     QString screenClassName() const;

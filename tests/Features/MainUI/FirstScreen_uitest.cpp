@@ -208,6 +208,60 @@ TEST_F(FirstScreenTest, TypingGoesOnInTheNameFieldAfterAnAlertAndTheRenameFieldH
     EXPECT_EQ(focused(), rename->textFields().front());
 }
 
+// Return in the rename sheet leaves the focus on the renamed profile's entry, in view in the open
+// list, and Space there makes that profile current, the list open and the focus still on it.
+TEST_F(FirstScreenTest, TheKeyboardGoesOnFromARenamedProfilesEntry) {
+    for (int index = 1; index <= 14; ++index) {
+        profiles.manager(kCorvane).addCustom("Mine " + std::to_string(index));
+    }
+    connectBoth();
+    ASSERT_NO_FATAL_FAILURE(activate(window));
+    DeviceCardView* corvane = card(0);
+    click(corvane->currentProfileBtn());
+    auto* scroll = corvane->profilesView()->findChild<QScrollArea*>();
+    ASSERT_NE(scroll, nullptr);
+    ASSERT_GT(scroll->verticalScrollBar()->maximum(), 0) << "every row shows: nothing to scroll";
+    DeviceCardProfileCell* last = row(corvane, QStringLiteral("Mine 14"));
+    ASSERT_NE(last, nullptr);
+    // Back from the current-profile button, round the card's picture and Create New, to the last
+    // profile's Rename; each control in the list shows as it takes the focus.
+    focusFromKeyboard(corvane->currentProfileBtn());
+    for (int press = 0; press < 8 && focused() != last->editBtn(); ++press) {
+        typeKeyThroughWindow(window, Qt::Key_Backtab, Qt::ShiftModifier);
+        settle();
+        if (scroll->isAncestorOf(focused())) {
+            EXPECT_TRUE(liesWithin(focused(), scroll->viewport())) << describeControl(focused());
+        }
+    }
+    ASSERT_EQ(focused(), last->editBtn()) << describeControl(focused());
+    typeKeyThroughWindow(window, Qt::Key_Space);
+    settle();
+    AlertController* rename = topAlert(list());
+    ASSERT_NE(rename, nullptr);
+    ASSERT_EQ(focused(), rename->textFields().front());
+    QTest::keyClicks(focused(), QStringLiteral("Cinema"));
+    typeKeyThroughWindow(window, Qt::Key_Return);
+    settle();
+
+    EXPECT_EQ(topAlert(list()), nullptr);
+    EXPECT_TRUE(corvane->model()->showProfiles);
+    DeviceCardProfileCell* renamed = row(corvane, QStringLiteral("Cinema"));
+    ASSERT_NE(renamed, nullptr);
+    EXPECT_EQ(focused(), renamed->profileBtn()) << describeControl(focused());
+    EXPECT_TRUE(liesWithin(renamed, scroll->viewport()));
+    EXPECT_GE(ringContrast(renamed->profileBtn()), focusRingContrast);
+
+    typeKeyThroughWindow(window, Qt::Key_Space);
+    settle();
+    EXPECT_EQ(corvane->currentProfileNameLabel()->fullText(), QStringLiteral("Cinema"));
+    EXPECT_TRUE(corvane->model()->showProfiles);
+    renamed = row(corvane, QStringLiteral("Cinema"));
+    ASSERT_NE(renamed, nullptr);
+    EXPECT_TRUE(renamed->profile->isCurrent);
+    EXPECT_EQ(focused(), renamed->profileBtn()) << describeControl(focused());
+    EXPECT_TRUE(liesWithin(renamed, scroll->viewport()));
+}
+
 TEST_F(FirstScreenTest, TheDeleteQuestionStartsOnCancelAndEscapeKeepsTheProfile) {
     activate(window);
     DeviceCardView* corvane = openCorvaneWithMovieAndMusic();

@@ -1,5 +1,6 @@
 #include "Features/MainUI/Controllers/DeviceCardView.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QGraphicsDropShadowEffect>
@@ -8,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -219,6 +221,26 @@ DeviceCardView::DeviceCardView(QWidget* parent) : QWidget(parent) {
     footerLayout_->setContentsMargins(6, 0, 6, 0);
     listLayout->addWidget(createNewFooter_);
     profilesView_->hide();
+    // The list shows the row that has the focus, however it came there: by Tab, or from the row
+    // made anew in its place.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* /*old*/, QWidget* now) {
+        if (now == nullptr || !profilesStackView_->isAncestorOf(now)) {
+            return;
+        }
+        QWidget* row = now;
+        while (row->parentWidget() != profilesStackView_) {
+            row = row->parentWidget();
+        }
+        // Once the rows made anew are laid out.
+        QMetaObject::invokeMethod(
+            this,
+            [this, focused = QPointer<QWidget>(now), row = QPointer<QWidget>(row)] {
+                if (focused != nullptr && focused->hasFocus() && row != nullptr) {
+                    profilesScroll_->ensureWidgetVisible(row, 0, 0);
+                }
+            },
+            Qt::QueuedConnection);
+    });
 
     applyTheme();
 }
@@ -348,14 +370,14 @@ void DeviceCardView::reloadProfiles() {
     if (model_->showProfiles) {
         makeProfileRows();
     } else {
-        dropProfileRows();
+        dropProfileRows(profileCells());
         rowsOutOfDate_ = true;
     }
 }
 
-void DeviceCardView::dropProfileRows() const {
+void DeviceCardView::dropProfileRows(const std::vector<DeviceCardProfileCell*>& rows) {
     // A row may be in the middle of delivering its own click: it goes later.
-    for (DeviceCardProfileCell* old : profileCells()) {
+    for (DeviceCardProfileCell* old : rows) {
         old->parentWidget()->layout()->removeWidget(old);
         old->hide();
         old->setParent(nullptr);
@@ -374,11 +396,13 @@ void DeviceCardView::makeProfileRows() {
         row->showEditBtn = !entry->isCreateNew && custom;
         row->showDelBtn = !entry->isCreateNew && !entry->isCurrent && custom;
         row->refreshUI();
+        setRowFocusIdentity(row, QString::fromStdString(entry->profile.id));
         rows.push_back(row);
     }
     auto* createRow = DeviceCardProfileCell::createNewCell(createNewFooter_);
     // A new profile is a copy of the current one: without one there is nothing to copy.
     createRow->profileBtn()->setEnabled(model_->currentEntry() != nullptr);
+    setRowFocusIdentity(createRow, QStringLiteral("new"));
     rows.push_back(createRow);
 
     QPointer<DeviceCardView> guard(this);
@@ -390,10 +414,24 @@ void DeviceCardView::makeProfileRows() {
             }
         };
     }
-    dropProfileRows();
+    // The old rows leave the list's layout at once, but show until the new ones do.
+    const std::vector<DeviceCardProfileCell*> oldRows = profileCells();
+    for (DeviceCardProfileCell* old : oldRows) {
+        old->parentWidget()->layout()->removeWidget(old);
+    }
     for (DeviceCardProfileCell* row : rows) {
         (row == createRow ? footerLayout_ : profilesLayout_)->addWidget(row);
+        row->show();
     }
+    // The user's place in the list goes over to the row made anew for the same profile (a
+    // profile renamed, another one made current), rather than on as Tab would go.
+    QWidget* focus = QApplication::focusWidget();
+    for (DeviceCardProfileCell* old : oldRows) {
+        if (focus != nullptr && old->isAncestorOf(focus)) {
+            handFocusOver(old, controlWithFocusIdentity(profilesView_, focusIdentity(focus), old));
+        }
+    }
+    dropProfileRows(oldRows);
     // Tab goes from the current-profile button down the list, then to the picture.
     QWidget* previous = createProfileTextField_;
     for (DeviceCardProfileCell* row : rows) {
@@ -406,6 +444,18 @@ void DeviceCardView::makeProfileRows() {
     }
     setTabOrder(previous, deviceImageView_);
     layoutProfilesView();
+}
+
+void DeviceCardView::setRowFocusIdentity(DeviceCardProfileCell* row, const QString& profile) const {
+    // Whichever of its buttons had the focus, the row made anew gives it to its entry.
+    const QString identity =
+        QStringLiteral("profileRow %1 %2")
+            .arg(QString::fromStdString(model_->deviceType().description()), profile);
+    for (QWidget* control :
+         {static_cast<QWidget*>(row->profileBtn()), static_cast<QWidget*>(row->editBtn()),
+          static_cast<QWidget*>(row->delBtn())}) {
+        setFocusIdentity(control, identity);
+    }
 }
 
 std::vector<DeviceCardProfileCell*> DeviceCardView::profileCells() const {

@@ -108,7 +108,9 @@ class DeviceCardView final : public QWidget {
     void showDeleteAlert(const DeviceProfileEntry& entry);
     void onTapImageView();
     void makeProfileRows();
-    void dropProfileRows() const;
+    // Names the row's buttons after its profile (see setFocusIdentity).
+    void setRowFocusIdentity(DeviceCardProfileCell* row, const QString& profile) const;
+    static void dropProfileRows(const std::vector<DeviceCardProfileCell*>& rows);
     void layoutProfilesView();
     void applyTheme();
 

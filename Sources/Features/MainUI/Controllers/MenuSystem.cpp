@@ -101,10 +101,12 @@ MenuElement standardMainMenu(const StandardMenuActions& actions) {
                                 {M::command(QStringLiteral("hideCommand"),
                                             L("menu_hide", "Hide Quorvel"), orNothing(actions.hide),
                                             QKeySequence("Ctrl+H"))}),
+                        // Ctrl+Q, as every Linux desktop binds Quit; a platform without a
+                        // desktop's key scheme (a bare or remote one) would bind none.
                         M::menu(Id::quit, {},
                                 {M::command(QStringLiteral("quitCommand"),
                                             L("menu_quit", "Quit Quorvel"), orNothing(actions.quit),
-                                            QKeySequence::Quit)}),
+                                            QKeySequence(QStringLiteral("Ctrl+Q")))}),
                     }),
             M::menu(Id::file, L("menu_file", "File"),
                     {M::menu(Id::close, {},

@@ -111,7 +111,22 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    if (losingUnsavedSettings_ || readyToQuit()) {
+    if (losingUnsavedSettings_) {
+        event->accept();
+        return;
+    }
+    // A screen that would lose the user's work asks first, as its own way out does; once the user
+    // has let it go, the window is closed again, and the next one asks.
+    QPointer<MainWindow> self(this);
+    if (root_->askBeforeLeavingPresented([self] {
+            if (self != nullptr) {
+                self->close();
+            }
+        })) {
+        event->ignore();
+        return;
+    }
+    if (readyToQuit()) {
         event->accept();
         return;
     }

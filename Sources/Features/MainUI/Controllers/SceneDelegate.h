@@ -47,8 +47,10 @@ class MainWindow final : public QMainWindow {
     // Keys no control took (the focus is nowhere in particular) go to the screens' chain.
     void keyPressEvent(QKeyEvent* event) override;
     bool focusNextPrevChild(bool next) override;
-    // The window is the application: however it is closed (its close button, the menu's Quit and
-    // Ctrl+Q, Close Window, a quit of the application) the application quits, and only here.
+    // The window is the application: however it is closed (its close button and Alt+F4, the
+    // menu's Quit and Ctrl+Q, Close Window, a quit of the application) the application quits, and
+    // only here. What would be lost is asked about first: the work of a presented screen (see
+    // BaseViewController::askBeforeLeaving), then settings the disk refused.
     void closeEvent(QCloseEvent* event) override;
 
   private:

@@ -1,6 +1,7 @@
 // The macro editor and its recorder, fed key events through the kit bridge's keyboard monitors.
 
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -16,6 +17,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 #include <chrono>
 #include <functional>
@@ -31,6 +33,7 @@
 #include "Features/DeviceDetail/Keyboard/MacroEditorInTheWindow.h"
 #include "Features/DeviceDetail/Keyboard/Pallix/Views/Mappings/MacroEditor/KPX_MacroEditorViewController.h"
 #include "Features/DeviceDetail/Keyboard/Pallix/Views/Mappings/MacroEditor/KPX_MacroRecorderView.h"
+#include "QuitOnSignal.h"
 #include "Shared/Bridge/MacKeyCodes.h"
 #include "UiSupport/AppWindowFixture.h"
 #include "UiSupport/LogFilesText.h"
@@ -545,6 +548,302 @@ TEST_F(MacroEditorInTheWindow, AMenuOpenedWhileRecordingTakesNoKey) {
     menu->close();
     settle();
 }
+
+extern "C" void ignoreSignal(int /*signal*/) {}
+
+// What the user leaves in the editor as the application is asked to end.
+enum class Work { changedStoredMacro, newCompleteMacro, incompleteNewMacro };
+
+std::string nameOf(Work work) {
+    switch (work) {
+        case Work::changedStoredMacro:
+            return "ChangedStoredMacro";
+        case Work::newCompleteMacro:
+            return "NewCompleteMacro";
+        case Work::incompleteNewMacro:
+            return "IncompleteNewMacro";
+    }
+    return {};
+}
+
+// The application on its way out with the macro editor open over the window, its event loop run
+// as main runs it.
+class MacroEditorOnTheWayOut : public MacroEditorInTheWindow {
+  protected:
+    // Opens the editor and leaves `work` in it as a user makes it, the focus in the name field
+    // where the name was typed last.
+    QPointer<KPX_MacroEditorViewController> leaveWork(Work work) {
+        const bool stored = work == Work::changedStoredMacro;
+        if (stored) {
+            KPX_Macro burst = burstMacro();
+            EXPECT_TRUE(macros.saveMacro(burst));
+        }
+        QPointer<KPX_MacroEditorViewController> editor = presentEditor(
+            stored ? std::optional<KPX_Macro>(macros.macroList().front()) : std::nullopt);
+        if (editor == nullptr) {
+            ADD_FAILURE() << "no editor";
+            return editor;
+        }
+        if (work == Work::newCompleteMacro) {
+            click(qobject_cast<QPushButton*>(editor->macroTypeStackView()->arrangedSubviews()[0]));
+            click(qobject_cast<QPushButton*>(editor->timeDelayStackView()->arrangedSubviews()[1]));
+            click(editor->recordBtn());
+            type(Qt::Key_W);
+            click(editor->recordBtn());
+        }
+        QLineEdit* name = editor->nameTextField();
+        name->setFocus(Qt::MouseFocusReason);
+        name->selectAll();
+        QTest::keyClicks(name, stored ? QStringLiteral("Blast") : QStringLiteral("Draft"));
+        settle();
+        return editor;
+    }
+
+    // Runs the event loop as main does and takes `steps` in it; true when the application quit
+    // meanwhile, as Qt ends it once its last window has closed.
+    static bool quitsWhile(const std::function<void()>& steps) {
+        constexpr int stillRunning = 77;
+        QuitWatch watch;
+        QObject context;
+        QMetaObject::invokeMethod(
+            &context,
+            [&] {
+                steps();
+                QMetaObject::invokeMethod(
+                    &context,
+                    [&watch] {
+                        if (!watch.quit) {
+                            QCoreApplication::exit(stillRunning);
+                        }
+                    },
+                    Qt::QueuedConnection);
+            },
+            Qt::QueuedConnection);
+        // Should a quit be asked for and refused, the test ends rather than wait for ever.
+        QTimer::singleShot(std::chrono::seconds(30), &context,
+                           [] { QCoreApplication::exit(stillRunning + 1); });
+        return QApplication::exec() == 0 && watch.quit;
+    }
+
+    // What the settings hold of the macros, read back as a new start would.
+    std::vector<std::string> storedMacroNames() {
+        KPX_MacroStore written(settings, center);
+        std::vector<std::string> names;
+        for (const KPX_Macro& macro : written.macroList()) {
+            names.push_back(macro.name);
+        }
+        return names;
+    }
+
+  private:
+    // Sees the application's quit arrive.
+    class QuitWatch final : public QObject {
+      public:
+        QuitWatch() { QCoreApplication::instance()->installEventFilter(this); }
+        ~QuitWatch() override { QCoreApplication::instance()->removeEventFilter(this); }
+        QuitWatch(const QuitWatch&) = delete;
+        QuitWatch& operator=(const QuitWatch&) = delete;
+        bool quit = false;
+
+      protected:
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (watched == QCoreApplication::instance() && event->type() == QEvent::Quit) {
+                quit = true;
+            }
+            return false;
+        }
+    };
+};
+
+// The ways out of the window that can ask, as the user takes them.
+enum class WayOut { windowClose, ctrlQ, quitMenu };
+// The answer to the question; none where none is asked.
+enum class Answer { none, cancel, exitEditor };
+
+struct WayOutCase {
+    WayOut wayOut;
+    Work work;
+    Answer answer;
+};
+
+std::vector<WayOutCase> wayOutCases() {
+    std::vector<WayOutCase> cases;
+    for (const WayOut wayOut : {WayOut::windowClose, WayOut::ctrlQ, WayOut::quitMenu}) {
+        for (const Work work : {Work::changedStoredMacro, Work::newCompleteMacro}) {
+            cases.push_back({wayOut, work, Answer::cancel});
+            cases.push_back({wayOut, work, Answer::exitEditor});
+        }
+        cases.push_back({wayOut, Work::incompleteNewMacro, Answer::none});
+    }
+    return cases;
+}
+
+std::string caseName(const ::testing::TestParamInfo<WayOutCase>& info) {
+    const WayOutCase& each = info.param;
+    const char* way = each.wayOut == WayOut::windowClose ? "WindowClose"
+                      : each.wayOut == WayOut::ctrlQ     ? "CtrlQ"
+                                                         : "QuitMenu";
+    const char* answer = each.answer == Answer::cancel       ? "Cancel"
+                         : each.answer == Answer::exitEditor ? "ExitEditor"
+                                                             : "NoQuestion";
+    return std::string(way) + nameOf(each.work) + answer;
+}
+
+class MacroEditorAsksOnTheWayOut : public MacroEditorOnTheWayOut,
+                                   public ::testing::WithParamInterface<WayOutCase> {
+  protected:
+    void takeTheWayOut(WayOut wayOut) {
+        switch (wayOut) {
+            case WayOut::windowClose:
+                // The window manager's close: the title bar's button, Alt+F4.
+                handle()->close();
+                break;
+            case WayOut::ctrlQ:
+                type(Qt::Key_Q, Qt::ControlModifier);
+                break;
+            case WayOut::quitMenu: {
+                QAction* quit = window->findChild<QAction*>(QStringLiteral("quitCommand"));
+                ASSERT_NE(quit, nullptr);
+                quit->trigger();
+                break;
+            }
+        }
+    }
+};
+
+// Every way out of the window that can ask asks what Exit asks before the macro being edited is
+// lost: Cancel keeps the application, the editor and the focus as they were, "Exit Editor" drops
+// the macro and the application quits. An incomplete new macro is let go without a question.
+TEST_P(MacroEditorAsksOnTheWayOut, AsksWhatExitAsks) {
+    const WayOutCase& each = GetParam();
+    ASSERT_NO_FATAL_FAILURE(activate(window));
+    QPointer<KPX_MacroEditorViewController> editor = leaveWork(each.work);
+    ASSERT_FALSE(editor.isNull());
+    QLineEdit* name = editor->nameTextField();
+    const QString typed = name->text();
+    const std::vector<std::string> storedBefore = storedMacroNames();
+
+    QString asked;
+    const bool quit = quitsWhile([&] {
+        takeTheWayOut(each.wayOut);
+        settle();
+        AlertController* question = editor != nullptr ? topAlert(editor) : nullptr;
+        if (question == nullptr) {
+            return;
+        }
+        asked = question->message();
+        question->trigger(each.answer == Answer::exitEditor ? 1 : 0);
+        settle();
+    });
+
+    const QString expected =
+        each.work == Work::changedStoredMacro
+            ? QStringLiteral(
+                  "This macro has been modified but not saved. Exiting will discard "
+                  "all the modified contents.")
+        : each.work == Work::newCompleteMacro
+            ? QStringLiteral(
+                  "This macro has not been saved. Exiting the editor will discard this macro.")
+            : QString();
+    EXPECT_EQ(asked, expected);
+    EXPECT_EQ(quit, each.answer != Answer::cancel);
+    EXPECT_EQ(storedMacroNames(), storedBefore);
+    if (quit) {
+        EXPECT_TRUE(window.isNull() || !window->isVisible());
+        return;
+    }
+    ASSERT_FALSE(editor.isNull());
+    ASSERT_FALSE(window.isNull());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(root()->presentedViewController(), editor.data());
+    EXPECT_EQ(topAlert(editor), nullptr);
+    EXPECT_EQ(name->text(), typed);
+    EXPECT_EQ(window->focusWidget(), name) << describeControl(window->focusWidget());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWayOut, MacroEditorAsksOnTheWayOut,
+                         ::testing::ValuesIn(wayOutCases()), caseName);
+
+// The window closed while Exit's question shows asks nothing more: the question in front stands
+// for both, and its "Exit Editor" goes on with the quit.
+TEST_F(MacroEditorOnTheWayOut, TheWindowClosedWhileExitAsksAsksOnce) {
+    ASSERT_NO_FATAL_FAILURE(activate(window));
+    QPointer<KPX_MacroEditorViewController> editor = leaveWork(Work::newCompleteMacro);
+    ASSERT_FALSE(editor.isNull());
+    click(editor->exitBtn());
+    settle();
+    QPointer<AlertController> question = topAlert(editor);
+    ASSERT_FALSE(question.isNull());
+    const bool quit = quitsWhile([&] {
+        handle()->close();
+        settle();
+        ASSERT_FALSE(question.isNull());
+        EXPECT_EQ(topAlert(root()), question.data());
+        question->trigger(1);  // Exit Editor
+        settle();
+    });
+    EXPECT_TRUE(quit);
+    EXPECT_EQ(storedMacroNames(), std::vector<std::string>{});
+}
+
+std::string workName(const ::testing::TestParamInfo<Work>& work) {
+    return nameOf(work.param);
+}
+
+class MacroEditorDroppedOnASignal : public MacroEditorOnTheWayOut,
+                                    public ::testing::WithParamInterface<Work> {};
+
+// A signal (a logout, a service stop) quits without asking anyone: the log names the macro that
+// goes unsaved with the editor, as it names settings it could not store.
+TEST_P(MacroEditorDroppedOnASignal, TheLogNamesTheMacroTheQuitDrops) {
+    const Work work = GetParam();
+    QPointer<KPX_MacroEditorViewController> editor = leaveWork(work);
+    ASSERT_FALSE(editor.isNull());
+    const std::vector<std::string> storedBefore = storedMacroNames();
+    // A watcher that fails to catch the signal leaves it to this handler, not to the default
+    // that ends the test program.
+    const auto previous = ::signal(SIGTERM, ignoreSignal);
+    const LogMark mark;
+    int stores = 0;
+    bool quit = false;
+    {
+        const QuitOnSignal quitOnSignal([&stores] { ++stores; });
+        QObject context;
+        QMetaObject::invokeMethod(
+            &context, [] { ::raise(SIGTERM); }, Qt::QueuedConnection);
+        // Should the signal not quit, the test ends rather than wait for ever.
+        QTimer::singleShot(std::chrono::seconds(30), &context, [] { QCoreApplication::exit(1); });
+        quit = QApplication::exec() == 0;
+    }
+    ::signal(SIGTERM, previous);
+
+    EXPECT_TRUE(quit);
+    EXPECT_EQ(stores, 1);
+    EXPECT_EQ(topAlert(root()), nullptr) << "asked";
+    EXPECT_EQ(storedMacroNames(), storedBefore);
+    const std::string logged = mark.loggedSince();
+    const auto quitting = logged.find("Quitting on SIGTERM");
+    EXPECT_NE(quitting, std::string::npos) << logged;
+    const std::string named =
+        work == Work::changedStoredMacro
+            ? "Quitting without saving the changes to the macro \"Burst\" open in its editor"
+        : work == Work::newCompleteMacro
+            ? "Quitting without saving the new macro \"Draft\" open in its editor"
+            : std::string();
+    if (named.empty()) {
+        EXPECT_EQ(logged.find("Quitting without saving"), std::string::npos) << logged;
+        return;
+    }
+    const auto at = logged.find(named);
+    EXPECT_NE(at, std::string::npos) << logged;
+    EXPECT_GT(at, quitting) << logged;
+    EXPECT_EQ(at, logged.rfind(named)) << logged;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWork, MacroEditorDroppedOnASignal,
+                         ::testing::Values(Work::changedStoredMacro, Work::newCompleteMacro,
+                                           Work::incompleteNewMacro),
+                         workName);
 
 // The editor's texts stay whole in every language and appearance, its steps' tiles among them:
 // a key's name ("Right Arrow") and its press state ("Losgelassen", "Uvolnění") shrink to fit

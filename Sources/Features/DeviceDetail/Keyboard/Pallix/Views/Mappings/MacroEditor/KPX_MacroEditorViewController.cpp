@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <charconv>
+#include <utility>
 
 #include "Common/UIKit/AlertController.h"
 #include "Common/UIKit/Localization.h"
@@ -431,38 +432,78 @@ void KPX_MacroEditorViewController::onTapSaveBtn() {
 }
 
 void KPX_MacroEditorViewController::onTapExitBtn() {
-    endEditing();
-    stopRecording();
-    markRecording();
-    if (editedMacro) {
-        if (macro().hasChanges(*editedMacro)) {
-            confirmExit(kpxText({"kpx_macro_exit_editor_alert_1",
-                                 "This macro has been modified but not saved. Exiting will "
-                                 "discard all the modified contents."}));
-            return;
-        }
-    } else if (!macro().isIncomplete()) {
-        confirmExit(kpxText({"kpx_macro_exit_editor_alert_2",
-                             "This macro has not been saved. Exiting the editor will discard "
-                             "this macro."}));
-        return;
+    if (!askBeforeLeaving({})) {
+        leave();
     }
-    leave();
 }
 
 void KPX_MacroEditorViewController::dismissOnEscape() {
     onTapExitBtn();
 }
 
-void KPX_MacroEditorViewController::confirmExit(const QString& message) {
+std::optional<QString> KPX_MacroEditorViewController::exitQuestion() {
+    // Steps recorded so far count, and so does a name still being typed.
+    endEditing();
+    stopRecording();
+    markRecording();
+    if (editedMacro) {
+        if (!macro().hasChanges(*editedMacro)) {
+            return std::nullopt;
+        }
+        return kpxText({"kpx_macro_exit_editor_alert_1",
+                        "This macro has been modified but not saved. Exiting will discard all the "
+                        "modified contents."});
+    }
+    if (macro().isIncomplete()) {
+        return std::nullopt;
+    }
+    return kpxText({"kpx_macro_exit_editor_alert_2",
+                    "This macro has not been saved. Exiting the editor will discard this macro."});
+}
+
+std::optional<std::string> KPX_MacroEditorViewController::unsavedWork() {
+    if (!exitQuestion()) {
+        return std::nullopt;
+    }
+    return editedMacro ? "the changes to the macro \"" + editedMacro->name + "\" open in its editor"
+                       : "the new macro \"" + macro().name + "\" open in its editor";
+}
+
+bool KPX_MacroEditorViewController::askBeforeLeaving(const std::function<void()>& afterLeaving) {
+    const std::optional<QString> question = exitQuestion();
+    if (!question) {
+        return false;
+    }
+    confirmExit(*question, afterLeaving);
+    return true;
+}
+
+void KPX_MacroEditorViewController::confirmExit(const QString& message,
+                                                std::function<void()> afterLeaving) {
+    afterLeaving_ = std::move(afterLeaving);
+    // Asked again while the question shows (Exit, then the window's close): the question in front
+    // stands, and its "Exit Editor" goes on as the later way out would.
+    if (exitQuestion_ != nullptr && exitQuestion_->presentingViewController() != nullptr) {
+        return;
+    }
     auto* alert = new AlertController(QString(), message);
-    alert->addAction({L("alert_button_cancel", "Cancel"), AlertAction::Style::cancel, {}});
     QPointer<KPX_MacroEditorViewController> self(this);
-    alert->addAction({QStringLiteral("Exit Editor"), AlertAction::Style::destructive, [self] {
+    alert->addAction({L("alert_button_cancel", "Cancel"), AlertAction::Style::cancel, [self] {
                           if (self != nullptr) {
-                              self->leave();
+                              self->afterLeaving_ = {};
                           }
                       }});
+    alert->addAction({QStringLiteral("Exit Editor"), AlertAction::Style::destructive, [self] {
+                          if (self == nullptr) {
+                              return;
+                          }
+                          const std::function<void()> then = std::exchange(self->afterLeaving_, {});
+                          self->leave();
+                          if (then) {
+                              then();
+                          }
+                      }});
+    exitQuestion_ = alert;
     presentAlert(alert, this);
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QPointer>
 #include <QSize>
 #include <array>
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "Common/Base/BaseViewController.h"
 #include "Features/Manager/Profiles/Keyboard/KPX_KeyTypes.h"
@@ -14,6 +16,7 @@ class QPushButton;
 
 namespace quorvel {
 
+class AlertController;
 class KPX_MacroRecorderView;
 class KPX_MacroStore;
 class StackView;
@@ -67,6 +70,11 @@ class KPX_MacroEditorViewController final : public BaseViewController {
     // A delay the user typed: a positive whole number of milliseconds, none for anything else.
     static std::optional<std::int64_t> parseDelay(const QString& text);
 
+    // A changed stored macro, or a complete new one, that leaving would drop.
+    std::optional<std::string> unsavedWork() override;
+    // Asks what Exit asks; "Exit Editor" leaves, then runs `afterLeaving`.
+    bool askBeforeLeaving(const std::function<void()>& afterLeaving) override;
+
   protected:
     void viewDidLoad() override;
     // Escape leaves as Exit does, asking first when work would be lost. While a recording runs
@@ -82,7 +90,10 @@ class KPX_MacroEditorViewController final : public BaseViewController {
     // Ends the edits of both fields, keeping the focus where it is.
     void endEditing();
     void finishEdit(QLineEdit* field);
-    void confirmExit(const QString& message);
+    // What Exit asks before the work is lost, once the fields' edits and a recording are taken
+    // in; none when leaving loses nothing (an unchanged stored macro, an incomplete new one).
+    std::optional<QString> exitQuestion();
+    void confirmExit(const QString& message, std::function<void()> afterLeaving);
     void leave();
     void markRecording();
 
@@ -97,6 +108,10 @@ class KPX_MacroEditorViewController final : public BaseViewController {
     QPushButton* saveBtn_ = nullptr;
     QPushButton* exitBtn_ = nullptr;
     QLabel* recordHintLabel_ = nullptr;
+    // The question confirmExit shows, while it does, and what its "Exit Editor" runs after
+    // leaving.
+    QPointer<AlertController> exitQuestion_;
+    std::function<void()> afterLeaving_;
 };
 
 }  // namespace quorvel
