@@ -23,6 +23,7 @@
 #include "Features/DeviceDetail/Firmware/FirmwareProgressBar.h"
 #include "Features/DeviceDetail/Headset/Corvane/Controllers/HCV_Screens.h"
 #include "Features/DeviceDetail/Headset/Rondel3/Controllers/HRD_Screens.h"
+#include "Features/MainUI/Controllers/BlankViewController.h"
 #include "Features/MainUI/Controllers/DeviceCardView.h"
 #include "Features/MainUI/Controllers/DevicesViewController.h"
 #include "Features/Manager/Network/APIManager.h"
@@ -368,6 +369,34 @@ TYPED_TEST(FirmwarePageRoadTest, AfterASuccessTheFocusWaitsInTheListUntilTheHead
     ASSERT_NE(moved, nullptr);
     ASSERT_NO_FATAL_FAILURE(headsetComesBack());
     EXPECT_EQ(this->focused(), moved) << describeControl(this->focused());
+}
+
+// With the upgraded headset the only one, its going leaves the empty page: the focus waits on
+// that page's first control, with its ring, and goes back to the headset's picture as it comes
+// back.
+TYPED_TEST(FirmwarePageRoadTest, AfterASuccessOfTheOnlyHeadsetTheFocusWaitsOnTheEmptyPage) {
+    this->upgradeThroughThePage(false, false);
+    ASSERT_FALSE(this->HasFatalFailure());
+    ASSERT_TRUE(this->imageWritten);
+    this->devices.disconnect(TypeParam::line);
+    this->settle();
+    EXPECT_EQ(this->list()->presentedViewController(), nullptr);
+    BlankViewController* empty = this->root()->blankVC();
+    ASSERT_TRUE(this->shows(empty));
+    QWidget* first = this->focused();
+    ASSERT_NE(first, nullptr) << "no control has the focus";
+    EXPECT_TRUE(empty->isAncestorOf(first)) << describeControl(first);
+    EXPECT_TRUE(this->shows(first));
+    EXPECT_GE(ringContrast(first), focusRingContrast);
+
+    this->loop.advance(4s);
+    this->settle();
+    this->devices.connect(TypeParam::line);
+    this->settle();
+    QWidget* picture = this->headsetPicture();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(this->focused(), picture) << describeControl(this->focused());
+    EXPECT_GE(ringContrast(picture), focusRingContrast);
 }
 
 TYPED_TEST(FirmwarePageRoadTest,

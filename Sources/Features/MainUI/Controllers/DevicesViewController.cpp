@@ -119,24 +119,12 @@ void DevicesViewController::refreshCards() const {
     }
 }
 
-void DevicesViewController::dismissPresented() {
+bool DevicesViewController::dismissPresented() {
     std::vector<BaseViewController*> chain = presentedChain();
-    if (chain.empty()) {
-        return;
-    }
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
         (*it)->dismiss(false);
     }
-    // The card the user came from went with its device, and the list holds the focus itself, where
-    // no key does anything: the list's first control takes it, so that the user sees where they
-    // are and Tab goes on from there. The card's picture takes it back as the device comes back
-    // (see BaseViewController).
-    QWidget* focus = window()->focusWidget();
-    if (focus == nullptr || focus == this) {
-        if (QWidget* first = firstControlWithin(stackView_)) {
-            giveFocusBack(first);
-        }
-    }
+    return !chain.empty();
 }
 
 void DevicesViewController::cardViewShowProfiles(DeviceCardView* card, bool show) {

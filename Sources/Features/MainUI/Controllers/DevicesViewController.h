@@ -33,10 +33,9 @@ class DevicesViewController final : public BaseViewController, public DeviceCard
 
     void reloadDevices(const std::vector<DeviceMetadataPtr>& devices);
     void refreshCards() const;
-    // Dismisses every screen presented over the list, topmost first, as its device went. The focus
-    // stays in the list: on the card it came from when that card is still there, else on the
-    // list's first control.
-    void dismissPresented();
+    // Dismisses every screen presented over the list, topmost first, as its device went; whether
+    // there was any.
+    bool dismissPresented();
 
     std::vector<DeviceCardView*> cardViews() const;
     const DeviceListViewModel& viewModel() const { return viewModel_; }

@@ -176,8 +176,24 @@ void MainViewController::refreshContainers() {
 void MainViewController::deviceConnectStatusChanged(HeadsetSubtype /*line*/,
                                                     DeviceConnectStatus status) {
     refreshContainers();
-    if (status == DeviceConnectStatus::disconnected) {
-        devicesVC_->dismissPresented();
+    if (status == DeviceConnectStatus::disconnected && devicesVC_->dismissPresented()) {
+        keepTheFocusOnThePage();
+    }
+}
+
+void MainViewController::keepTheFocusOnThePage() {
+    // The card the user came from went with its device, and the focus with it, or it stays on the
+    // list itself, where no key does anything: the first control of the page now shown takes it
+    // (the list's, or the empty page's once the last device went), so that the user sees where
+    // they are and Tab goes on from there. The card's picture takes it back as the device comes
+    // back (see BaseViewController).
+    const QWidget* focus = window()->focusWidget();
+    if (focus != nullptr && focus != devicesVC_ && focus->isVisible()) {
+        return;
+    }
+    QWidget* page = devicesContainerView_->isVisible() ? devicesVC_->stackView() : blankVC_;
+    if (QWidget* first = firstControlWithin(page)) {
+        giveFocusBack(first);
     }
 }
 

@@ -46,6 +46,7 @@ class MainViewController final : public BaseViewController {
     void firstScanAnswered();
 
   private:
+    void keepTheFocusOnThePage();
     // The alert of a stretch of failed settings writes, in words true to what is waiting.
     void showSettingsNotSaved(const SettingsNotSaved& notSaved);
 
