@@ -12,11 +12,13 @@
 
 #include "Platform/Qt/DBusDistributedNotificationCenter.h"
 #include "Platform/Qt/SessionBusNames.h"
+#include "QtSupport/BusPeer.h"
 #include "QtSupport/TestInstall.h"
 
 namespace quorvel {
 namespace {
 
+using testing::BusPeer;
 using testing::readTextFile;
 using testing::TestInstall;
 
@@ -85,8 +87,8 @@ class LauncherRun : public ::testing::Test {
 };
 
 TEST_F(LauncherRun, QuitsAtOnceWhenTheApplicationRuns) {
-    QDBusConnection app = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "app");
-    ASSERT_EQ(claimApplicationBusName(app, launchedAppId), BusNameClaim::owned);
+    const BusPeer app{"app"};
+    ASSERT_EQ(claimApplicationBusName(app.connection(), launchedAppId), BusNameClaim::owned);
 
     startLauncher("announce");
     ASSERT_TRUE(launcherQuits()) << errors;
@@ -128,16 +130,15 @@ TEST_F(LauncherRun, IgnoresNotificationsForAnotherObjectOrFromAnotherSender) {
     startLauncher("silent");
     ASSERT_TRUE(standInWrote("started")) << errors;
 
-    QDBusConnection impostor =
-        QDBusConnection::connectToBus(QDBusConnection::SessionBus, "impostor");
-    DBusDistributedNotificationCenter fromImpostor{impostor};
+    const BusPeer impostor{"impostor"};
+    DBusDistributedNotificationCenter fromImpostor{impostor.connection()};
     ASSERT_TRUE(fromImpostor.post("terminateAppLauncher", launchedAppId));
     // The bus has routed the impostor's notification before the application's go out.
-    impostor.interface()->isServiceRegistered(QStringLiteral("org.freedesktop.DBus"));
+    impostor.connection().interface()->isServiceRegistered(QStringLiteral("org.freedesktop.DBus"));
 
-    QDBusConnection app = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "app");
-    ASSERT_EQ(claimApplicationBusName(app, launchedAppId), BusNameClaim::owned);
-    DBusDistributedNotificationCenter fromApp{app};
+    const BusPeer app{"app"};
+    ASSERT_EQ(claimApplicationBusName(app.connection(), launchedAppId), BusNameClaim::owned);
+    DBusDistributedNotificationCenter fromApp{app.connection()};
     ASSERT_TRUE(fromApp.post("terminateAppLauncher", "com.example.SomethingElse"));
     ASSERT_TRUE(fromApp.post("terminateAppLauncher", launchedAppId));
 
@@ -145,7 +146,7 @@ TEST_F(LauncherRun, IgnoresNotificationsForAnotherObjectOrFromAnotherSender) {
     // application's connection.
     ASSERT_TRUE(launcherQuits()) << errors;
     const std::string accepted = "terminateAppLauncher for " + std::string{launchedAppId} +
-                                 " from " + app.baseService().toStdString();
+                                 " from " + app.connection().baseService().toStdString();
     EXPECT_NE(errors.find(accepted), std::string::npos) << errors;
     EXPECT_EQ(occurrences(errors, "terminateAppLauncher for"), 1u) << errors;
 }

@@ -7,16 +7,14 @@
 
 #include "Platform/Qt/DBusDistributedNotificationCenter.h"
 #include "Platform/Qt/SessionBusNames.h"
+#include "QtSupport/BusPeer.h"
 
 namespace quorvel {
 namespace {
 
 constexpr char notifyingAppId[] = "com.zentrik.QuorvelDesktopApp";
 
-// A second process on the bus, played by a connection of its own.
-QDBusConnection otherConnection(const QString& name) {
-    return QDBusConnection::connectToBus(QDBusConnection::SessionBus, name);
-}
+using testing::BusPeer;
 
 // Makes sure the bus has routed everything `connection` sent so far.
 void flush(QDBusConnection connection) {
@@ -24,8 +22,9 @@ void flush(QDBusConnection connection) {
 }
 
 TEST(DBusDistributedNotificationCenter, DeliversANameWithItsObjectAndSender) {
+    const BusPeer posting{"poster"};
     DBusDistributedNotificationCenter observer;
-    DBusDistributedNotificationCenter poster{otherConnection("poster")};
+    DBusDistributedNotificationCenter poster{posting.connection()};
     std::vector<DistributedNotification> received;
     const auto observation = observer.observe(
         "terminateAppLauncher", std::nullopt, std::nullopt,
@@ -38,14 +37,15 @@ TEST(DBusDistributedNotificationCenter, DeliversANameWithItsObjectAndSender) {
     ASSERT_EQ(received.size(), 1u);
     EXPECT_EQ(received[0].name, "terminateAppLauncher");
     EXPECT_EQ(received[0].object, notifyingAppId);
-    EXPECT_EQ(received[0].sender, otherConnection("poster").baseService().toStdString());
+    EXPECT_EQ(received[0].sender, posting.connection().baseService().toStdString());
 }
 
 TEST(DBusDistributedNotificationCenter, TakesOnlyTheObjectAndTheSenderItAsksFor) {
-    QDBusConnection app = otherConnection("app");
-    ASSERT_EQ(claimApplicationBusName(app, notifyingAppId), BusNameClaim::owned);
-    DBusDistributedNotificationCenter fromApp{app};
-    DBusDistributedNotificationCenter fromImpostor{otherConnection("impostor")};
+    const BusPeer app{"app"};
+    ASSERT_EQ(claimApplicationBusName(app.connection(), notifyingAppId), BusNameClaim::owned);
+    DBusDistributedNotificationCenter fromApp{app.connection()};
+    const BusPeer impostor{"impostor"};
+    DBusDistributedNotificationCenter fromImpostor{impostor.connection()};
 
     DBusDistributedNotificationCenter observer;
     std::vector<DistributedNotification> received;
@@ -56,14 +56,14 @@ TEST(DBusDistributedNotificationCenter, TakesOnlyTheObjectAndTheSenderItAsksFor)
 
     // In order: another sender, another object, then the one that counts.
     ASSERT_TRUE(fromImpostor.post("terminateAppLauncher", notifyingAppId));
-    flush(otherConnection("impostor"));
+    flush(impostor.connection());
     ASSERT_TRUE(fromApp.post("terminateAppLauncher", "com.example.Other"));
     ASSERT_TRUE(fromApp.post("terminateAppLauncher", notifyingAppId));
     // Deliveries keep their order, so anything wrongly let through would be here by now.
     ASSERT_TRUE(QTest::qWaitFor([&received] { return !received.empty(); }, 10000));
     ASSERT_EQ(received.size(), 1u);
     EXPECT_EQ(received[0].object, notifyingAppId);
-    EXPECT_EQ(received[0].sender, app.baseService().toStdString());
+    EXPECT_EQ(received[0].sender, app.connection().baseService().toStdString());
 
     // Ending the observation ends the deliveries; a later notification marks the moment by
     // which a wrong delivery would have arrived.
@@ -81,13 +81,14 @@ TEST(DBusDistributedNotificationCenter, TakesOnlyTheObjectAndTheSenderItAsksFor)
 TEST(DBusDistributedNotificationCenter, ApplicationBusNameTellsWhetherItRuns) {
     QDBusConnection bus = QDBusConnection::sessionBus();
     EXPECT_FALSE(isApplicationBusNameOwned(bus, notifyingAppId));
-    QDBusConnection first = otherConnection("first");
-    QDBusConnection second = otherConnection("second");
-    EXPECT_EQ(claimApplicationBusName(first, notifyingAppId), BusNameClaim::owned);
+    const BusPeer first{"first"};
+    const BusPeer second{"second"};
+    EXPECT_EQ(claimApplicationBusName(first.connection(), notifyingAppId), BusNameClaim::owned);
     EXPECT_TRUE(isApplicationBusNameOwned(bus, notifyingAppId));
     // A second instance waits for the name instead of taking it.
-    EXPECT_EQ(claimApplicationBusName(second, notifyingAppId), BusNameClaim::queued);
-    EXPECT_EQ(bus.interface()->serviceOwner(notifyingAppId).value(), first.baseService());
+    EXPECT_EQ(claimApplicationBusName(second.connection(), notifyingAppId), BusNameClaim::queued);
+    EXPECT_EQ(bus.interface()->serviceOwner(notifyingAppId).value(),
+              first.connection().baseService());
 }
 
 }  // namespace

@@ -5,9 +5,11 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTest>
+#include <list>
 
 #include "Platform/Qt/SessionBusNames.h"
 #include "Platform/Qt/SingleInstance.h"
+#include "QtSupport/BusPeer.h"
 #include "Support/DesktopTestFiles.h"
 #include "Support/ScratchFolder.h"
 
@@ -15,10 +17,6 @@ namespace quorvel {
 namespace {
 
 constexpr char appId[] = "com.zentrik.QuorvelDesktopApp";
-
-QDBusConnection connection(const char* name) {
-    return QDBusConnection::connectToBus(QDBusConnection::SessionBus, QString::fromLatin1(name));
-}
 
 // Plays both ways of deciding, on the bus and, without one, on the lock file: the first claim
 // wins, a later one reaches it, and a released claim lets the next start take over.
@@ -47,7 +45,11 @@ void expectOneInstance(const std::function<QDBusConnection(const char*)>& bus) {
 }
 
 TEST(SingleInstanceTest, TheBusNameDecidesAndCarriesTheRequestToComeToTheFront) {
-    expectOneInstance([](const char* name) { return connection(name); });
+    // The peers leave the bus after the instances that use them.
+    std::list<testing::BusPeer> peers;
+    expectOneInstance([&peers](const char* name) {
+        return peers.emplace_back(QString::fromLatin1(name)).connection();
+    });
 }
 
 TEST(SingleInstanceTest, WithoutABusALockFileDecidesAndAPipeCarriesTheRequest) {
