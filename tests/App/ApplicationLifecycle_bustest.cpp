@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "QtSupport/DisplayConnections.h"
+#include "QtSupport/SharedBus.h"
 #include "Shared/SharedContents.h"
 #include "Support/DesktopTestFiles.h"
 #include "Support/PrivateDisplay.h"
@@ -401,6 +402,8 @@ class ApplicationLifecycleTest : public ::testing::Test {
         return log;
     }
 
+    // Gone last: the next test starts an application of its own on the same bus.
+    const testing::ApplicationLeavesTheBus leavesTheBus;
     // Each start's folders, removed when the test ends.
     std::list<testing::ScratchFolder> homes;
     fs::path home;

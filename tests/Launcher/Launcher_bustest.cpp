@@ -12,7 +12,7 @@
 
 #include "Platform/Qt/DBusDistributedNotificationCenter.h"
 #include "Platform/Qt/SessionBusNames.h"
-#include "QtSupport/BusPeer.h"
+#include "QtSupport/SharedBus.h"
 #include "QtSupport/TestInstall.h"
 
 namespace quorvel {
@@ -80,6 +80,8 @@ class LauncherRun : public ::testing::Test {
             timeoutMs);
     }
 
+    // Gone after TearDown has ended the stand-ins that claimed the application's name.
+    const testing::ApplicationLeavesTheBus leavesTheBus;
     TestInstall install;
     std::filesystem::path standInLog;
     QProcess launcher;

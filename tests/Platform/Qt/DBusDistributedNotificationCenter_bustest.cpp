@@ -7,7 +7,7 @@
 
 #include "Platform/Qt/DBusDistributedNotificationCenter.h"
 #include "Platform/Qt/SessionBusNames.h"
-#include "QtSupport/BusPeer.h"
+#include "QtSupport/SharedBus.h"
 
 namespace quorvel {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "Platform/Qt/SessionBusNames.h"
 #include "Platform/Qt/SingleInstance.h"
-#include "QtSupport/BusPeer.h"
+#include "QtSupport/SharedBus.h"
 #include "Support/DesktopTestFiles.h"
 #include "Support/ScratchFolder.h"
 
@@ -61,6 +61,7 @@ TEST(SingleInstanceTest, WithoutABusALockFileDecidesAndAPipeCarriesTheRequest) {
 
 // The application itself, started twice on the same bus with simulated headsets.
 TEST(SingleInstanceTest, ASecondStartOfTheApplicationRaisesTheFirstAndExits) {
+    const testing::ApplicationLeavesTheBus leavesTheBus;
     const testing::ScratchFolder home("two-starts");
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* folder : {"config", "state", "runtime"}) {
