@@ -1,13 +1,11 @@
 #pragma once
 
-#include <QCoreApplication>
 #include <QDrag>
-#include <QDropEvent>
-#include <QMimeData>
 #include <QPointF>
 #include <QWidget>
 
 #include "Common/UIKit/FunctionDragSource.h"
+#include "UiSupport/DragEvents.h"
 
 namespace quorvel::testing {
 
@@ -18,20 +16,13 @@ class DropAt {
         previous_ = FunctionDragSource::setDragRunner(
             [target, point](QDrag& drag, FunctionDragSession& session) {
                 session.move();
-                const QMimeData* data = drag.mimeData();
-                QDragEnterEvent enter(point.toPoint(), Qt::CopyAction, data, Qt::LeftButton, {});
-                QCoreApplication::sendEvent(target, &enter);
-                QDragMoveEvent move(point.toPoint(), Qt::CopyAction, data, Qt::LeftButton, {});
-                move.ignore();
-                QCoreApplication::sendEvent(target, &move);
-                // As in Qt's own drag, a target that refused the pointer gets no drop.
-                if (!move.isAccepted()) {
+                DragEvents events(drag.mimeData());
+                events.enter(target, point.toPoint());
+                // As on X11, a target that refused the pointer gets no drop: the drag leaves it.
+                if (!events.move(target, point.toPoint())) {
                     return Qt::IgnoreAction;
                 }
-                QDropEvent drop(point, Qt::CopyAction, data, Qt::LeftButton, {});
-                drop.ignore();
-                QCoreApplication::sendEvent(target, &drop);
-                return drop.isAccepted() ? drop.dropAction() : Qt::IgnoreAction;
+                return events.drop(target, point);
             });
     }
     DropAt(const DropAt&) = delete;

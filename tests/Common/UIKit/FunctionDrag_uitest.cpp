@@ -22,6 +22,7 @@
 #include "Common/UIKit/FunctionDragSource.h"
 #include "Common/UIKit/FunctionDropTarget.h"
 #include "Features/Common/Core/NotificationCenter.h"
+#include "UiSupport/DragEvents.h"
 #include "UiSupport/UiFixture.h"
 
 namespace quorvel::testing {
@@ -131,45 +132,14 @@ class RecordingDelegate final : public FunctionDropDelegate {
     std::vector<std::string>& log_;
 };
 
-// Sends a view the drag events a drag over it brings.
-class DragEvents {
-  public:
-    explicit DragEvents(const QMimeData* data) : data_(data) {}
-
-    bool enter(QWidget* view) {
-        QDragEnterEvent event(view->rect().center(), Qt::CopyAction, data_, Qt::LeftButton, {});
-        event.ignore();
-        QCoreApplication::sendEvent(view, &event);
-        return event.isAccepted();
-    }
-    bool move(QWidget* view) {
-        QDragMoveEvent event(view->rect().center(), Qt::CopyAction, data_, Qt::LeftButton, {});
-        event.ignore();
-        QCoreApplication::sendEvent(view, &event);
-        return event.isAccepted();
-    }
-    void leave(QWidget* view) {
-        QDragLeaveEvent event;
-        QCoreApplication::sendEvent(view, &event);
-    }
-    Qt::DropAction drop(QWidget* view) {
-        QDropEvent event(QPointF(view->rect().center()), Qt::CopyAction, data_, Qt::LeftButton, {});
-        event.ignore();
-        QCoreApplication::sendEvent(view, &event);
-        return event.isAccepted() ? event.dropAction() : Qt::IgnoreAction;
-    }
-    // A drop whose enter no widget took: Qt would route it to the last target that took a drag,
-    // which may be a widget of an earlier test, long gone, so it goes to the view's own handler.
-    Qt::DropAction dropUnannounced(QWidget* view) {
-        QDropEvent event(QPointF(view->rect().center()), Qt::CopyAction, data_, Qt::LeftButton, {});
-        event.ignore();
-        static_cast<QObject*>(view)->event(&event);
-        return event.isAccepted() ? event.dropAction() : Qt::IgnoreAction;
-    }
-
-  private:
-    const QMimeData* data_;
-};
+// A drop whose enter no view took. Qt sends a drop only to the view that took the drag's entry,
+// and to none here, so it goes to the view's own handler.
+Qt::DropAction dropUnannounced(QWidget* view, const QMimeData* data) {
+    QDropEvent event(QPointF(view->rect().center()), Qt::CopyAction, data, Qt::LeftButton, {});
+    event.ignore();
+    static_cast<QObject*>(view)->event(&event);
+    return event.isAccepted() ? event.dropAction() : Qt::IgnoreAction;
+}
 
 class FunctionDragTest : public UiFixture {
   protected:
@@ -297,7 +267,7 @@ TEST_F(FunctionDragTest, ForeignAndUnknownDataIsRefusedAtTheTargets) {
         DragEvents events(data.get());
         EXPECT_FALSE(events.enter(targetA));
         // A drop that arrives all the same is refused too.
-        EXPECT_EQ(events.dropUnannounced(targetA), Qt::IgnoreAction);
+        EXPECT_EQ(dropUnannounced(targetA, data.get()), Qt::IgnoreAction);
     }
     EXPECT_TRUE(log.empty()) << log.front();
     EXPECT_FALSE(target->isSessionActive());

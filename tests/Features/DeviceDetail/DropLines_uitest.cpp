@@ -36,6 +36,7 @@
 #include "Features/DeviceDetail/Mouse/Tamber/Controllers/MTB_ViewController.h"
 #include "Features/DeviceDetail/Mouse/Views/Funcs/MouseBtnSettingsView.h"
 #include "Features/Manager/Profiles/Mouse/MouseProfiles.h"
+#include "UiSupport/DragEvents.h"
 #include "Utils/Outlines/OutlineSet.h"
 
 namespace quorvel::testing {
@@ -91,24 +92,20 @@ class DropLinesTest : public KeyboardScreenTest {
         session.begin();
         const std::unique_ptr<QMimeData> data = makeFunctionDragData(function);
         const QPoint at = site.point.toPoint();
-        const auto enterAndMove = [&] {
-            QDragEnterEvent enter(at, Qt::CopyAction, data.get(), Qt::LeftButton, {});
-            QCoreApplication::sendEvent(site.view, &enter);
-            QDragMoveEvent move(at, Qt::CopyAction, data.get(), Qt::LeftButton, {});
-            move.ignore();
-            QCoreApplication::sendEvent(site.view, &move);
-            session.move();
-            return move.isAccepted();
-        };
-        enterAndMove();
-        QDragLeaveEvent leave;
-        QCoreApplication::sendEvent(site.view, &leave);
         Qt::DropAction action = Qt::IgnoreAction;
-        if (enterAndMove()) {
-            QDropEvent drop(site.point, Qt::CopyAction, data.get(), Qt::LeftButton, {});
-            drop.ignore();
-            QCoreApplication::sendEvent(site.view, &drop);
-            action = drop.isAccepted() ? drop.dropAction() : Qt::IgnoreAction;
+        {
+            DragEvents events(data.get());
+            const auto enterAndMove = [&] {
+                events.enter(site.view, at);
+                const bool taken = events.move(site.view, at);
+                session.move();
+                return taken;
+            };
+            enterAndMove();
+            events.leave(site.view);
+            if (enterAndMove()) {
+                action = events.drop(site.view, site.point);
+            }
         }
         session.end(action);
         return action;

@@ -22,6 +22,7 @@
 #include "Features/DeviceDetail/Headset/Common/ButtonActions/TwoButtonActionsView.h"
 #include "Features/DeviceDetail/Headset/Common/ButtonActions/TwoButtonDropTargetView.h"
 #include "Features/DeviceDetail/Headset/Common/ButtonActions/TwoButtonLines.h"
+#include "UiSupport/DragEvents.h"
 #include "UiSupport/UiFixture.h"
 #include "Utils/Outlines/OutlineSet.h"
 
@@ -44,34 +45,6 @@ class CountingTouchesPage final : public FeaturesBaseViewController {
 
   private:
     FeatureCardViewModelPtr card_;
-};
-
-// Sends a view the drag events a drag over it brings.
-struct DragEvents {
-    const QMimeData* data;
-
-    bool enter(QWidget* view) const {
-        QDragEnterEvent event(view->rect().center(), Qt::CopyAction, data, Qt::LeftButton, {});
-        event.ignore();
-        QCoreApplication::sendEvent(view, &event);
-        return event.isAccepted();
-    }
-    bool move(QWidget* view) const {
-        QDragMoveEvent event(view->rect().center(), Qt::CopyAction, data, Qt::LeftButton, {});
-        event.ignore();
-        QCoreApplication::sendEvent(view, &event);
-        return event.isAccepted();
-    }
-    void leave(QWidget* view) const {
-        QDragLeaveEvent event;
-        QCoreApplication::sendEvent(view, &event);
-    }
-    bool drop(QWidget* view) const {
-        QDropEvent event(QPointF(view->rect().center()), Qt::CopyAction, data, Qt::LeftButton, {});
-        event.ignore();
-        QCoreApplication::sendEvent(view, &event);
-        return event.isAccepted();
-    }
 };
 
 template <typename Model>
@@ -198,7 +171,7 @@ TYPED_TEST(TwoButtonActionsCardTest, ADropOnATargetStoresTheFunctionAndTellsTheP
     const FunctionDragChannel channel = FunctionDragChannel::forLine(this->lineName());
     const DraggedFunction volumeUp{this->lineName(), 7, QStringLiteral("Volume Up")};
     const auto data = makeFunctionDragData(volumeUp);
-    const DragEvents events{data.get()};
+    DragEvents events{data.get()};
     FunctionDragSession session(channel, volumeUp, NotificationCenter::defaultCenter());
 
     session.begin();
@@ -258,7 +231,7 @@ TYPED_TEST(TwoButtonActionsCardTest, ADropOnATargetStoresTheFunctionAndTellsTheP
     // "Disable Button" empties the title and stores 0.
     const DraggedFunction none{this->lineName(), 0, QStringLiteral("Disable Button")};
     const auto noneData = makeFunctionDragData(none);
-    const DragEvents noneEvents{noneData.get()};
+    DragEvents noneEvents{noneData.get()};
     ASSERT_TRUE(noneEvents.enter(main1x));
     EXPECT_TRUE(noneEvents.drop(main1x));
     EXPECT_TRUE(main1x->titleLabel()->text().isEmpty());
@@ -277,7 +250,7 @@ TYPED_TEST(TwoButtonActionsCardTest, EachTargetStoresItsOwnField) {
     for (std::size_t index = 0; index < targets.size(); ++index) {
         const auto code = static_cast<std::int64_t>(4 + index);  // lastTrack ... hearYourself
         const auto data = makeFunctionDragData({this->lineName(), code, QStringLiteral("f")});
-        const DragEvents events{data.get()};
+        DragEvents events{data.get()};
         ASSERT_TRUE(events.enter(targets[index])) << index;
         EXPECT_TRUE(events.drop(targets[index])) << index;
         const Controls stored =
@@ -302,7 +275,7 @@ TYPED_TEST(TwoButtonActionsCardTest, RefusesWhatItMustNotTake) {
     const auto own = makeFunctionDragData({this->lineName(), 7, QStringLiteral("Volume Up")});
     target->setState(State::disabled);
     target->updateUI();
-    const DragEvents events{own.get()};
+    DragEvents events{own.get()};
     events.enter(target);
     EXPECT_FALSE(events.move(target));
     events.drop(target);

@@ -34,6 +34,7 @@
 #include "Features/DeviceDetail/Headset/Rondel3/Views/TouchControlViews/HRD_TouchControlsView.h"
 #include "Features/Manager/Profiles/Headset/HeadsetDeviceManagerSenders.h"
 #include "Features/Manager/Profiles/Headset/Rondel3/HRD_ProfileManager.h"
+#include "UiSupport/DragEvents.h"
 #include "UiSupport/QuestionKeys.h"
 #include "Utils/AppLanguage.h"
 
@@ -49,38 +50,19 @@ class FunctionDragOver {
   public:
     explicit FunctionDragOver(K function)
         : owned_(makeFunctionDragData({"hrd", enumRawValue(function), title(function)})),
-          data_(owned_.get()) {}
+          events_(owned_.get()) {}
     // The data of a drag that runs now.
-    explicit FunctionDragOver(const QMimeData* data) : data_(data) {}
+    explicit FunctionDragOver(const QMimeData* data) : events_(data) {}
 
-    bool enter(QWidget* view) const {
-        QDragEnterEvent event(center(view), Qt::CopyAction, data_, Qt::LeftButton, {});
-        return accepted(view, event);
-    }
-    bool move(QWidget* view) const {
-        QDragMoveEvent event(center(view), Qt::CopyAction, data_, Qt::LeftButton, {});
-        return accepted(view, event);
-    }
-    static void leave(QWidget* view) {
-        QDragLeaveEvent event;
-        QCoreApplication::sendEvent(view, &event);
-    }
-    bool dropOnly(QWidget* view) const {
-        QDropEvent event(QPointF(center(view)), Qt::CopyAction, data_, Qt::LeftButton, {});
-        return accepted(view, event);
-    }
-    bool drop(QWidget* view) const { return enter(view) && move(view) && dropOnly(view); }
+    bool enter(QWidget* view) { return events_.enter(view); }
+    bool move(QWidget* view) { return events_.move(view); }
+    void leave(QWidget* view) { events_.leave(view); }
+    bool dropOnly(QWidget* view) { return events_.drop(view) != Qt::IgnoreAction; }
+    bool drop(QWidget* view) { return enter(view) && move(view) && dropOnly(view); }
 
   private:
-    static QPoint center(const QWidget* view) { return view->rect().center(); }
-    static bool accepted(QWidget* view, QEvent& event) {
-        event.ignore();
-        QCoreApplication::sendEvent(view, &event);
-        return event.isAccepted();
-    }
-
     std::unique_ptr<QMimeData> owned_;
-    const QMimeData* data_;
+    DragEvents events_;
 };
 
 std::vector<QString> titles(const std::vector<HRD_TouchActionDropTargetView*>& targets) {
@@ -282,7 +264,7 @@ TEST_F(HRD_TouchEditorTest, ADropReachesTheSimulatedHeadsetAsItsThreeControlFram
 TEST_F(HRD_TouchEditorTest, ThePowerHoldAndTheStacksTakeNoFunction) {
     tapScene(S::media);
     HRD_TouchActionDropTargetView* hold = picture()->powerTargetViews().back();
-    const FunctionDragOver drag(K::mute);
+    FunctionDragOver drag(K::mute);
     // The disabled target leaves the drag to the stack behind it, which refuses it.
     drag.enter(hold);
     EXPECT_FALSE(drag.move(hold));
@@ -306,7 +288,7 @@ TEST_F(HRD_TouchEditorTest, TheButtonsGlowWithTheDragAndTheTargetItIsOver) {
     EXPECT_EQ(image->litOutlines(),
               (std::vector<std::string>{"top", "vol_plus", "vol_minus", "power"}));
 
-    const FunctionDragOver drag(K::nextTrack);
+    FunctionDragOver drag(K::nextTrack);
     HRD_TouchActionDropTargetView* minusTap = picture()->volumeMinusTargetViews()[0];
     EXPECT_TRUE(drag.enter(minusTap));
     advance(400);
@@ -324,7 +306,7 @@ TEST_F(HRD_TouchEditorTest, TheButtonsGlowWithTheDragAndTheTargetItIsOver) {
     // An exit from a view the drag did not enter last changes nothing.
     picture()->dropExited(picture()->topTargetViews()[0]);
     EXPECT_EQ(image->litOutlines(), (std::vector<std::string>{"vol_minus"}));
-    FunctionDragOver::leave(minusTap);
+    drag.leave(minusTap);
     EXPECT_EQ(image->litOutlines(),
               (std::vector<std::string>{"top", "vol_plus", "vol_minus", "power"}));
     EXPECT_EQ(minusTap->state(), State::normal);
