@@ -9,7 +9,9 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <stop_token>
 #include <string>
+#include <thread>
 #include <utility>
 
 #include "Common/UIKit/ApplicationStyle.h"
@@ -67,6 +69,7 @@
 #include "Utils/AppLanguage.h"
 #include "Utils/Console.h"
 #include "Utils/FileUtils.h"
+#include "Utils/HeldFolder.h"
 #include "Utils/Log.h"
 #include "Utils/LogSetup.h"
 #include "Utils/VersionUtils.h"
@@ -201,10 +204,6 @@ int main(int argc, char** argv) {
     setAudioRecorder(audio.get());
     // The update server and firmware downloads.
     CurlHttpClient http(runLoop);
-    if (const int removed = http.removeLeftoverDownloads(); removed > 0) {
-        logWarning("Removed " + std::to_string(removed) +
-                   " download(s) an earlier run left unfinished or unused");
-    }
     setHttpClient(&http);
     NetlinkReachabilityWatcher network(runLoop);
     setNetworkReachabilityWatcher(&network);
@@ -284,11 +283,16 @@ int main(int argc, char** argv) {
     SceneDelegate scene;
     MainWindow* window = scene.connectScene(appDelegate);
 
+    // What earlier runs left in the temporary folder (a download or a firmware copy of one that
+    // was killed) goes on a thread of its own: hundreds of files would hold the window back. A
+    // quit meanwhile stops it between two files and waits for the one it is removing.
+    std::jthread leftoverRemoval;
     // The sound server and Bluetooth are reached once the first frame is drawn, or a second after
     // start when the window does not show, so that opening libpulse and Qt Bluetooth and asking
-    // their servers do not hold the window back.
+    // their servers do not hold the window back; so is the removal of leftovers.
     bool servicesStarted = false;
-    const auto startAfterFirstFrame = [&volume, &servicesStarted, ble = systemBle.get()] {
+    const auto startAfterFirstFrame = [&volume, &servicesStarted, &leftoverRemoval,
+                                       ble = systemBle.get()] {
         if (std::exchange(servicesStarted, true)) {
             return;
         }
@@ -296,6 +300,13 @@ int main(int argc, char** argv) {
         if (ble != nullptr) {
             ble->start();
         }
+        leftoverRemoval = std::jthread([](const std::stop_token& stop) {
+            const int removed = removeLeftoversOfEarlierRuns(systemTemporaryDirectory(), stop);
+            if (removed > 0) {
+                logWarning("Removed " + std::to_string(removed) +
+                           " folder(s) of downloads and firmware copies that earlier runs left");
+            }
+        });
     };
     QObject::connect(window, &MainWindow::firstPaint, window, startAfterFirstFrame,
                      Qt::QueuedConnection);

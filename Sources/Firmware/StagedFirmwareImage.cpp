@@ -7,9 +7,6 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
-#include <system_error>
-#include <vector>
 
 #include "Utils/FileDescriptor.h"
 
@@ -36,20 +33,13 @@ Result<StagedFirmwareImage> StagedFirmwareImage::stage(const std::string& source
                      "the image is larger than " + std::to_string(maxSize) + " bytes"};
     }
 
-    std::error_code fsError;
-    const auto base = std::filesystem::temp_directory_path(fsError);
-    if (fsError) {
-        return Error{ErrorCode::io, "no temporary directory", fsError};
-    }
-    std::string folderTemplate = (base / "quorvel-firmware-XXXXXX").string();
-    std::vector<char> folderBuffer(folderTemplate.begin(), folderTemplate.end());
-    folderBuffer.push_back('\0');
-    if (::mkdtemp(folderBuffer.data()) == nullptr) {  // made with mode 0700
-        return Error::fromErrno(ErrorCode::io, "cannot make the private folder");
+    Result<HeldFolder> folder =
+        HeldFolder::make(instanceFoldersIn(systemTemporaryDirectory()), "firmware-");
+    if (!folder) {
+        return std::move(folder).error();
     }
     // From here on the object owns the folder and removes it on every failure.
-    StagedFirmwareImage staged(folderBuffer.data(), std::string(folderBuffer.data()) + "/image.bin",
-                               0);
+    StagedFirmwareImage staged(std::move(*folder));
 
     FileDescriptor output(
         openRetrying(staged.path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0600));
@@ -96,38 +86,6 @@ std::optional<StagedFirmwareImage> StagedFirmwareImage::stage(const std::string&
         error = staged.error().text();
     }
     return std::move(staged).toOptional();
-}
-
-StagedFirmwareImage::StagedFirmwareImage(StagedFirmwareImage&& other) noexcept
-    : folder_(std::move(other.folder_)), path_(std::move(other.path_)), size_(other.size_) {
-    other.folder_.clear();
-    other.path_.clear();
-}
-
-StagedFirmwareImage& StagedFirmwareImage::operator=(StagedFirmwareImage&& other) noexcept {
-    if (this != &other) {
-        remove();
-        folder_ = std::move(other.folder_);
-        path_ = std::move(other.path_);
-        size_ = other.size_;
-        other.folder_.clear();
-        other.path_.clear();
-    }
-    return *this;
-}
-
-StagedFirmwareImage::~StagedFirmwareImage() {
-    remove();
-}
-
-void StagedFirmwareImage::remove() noexcept {
-    if (folder_.empty()) {
-        return;
-    }
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
-    folder_.clear();
-    path_.clear();
 }
 
 }  // namespace quorvel

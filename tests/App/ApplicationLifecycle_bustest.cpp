@@ -33,9 +33,11 @@
 #include "Shared/SharedContents.h"
 #include "Support/DesktopTestFiles.h"
 #include "Support/PrivateDisplay.h"
+#include "Support/PrivateSessionBus.h"
 #include "Support/ScratchFolder.h"
 #include "Support/SimulatedUpdateServer.h"
 #include "Utils/FileDescriptor.h"
+#include "Utils/HeldFolder.h"
 #include "Utils/UserDefaults.h"
 
 namespace quorvel {
@@ -159,14 +161,19 @@ class ApplicationLifecycleTest : public ::testing::Test {
 
     // Waits until the session's log files hold `text`: what the application writes to a pipe
     // nobody reads tells nothing.
-    void waitUntilLogged(const std::string& text) {
+    void waitUntilLogged(const std::string& text) { waitUntilLoggedBy(app, home, text); }
+    // As waitUntilLogged, for the application `process` started with its folders in `itsHome`.
+    static void waitUntilLoggedBy(QProcess& process, const fs::path& itsHome,
+                                  const std::string& text) {
         const QDeadlineTimer deadline(std::chrono::seconds(60));
-        while (sessionLog().find(text) == std::string::npos) {
-            ASSERT_FALSE(deadline.hasExpired()) << "not logged: " << text << "\n" << sessionLog();
-            ASSERT_EQ(app.state(), QProcess::Running) << "ended before it logged: " << text << "\n"
-                                                      << sessionLog();
+        while (sessionLogOf(itsHome).find(text) == std::string::npos) {
+            ASSERT_FALSE(deadline.hasExpired()) << "not logged: " << text << "\n"
+                                                << sessionLogOf(itsHome);
+            ASSERT_EQ(process.state(), QProcess::Running)
+                << "ended before it logged: " << text << "\n"
+                << sessionLogOf(itsHome);
             // Also a pause that ends as soon as the application does.
-            app.waitForFinished(50);
+            process.waitForFinished(50);
         }
     }
 
@@ -371,36 +378,44 @@ class ApplicationLifecycleTest : public ::testing::Test {
     fs::path temporaryFolder() const { return home / "tmp"; }
     // What lies in the application's temporary folder but its folders: nothing once it has ended.
     std::vector<std::string> filesLeftInTheTemporaryFolder() const {
+        return filesIn(temporaryFolder());
+    }
+    static std::vector<std::string> filesIn(const fs::path& folder) {
         std::vector<std::string> files;
         std::error_code error;
-        for (const auto& entry : fs::recursive_directory_iterator(temporaryFolder(), error)) {
+        for (const auto& entry : fs::recursive_directory_iterator(folder, error)) {
             if (!entry.is_directory()) {
-                files.push_back(fs::relative(entry.path(), temporaryFolder()).string());
+                files.push_back(fs::relative(entry.path(), folder).string());
             }
         }
+        std::sort(files.begin(), files.end());
         return files;
     }
 
-    fs::path stateFolder() const { return home / "state" / bundle(); }
-    fs::path logFolder() const { return stateFolder() / "logs"; }
-    // The daily log files, oldest first: a session that passes midnight writes two.
-    std::vector<fs::path> logFiles() const {
+    // The daily log files of the application started with its folders in `itsHome`, oldest
+    // first: a session that passes midnight writes two.
+    static std::vector<fs::path> logFilesOf(const fs::path& itsHome) {
         std::vector<fs::path> files;
         std::error_code error;
-        for (const auto& entry : fs::directory_iterator(logFolder(), error)) {
+        for (const auto& entry :
+             fs::directory_iterator(itsHome / "state" / bundle() / "logs", error)) {
             files.push_back(entry.path());
         }
         std::sort(files.begin(), files.end());
         return files;
     }
-    // What the session logged, in its files' order.
-    std::string sessionLog() const {
+    // What that application logged, in its files' order.
+    static std::string sessionLogOf(const fs::path& itsHome) {
         std::string log;
-        for (const fs::path& file : logFiles()) {
+        for (const fs::path& file : logFilesOf(itsHome)) {
             log += testing::readTextFile(file);
         }
         return log;
     }
+    fs::path stateFolder() const { return home / "state" / bundle(); }
+    fs::path logFolder() const { return stateFolder() / "logs"; }
+    std::vector<fs::path> logFiles() const { return logFilesOf(home); }
+    std::string sessionLog() const { return sessionLogOf(home); }
 
     // Gone last: the next test starts an application of its own on the same bus.
     const testing::ApplicationLeavesTheBus leavesTheBus;
@@ -694,23 +709,107 @@ TEST_F(ApplicationLifecycleTest, ABrokenDisplayConnectionDuringAFirmwareTransfer
         "The firmware update of the Corvane headset has ended (succeeded): quitting");
 }
 
-// What an earlier run left in the downloads folder (one killed during an update: the image, or
-// a download that did not finish) goes as the application starts.
-TEST_F(ApplicationLifecycleTest, AStartRemovesTheDownloadsAnEarlierRunLeft) {
-    fs::path downloads;
-    ASSERT_NO_FATAL_FAILURE(start("leftover-downloads", [&](QProcessEnvironment&) {
-        downloads = temporaryFolder() / ("quorvel-" + std::to_string(::geteuid())) / "downloads";
-        fs::create_directories(downloads);
-        fs::permissions(downloads.parent_path(), fs::perms::owner_all);
-        fs::permissions(downloads, fs::perms::owner_all);
-        testing::writeTextFile(downloads / "1F0C2A9E-0000-4000-8000-000000000000.bin", "image");
-        testing::writeTextFile(downloads / ".1F0C2A9E-0000-4000-8000-000000000000.bin.x1Y2z3",
-                               "part");
+// An instance killed with SIGKILL in the middle of a firmware transfer ends nothing of its own:
+// its download folder and the copy of the image it was sending stay. The next start removes them
+// once its window is up, with what earlier versions left (the downloads folder that all instances
+// once shared, a firmware copy beside it), and says so once.
+TEST_F(ApplicationLifecycleTest, AStartRemovesWhatAnInstanceKilledDuringATransferLeft) {
+    const testing::SimulatedUpdateServer server;
+    ASSERT_FALSE(server.address().empty()) << server.said();
+    ASSERT_NO_FATAL_FAILURE(start("killed-during-transfer", [&](QProcessEnvironment& environment) {
+        environment.insert("QUORVEL_API_BASE_URL", QString::fromStdString(server.address()));
     }));
-    EXPECT_EQ(testing::ScratchFolder::sortedNames(downloads), std::vector<std::string>{});
+    ASSERT_NO_FATAL_FAILURE(holdATransfer());
+    const fs::path temporary = temporaryFolder();
+    const fs::path instances = instanceFoldersIn(temporary);
+    app.kill();
+    app.waitForFinished();
+    ASSERT_EQ(testing::ScratchFolder::sortedNames(instances.string()).size(), 2u);
+    ASSERT_EQ(filesIn(instances).size(), 1u);
+    fs::create_directories(instances / "downloads");
+    testing::writeTextFile(instances / "downloads" / "1F0C2A9E-0000-4000-8000-000000000000.bin",
+                           "image");
+    fs::create_directories(temporary / "quorvel-firmware-Ab12Cd");
+    testing::writeTextFile(temporary / "quorvel-firmware-Ab12Cd" / "image.bin", "image");
+    ASSERT_TRUE(testing::busLetGoOf(QString::fromStdString(bundle())));
+
+    ASSERT_NO_FATAL_FAILURE(start("after-the-kill", [&](QProcessEnvironment& environment) {
+        environment.insert("TMPDIR", QString::fromStdString(temporary.string()));
+    }));
+    const std::string removed =
+        "Removed 4 folder(s) of downloads and firmware copies that earlier runs left";
+    ASSERT_NO_FATAL_FAILURE(waitUntilLogged(removed));
+    EXPECT_EQ(testing::ScratchFolder::sortedNames(temporary.string()),
+              std::vector<std::string>{instances.filename().string()});
+    EXPECT_EQ(filesIn(temporary), std::vector<std::string>{});
     app.write("quit\n");
     waitForTheEnd();
-    expectLoggedOnce(sessionLog(), "Removed 2 download(s) an earlier run left");
+    expectLoggedOnce(sessionLog(), removed);
+}
+
+// Two desktop sessions of one user, each with a bus and a runtime folder of its own, share the
+// temporary folder. The application started in the second one while the first one's firmware
+// update runs removes what an earlier run left, but nothing of the running update's: the update
+// ends well, and its files go as its instance quits.
+TEST_F(ApplicationLifecycleTest, AStartInAnotherSessionLeavesARunningUpdatesFilesAlone) {
+    const testing::SimulatedUpdateServer server;
+    ASSERT_FALSE(server.address().empty()) << server.said();
+    const std::string removed =
+        "Removed 1 folder(s) of downloads and firmware copies that earlier runs left";
+    // A download folder of a run killed earlier, which each start removes.
+    const auto leaveADownload = [](const fs::path& temporary) {
+        const fs::path folder = instanceFoldersIn(temporary) / "downloads-Ab12Cd";
+        fs::create_directories(folder);
+        testing::writeTextFile(folder / "1F0C2A9E-0000-4000-8000-000000000000.bin", "image");
+    };
+    ASSERT_NO_FATAL_FAILURE(start("first-session", [&](QProcessEnvironment& environment) {
+        environment.insert("QUORVEL_API_BASE_URL", QString::fromStdString(server.address()));
+        leaveADownload(temporaryFolder());
+    }));
+    ASSERT_NO_FATAL_FAILURE(waitUntilLogged(removed));
+    ASSERT_NO_FATAL_FAILURE(holdATransfer());
+    const fs::path temporary = temporaryFolder();
+    const fs::path instances = instanceFoldersIn(temporary);
+    const std::vector<std::string> held = testing::ScratchFolder::sortedNames(instances.string());
+    const std::vector<std::string> sent = filesIn(instances);
+    ASSERT_EQ(held.size(), 2u);
+    ASSERT_EQ(sent.size(), 1u);
+    leaveADownload(temporary);
+
+    const testing::PrivateSessionBus secondBus;
+    ASSERT_FALSE(secondBus.address().empty()) << secondBus.error();
+    const fs::path secondHome = homes.emplace_back("second-session").location();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_CONFIG_HOME", QString::fromStdString((secondHome / "config").string()));
+    environment.insert("XDG_STATE_HOME", QString::fromStdString((secondHome / "state").string()));
+    environment.insert("XDG_RUNTIME_DIR",
+                       QString::fromStdString((secondHome / "runtime").string()));
+    environment.insert("DBUS_SESSION_BUS_ADDRESS", QString::fromStdString(secondBus.address()));
+    environment.insert("QUORVEL_DEVICES", "simulated");
+    environment.insert("TMPDIR", QString::fromStdString(temporary.string()));
+    QProcess second;
+    second.setProcessEnvironment(environment);
+    second.setProcessChannelMode(QProcess::MergedChannels);
+    second.setStandardOutputFile(QString::fromStdString((secondHome / "output").string()));
+    second.start(QString::fromStdString(
+                     (testing::buildDirectory() / "test-app" / "bin" / "quorvel").string()),
+                 {});
+    ASSERT_TRUE(second.waitForStarted(30000));
+    ASSERT_NO_FATAL_FAILURE(waitUntilLoggedBy(second, secondHome, removed))
+        << testing::readTextFile(secondHome / "output");
+    EXPECT_EQ(testing::ScratchFolder::sortedNames(instances.string()), held);
+    EXPECT_EQ(filesIn(instances), sent);
+
+    ASSERT_NO_FATAL_FAILURE(command("firmware-transfer release",
+                                    QStringLiteral("quorvel: firmware transfer released")));
+    ASSERT_NO_FATAL_FAILURE(waitUntilLogged("升级完成！"));
+    EXPECT_EQ(sessionLog().find("升级失败"), std::string::npos) << sessionLog();
+    app.write("quit\n");
+    EXPECT_EQ(waitForACleanEnd(), 2);
+    second.write("quit\n");
+    EXPECT_TRUE(second.waitForFinished(60000));
+    EXPECT_EQ(filesIn(temporary), std::vector<std::string>{});
+    EXPECT_EQ(testing::ScratchFolder::sortedNames(instances.string()), std::vector<std::string>{});
 }
 
 // The application's output goes into a pipe whose reader ends in the middle of a firmware

@@ -1,4 +1,6 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -6,6 +8,7 @@
 #include <functional>
 #include <list>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -20,6 +23,8 @@
 #include "Support/PrivateSoundServer.h"
 #include "Support/RecordingHeadsetCommandSender.h"
 #include "Support/ScratchFolder.h"
+#include "Utils/FileDescriptor.h"
+#include "Utils/HeldFolder.h"
 
 namespace quorvel {
 namespace {
@@ -213,6 +218,69 @@ TEST_F(ApplicationMockTest, TheSoundServerAndBluetoothAreReachedOnceTheFirstFram
     const std::string maps = "/proc/" + std::to_string(app.pid()) + "/maps";
     EXPECT_NE(testing::readTextFile(maps).find(std::string(bluetoothAdapterModuleName)),
               std::string::npos);
+    EXPECT_TRUE(app.isRunning());
+}
+
+}  // namespace
+}  // namespace quorvel
+
+namespace quorvel {
+namespace {
+
+// What earlier runs left in the temporary folder goes on a thread of its own once the window is
+// up: while that removal is held back (the probe stops its first lock), the window is there and
+// follows the devices, and the leftover goes once the removal may go on.
+TEST_F(ApplicationMockTest, LeftoversOfEarlierRunsAreRemovedBesideTheWindow) {
+    const fs::path probe =
+        testing::buildDirectory() / "test-fixtures" / "quorvel-device-listing-probe.so";
+    ASSERT_TRUE(fs::exists(probe)) << probe;
+    const testing::ScratchFolder scratch("leftover-removal");
+    const fs::path temporary = fs::canonical(scratch.location()) / "tmp";
+    const fs::path leftover = instanceFoldersIn(temporary) / "downloads-Ab12Cd";
+    fs::create_directories(leftover);
+    testing::writeTextFile(leftover / "image.bin", "image");
+    const fs::path calls = scratch / "calls";
+    const fs::path gate = scratch / "gate";
+    ASSERT_EQ(::mkfifo(gate.c_str(), 0600), 0);
+    // Plugged once the removal waits.
+    const auto dongle = test::makeHeadsetDongle(
+        *testbed, std::make_shared<SimulatedHeadset>(HeadsetSubtype::corvane));
+    const char* preloaded = std::getenv("LD_PRELOAD");
+    const auto launched = launch(
+        {"LD_PRELOAD=" + std::string(preloaded != nullptr ? preloaded : "") + ":" + probe.string(),
+         "QUORVEL_PROBE_LOG=" + calls.string(),
+         "QUORVEL_PROBE_LOCKS_IN=" + instanceFoldersIn(temporary).string(),
+         "QUORVEL_PROBE_LOCK_GATE=" + gate.string(), "TMPDIR=" + temporary.string()});
+    testing::ChildProcess& app = *launched;
+    ASSERT_TRUE(app.isStarted());
+    const auto locks = [&] {
+        std::vector<std::string> lines;
+        std::istringstream text(testing::readTextFile(calls));
+        for (std::string line; std::getline(text, line);) {
+            if (line.starts_with("flock ")) {
+                lines.push_back(line);
+            }
+        }
+        return lines;
+    };
+    const auto cardsLine = [&](bool withCards) {
+        return app.waitForLine(
+            [&](const std::string& line) {
+                return isCardsLine(line) && cardsOf(line).empty() != withCards;
+            },
+            20s);
+    };
+
+    EXPECT_FALSE(cardsLine(false).empty()) << ::testing::PrintToString(app.lines());
+    ASSERT_TRUE(eventually([&] { return !locks().empty(); })) << "the removal never began";
+    dongle->plug();
+    EXPECT_FALSE(cardsLine(true).empty()) << ::testing::PrintToString(app.lines());
+    EXPECT_EQ(testing::readTextFile(leftover / "image.bin"), "image");
+
+    const FileDescriptor opened(openRetrying(gate.c_str(), O_WRONLY));
+    ASSERT_TRUE(opened.valid());
+    EXPECT_TRUE(eventually([&] { return !fs::exists(leftover); }));
+    EXPECT_EQ(locks(), std::vector<std::string>{"flock thread"});
     EXPECT_TRUE(app.isRunning());
 }
 

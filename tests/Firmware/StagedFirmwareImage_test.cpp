@@ -19,24 +19,29 @@ Bytes readAll(const std::string& path) {
     return Bytes(std::istreambuf_iterator<char>(in), {});
 }
 
+// The copy lies in a folder this process holds among the instances' folders, so that another
+// instance's start leaves it alone while the update sends it.
 TEST(StagedFirmwareImageTest, KeepsAPrivateCopyForItsLifetime) {
     FirmwareTestFolder folder;
     const Bytes image = FirmwareTestFolder::pattern(70000);
     const auto source = folder.write("image.bin", image);
     std::string error;
-    std::string stagedFolder;
+    fs::path stagedFolder;
     {
         auto staged = StagedFirmwareImage::stage(source, 1 << 20, error);
         ASSERT_TRUE(staged) << error;
         stagedFolder = staged->folder();
         EXPECT_EQ(staged->size(), 70000);
         EXPECT_EQ(readAll(staged->path()), image);
-        EXPECT_EQ(fs::path(stagedFolder).parent_path(), fs::temp_directory_path());
+        EXPECT_EQ(stagedFolder.parent_path(), instanceFoldersIn(fs::temp_directory_path()));
         struct stat info {};
         ASSERT_EQ(stat(stagedFolder.c_str(), &info), 0);
         EXPECT_EQ(info.st_mode & 0777U, 0700U);
         ASSERT_EQ(stat(staged->path().c_str(), &info), 0);
         EXPECT_EQ(info.st_mode & 0077U, 0U);
+        EXPECT_EQ(HeldFolder::removeUnheld(stagedFolder.parent_path(),
+                                           stagedFolder.filename().string()),
+                  0);
 
         // Changing the original changes nothing of the copy; moving keeps it.
         folder.write("image.bin", Bytes{1, 2, 3});

@@ -126,6 +126,16 @@ void ChildProcess::stop() {
     }
 }
 
+void ChildProcess::killAtOnce() {
+    if (pid_ > 0 && !ended_) {
+        ::kill(pid_, SIGKILL);
+        int status = 0;
+        while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
+        }
+        ended_ = true;
+    }
+}
+
 void ChildProcess::readLines(int fd) {
     std::string pending;
     char buffer[4096];

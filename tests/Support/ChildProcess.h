@@ -44,6 +44,9 @@ class ChildProcess {
     bool isRunning();
     // Ends the program now.
     void stop();
+    // Ends the program with SIGKILL, as a crash or a hard kill does: it gets no chance to clean
+    // up. Returns once it has ended (its files are closed, its locks gone).
+    void killAtOnce();
 
   private:
     void readLines(int fd);

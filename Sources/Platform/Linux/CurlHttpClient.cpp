@@ -4,7 +4,6 @@
 #include <curl/curl.h>
 #include <fcntl.h>
 #include <netinet/in.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -22,6 +21,7 @@
 #include "Platform/Linux/NetlinkReachabilityWatcher.h"
 #include "Utils/FileDescriptor.h"
 #include "Utils/FileUtils.h"
+#include "Utils/HeldFolder.h"
 #include "Utils/LoopbackHost.h"
 #include "Utils/OnDemandLibraries.h"
 #include "Utils/Result.h"
@@ -147,22 +147,6 @@ bool isSuccessStatus(long status) {
     return status >= 200 && status < 300;
 }
 
-// The folders that must be the user's alone, outermost first: the download folder last.
-std::vector<std::filesystem::path> privateFoldersOf(const CurlHttpClientSettings& settings) {
-    if (!settings.downloadDirectory.empty()) {
-        return {settings.downloadDirectory};
-    }
-    const auto downloads = CurlHttpClient::defaultDownloadDirectory();
-    return {downloads.parent_path(), downloads};
-}
-
-// A real folder (not a link) of this user's.
-bool isOwnFolder(const std::filesystem::path& folder) {
-    struct stat info {};
-    return ::lstat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode) &&
-           info.st_uid == ::geteuid();
-}
-
 // The file a download is written to until it is complete. Where the system allows, it has no
 // name until then (O_TMPFILE): a download broken off in any way, with the process killed or
 // ended under it too, leaves nothing behind. Elsewhere it is a hidden file beside the final one,
@@ -208,7 +192,8 @@ class PartialFile {
     // errno set, when it cannot.
     bool moveInto(const std::filesystem::path& finalPath) {
         if (name_.empty()) {
-            // Nothing but this process writes the folder.
+            // The folder is this client's alone (held by this process, or the caller's own):
+            // nothing else puts a file at this name meanwhile.
             if (::unlink(finalPath.c_str()) != 0 && errno != ENOENT) {
                 return false;
             }
@@ -356,7 +341,17 @@ class CurlHttpClient::Worker : public std::enable_shared_from_this<Worker> {
         wake();
     }
 
-    const std::filesystem::path& downloadDirectory() const { return privateChain_.back(); }
+    // The folder downloads go to, ready for one; when it cannot be made, a folder where no
+    // download lies.
+    std::filesystem::path downloadDirectory() {
+        std::filesystem::path folder;
+        if (readyDownloadFolder(folder)) {
+            return settings_.downloadDirectory.empty()
+                       ? instanceFoldersIn(systemTemporaryDirectory())
+                       : settings_.downloadDirectory;
+        }
+        return folder;
+    }
 
     void postFailure(std::unique_ptr<Transfer> transfer, HttpError error);
 
@@ -364,6 +359,7 @@ class CurlHttpClient::Worker : public std::enable_shared_from_this<Worker> {
     void run();
     std::optional<HttpError> begin(Transfer& transfer);
     std::optional<HttpError> prepareDownloadFile(Transfer& transfer);
+    std::optional<std::string> readyDownloadFolder(std::filesystem::path& folder);
     void finish(std::unique_ptr<Transfer> transfer, CURLcode code);
     void deliverData(std::unique_ptr<Transfer> transfer, std::optional<HttpError> error);
     void deliverDownload(std::unique_ptr<Transfer> transfer, std::optional<HttpError> error);
@@ -374,7 +370,6 @@ class CurlHttpClient::Worker : public std::enable_shared_from_this<Worker> {
 
     RunLoop& loop_;
     const CurlHttpClientSettings settings_;
-    const std::vector<std::filesystem::path> privateChain_ = privateFoldersOf(settings_);
     const std::optional<std::string> unavailability_;
     const std::optional<std::string> missingLibrary_;
     CURLM* multi_ = nullptr;
@@ -386,6 +381,10 @@ class CurlHttpClient::Worker : public std::enable_shared_from_this<Worker> {
     long pollInterval_ = 1000;  // ms; short enough to notice a stall in time
     // curl_multi_poll takes an int of milliseconds: about 24 days, woken early by every change.
     static constexpr long idleWait = std::numeric_limits<int>::max();
+    // The default download folder, made on first use; the worker thread and the callers of
+    // downloadDirectory() share it.
+    std::mutex folderMutex_;
+    std::optional<HeldFolder> heldFolder_;
 };
 
 void CurlHttpClient::Worker::run() {
@@ -556,16 +555,10 @@ std::optional<HttpError> CurlHttpClient::Worker::begin(Transfer& transfer) {
 }
 
 std::optional<HttpError> CurlHttpClient::Worker::prepareDownloadFile(Transfer& transfer) {
-    for (const auto& directory : privateChain_) {
-        if (directory == privateChain_.front() && directory.has_parent_path()) {
-            std::error_code ignored;
-            std::filesystem::create_directories(directory.parent_path(), ignored);
-        }
-        if (auto problem = FileUtils::ensurePrivateDirectory(directory.string())) {
-            return HttpError{HttpErrorKind::invalidDestination, std::move(*problem), std::nullopt};
-        }
+    std::filesystem::path folder;
+    if (auto problem = readyDownloadFolder(folder)) {
+        return HttpError{HttpErrorKind::invalidDestination, std::move(*problem), std::nullopt};
     }
-    const auto& folder = privateChain_.back();
     transfer.finalPath = folder / transfer.downloadRequest.fileName;
     transfer.partial = PartialFile::create(folder, transfer.downloadRequest.fileName);
     if (!transfer.partial) {
@@ -573,6 +566,34 @@ std::optional<HttpError> CurlHttpClient::Worker::prepareDownloadFile(Transfer& t
                          "Cannot create the download file: " + systemErrorText(errno),
                          std::nullopt};
     }
+    return std::nullopt;
+}
+
+// Checked for every download: a folder removed meanwhile is made again.
+std::optional<std::string> CurlHttpClient::Worker::readyDownloadFolder(
+    std::filesystem::path& folder) {
+    const std::filesystem::path& own = settings_.downloadDirectory;
+    if (!own.empty()) {
+        if (own.has_parent_path()) {
+            std::error_code ignored;
+            std::filesystem::create_directories(own.parent_path(), ignored);
+        }
+        if (auto problem = FileUtils::ensurePrivateDirectory(own.string())) {
+            return problem;
+        }
+        folder = own;
+        return std::nullopt;
+    }
+    const std::lock_guard lock{folderMutex_};
+    if (!heldFolder_ || heldFolder_->isGone()) {
+        Result<HeldFolder> made =
+            HeldFolder::make(instanceFoldersIn(systemTemporaryDirectory()), "downloads-");
+        if (!made) {
+            return "Cannot make the download folder: " + made.error().text();
+        }
+        heldFolder_ = std::move(*made);
+    }
+    folder = heldFolder_->path();
     return std::nullopt;
 }
 
@@ -873,39 +894,8 @@ std::filesystem::path CurlHttpClient::downloadDirectory() const {
     return worker().downloadDirectory();
 }
 
-int CurlHttpClient::removeLeftoverDownloads() const {
-    const std::vector<std::filesystem::path> folders = privateFoldersOf(settings_);
-    if (!std::all_of(folders.begin(), folders.end(), isOwnFolder)) {
-        return 0;
-    }
-    std::error_code error;
-    std::filesystem::directory_iterator entries(folders.back(), error);
-    if (error) {
-        return 0;
-    }
-    int removed = 0;
-    for (const auto& entry : entries) {
-        const std::string path = entry.path().string();
-        std::error_code statError;
-        const bool folder = entry.is_directory(statError) && !entry.is_symlink(statError);
-        if (folder ? FileUtils::removeDirectoryTree(path) : ::unlink(path.c_str()) == 0) {
-            ++removed;
-        }
-    }
-    return removed;
-}
-
 NetworkReachability CurlHttpClient::reachability() const {
     return currentNetworkReachability();
-}
-
-std::filesystem::path CurlHttpClient::defaultDownloadDirectory() {
-    std::error_code error;
-    std::filesystem::path temporary = std::filesystem::temp_directory_path(error);
-    if (error) {
-        temporary = "/tmp";
-    }
-    return temporary / ("quorvel-" + std::to_string(::geteuid())) / "downloads";
 }
 
 bool CurlHttpClient::isLoopbackHost(std::string_view host) {

@@ -22,7 +22,10 @@ struct CurlHttpClientSettings {
     std::uint64_t maxResponseBytes = 4u << 20;
     std::uint64_t maxDownloadBytes = 64u << 20;
     long maxRedirects = 5;
-    // Empty: a private folder under the system's temporary directory.
+    // Where downloads go, made private when missing. Empty: a folder of the client's own that
+    // this process holds (downloads-XXXXXX in the instances' folder of the system's temporary
+    // directory), so that another instance's start leaves its downloads alone, and that goes
+    // with the client.
     std::filesystem::path downloadDirectory;
     // PEM certificates to trust instead of the system's (tests serve https with their own);
     // empty: the system's certificate store.
@@ -32,7 +35,7 @@ struct CurlHttpClientSettings {
 // The HTTP client over libcurl. One worker thread runs every transfer (curl multi) and posts
 // progress and completions to `loop`, which must outlive the client. Destroying the client
 // stops the worker, drops the transfers still running and their completions, and removes
-// their partial files.
+// their partial files (and its own download folder, with what is left in it).
 class CurlHttpClient final : public HttpClient {
   public:
     explicit CurlHttpClient(RunLoop& loop, CurlHttpClientSettings settings = {});
@@ -44,15 +47,6 @@ class CurlHttpClient final : public HttpClient {
     std::filesystem::path downloadDirectory() const override;
     NetworkReachability reachability() const override;
 
-    // Removes everything in the download folder, and gives how many entries went: for the one
-    // process that downloads there (the application runs once per desktop session), whatever it
-    // finds there as it starts is what an earlier run left, one killed or ended during a download
-    // or an update. Nothing is touched unless the folder and the folders it lies in are real
-    // folders of this user's; no link is followed.
-    int removeLeftoverDownloads() const;
-
-    // <temporary directory>/quorvel-<uid>/downloads
-    static std::filesystem::path defaultDownloadDirectory();
     // 127.0.0.0/8, ::1 (in brackets or not) and "localhost".
     static bool isLoopbackHost(std::string_view host);
 

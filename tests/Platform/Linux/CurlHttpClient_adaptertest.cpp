@@ -16,12 +16,14 @@
 
 #include "Features/Manager/Network/APIManager.h"
 #include "Platform/Linux/CurlHttpClient.h"
+#include "Support/ChildProcess.h"
 #include "Support/DesktopTestFiles.h"
 #include "Support/LoopbackHttpServer.h"
 #include "Support/ManualRunLoop.h"
 #include "Support/ScratchFolder.h"
 #include "Support/SelfSignedIdentity.h"
 #include "Support/WithheldLibrary.h"
+#include "Utils/HeldFolder.h"
 #include "Utils/OnDemandLibraries.h"
 
 namespace quorvel {
@@ -609,31 +611,41 @@ TEST_F(CurlHttpClientTest, ADownloadHasNoFileInTheFolderUntilItIsComplete) {
     EXPECT_EQ(fs::file_size(downloads / "slow.bin"), 1'000'000u);
 }
 
-// What an earlier run left in the download folder goes as the application starts: everything in
-// the folder, nothing outside it, nothing through a link.
-TEST_F(CurlHttpClientTest, LeftoverDownloadsAreRemovedFromTheFolderItself) {
-    const fs::path elsewhere = root / "elsewhere";
-    fs::create_directories(elsewhere);
-    testing::writeTextFile(elsewhere / "keep.bin", "kept");
-    fs::create_directories(downloads / "folder");
-    testing::writeTextFile(downloads / "folder" / "inner.bin", "left");
-    testing::writeTextFile(downloads / "image.bin", "left");
-    testing::writeTextFile(downloads / ".image.bin.Ab12Cd", "partial");
-    fs::create_directory_symlink(elsewhere, downloads / "link");
-    makeClient();
-    EXPECT_EQ(client->removeLeftoverDownloads(), 4);
-    EXPECT_TRUE(testing::ScratchFolder::sortedNames(downloads).empty());
-    EXPECT_EQ(testing::ScratchFolder::sortedNames(elsewhere),
-              (std::vector<std::string>{"keep.bin"}));
+// Two instances share the temporary folder (two desktop sessions of one user). A start leaves
+// another running instance's download, one it has not used yet, and the copy its firmware upgrade
+// sends, each in a folder that instance holds; once that instance is killed, the next start
+// removes both, as it removes what earlier versions left in the folder all instances shared.
+TEST_F(CurlHttpClientTest, AStartLeavesARunningInstancesFilesAndRemovesAKilledOnes) {
+    const std::string image = patternBytes(70000, 3);
+    server->Get("/image.bin", [&](const httplib::Request&, httplib::Response& response) {
+        response.set_content(image, "application/octet-stream");
+    });
+    const fs::path temporary = root / "tmp";
+    const fs::path instances = instanceFoldersIn(temporary);
+    fs::create_directories(instances / "downloads");
+    testing::writeTextFile(instances / "downloads" / "1F0C2A9E.bin", "left");
+    testing::ChildProcess other(
+        {(testing::buildDirectory() / "bin" / "quorvel_test_download_holder").string(),
+         server.url("/image.bin")},
+        {"TMPDIR=" + temporary.string()});
+    ASSERT_TRUE(other.isStarted());
+    const auto said = [&](const std::string& what) {
+        const std::string line = other.waitForLine(
+            [&](const std::string& text) { return text.starts_with(what + " "); }, 60s);
+        return fs::path(line.empty() ? std::string() : line.substr(what.size() + 1));
+    };
+    const fs::path download = said("download");
+    const fs::path copy = said("copy");
+    ASSERT_FALSE(copy.empty()) << ::testing::PrintToString(other.lines());
 
-    // A download folder that is a link is nobody's to empty.
-    CurlHttpClientSettings settings;
-    settings.downloadDirectory = root / "linked";
-    fs::create_directory_symlink(elsewhere, settings.downloadDirectory);
-    makeClient(settings);
-    EXPECT_EQ(client->removeLeftoverDownloads(), 0);
-    EXPECT_EQ(testing::ScratchFolder::sortedNames(elsewhere),
-              (std::vector<std::string>{"keep.bin"}));
+    EXPECT_EQ(removeLeftoversOfEarlierRuns(temporary), 1);
+    EXPECT_EQ(readTextFile(download), image);
+    EXPECT_EQ(readTextFile(copy), image);
+    EXPECT_EQ(testing::ScratchFolder::sortedNames(instances.string()).size(), 2u);
+
+    other.killAtOnce();
+    EXPECT_EQ(removeLeftoversOfEarlierRuns(temporary), 2);
+    EXPECT_EQ(testing::ScratchFolder::sortedNames(instances.string()), std::vector<std::string>{});
 }
 
 TEST_F(CurlHttpClientTest, UntrustedCertificatesAreRefused) {
