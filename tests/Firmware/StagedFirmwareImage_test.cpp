@@ -39,9 +39,9 @@ TEST(StagedFirmwareImageTest, KeepsAPrivateCopyForItsLifetime) {
         EXPECT_EQ(info.st_mode & 0777U, 0700U);
         ASSERT_EQ(stat(staged->path().c_str(), &info), 0);
         EXPECT_EQ(info.st_mode & 0077U, 0U);
-        EXPECT_EQ(HeldFolder::removeUnheld(stagedFolder.parent_path(),
-                                           stagedFolder.filename().string()),
-                  0);
+        EXPECT_EQ(
+            HeldFolder::removeUnheld(stagedFolder.parent_path(), stagedFolder.filename().string()),
+            0);
 
         // Changing the original changes nothing of the copy; moving keeps it.
         folder.write("image.bin", Bytes{1, 2, 3});

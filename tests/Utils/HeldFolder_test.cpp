@@ -20,7 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing::ScratchFolder;
 
-unsigned modeOf(const fs::path& path) {
+unsigned permissionsOf(const fs::path& path) {
     struct stat info {};
     return ::lstat(path.c_str(), &info) == 0 ? info.st_mode & 07777U : 0xFFFFU;
 }
@@ -49,8 +49,8 @@ TEST(HeldFolderTest, AHeldFolderIsPrivateAndOutlivesEverySweepUntilItsObjectGoes
     const fs::path folder = held->path();
     EXPECT_EQ(folder.parent_path(), parent);
     EXPECT_TRUE(folder.filename().string().starts_with("downloads-")) << folder;
-    EXPECT_EQ(modeOf(parent), 0700U);
-    EXPECT_EQ(modeOf(folder), 0700U);
+    EXPECT_EQ(permissionsOf(parent), 0700U);
+    EXPECT_EQ(permissionsOf(folder), 0700U);
     testing::writeTextFile(folder / "image.bin", "image");
 
     EXPECT_EQ(HeldFolder::removeUnheld(parent, ""), 0);
@@ -80,16 +80,14 @@ TEST(HeldFolderTest, ASweepRemovesOnlyTheFoldersNobodyHolds) {
     leftOver(parent / "other-Ab12Cd");
     testing::writeTextFile(parent / "left-note", "a file");
     fs::create_directory_symlink(elsewhere, parent / "left-link");
-    const std::vector<std::string> aside{"left-link", "left-note",
-                                         held.path().filename().string()};
+    const std::vector<std::string> aside{"left-link", "left-note", held.path().filename().string()};
 
     EXPECT_EQ(HeldFolder::removeUnheld(parent, "left-"), 1);
     std::vector<std::string> expected = aside;
     expected.push_back("other-Ab12Cd");
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(ScratchFolder::sortedNames(parent.string()), expected);
-    EXPECT_EQ(ScratchFolder::sortedNames(elsewhere.string()),
-              std::vector<std::string>{"keep.bin"});
+    EXPECT_EQ(ScratchFolder::sortedNames(elsewhere.string()), std::vector<std::string>{"keep.bin"});
 
     // Through a link, nothing; nor once a stop is asked for.
     const fs::path linkedParent = root / "linked";

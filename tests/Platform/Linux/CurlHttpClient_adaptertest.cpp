@@ -648,6 +648,29 @@ TEST_F(CurlHttpClientTest, AStartLeavesARunningInstancesFilesAndRemovesAKilledOn
     EXPECT_EQ(testing::ScratchFolder::sortedNames(instances.string()), std::vector<std::string>{});
 }
 
+// Without a folder of its own in the settings, the client holds one of its own, which goes with
+// it. A cleaner of the temporary folder that does not look for locks may remove it meanwhile: the
+// next download makes a new one.
+TEST_F(CurlHttpClientTest, ADownloadFolderRemovedMeanwhileIsMadeAgain) {
+    server->Get("/f.bin", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content("data", "application/octet-stream");
+    });
+    client = std::make_unique<CurlHttpClient>(loop);
+    const fs::path first = client->downloadDirectory();
+    EXPECT_EQ(first.parent_path(), instanceFoldersIn(fs::temp_directory_path()));
+    fs::remove_all(first);
+    std::optional<HttpDownloadResponse> done;
+    client->download({server.url("/f.bin"), "f.bin", {}}, nullptr,
+                     [&](HttpDownloadResponse response) { done = std::move(response); });
+    ASSERT_TRUE(waitFor(done));
+    ASSERT_FALSE(done->error.has_value()) << done->error->description;
+    EXPECT_EQ(readTextFile(*done->file), "data");
+    const fs::path second = client->downloadDirectory();
+    EXPECT_EQ(done->file->parent_path(), second);
+    client.reset();
+    EXPECT_FALSE(fs::exists(second));
+}
+
 TEST_F(CurlHttpClientTest, UntrustedCertificatesAreRefused) {
     SelfSignedIdentity identity;
     LoopbackServer secure(std::make_unique<httplib::SSLServer>(identity.certificate, identity.key));
