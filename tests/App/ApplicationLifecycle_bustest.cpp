@@ -308,6 +308,9 @@ class ApplicationLifecycleTest : public ::testing::Test {
     }
 
     static constexpr const char* corvaneProfilesKey = "profiles_type_headset_corvane_v0";
+    // How the start says what it removed of earlier runs, after the number.
+    static constexpr const char* removedLeftovers =
+        " folder(s) of downloads and firmware copies that earlier runs left";
 
     // A settings file larger than what a "full" disk takes (fillTheDisk); `start` adjusts with
     // it.
@@ -736,15 +739,13 @@ TEST_F(ApplicationLifecycleTest, AStartRemovesWhatAnInstanceKilledDuringATransfe
     ASSERT_NO_FATAL_FAILURE(start("after-the-kill", [&](QProcessEnvironment& environment) {
         environment.insert("TMPDIR", QString::fromStdString(temporary.string()));
     }));
-    const std::string removed =
-        "Removed 4 folder(s) of downloads and firmware copies that earlier runs left";
-    ASSERT_NO_FATAL_FAILURE(waitUntilLogged(removed));
+    ASSERT_NO_FATAL_FAILURE(waitUntilLogged(removedLeftovers));
     EXPECT_EQ(testing::ScratchFolder::sortedNames(temporary.string()),
               std::vector<std::string>{instances.filename().string()});
     EXPECT_EQ(filesIn(temporary), std::vector<std::string>{});
     app.write("quit\n");
     waitForTheEnd();
-    expectLoggedOnce(sessionLog(), removed);
+    expectLoggedOnce(sessionLog(), std::string("Removed 4") + removedLeftovers);
 }
 
 // Two desktop sessions of one user, each with a bus and a runtime folder of its own, share the
@@ -754,8 +755,6 @@ TEST_F(ApplicationLifecycleTest, AStartRemovesWhatAnInstanceKilledDuringATransfe
 TEST_F(ApplicationLifecycleTest, AStartInAnotherSessionLeavesARunningUpdatesFilesAlone) {
     const testing::SimulatedUpdateServer server;
     ASSERT_FALSE(server.address().empty()) << server.said();
-    const std::string removed =
-        "Removed 1 folder(s) of downloads and firmware copies that earlier runs left";
     // A download folder of a run killed earlier, which each start removes.
     const auto leaveADownload = [](const fs::path& temporary) {
         const fs::path folder = instanceFoldersIn(temporary) / "downloads-Ab12Cd";
@@ -766,7 +765,8 @@ TEST_F(ApplicationLifecycleTest, AStartInAnotherSessionLeavesARunningUpdatesFile
         environment.insert("QUORVEL_API_BASE_URL", QString::fromStdString(server.address()));
         leaveADownload(temporaryFolder());
     }));
-    ASSERT_NO_FATAL_FAILURE(waitUntilLogged(removed));
+    ASSERT_NO_FATAL_FAILURE(waitUntilLogged(removedLeftovers));
+    expectLoggedOnce(sessionLog(), std::string("Removed 1") + removedLeftovers);
     ASSERT_NO_FATAL_FAILURE(holdATransfer());
     const fs::path temporary = temporaryFolder();
     const fs::path instances = instanceFoldersIn(temporary);
@@ -795,8 +795,9 @@ TEST_F(ApplicationLifecycleTest, AStartInAnotherSessionLeavesARunningUpdatesFile
                      (testing::buildDirectory() / "test-app" / "bin" / "quorvel").string()),
                  {});
     ASSERT_TRUE(second.waitForStarted(30000));
-    ASSERT_NO_FATAL_FAILURE(waitUntilLoggedBy(second, secondHome, removed))
+    ASSERT_NO_FATAL_FAILURE(waitUntilLoggedBy(second, secondHome, removedLeftovers))
         << testing::readTextFile(secondHome / "output");
+    expectLoggedOnce(sessionLogOf(secondHome), std::string("Removed 1") + removedLeftovers);
     EXPECT_EQ(testing::ScratchFolder::sortedNames(instances.string()), held);
     EXPECT_EQ(filesIn(instances), sent);
 
