@@ -285,7 +285,8 @@ int main(int argc, char** argv) {
 
     // What earlier runs left in the temporary folder (a download or a firmware copy of one that
     // was killed) goes on a thread of its own: hundreds of files would hold the window back. A
-    // quit meanwhile stops it between two files and waits for the one it is removing.
+    // quit meanwhile stops it between two of the entries it removes, and waits for the one it is
+    // removing.
     std::jthread leftoverRemoval;
     // The sound server and Bluetooth are reached once the first frame is drawn, or a second after
     // start when the window does not show, so that opening libpulse and Qt Bluetooth and asking

@@ -12,6 +12,7 @@
 
 #include "Utils/FileUtils.h"
 #include "Utils/Log.h"
+#include "Utils/SystemError.h"
 
 namespace quorvel {
 namespace {
@@ -115,8 +116,7 @@ Result<HeldFolder> HeldFolder::make(const fs::path& parent, std::string_view pre
             }
             // Starts elsewhere cannot lock it either, so they leave it alone; only the end of
             // this object removes it.
-            logWarning("The folder " + name + " cannot be locked (" +
-                       std::generic_category().message(errno) +
+            logWarning("The folder " + name + " cannot be locked (" + systemErrorText(errno) +
                        "): should this process be killed, no start removes it");
         }
         HeldFolder held(name, std::move(folder));

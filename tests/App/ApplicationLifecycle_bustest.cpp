@@ -142,6 +142,18 @@ class ApplicationLifecycleTest : public ::testing::Test {
         ASSERT_NO_FATAL_FAILURE(waitForOutput(cardsShown));
     }
 
+    // As start, with `server` for the application's update server.
+    void startWithUpdates(const std::string& name, const testing::SimulatedUpdateServer& server,
+                          const std::function<void(QProcessEnvironment&)>& adjust = {}) {
+        ASSERT_FALSE(server.address().empty()) << server.said();
+        start(name, [&](QProcessEnvironment& environment) {
+            environment.insert("QUORVEL_API_BASE_URL", QString::fromStdString(server.address()));
+            if (adjust) {
+                adjust(environment);
+            }
+        });
+    }
+
     // As start, with the application's standard output and error going into a pipe to a reader
     // of their own (cat), as into `quorvel 2>&1 | tee log`: until endTheReader(), what the
     // application writes is read from there.
@@ -718,10 +730,7 @@ TEST_F(ApplicationLifecycleTest, ABrokenDisplayConnectionDuringAFirmwareTransfer
 // once shared, a firmware copy beside it), and says so once.
 TEST_F(ApplicationLifecycleTest, AStartRemovesWhatAnInstanceKilledDuringATransferLeft) {
     const testing::SimulatedUpdateServer server;
-    ASSERT_FALSE(server.address().empty()) << server.said();
-    ASSERT_NO_FATAL_FAILURE(start("killed-during-transfer", [&](QProcessEnvironment& environment) {
-        environment.insert("QUORVEL_API_BASE_URL", QString::fromStdString(server.address()));
-    }));
+    ASSERT_NO_FATAL_FAILURE(startWithUpdates("killed-during-transfer", server));
     ASSERT_NO_FATAL_FAILURE(holdATransfer());
     const fs::path temporary = temporaryFolder();
     const fs::path instances = instanceFoldersIn(temporary);
@@ -754,17 +763,14 @@ TEST_F(ApplicationLifecycleTest, AStartRemovesWhatAnInstanceKilledDuringATransfe
 // ends well, and its files go as its instance quits.
 TEST_F(ApplicationLifecycleTest, AStartInAnotherSessionLeavesARunningUpdatesFilesAlone) {
     const testing::SimulatedUpdateServer server;
-    ASSERT_FALSE(server.address().empty()) << server.said();
     // A download folder of a run killed earlier, which each start removes.
     const auto leaveADownload = [](const fs::path& temporary) {
         const fs::path folder = instanceFoldersIn(temporary) / "downloads-Ab12Cd";
         fs::create_directories(folder);
         testing::writeTextFile(folder / "1F0C2A9E-0000-4000-8000-000000000000.bin", "image");
     };
-    ASSERT_NO_FATAL_FAILURE(start("first-session", [&](QProcessEnvironment& environment) {
-        environment.insert("QUORVEL_API_BASE_URL", QString::fromStdString(server.address()));
-        leaveADownload(temporaryFolder());
-    }));
+    ASSERT_NO_FATAL_FAILURE(startWithUpdates(
+        "first-session", server, [&](QProcessEnvironment&) { leaveADownload(temporaryFolder()); }));
     ASSERT_NO_FATAL_FAILURE(waitUntilLogged(removedLeftovers));
     expectLoggedOnce(sessionLog(), std::string("Removed 1") + removedLeftovers);
     ASSERT_NO_FATAL_FAILURE(holdATransfer());
