@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QObject>
@@ -20,6 +18,7 @@
 
 #include "DisplaySupport/ApplicationOnDisplay.h"
 #include "DisplaySupport/ServerKeyboard.h"
+#include "DisplaySupport/ServerWait.h"
 #include "Features/DeviceDetail/Keyboard/MacroEditorInTheWindow.h"
 
 namespace quorvel::testing {
@@ -84,16 +83,7 @@ class HeldKeysOnTheServer : public MacroEditorInTheWindow {
     // Handles what comes in until `done` holds; false when it did not within a generous time,
     // as the X server's repeat runs on its own clock.
     bool waitUntil(const std::function<bool()>& done) {
-        QElapsedTimer waited;
-        waited.start();
-        while (!done()) {
-            if (waited.elapsed() > 60'000) {
-                return false;
-            }
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-            settle();
-        }
-        return true;
+        return waitForTheServer(done, [this] { settle(); });
     }
     // Waits until the window has had `count` more presses of `key` than it had before.
     void waitForPresses(int key, int before, int count) {
