@@ -4,6 +4,7 @@
 
 // After the other headers: Xlib's macros would rename what they declare.
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 
 namespace quorvel::testing {
@@ -48,6 +49,23 @@ QRect ServerScreen::screenGeometry() const {
     }
     const int screen = DefaultScreen(display_);
     return {0, 0, DisplayWidth(display_, screen), DisplayHeight(display_, screen)};
+}
+
+ServerScreen::SizeLimits ServerScreen::sizeLimitsOf(quintptr window) const {
+    SizeLimits limits;
+    XSizeHints hints{};
+    long supplied = 0;
+    if (display_ == nullptr ||
+        XGetWMNormalHints(display_, static_cast<Window>(window), &hints, &supplied) == 0) {
+        return limits;
+    }
+    if ((hints.flags & PMinSize) != 0) {
+        limits.minimum = QSize(hints.min_width, hints.min_height);
+    }
+    if ((hints.flags & PMaxSize) != 0) {
+        limits.maximum = QSize(hints.max_width, hints.max_height);
+    }
+    return limits;
 }
 
 void ServerScreen::click(QPoint at) {

@@ -25,6 +25,13 @@ class ServerScreen {
     QRect geometryOf(quintptr window) const;
     // The size of the screen.
     QRect screenGeometry() const;
+    // The sizes a window manager may give `window`, as the window tells it (its size hints); an
+    // empty size where it sets no limit.
+    struct SizeLimits {
+        QSize minimum;
+        QSize maximum;
+    };
+    SizeLimits sizeLimitsOf(quintptr window) const;
     // Moves the mouse to `at`, on the screen, and clicks its left button there.
     void click(QPoint at);
 

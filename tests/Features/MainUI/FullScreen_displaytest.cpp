@@ -84,6 +84,9 @@ TEST_F(FullScreenOnTheServer, TheWindowCoversTheScreenWithItsPageCentred) {
     window->move(before.topLeft());
     ASSERT_TRUE(waitUntil([&] { return windowOnTheServer() == before; }))
         << "the window is not at its size where it was put";
+    // A window manager may make it neither larger nor smaller.
+    EXPECT_EQ(screen->sizeLimitsOf(window->winId()).minimum, before.size());
+    EXPECT_EQ(screen->sizeLimitsOf(window->winId()).maximum, before.size());
     QPointer<AppSettingsViewController> page = new AppSettingsViewController;
     root()->present(page, false);
     settle();
@@ -95,6 +98,12 @@ TEST_F(FullScreenOnTheServer, TheWindowCoversTheScreenWithItsPageCentred) {
         << "the window did not cover the screen";
     ASSERT_TRUE(waitUntil([&] { return window->geometry() == whole; }));
     settle();
+    // Told so, a window manager makes it as large as the screen itself (and one that keeps to a
+    // window's size hints leaves it as it was).
+    const QSize largest = screen->sizeLimitsOf(window->winId()).maximum;
+    EXPECT_TRUE(largest.isEmpty() ||
+                (largest.width() >= whole.width() && largest.height() >= whole.height()))
+        << largest.width() << "x" << largest.height();
     const QPoint pageAt = windowOnTheServer().topLeft() + root()->mapTo(window, QPoint(0, 0));
     EXPECT_EQ(pageAt, QPoint((whole.width() - 1440) / 2,
                              menuBarHeight + (whole.height() - menuBarHeight - 900) / 2));
@@ -110,6 +119,7 @@ TEST_F(FullScreenOnTheServer, TheWindowCoversTheScreenWithItsPageCentred) {
         << "the window did not come back";
     ASSERT_TRUE(waitUntil([&] { return window->geometry() == before; }));
     settle();
+    EXPECT_EQ(screen->sizeLimitsOf(window->winId()).maximum, before.size());
     EXPECT_EQ(root()->mapTo(window, QPoint(0, 0)), QPoint(0, menuBarHeight));
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->geometry(), QRect(QPoint(0, menuBarHeight), QSize(1440, 900)));

@@ -738,6 +738,23 @@ TEST_F(MainWindowTest, TheMenuBarStaysWithinReachWhateverScreenIsUp) {
     EXPECT_EQ(root()->topPresentedViewController(), detail);
 }
 
+// A HUD over the window covers its page as presented screens do: while one shows, the menu still
+// opens by a click.
+TEST_F(MainWindowTest, AHudOverTheWindowLeavesTheMenuBarWithinReach) {
+    QPointer<HUD> loading = HUD::show();
+    settle();
+    ASSERT_NE(loading, nullptr);
+    ASSERT_TRUE(loading->isShown());
+    EXPECT_EQ(loading->geometry(), QRect(root()->mapTo(window, QPoint(0, 0)), root()->size()));
+    QMenu* menu = openMenuByClick(MenuIdentifier::help);
+    ASSERT_NE(menu, nullptr) << "the click did not reach the menu bar";
+    menu->close();
+    loading->hideAnimated();
+    loop.advance(std::chrono::milliseconds(1500));
+    settle();
+    EXPECT_EQ(loading, nullptr);
+}
+
 TEST_F(MainWindowTest, QuitIsGoneWhileAnUpgradeRunsAndBackAfter) {
     EXPECT_EQ(menuTitles(), (QStringList{QStringLiteral("Quorvel"), QStringLiteral("View"),
                                          QStringLiteral("Window"), QStringLiteral("Help")}));
