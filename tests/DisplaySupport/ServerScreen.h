@@ -5,7 +5,7 @@
 #include <QtGlobal>
 #include <string>
 
-struct _XDisplay;
+#include "DisplaySupport/ServerConnection.h"
 
 namespace quorvel::testing {
 
@@ -14,12 +14,9 @@ namespace quorvel::testing {
 // it does a user's. A client of its own, as the user's mouse is no part of the application.
 class ServerScreen {
   public:
-    explicit ServerScreen(const std::string& display);
-    ~ServerScreen();
-    ServerScreen(const ServerScreen&) = delete;
-    ServerScreen& operator=(const ServerScreen&) = delete;
+    explicit ServerScreen(const std::string& display) : connection_(display) {}
 
-    bool isConnected() const { return display_ != nullptr; }
+    bool isConnected() const { return connection_.get() != nullptr; }
     // The place of `window`'s inside on the screen and its size; empty when the server has no such
     // window.
     QRect geometryOf(quintptr window) const;
@@ -36,7 +33,7 @@ class ServerScreen {
     void click(QPoint at);
 
   private:
-    _XDisplay* display_ = nullptr;
+    ServerConnection connection_;
 };
 
 }  // namespace quorvel::testing

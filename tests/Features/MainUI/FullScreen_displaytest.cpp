@@ -12,42 +12,25 @@
 #include <optional>
 #include <string>
 
-#include "DisplaySupport/ApplicationOnDisplay.h"
+#include "DisplaySupport/OnTheServer.h"
 #include "DisplaySupport/ServerScreen.h"
-#include "DisplaySupport/ServerWait.h"
 #include "Features/MainUI/Controllers/AppSettingsViewController.h"
 #include "UiSupport/AppWindowFixture.h"
 
 namespace quorvel::testing {
 namespace {
 
-class FullScreenOnTheServer : public AppWindowFixture {
+class FullScreenOnTheServer : public OnTheServer<AppWindowFixture> {
   protected:
-    static void SetUpTestSuite() { display() = ApplicationOnDisplay::start(); }
-
     void SetUp() override {
-        if (display().empty()) {
-            GTEST_SKIP() << "no Xvfb to draw on (scripts/install-deps installs it)";
+        OnTheServer::SetUp();
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
         }
-        AppWindowFixture::SetUp();
         screen.emplace(display());
         ASSERT_TRUE(screen->isConnected());
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-    }
-    void TearDown() override {
-        if (!display().empty()) {
-            AppWindowFixture::TearDown();
-        }
     }
 
-    static std::string& display() {
-        static std::string name;
-        return name;
-    }
-
-    bool waitUntil(const std::function<bool()>& done) {
-        return waitForTheServer(done, [this] { settle(); });
-    }
     // Where the server has the window now.
     QRect windowOnTheServer() const { return screen->geometryOf(window->winId()); }
     // Chooses View's full-screen command with the mouse, as the user does: a click on the menu's
