@@ -34,38 +34,20 @@ KeySym keySymOf(int qtKey) {
 
 }  // namespace
 
-ServerKeyboard::ServerKeyboard(const std::string& display)
-    : display_(XOpenDisplay(display.c_str())) {
-    int event = 0;
-    int error = 0;
-    int major = 0;
-    int minor = 0;
-    if (display_ != nullptr && !XTestQueryExtension(display_, &event, &error, &major, &minor)) {
-        ADD_FAILURE() << "the X server " << display << " has no XTEST";
-        XCloseDisplay(display_);
-        display_ = nullptr;
-    }
-}
-
-ServerKeyboard::~ServerKeyboard() {
-    if (display_ != nullptr) {
-        XCloseDisplay(display_);
-    }
-}
-
 void ServerKeyboard::setRepeat(std::chrono::milliseconds delay,
                                std::chrono::milliseconds interval) {
     ASSERT_TRUE(isConnected());
-    XAutoRepeatOn(display_);
-    ASSERT_TRUE(XkbSetAutoRepeatRate(display_, XkbUseCoreKbd, static_cast<unsigned>(delay.count()),
+    XAutoRepeatOn(connection_.get());
+    ASSERT_TRUE(XkbSetAutoRepeatRate(connection_.get(), XkbUseCoreKbd,
+                                     static_cast<unsigned>(delay.count()),
                                      static_cast<unsigned>(interval.count())));
-    XSync(display_, False);
+    XSync(connection_.get(), False);
 }
 
 void ServerKeyboard::focus(quintptr window) {
     ASSERT_TRUE(isConnected());
-    XSetInputFocus(display_, static_cast<Window>(window), RevertToParent, CurrentTime);
-    XSync(display_, False);
+    XSetInputFocus(connection_.get(), static_cast<Window>(window), RevertToParent, CurrentTime);
+    XSync(connection_.get(), False);
 }
 
 void ServerKeyboard::press(int qtKey) {
@@ -78,10 +60,10 @@ void ServerKeyboard::release(int qtKey) {
 
 void ServerKeyboard::send(int qtKey, bool down) {
     ASSERT_TRUE(isConnected());
-    const KeyCode code = XKeysymToKeycode(display_, keySymOf(qtKey));
+    const KeyCode code = XKeysymToKeycode(connection_.get(), keySymOf(qtKey));
     ASSERT_NE(code, 0) << "the keyboard has no key for Qt key " << qtKey;
-    XTestFakeKeyEvent(display_, code, down ? True : False, CurrentTime);
-    XSync(display_, False);
+    XTestFakeKeyEvent(connection_.get(), code, down ? True : False, CurrentTime);
+    XSync(connection_.get(), False);
 }
 
 }  // namespace quorvel::testing

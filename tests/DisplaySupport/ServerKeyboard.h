@@ -4,7 +4,7 @@
 #include <chrono>
 #include <string>
 
-struct _XDisplay;
+#include "DisplaySupport/ServerConnection.h"
 
 namespace quorvel::testing {
 
@@ -13,12 +13,9 @@ namespace quorvel::testing {
 // own, as a keyboard is no part of the application.
 class ServerKeyboard {
   public:
-    explicit ServerKeyboard(const std::string& display);
-    ~ServerKeyboard();
-    ServerKeyboard(const ServerKeyboard&) = delete;
-    ServerKeyboard& operator=(const ServerKeyboard&) = delete;
+    explicit ServerKeyboard(const std::string& display) : connection_(display) {}
 
-    bool isConnected() const { return display_ != nullptr; }
+    bool isConnected() const { return connection_.get() != nullptr; }
     // The server repeats a held key after `delay`, every `interval`.
     void setRepeat(std::chrono::milliseconds delay, std::chrono::milliseconds interval);
     // Gives the keyboard's focus to a window, as a window manager does.
@@ -31,7 +28,7 @@ class ServerKeyboard {
   private:
     void send(int qtKey, bool down);
 
-    _XDisplay* display_ = nullptr;
+    ServerConnection connection_;
 };
 
 }  // namespace quorvel::testing

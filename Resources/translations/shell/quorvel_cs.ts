@@ -399,6 +399,10 @@
         <source>Enter Full Screen</source>
         <translation>Přejít na celou obrazovku</translation>
     </message>
+    <message id="menu_exit_full_screen">
+        <source>Exit Full Screen</source>
+        <translation>Ukončit režim celé obrazovky</translation>
+    </message>
     <message id="menu_file">
         <source>File</source>
         <translation>Soubor</translation>

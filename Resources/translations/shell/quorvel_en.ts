@@ -399,6 +399,10 @@
         <source>Enter Full Screen</source>
         <translation>Enter Full Screen</translation>
     </message>
+    <message id="menu_exit_full_screen">
+        <source>Exit Full Screen</source>
+        <translation>Exit Full Screen</translation>
+    </message>
     <message id="menu_file">
         <source>File</source>
         <translation>File</translation>

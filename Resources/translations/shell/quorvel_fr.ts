@@ -399,6 +399,10 @@
         <source>Enter Full Screen</source>
         <translation>Passer en mode plein écran</translation>
     </message>
+    <message id="menu_exit_full_screen">
+        <source>Exit Full Screen</source>
+        <translation>Quitter le mode plein écran</translation>
+    </message>
     <message id="menu_file">
         <source>File</source>
         <translation>Fichier</translation>

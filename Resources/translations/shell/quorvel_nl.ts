@@ -399,6 +399,10 @@
         <source>Enter Full Screen</source>
         <translation>Schermvullende weergave activeren</translation>
     </message>
+    <message id="menu_exit_full_screen">
+        <source>Exit Full Screen</source>
+        <translation>Schermvullende weergave deactiveren</translation>
+    </message>
     <message id="menu_file">
         <source>File</source>
         <translation>Bestand</translation>

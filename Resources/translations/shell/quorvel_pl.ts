@@ -399,6 +399,10 @@
         <source>Enter Full Screen</source>
         <translation>Włącz pełny ekran</translation>
     </message>
+    <message id="menu_exit_full_screen">
+        <source>Exit Full Screen</source>
+        <translation>Wyłącz pełny ekran</translation>
+    </message>
     <message id="menu_file">
         <source>File</source>
         <translation>Plik</translation>

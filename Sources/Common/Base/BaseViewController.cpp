@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "Common/UIKit/InlineQuestion.h"
+#include "Common/UIKit/PageCover.h"
 #include "Common/UIKit/ViewHierarchy.h"
 #include "Utils/Console.h"
 #include "Utils/Log.h"
@@ -79,8 +80,7 @@ void BaseViewController::present(BaseViewController* controller, bool /*animated
     controller->focusBeforePresenting_ = host->focusWidget();
     controller->focusIdentityBeforePresenting_ = focusIdentity(host->focusWidget());
     controller->setParent(host);
-    controller->setGeometry(host->rect());
-    host->installEventFilter(controller);
+    controller->pageCover_ = std::make_unique<PageCover>(*controller);
     controller->show();
     controller->raise();
     // A screen that focused a control of its own while it appeared (a text field) keeps it.
@@ -141,9 +141,7 @@ void BaseViewController::removeFromPresentation() {
         presenting_->presented_ = nullptr;
     }
     presenting_ = nullptr;
-    if (QWidget* host = parentWidget()) {
-        host->removeEventFilter(this);
-    }
+    pageCover_.reset();
     if (back != nullptr) {
         giveFocusBack(back);
     }
@@ -331,18 +329,17 @@ std::vector<std::string> BaseViewController::unsavedWorkPresented() const {
     return work;
 }
 
+void BaseViewController::menuWillOpenOverPresented() const {
+    const std::vector<BaseViewController*> chain = presentedChain();
+    for (auto screen = chain.rbegin(); screen != chain.rend(); ++screen) {
+        (*screen)->menuWillOpen();
+    }
+}
+
 void BaseViewController::onTapNaviBackBtn() {
     if (presenting_ != nullptr) {
         presenting_->dismiss(true);
     }
-}
-
-bool BaseViewController::eventFilter(QObject* watched, QEvent* event) {
-    // A presented screen covers its window whatever size the window takes.
-    if (event->type() == QEvent::Resize && watched == parentWidget() && presenting_ != nullptr) {
-        setGeometry(parentWidget()->rect());
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 }  // namespace quorvel

@@ -3,15 +3,19 @@
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace quorvel {
 
+class PageCover;
+
 // The base of the application's full screens. A screen is a widget; presenting one lays it over
-// the whole window as an overlay child, above everything presented before, so the screens shown
-// over one another form a chain that can be listed and dismissed at once.
+// the window's page (below the window's menu bar, see pageGeometry) as an overlay child of the
+// window, above everything presented before, so the screens shown over one another form a chain
+// that can be listed and dismissed at once.
 //
 // The keyboard follows the chain, for every screen alike: Tab and Shift+Tab move the focus
 // among the controls of the topmost presented screen only; Escape closes what is on top (an open
@@ -36,9 +40,9 @@ class BaseViewController : public QWidget {
     // Room for a screen's empty-state view; the base never fills it.
     QPointer<QWidget> emptyView;
 
-    // Lays `controller` over this screen's window and takes ownership of it. A screen presents
-    // one screen at a time: a second request while one is shown is refused (and the refused
-    // screen deleted). `completion` runs once the screen is shown.
+    // Lays `controller` over the page of this screen's window and takes ownership of it. A screen
+    // presents one screen at a time: a second request while one is shown is refused (and the
+    // refused screen deleted). `completion` runs once the screen is shown.
     void present(BaseViewController* controller, bool animated,
                  const std::function<void()>& completion = {});
     // On a presenting screen: dismisses the screen it presents and everything above that. On a
@@ -91,6 +95,13 @@ class BaseViewController : public QWidget {
     // unsavedWork of each screen presented over this one, topmost first.
     std::vector<std::string> unsavedWorkPresented() const;
 
+    // A menu of the window's menu bar opens and takes the keys typed from now on: a screen that
+    // takes every key for itself (a recording) stops doing so, as its own control for that does,
+    // so that no key acts on both. The base takes no keys.
+    virtual void menuWillOpen() {}
+    // menuWillOpen of each screen presented over this one, topmost first.
+    void menuWillOpenOverPresented() const;
+
     // The screen's class name, as the log and the screen factory know it.
     QString screenClassName() const;
 
@@ -120,7 +131,6 @@ class BaseViewController : public QWidget {
 
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool focusNextPrevChild(bool next) override;
 
@@ -141,6 +151,8 @@ class BaseViewController : public QWidget {
     // What that control stood for, to find the one made anew for it (see setFocusIdentity).
     QString focusIdentityBeforePresenting_;
     std::vector<QPointer<BaseViewController>> children_;
+    // Keeps the screen over its window's page while it is presented.
+    std::unique_ptr<PageCover> pageCover_;
     mutable QString className_;
 };
 

@@ -10,6 +10,7 @@
 
 #include "Common/UIKit/Images.h"
 #include "Common/UIKit/NamedColors.h"
+#include "Common/UIKit/PageCover.h"
 #include "Common/UIKit/ViewHierarchy.h"
 
 namespace quorvel {
@@ -42,6 +43,8 @@ HUD::HUD(QWidget* host, Mode mode, const QString& text, const QString& imageName
     setAttribute(Qt::WA_TransparentForMouseEvents, false);
     QWidget::hide();
 }
+
+HUD::~HUD() = default;
 
 HUD* HUD::make(QWidget* host, Mode mode, const QString& text, const QString& imageName,
                double delay) {
@@ -100,7 +103,7 @@ void HUD::appear() {
     shown_ = true;
     shownAt_ = mainRunLoop().now();
     if (parentWidget() != nullptr) {
-        setGeometry(parentWidget()->rect());
+        cover_ = std::make_unique<PageCover>(*this);
         QWidget::show();
         raise();
     }

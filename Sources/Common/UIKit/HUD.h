@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <memory>
 
 #include "Ports/RunLoop.h"
 
@@ -10,9 +11,12 @@ class QLabel;
 
 namespace quorvel {
 
-// The overlay that shows a spinner or a short message over a view. It appears after its delay on
-// the main run loop, never within the call that asks for it; a message HUD goes 1.5 seconds after
-// it appeared, a loading HUD when its caller hides it (but not before it has shown for 1.5 s).
+class PageCover;
+
+// The overlay that shows a spinner or a short message over a view (over a window's page). It
+// appears after its delay on the main run loop, never within the call that asks for it; a message
+// HUD goes 1.5 seconds after it appeared, a loading HUD when its caller hides it (but not before it
+// has shown for 1.5 s).
 class HUD final : public QWidget {
     Q_OBJECT
   public:
@@ -20,6 +24,8 @@ class HUD final : public QWidget {
 
     static constexpr double minimumShowTime = 1.5;
     static constexpr double messageShowTime = 1.5;
+
+    ~HUD() override;
 
     // A loading HUD without text on the key window, at once.
     static HUD* show();
@@ -60,6 +66,7 @@ class HUD final : public QWidget {
     TimerHandle spinnerTimer_;
     TimerHandle hideTimer_;
     QRect bezel_;
+    std::unique_ptr<PageCover> cover_;
 };
 
 }  // namespace quorvel

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QWidget>
 #include <utility>
 
@@ -18,20 +19,6 @@ WindowKeyCatcher::~WindowKeyCatcher() {
     QCoreApplication::instance()->removeEventFilter(this);
 }
 
-namespace {
-
-// The window a key typed into `target` belongs to: a pop-up (a menu, a list) opened from a
-// window belongs to that window.
-const QWidget* ownerWindow(const QWidget& target) {
-    const QWidget* window = target.window();
-    while (window->windowType() == Qt::Popup && window->parentWidget() != nullptr) {
-        window = window->parentWidget()->window();
-    }
-    return window;
-}
-
-}  // namespace
-
 bool WindowKeyCatcher::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease &&
@@ -40,7 +27,8 @@ bool WindowKeyCatcher::eventFilter(QObject* watched, QEvent* event) {
     }
     // Only on the way from the window to its widgets: the window's own delivery goes on.
     const auto* target = qobject_cast<const QWidget*>(watched);
-    if (target == nullptr || ownerWindow(*target) != member_.window() ||
+    if (target == nullptr || target->window() != member_.window() ||
+        qobject_cast<const QMenuBar*>(target) != nullptr ||
         !takes_(*static_cast<const QKeyEvent*>(event))) {
         return false;
     }

@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFrame>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPointer>
@@ -23,8 +25,10 @@
 #include "Common/UIKit/NamedColors.h"
 #include "Common/UIKit/TapShieldView.h"
 #include "Common/UIKit/ViewHierarchy.h"
+#include "Device/Headset/Corvane/HCV_DataModel.h"
 #include "Features/Common/Core/DurableSettingsStore.h"
 #include "Features/Common/Core/NotificationCenter.h"
+#include "Features/DeviceDetail/Base/DeviceDetailViewController.h"
 #include "Features/MainUI/Controllers/AppDelegate.h"
 #include "Features/MainUI/Controllers/AppSettingsViewController.h"
 #include "Features/MainUI/Controllers/BlankViewController.h"
@@ -673,6 +677,84 @@ TEST_F(MainWindowTest, DeletesOtherCustomProfilesAfterConfirmationButNeverTheCur
     EXPECT_EQ(row(corvane, QStringLiteral("Movie")), nullptr);
 }
 
+// The menu bar stands for the desktop's menu: a screen presented over the window covers its page,
+// below the menu bar, so a click on a menu's title opens that menu whatever screen is up, as Alt
+// and Down do from the keyboard. The menu takes the keys typed while it is open: Escape closes it
+// and hands the keyboard to the menu bar, a second Escape gives it back where it was, and neither
+// closes the screen below. Its Quit asks what Ctrl+Q asks.
+TEST_F(MainWindowTest, TheMenuBarStaysWithinReachWhateverScreenIsUp) {
+    ASSERT_NO_FATAL_FAILURE(activate(window));
+    UnsavedSettings unsaved(loop, settings);
+    unsaved.failAWrite();
+    settle();
+    ASSERT_NE(alertTitled(root(), QStringLiteral("Settings not saved")), nullptr);
+    alertTitled(root(), QStringLiteral("Settings not saved"))->trigger(0);
+    devices.dataModels[HeadsetSubtype::corvane] = std::make_shared<HCV_DataModel>();
+    devices.online[HeadsetSubtype::corvane] = true;
+    connectBoth();
+    QTest::mouseClick(card(0)->deviceImageView(), Qt::LeftButton);
+    settle();
+    auto* detail = qobject_cast<DeviceDetailViewController*>(root()->topPresentedViewController());
+    ASSERT_NE(detail, nullptr) << "no detail screen";
+    EXPECT_EQ(detail->geometry(), QRect(root()->mapTo(window, QPoint(0, 0)), root()->size()));
+    EXPECT_GE(detail->geometry().top(), window->menuBar()->geometry().bottom() + 1);
+    snapshotLightAndDark(window, QStringLiteral("corvane_detail_below_menu_bar"));
+    QWidget* focus = focused();
+
+    for (const QString& identifier : {MenuIdentifier::application, MenuIdentifier::view,
+                                      MenuIdentifier::window, MenuIdentifier::help}) {
+        SCOPED_TRACE(identifier.toStdString());
+        QMenu* menu = openMenuByClick(identifier);
+        ASSERT_NE(menu, nullptr) << "the click did not reach the menu bar";
+        EXPECT_EQ(menu->objectName(), identifier);
+        ASSERT_NO_FATAL_FAILURE(closeMenuByEscape());
+        EXPECT_EQ(root()->topPresentedViewController(), detail) << "Escape reached the screen";
+        EXPECT_EQ(focused(), focus);
+    }
+    // From the keyboard as well: Alt let go hands the keyboard to the menu bar, Down opens its
+    // first menu.
+    QTest::keyPress(window->windowHandle(), Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyRelease(window->windowHandle(), Qt::Key_Alt);
+    settle();
+    EXPECT_EQ(focused(), window->menuBar());
+    typeKeyThroughWindow(window, Qt::Key_Down);
+    settle();
+    const auto* opened = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(opened, nullptr) << "Down opened no menu";
+    EXPECT_EQ(opened->objectName(), MenuIdentifier::application);
+    ASSERT_NO_FATAL_FAILURE(closeMenuByEscape());
+    EXPECT_EQ(root()->topPresentedViewController(), detail);
+    EXPECT_EQ(focused(), focus);
+
+    QMenu* menu = openMenuByClick(MenuIdentifier::application);
+    ASSERT_NE(menu, nullptr);
+    ASSERT_NO_FATAL_FAILURE(chooseByClick(menu, QStringLiteral("quitCommand")));
+    ASSERT_NE(window, nullptr) << "quit without asking";
+    EXPECT_TRUE(window->isVisible());
+    ASSERT_NE(alertTitled(root(), QStringLiteral("Quit without saving?")), nullptr);
+    typeKeyThroughWindow(window, Qt::Key_Escape);
+    settle();
+    EXPECT_EQ(alertTitled(root(), QStringLiteral("Quit without saving?")), nullptr);
+    EXPECT_EQ(root()->topPresentedViewController(), detail);
+}
+
+// A HUD over the window covers its page as presented screens do: while one shows, the menu still
+// opens by a click.
+TEST_F(MainWindowTest, AHudOverTheWindowLeavesTheMenuBarWithinReach) {
+    QPointer<HUD> loading = HUD::show();
+    settle();
+    ASSERT_NE(loading, nullptr);
+    ASSERT_TRUE(loading->isShown());
+    EXPECT_EQ(loading->geometry(), QRect(root()->mapTo(window, QPoint(0, 0)), root()->size()));
+    QMenu* menu = openMenuByClick(MenuIdentifier::help);
+    ASSERT_NE(menu, nullptr) << "the click did not reach the menu bar";
+    menu->close();
+    loading->hideAnimated();
+    loop.advance(std::chrono::milliseconds(1500));
+    settle();
+    EXPECT_EQ(loading, nullptr);
+}
+
 TEST_F(MainWindowTest, QuitIsGoneWhileAnUpgradeRunsAndBackAfter) {
     EXPECT_EQ(menuTitles(), (QStringList{QStringLiteral("Quorvel"), QStringLiteral("View"),
                                          QStringLiteral("Window"), QStringLiteral("Help")}));
@@ -698,7 +780,9 @@ TEST_F(MainWindowTest, QuitIsGoneWhileAnUpgradeRunsAndBackAfter) {
     EXPECT_TRUE(window->isVisible());
     ASSERT_NE(root()->shieldView(), nullptr);
     EXPECT_TRUE(root()->shieldView()->isVisible());
-    EXPECT_EQ(root()->shieldView()->geometry(), window->rect());
+    // Over the page; the menu bar stays within reach.
+    EXPECT_EQ(root()->shieldView()->geometry(),
+              QRect(root()->mapTo(window, QPoint(0, 0)), root()->size()));
 
     QWidget* shield = root()->shieldView();
     fake.setUpgrading(false);
@@ -711,8 +795,8 @@ TEST_F(MainWindowTest, QuitIsGoneWhileAnUpgradeRunsAndBackAfter) {
 
 // While an upgrade runs the window takes no key, as it takes no click: not Escape, which would
 // close the screen in front (the detail screen, and with it the upgrade's page), not Tab, Space
-// or Return on its controls, not a shortcut. Once the upgrade has ended, the keys work again where
-// they left off.
+// or Return on its controls, not a shortcut. The menu, opened by a click, takes its own. Once the
+// upgrade has ended, the keys work again where they left off.
 TEST_F(MainWindowTest, WhileAnUpgradeRunsNoKeyReachesTheWindow) {
     ASSERT_NO_FATAL_FAILURE(activate(window));
     QPointer<AppSettingsViewController> page = new AppSettingsViewController;
@@ -747,6 +831,15 @@ TEST_F(MainWindowTest, WhileAnUpgradeRunsNoKeyReachesTheWindow) {
         EXPECT_FALSE(Appearance::shared().isDark());
         EXPECT_EQ(minimized->count(), 0);
     }
+    // The menu bar lies outside the shield: its menu opens by a click, without Quit, and takes
+    // its keys, Escape closing it and nothing else.
+    QMenu* menu = openMenuByClick(MenuIdentifier::application);
+    ASSERT_NE(menu, nullptr) << "the click did not reach the menu bar";
+    EXPECT_EQ(menu->findChild<QAction*>(QStringLiteral("quitCommand")), nullptr);
+    EXPECT_NE(menu->findChild<QAction*>(QStringLiteral("aboutCommand")), nullptr);
+    ASSERT_NO_FATAL_FAILURE(closeMenuByEscape());
+    ASSERT_EQ(root()->presentedViewController(), page.data());
+    EXPECT_EQ(window->focusWidget(), page->darkUIStyleBtn);
 
     fake.setUpgrading(false);
     center.post("hcv_firmwareUpgradeDidEnd", context);
@@ -766,6 +859,10 @@ TEST_F(MainWindowTest, SideMenuOpensLinksAndTheSettingsPage) {
     QPointer<HamburgerMenuViewController> menu =
         qobject_cast<HamburgerMenuViewController*>(root()->presentedViewController());
     ASSERT_NE(menu, nullptr);
+    // The panel hangs under the button that opened it, as the window shows them.
+    const QPoint underButton = root()->hamburgerButton()->mapTo(
+        window, QPoint(0, root()->hamburgerButton()->height() + 8));
+    EXPECT_EQ(menu->menuView()->mapTo(window, QPoint(0, 0)), underButton);
 
     // A click inside the panel between entries keeps the menu; one outside closes it.
     QTest::mouseClick(menu, Qt::LeftButton, {},
@@ -1039,6 +1136,47 @@ TEST_F(HoverTest, ReportsEnteringOnceAndLeavingOnce) {
 
 namespace quorvel::testing {
 namespace {
+
+// The View menu's full-screen command says what choosing it does, in the user's language: once it
+// has put the window in full screen, it reads "Exit Full Screen", and chosen again, it puts the
+// window back and reads "Enter Full Screen" again.
+TEST_F(MainWindowTest, TheFullScreenCommandSaysWhatItDoesInEveryLanguage) {
+    struct Words {
+        AppLanguage language;
+        const char* enter;
+        const char* exit;
+    };
+    const std::vector<Words> table{
+        {AppLanguage::English, "Enter Full Screen", "Exit Full Screen"},
+        {AppLanguage::German, "Vollbildmodus aktivieren", "Vollbildmodus beenden"},
+        {AppLanguage::Dutch, "Schermvullende weergave activeren",
+         "Schermvullende weergave deactiveren"},
+        {AppLanguage::Polish, "Włącz pełny ekran", "Wyłącz pełny ekran"},
+        {AppLanguage::Czech, "Přejít na celou obrazovku", "Ukončit režim celé obrazovky"},
+        {AppLanguage::French, "Passer en mode plein écran", "Quitter le mode plein écran"},
+    };
+    const auto command = [this] {
+        return window->findChild<QMenu*>(MenuIdentifier::view)
+            ->findChild<QAction*>(QStringLiteral("fullscreenCommand"));
+    };
+    for (const Words& words : table) {
+        SCOPED_TRACE(std::string(rawValue(words.language)));
+        ASSERT_TRUE(installInterfaceLanguage(words.language));
+        delete window.data();
+        window = scene->connectScene(appDelegate);
+        settle();
+        EXPECT_EQ(command()->text(), QString::fromUtf8(words.enter));
+        command()->trigger();
+        settle();
+        EXPECT_TRUE(window->isFullScreen());
+        EXPECT_EQ(command()->text(), QString::fromUtf8(words.exit));
+        command()->trigger();
+        settle();
+        EXPECT_FALSE(window->isFullScreen());
+        EXPECT_EQ(command()->text(), QString::fromUtf8(words.enter));
+    }
+    ASSERT_TRUE(installInterfaceLanguage(AppLanguage::English));
+}
 
 TEST_F(MainWindowTest, ScreensShowTheInstalledLanguage) {
     ASSERT_TRUE(installInterfaceLanguage(AppLanguage::German));

@@ -47,8 +47,10 @@ void HamburgerMenuButton::openSideMenu(HamburgerMenuButton* button) {
     auto* menu = ScreenFactory::shared().instantiate<HamburgerMenuViewController>(
         QStringLiteral("Main"), QStringLiteral("HamburgerMenuViewController"));
     if (menu != nullptr) {
-        menu->setAnchor(button->mapTo(button->window(), QPoint(0, button->height() + 8)));
         presenter->present(menu, true);
+        // Where the menu lies once presented: over the page, below the window's menu bar.
+        const QPoint underButton = button->mapTo(button->window(), QPoint(0, button->height() + 8));
+        menu->setAnchor(menu->mapFrom(button->window(), underButton));
     }
 }
 

@@ -17,7 +17,7 @@ class HamburgerMenuViewController final : public BaseViewController {
     explicit HamburgerMenuViewController(QWidget* parent = nullptr);
 
     std::function<void()> closeHandler;
-    // Places the panel's top-left corner (in the window's coordinates), under the button that
+    // Places the panel's top-left corner (in the menu's own coordinates), under the button that
     // opened it.
     void setAnchor(QPoint topLeft);
     QWidget* menuView() const { return menuView_; }

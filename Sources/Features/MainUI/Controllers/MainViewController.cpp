@@ -206,7 +206,6 @@ void MainViewController::firmwareNoficationReceiver(bool isUpgrading) {
         delete shieldView_.data();
         shieldView_ = new UpgradeShieldView(host);
     }
-    shieldView_->setGeometry(host->rect());
     shieldView_->raise();
     shieldView_->setHidden(!isUpgrading);
 

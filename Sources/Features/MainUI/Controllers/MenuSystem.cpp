@@ -84,7 +84,7 @@ void MenuBuilder::removeChildMenus(const QString& identifier, const std::vector<
     }
 }
 
-MenuElement standardMainMenu(const StandardMenuActions& actions) {
+MenuElement standardMainMenu(const StandardMenuActions& actions, bool windowIsFullScreen) {
     using M = MenuElement;
     namespace Id = MenuIdentifier;
     const auto none = [] {};
@@ -134,7 +134,9 @@ MenuElement standardMainMenu(const StandardMenuActions& actions) {
                                             L("menu_show_sidebar", "Show Sidebar"), none)}),
                         M::menu(Id::fullscreen, {},
                                 {M::command(QStringLiteral("fullscreenCommand"),
-                                            L("menu_enter_full_screen", "Enter Full Screen"),
+                                            windowIsFullScreen
+                                                ? L("menu_exit_full_screen", "Exit Full Screen")
+                                                : L("menu_enter_full_screen", "Enter Full Screen"),
                                             orNothing(actions.toggleFullScreen),
                                             QKeySequence::FullScreen)}),
                     }),

@@ -86,7 +86,8 @@ struct StandardMenuActions {
     std::function<void()> help;
 };
 
-// The desktop's standard main menu, before the application prunes it.
-MenuElement standardMainMenu(const StandardMenuActions& actions);
+// The desktop's standard main menu, before the application prunes it. Its full-screen command
+// says what choosing it does: "Exit Full Screen" while the window is in full screen.
+MenuElement standardMainMenu(const StandardMenuActions& actions, bool windowIsFullScreen);
 
 }  // namespace quorvel

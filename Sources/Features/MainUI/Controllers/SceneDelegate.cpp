@@ -3,9 +3,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
+#include <QScreen>
+#include <QWindow>
+#include <QWindowStateChangeEvent>
+#include <utility>
 
 #include "Common/UIKit/AlertController.h"
 #include "Common/UIKit/Localization.h"
@@ -52,13 +57,18 @@ MainWindow::MainWindow(AppDelegate& appDelegate) : appDelegate_(appDelegate) {
     setWindowTitle(QStringLiteral("Quorvel"));
     root_ = new MainViewController;
     root_->setFixedSize(contentWidth, contentHeight);
-    setCentralWidget(root_);
+    // The window's own background, the page in its middle.
+    auto* background = new QWidget;
+    background->setObjectName(QStringLiteral("pageBackground"));
+    auto* centring = new QGridLayout(background);
+    centring->setContentsMargins(0, 0, 0, 0);
+    centring->addWidget(root_, 0, 0, Qt::AlignCenter);
+    setCentralWidget(background);
     setKeyWindowRootViewController(root_);
     afterNextPaint(root_, [this] { emit firstPaint(); });
     appDelegate_.menuRebuildHandler = [this] { rebuildMenus(); };
     rebuildMenus();
-    // Neither larger nor smaller than its content.
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    keepThePageSize(true);
 }
 
 MainWindow::~MainWindow() {
@@ -82,7 +92,7 @@ void MainWindow::rebuildMenus() {
     };
     actions.help = [] { openAppLinkOrSayWhy(AppLinkKind::helpSite, nullptr); };
 
-    MenuBuilder builder(standardMainMenu(actions), true);
+    MenuBuilder builder(standardMainMenu(actions, isFullScreen()), true);
     appDelegate_.buildMenu(builder);
 
     QMenuBar* bar = menuBar();
@@ -98,6 +108,8 @@ void MainWindow::rebuildMenus() {
         }
         QMenu* menu = bar->addMenu(top.title);
         menu->setObjectName(top.identifier);
+        // The menu takes the keys while it is open: a screen that takes them all stops first.
+        connect(menu, &QMenu::aboutToShow, this, [this] { root_->menuWillOpenOverPresented(); });
         bool needsSeparator = false;
         for (const MenuElement& child : top.children) {
             addMenuElement(menu, child, needsSeparator);
@@ -226,9 +238,46 @@ void MainWindow::showLaidOut() {
 void MainWindow::toggleFullScreen() {
     if (isFullScreen()) {
         showNormal();
-    } else {
-        showFullScreen();
+        return;
     }
+    geometryBeforeFullScreen_ = geometry();
+    // Before the request: a window manager makes no window larger than its size hints allow.
+    keepThePageSize(false);
+    showFullScreen();
+}
+
+void MainWindow::keepThePageSize(bool keep) {
+    if (keep) {
+        layout()->setSizeConstraint(QLayout::SetFixedSize);
+        return;
+    }
+    // Never smaller than the page, which keeps its size.
+    layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange) {
+        return;
+    }
+    const bool wasFullScreen =
+        static_cast<QWindowStateChangeEvent*>(event)->oldState().testFlag(Qt::WindowFullScreen);
+    if (wasFullScreen == isFullScreen()) {
+        return;
+    }
+    // The window takes its place itself, also where no window manager (or one that keeps to the
+    // size hints) makes it so: set on its window, the place leaves the full-screen state as it is.
+    if (isFullScreen()) {
+        keepThePageSize(false);
+        windowHandle()->setGeometry(screen()->geometry());
+    } else {
+        keepThePageSize(true);
+        if (const std::optional<QRect> before = std::exchange(geometryBeforeFullScreen_, {})) {
+            windowHandle()->setGeometry(*before);
+        }
+    }
+    rebuildMenus();
 }
 
 SceneDelegate::SceneDelegate() {

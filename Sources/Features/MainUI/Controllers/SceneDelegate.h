@@ -2,8 +2,10 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QRect>
 #include <chrono>
 #include <memory>
+#include <optional>
 
 #include "Ports/RunLoop.h"
 
@@ -13,8 +15,9 @@ class AlertController;
 class AppDelegate;
 class MainViewController;
 
-// The application's one window: a fixed 1440 by 900 content area holding the main screen, the
-// title in the title bar and the pruned main menu.
+// The application's one window: the pruned main menu over a fixed 1440 by 900 page holding the
+// main screen, and the title in the title bar. The window keeps the page's size; in full screen it
+// covers the screen, the page centred on the window's background.
 class MainWindow final : public QMainWindow {
     Q_OBJECT
   public:
@@ -47,6 +50,9 @@ class MainWindow final : public QMainWindow {
     // Keys no control took (the focus is nowhere in particular) go to the screens' chain.
     void keyPressEvent(QKeyEvent* event) override;
     bool focusNextPrevChild(bool next) override;
+    // However the window goes into full screen or out of it (the menu, the window manager), its
+    // size rule, its place and the menu's words follow.
+    void changeEvent(QEvent* event) override;
     // The window is the application: however it is closed (its close button and Alt+F4, the
     // menu's Quit and Ctrl+Q, Close Window, a quit of the application) the application quits, and
     // only here. What would be lost is asked about first: the work of a presented screen (see
@@ -56,6 +62,9 @@ class MainWindow final : public QMainWindow {
   private:
     void showLaidOut();
     void toggleFullScreen();
+    // Whether the window keeps the page's size (the size hints the window manager reads), or may
+    // grow, as in full screen.
+    void keepThePageSize(bool keep);
     // Stores what is pending first; true when the disk has taken everything. Else asks whether
     // to quit and lose what it refused, and closes the window on that answer.
     bool readyToQuit();
@@ -65,6 +74,8 @@ class MainWindow final : public QMainWindow {
     TimerHandle showTimer_;
     QPointer<AlertController> quitQuestion_;
     bool losingUnsavedSettings_ = false;
+    // Where the window was before it went into full screen, to go back to.
+    std::optional<QRect> geometryBeforeFullScreen_;
 };
 
 // Connects the window: sizes it, titles it and gives it the appearance from the settings.

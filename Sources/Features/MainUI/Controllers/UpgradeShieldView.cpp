@@ -4,7 +4,8 @@ namespace quorvel {
 
 UpgradeShieldView::UpgradeShieldView(QWidget* window)
     : QWidget(window),
-      keyCatcher_(*this, [this](const QKeyEvent& /*key*/) { return !isHidden(); }) {
+      keyCatcher_(*this, [this](const QKeyEvent& /*key*/) { return !isHidden(); }),
+      cover_(*this) {
     setObjectName(QStringLiteral("upgradeShieldView"));
     setAttribute(Qt::WA_NoSystemBackground);
 }

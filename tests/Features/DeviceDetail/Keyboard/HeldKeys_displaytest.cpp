@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QObject>
@@ -18,7 +16,7 @@
 #include <utility>
 #include <vector>
 
-#include "DisplaySupport/ApplicationOnDisplay.h"
+#include "DisplaySupport/OnTheServer.h"
 #include "DisplaySupport/ServerKeyboard.h"
 #include "Features/DeviceDetail/Keyboard/MacroEditorInTheWindow.h"
 
@@ -50,51 +48,23 @@ class KeyArrivals : public QObject {
     std::vector<std::pair<int, QEvent::Type>> arrivals_;
 };
 
-class HeldKeysOnTheServer : public MacroEditorInTheWindow {
+class HeldKeysOnTheServer : public OnTheServer<MacroEditorInTheWindow> {
   protected:
-    static void SetUpTestSuite() { display() = ApplicationOnDisplay::start(); }
-
     void SetUp() override {
-        if (display().empty()) {
-            GTEST_SKIP() << "no Xvfb to type on (scripts/install-deps installs it)";
+        OnTheServer::SetUp();
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
         }
-        MacroEditorInTheWindow::SetUp();
         keyboard.emplace(display());
         ASSERT_TRUE(keyboard->isConnected());
         // The server's own repeat, quicker than a desktop's so that the test takes less time.
         ASSERT_NO_FATAL_FAILURE(keyboard->setRepeat(150ms, 25ms));
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
         ASSERT_NO_FATAL_FAILURE(keyboard->focus(window->winId()));
         ASSERT_TRUE(waitUntil([this] { return QGuiApplication::focusWindow() == handle(); }))
             << "the window did not get the keyboard";
         handle()->installEventFilter(&arrivals);
     }
-    void TearDown() override {
-        if (!display().empty()) {
-            MacroEditorInTheWindow::TearDown();
-        }
-    }
 
-    static std::string& display() {
-        static std::string name;
-        return name;
-    }
-
-    // Handles what comes in until `done` holds; false when it did not within a generous time,
-    // as the X server's repeat runs on its own clock.
-    bool waitUntil(const std::function<bool()>& done) {
-        QElapsedTimer waited;
-        waited.start();
-        while (!done()) {
-            if (waited.elapsed() > 60'000) {
-                return false;
-            }
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-            settle();
-        }
-        return true;
-    }
     // Waits until the window has had `count` more presses of `key` than it had before.
     void waitForPresses(int key, int before, int count) {
         ASSERT_TRUE(waitUntil([&] {

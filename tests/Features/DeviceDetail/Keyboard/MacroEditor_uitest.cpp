@@ -312,8 +312,9 @@ TEST_F(MacroEditor, TheRecorderStripTakesTheKeysAndShowsItsRing) {
 }
 
 // While recording, every key typed is a step and does nothing else: Escape closes nothing, Tab and
-// Shift+Tab move no focus, so Space and Return after them press no button, and no shortcut of the
-// window fires. Holding Escape for a second ends the recording and leaves no step.
+// Shift+Tab move no focus, nor does Alt to the menu bar, so Space and Return after them press no
+// button and open no menu, and no shortcut of the window fires. Holding Escape for a second ends
+// the recording and leaves no step.
 TEST_F(MacroEditorInTheWindow, EveryKeyTypedWhileRecordingIsAStepAndDoesNothingElse) {
     ASSERT_NO_FATAL_FAILURE(activate(window));
     KPX_Macro stored = burstMacro();
@@ -337,6 +338,14 @@ TEST_F(MacroEditorInTheWindow, EveryKeyTypedWhileRecordingIsAStepAndDoesNothingE
          keySequence({{{MacKeyCode::control, false}},
                       stroke(MacKeyCode::m),
                       {{MacKeyCode::control, true}}})},
+        // Alt let go alone hands the keyboard to the menu bar elsewhere.
+        {"Alt",
+         [&] {
+             QTest::keyPress(handle(), Qt::Key_Alt, Qt::AltModifier);
+             QTest::keyRelease(handle(), Qt::Key_Alt);
+             settle();
+         },
+         stroke(MacKeyCode::option)},
         // Escape down with another key is no hold that ends the recording.
         {"A while Escape is down",
          [&] {
@@ -521,32 +530,53 @@ TEST_F(MacroEditorInTheWindow, KeysWithoutAKeyCodeAreEachAKeystroke) {
                                              {MacKeyCode::unknown, true}}));
 }
 
-// A menu of the window opened with the mouse while recording takes no key from the recording:
-// the keys typed are steps, and the menu's entries do not move.
-TEST_F(MacroEditorInTheWindow, AMenuOpenedWhileRecordingTakesNoKey) {
+// The window's menu opened by a click while recording (the menu bar lies above the editor) stops
+// the recording as Stop does: the steps stay, the fields take input again and Record says so. The
+// menu then takes the keys typed, which are no steps: they move through it, and Escape closes it
+// (a second leaves the menu bar), leaving the editor as it was and the focus on Record. The menu's
+// Quit asks what Exit asks.
+TEST_F(MacroEditorInTheWindow, AMenuOpenedWhileRecordingStopsItAsStopDoes) {
     ASSERT_NO_FATAL_FAILURE(activate(window));
-    QPointer<KPX_MacroEditorViewController> editor = presentEditor(std::nullopt);
-    ASSERT_NO_FATAL_FAILURE(startRecording(editor));
-    QMenuBar* bar = window->menuBar();
-    ASSERT_FALSE(bar->actions().isEmpty());
-    QTest::mouseClick(bar, Qt::LeftButton, {},
-                      bar->actionGeometry(bar->actions().first()).center());
-    settle();
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    ASSERT_NE(menu, nullptr) << "no menu opened";
-    const QAction* active = menu->activeAction();
-
-    type(Qt::Key_Down);
-    type(Qt::Key_Return);
+    QPointer<KPX_MacroEditorViewController> editor;
+    ASSERT_NO_FATAL_FAILURE(recordIn(std::nullopt, editor));
+    type(Qt::Key_A);
+    QMenu* menu = openMenuByClick(MenuIdentifier::application);
+    ASSERT_NE(menu, nullptr) << "the click did not reach the menu bar";
     ASSERT_FALSE(editor.isNull());
-    EXPECT_EQ(QApplication::activePopupWidget(), menu);
-    EXPECT_EQ(menu->activeAction(), active);
-    EXPECT_TRUE(editor->recorderView()->isRecording());
-    EXPECT_EQ(
-        stepNames(editor->recorderView()->keyList()),
-        stepNames(keySequence({stroke(MacKeyCode::downArrow), stroke(MacKeyCode::returnKey)})));
-    menu->close();
+    EXPECT_FALSE(editor->recorderView()->isRecording());
+    EXPECT_FALSE(editor->recorderView()->hintLabel()->isVisible());
+    EXPECT_FALSE(editor->recordBtn()->isChecked());
+    EXPECT_EQ(editor->recordBtn()->text(), QStringLiteral("Record"));
+    EXPECT_TRUE(editor->nameTextField()->isEnabled());
+    EXPECT_TRUE(editor->customTimeDelayTextField()->isEnabled());
+
+    const QAction* active = menu->activeAction();
+    type(Qt::Key_Down);
+    EXPECT_NE(menu->activeAction(), active) << "the menu took no key";
+    ASSERT_NO_FATAL_FAILURE(closeMenuByEscape());
+    ASSERT_FALSE(editor.isNull());
+    EXPECT_EQ(root()->presentedViewController(), editor.data());
+    EXPECT_EQ(topAlert(editor), nullptr);
+    EXPECT_EQ(window->focusWidget(), editor->recordBtn());
+    EXPECT_EQ(stepNames(editor->recorderView()->keyList()), stepNames(stroke(MacKeyCode::a)));
+
+    ASSERT_NO_FATAL_FAILURE(startRecording(editor));
+    type(Qt::Key_B);
+    menu = openMenuByClick(MenuIdentifier::application);
+    ASSERT_NE(menu, nullptr);
+    ASSERT_NO_FATAL_FAILURE(chooseByClick(menu, QStringLiteral("quitCommand")));
+    ASSERT_FALSE(editor.isNull());
+    EXPECT_TRUE(window->isVisible());
+    AlertController* question = topAlert(editor);
+    ASSERT_NE(question, nullptr) << "quit without asking";
+    EXPECT_EQ(question->message(),
+              QStringLiteral(
+                  "This macro has not been saved. Exiting the editor will discard this macro."));
+    EXPECT_EQ(stepNames(editor->macro().keys), stepNames(stroke(MacKeyCode::b)));
+    question->trigger(0);  // Cancel
     settle();
+    ASSERT_FALSE(editor.isNull());
+    EXPECT_TRUE(window->isVisible());
 }
 
 extern "C" void ignoreSignal(int /*signal*/) {}

@@ -478,6 +478,13 @@ bool KPX_MacroEditorViewController::askBeforeLeaving(const std::function<void()>
     return true;
 }
 
+void KPX_MacroEditorViewController::menuWillOpen() {
+    if (recorderView_->isRecording()) {
+        onTapRecordBtn();
+        recordBtn_->setFocus(Qt::OtherFocusReason);
+    }
+}
+
 void KPX_MacroEditorViewController::confirmExit(const QString& message,
                                                 std::function<void()> afterLeaving) {
     afterLeaving_ = std::move(afterLeaving);

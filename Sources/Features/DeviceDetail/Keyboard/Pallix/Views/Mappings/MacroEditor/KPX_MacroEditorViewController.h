@@ -74,6 +74,8 @@ class KPX_MacroEditorViewController final : public BaseViewController {
     std::optional<std::string> unsavedWork() override;
     // Asks what Exit asks; "Exit Editor" leaves, then runs `afterLeaving`.
     bool askBeforeLeaving(const std::function<void()>& afterLeaving) override;
+    // A recording stops as Stop stops it; the user carries on from Record once the menu closes.
+    void menuWillOpen() override;
 
   protected:
     void viewDidLoad() override;

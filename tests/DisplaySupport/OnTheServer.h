@@ -1,0 +1,59 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTest>
+#include <functional>
+#include <string>
+
+#include "DisplaySupport/ApplicationOnDisplay.h"
+
+namespace quorvel::testing {
+
+// A test of the application's window, as `Fixture` makes it, shown on the display test program's
+// X server; skipped where no Xvfb runs.
+template <typename Fixture>
+class OnTheServer : public Fixture {
+  protected:
+    static void SetUpTestSuite() { display() = ApplicationOnDisplay::start(); }
+
+    void SetUp() override {
+        if (display().empty()) {
+            GTEST_SKIP() << "no Xvfb to show the window on (scripts/install-deps installs it)";
+        }
+        Fixture::SetUp();
+        this->window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(this->window));
+    }
+    void TearDown() override {
+        if (!display().empty()) {
+            Fixture::TearDown();
+        }
+    }
+
+    static std::string& display() {
+        static std::string name;
+        return name;
+    }
+
+    // Handles what comes in from the server, and what that sets going in the test's own loop,
+    // until `done` holds; false when it did not within a generous time, as the server answers on
+    // its own clock.
+    bool waitUntil(const std::function<bool()>& done) {
+        QElapsedTimer waited;
+        waited.start();
+        while (!done()) {
+            if (waited.elapsed() > 60'000) {
+                return false;
+            }
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            this->settle();
+        }
+        return true;
+    }
+};
+
+}  // namespace quorvel::testing

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+struct _XDisplay;
+
+namespace quorvel::testing {
+
+// A client's connection to an X server with XTEST, through which a test acts as a user's keyboard
+// or mouse; none (the failure said) when the server cannot be reached or has no XTEST. It closes
+// with the object.
+class ServerConnection {
+  public:
+    explicit ServerConnection(const std::string& display);
+    ~ServerConnection();
+    ServerConnection(const ServerConnection&) = delete;
+    ServerConnection& operator=(const ServerConnection&) = delete;
+
+    _XDisplay* get() const { return display_; }
+
+  private:
+    _XDisplay* display_ = nullptr;
+};
+
+}  // namespace quorvel::testing
