@@ -504,6 +504,7 @@ int main(int argc, char** argv) {
         }
         if (options.settledOn) {
             if (now - program.started() > options.timeout) {
+                program.stop();
                 fail("the program did not say \"" + *options.settledOn + "\" within " +
                      std::to_string(options.timeout.count()) + " ms");
             }
