@@ -30,6 +30,11 @@ namespace quorvel {
 namespace {
 
 using namespace std::chrono_literals;
+
+// How long the application may take to do what a test waits for: an ASan build starts in a few
+// seconds, and on a machine busy with other work in twenty and more. Only a run that never does
+// it meets this.
+constexpr std::chrono::seconds kDeadline = 120s;
 namespace fs = std::filesystem;
 
 constexpr std::string_view kCardsLine = "quorvel: device cards: ";
@@ -129,7 +134,7 @@ TEST_F(ApplicationMockTest, ACorvaneDongleGetsItsCardAndItsProfileOnEveryPlug) {
             [&](const std::string& line) {
                 return isCardsLine(line) && cardsOf(line).empty() != withCards;
             },
-            20s);
+            kDeadline);
     };
 
     const std::string shown = cardsLine(true);
@@ -140,7 +145,7 @@ TEST_F(ApplicationMockTest, ACorvaneDongleGetsItsCardAndItsProfileOnEveryPlug) {
     ASSERT_FALSE(profile.empty());
     // The profile follows the queries of the connection; give the writer its time.
     const auto pushed = [&](std::size_t from) {
-        const auto deadline = std::chrono::steady_clock::now() + 20s;
+        const auto deadline = std::chrono::steady_clock::now() + kDeadline;
         while (std::chrono::steady_clock::now() < deadline) {
             if (inOrder(framesReceived(*headset, from), profile)) {
                 return true;
@@ -181,7 +186,8 @@ TEST_F(ApplicationMockTest, TheStartListsTheDevicesOnceAndLeavesLibusbAlone) {
     ASSERT_TRUE(app.isStarted());
 
     const std::string shown = app.waitForLine(
-        [](const std::string& line) { return isCardsLine(line) && !cardsOf(line).empty(); }, 20s);
+        [](const std::string& line) { return isCardsLine(line) && !cardsOf(line).empty(); },
+        kDeadline);
     ASSERT_FALSE(shown.empty()) << "no card; the application said:\n"
                                 << ::testing::PrintToString(app.lines());
     EXPECT_EQ(testing::readTextFile(calls), "udev_enumerate_scan_devices main\n");
@@ -189,7 +195,7 @@ TEST_F(ApplicationMockTest, TheStartListsTheDevicesOnceAndLeavesLibusbAlone) {
 }
 
 // Polls `done` for up to `seconds`, for what another process does in its own time.
-bool eventually(const std::function<bool()>& done, std::chrono::seconds seconds = 20s) {
+bool eventually(const std::function<bool()>& done, std::chrono::seconds seconds = kDeadline) {
     const auto deadline = std::chrono::steady_clock::now() + seconds;
     while (!done()) {
         if (std::chrono::steady_clock::now() > deadline) {

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <thread>
@@ -29,13 +30,22 @@ struct Start {
     const char* name;
     bool headsets;
     bool dark;
-    // What the window settles on: its cards and its page, as the application tells them.
-    const char* cards;
+    // The page the window settles on, as the application tells it.
     const char* page;
 };
 
-// The simulated devices: a Corvane and a Rondel 3 headset.
-constexpr const char* kBothHeadsets = "Corvane Wireless, Rondel 3";
+// The cards of the simulated devices, a Corvane and a Rondel 3 headset.
+std::vector<std::string> bothHeadsets() {
+    return {"Corvane Wireless", "Rondel 3"};
+}
+
+// The line the application's hooks write once its window's drawing has come to rest on `page`
+// with the `cards` shown, the `alert` in front and the keyboard's ring on the control `ring`.
+std::string drawnLine(const std::string& page, const std::vector<std::string>& cards,
+                      const std::string& alert = "", const std::string& ring = "") {
+    const nlohmann::json shown{{"page", page}, {"cards", cards}, {"alert", alert}, {"ring", ring}};
+    return "quorvel: window drawn: " + shown.dump();
+}
 
 std::string nameOf(const ::testing::TestParamInfo<Start>& info) {
     return info.param.name;
@@ -57,9 +67,9 @@ class ProbedApplication {
     }
 
     // Runs the application with its folders in `home` (on the simulated headsets, or on no
-    // device) until its window has settled, with the probe's `probeOptions` and its pictures in
-    // `pictures`; what the probe and the application said.
-    std::vector<std::string> run(const fs::path& home, bool headsets,
+    // device) until it says its window has drawn what `settledOn` says, with the probe's
+    // `probeOptions` and its pictures in `pictures`; what the probe and the application said.
+    std::vector<std::string> run(const fs::path& home, bool headsets, const std::string& settledOn,
                                  const std::vector<std::string>& probeOptions,
                                  const fs::path& pictures) const {
         fs::create_directories(home / "runtime");
@@ -74,9 +84,11 @@ class ProbedApplication {
             "XDG_DATA_HOME=" + (home / "data").string(),
             "XDG_CACHE_HOME=" + (home / "cache").string(),
             "XDG_RUNTIME_DIR=" + (home / "runtime").string()};
-        // A session bus of its own, as on a desktop.
-        std::vector<std::string> command = {"dbus-run-session", "--", probe().string(), "--save",
-                                            pictures.string()};
+        // A session bus of its own, as on a desktop. The deadline, far above the slowest start
+        // on a busy machine, only fails a run whose window never draws what it waits for.
+        std::vector<std::string> command = {
+            "dbus-run-session", "--",      probe().string(), "--save", pictures.string(),
+            "--settled-on",     settledOn, "--timeout-ms",   "150000"};
         command.insert(command.end(), probeOptions.begin(), probeOptions.end());
         command.insert(command.end(), {"--", application().string()});
         testing::ChildProcess program(command, environment);
@@ -85,7 +97,7 @@ class ProbedApplication {
             [](const std::string& line) {
                 return line.rfind("probe: verdict", 0) == 0 || line.rfind("probe: error", 0) == 0;
             },
-            180s);
+            240s);
         EXPECT_FALSE(verdict.empty()) << ::testing::PrintToString(program.lines());
         // The bus's runner ends its bus once the probe has ended; stopped before, it would leave
         // the bus behind, holding the standard error that the run is read from.
@@ -136,7 +148,12 @@ class FirstFrameTest : public ::testing::TestWithParam<Start> {
         fs::create_directories(settings);
         testing::writeTextFile(settings / "settings.json",
                                start.dark ? R"({"_app_ui_mode_key": 2})" : "{}");
-        return application.run(home.location(), start.headsets, {}, pictures);
+        return application.run(home.location(), start.headsets, drawnLine(start.page, cards(start)),
+                               {}, pictures);
+    }
+
+    static std::vector<std::string> cards(const Start& start) {
+        return start.headsets ? bothHeadsets() : std::vector<std::string>{};
     }
 
     ProbedApplication application;
@@ -153,9 +170,11 @@ TEST_P(FirstFrameTest, TheFirstFrameIsTheFinishedPage) {
     const std::string said =
         "\n" + ::testing::PrintToString(report) + "\npictures in " + pictures.path();
 
-    EXPECT_EQ(last(report, "quorvel: device cards:"),
-              std::string("quorvel: device cards: ") + start.cards)
-        << said;
+    std::string names;
+    for (const std::string& name : cards(start)) {
+        names += (names.empty() ? "" : ", ") + name;
+    }
+    EXPECT_EQ(last(report, "quorvel: device cards:"), "quorvel: device cards: " + names) << said;
     EXPECT_EQ(last(report, "quorvel: page:"), std::string("quorvel: page: ") + start.page) << said;
     EXPECT_TRUE(says(report, "first frame caught alone: yes")) << said;
     EXPECT_TRUE(says(report, "first frame is the settled picture: yes")) << said;
@@ -164,13 +183,12 @@ TEST_P(FirstFrameTest, TheFirstFrameIsTheFinishedPage) {
     EXPECT_TRUE(fs::exists(pictures / "first.png")) << said;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Starts, FirstFrameTest,
-    ::testing::Values(Start{"TwoHeadsetsLight", true, false, kBothHeadsets, "devices"},
-                      Start{"TwoHeadsetsDark", true, true, kBothHeadsets, "devices"},
-                      Start{"NoDeviceLight", false, false, "", "no device"},
-                      Start{"NoDeviceDark", false, true, "", "no device"}),
-    nameOf);
+INSTANTIATE_TEST_SUITE_P(Starts, FirstFrameTest,
+                         ::testing::Values(Start{"TwoHeadsetsLight", true, false, "devices"},
+                                           Start{"TwoHeadsetsDark", true, true, "devices"},
+                                           Start{"NoDeviceLight", false, false, "no device"},
+                                           Start{"NoDeviceDark", false, true, "no device"}),
+                         nameOf);
 
 // Where the default button of the alert in front lies in `picture`: a run of its strong, even fill
 // down the column a little left of the middle, where the alert stands with its one button as wide
@@ -252,9 +270,11 @@ TEST_F(StartUpAlertTest, ItsDefaultButtonShowsTheRingHoweverLateTheWindowIsActiv
         fs::create_directories(home / "config");
         testing::writeTextFile(home / "config" / "com.zentrik.QuorvelDesktopApp", "not a folder");
         const testing::ScratchFolder pictures("start-up-alert-pictures");
+        // The picture counts once the alert is drawn with the ring round its one button.
         const std::vector<std::string> report =
-            application.run(home.location(), true, {"--focus-after-ms", std::to_string(focusAfter)},
-                            pictures.location());
+            application.run(home.location(), true,
+                            drawnLine("devices", bothHeadsets(), "Settings cannot be saved", "OK"),
+                            {"--focus-after-ms", std::to_string(focusAfter)}, pictures.location());
         const std::string said =
             "\n" + ::testing::PrintToString(report) + "\npictures in " + pictures.path();
 

@@ -3,15 +3,15 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QLabel>
 #include <QObject>
-#include <QStringList>
 #include <nlohmann/json.hpp>
+#include <string>
 
+#include "AppHooks/DrawnWindowReporter.h"
 #include "AppHooks/StandardInputTestCommands.h"
+#include "AppHooks/WindowContents.h"
 #include "Common/UIKit/AlertController.h"
 #include "Features/MainUI/Controllers/BlankViewController.h"
-#include "Features/MainUI/Controllers/DeviceCardView.h"
 #include "Features/MainUI/Controllers/DevicesViewController.h"
 #include "Features/MainUI/Controllers/SceneDelegate.h"
 #include "TestHooks.h"
@@ -26,25 +26,18 @@ namespace {
 // a window on the screen shows a moment later, so the cards are named as listed.)
 void reportDeviceCards(MainWindow& window) {
     auto* devices = window.findChild<DevicesViewController*>();
-    auto* noDevice = window.findChild<BlankViewController*>();
-    if (devices == nullptr || noDevice == nullptr) {
+    if (devices == nullptr || window.findChild<BlankViewController*>() == nullptr) {
         writeStandardErrorLine("quorvel: no device list to report");
         return;
     }
-    QObject::connect(devices, &DevicesViewController::devicesReloaded, devices,
-                     [&window, devices, noDevice] {
-                         QStringList names;
-                         for (const DeviceCardView* card : devices->cardViews()) {
-                             names << card->deviceNameLabel()->text();
-                         }
-                         writeStandardErrorLine("quorvel: device cards: " +
-                                                names.join(QStringLiteral(", ")).toStdString());
-                         const bool listShows = devices->isVisibleTo(&window);
-                         const bool noDeviceShows = noDevice->isVisibleTo(&window);
-                         writeStandardErrorLine(listShows == noDeviceShows ? "quorvel: page: none"
-                                                : listShows ? "quorvel: page: devices"
-                                                            : "quorvel: page: no device");
-                     });
+    QObject::connect(devices, &DevicesViewController::devicesReloaded, devices, [&window] {
+        std::string names;
+        for (const std::string& name : testing::deviceCardNames(window, false)) {
+            names += (names.empty() ? "" : ", ") + name;
+        }
+        writeStandardErrorLine("quorvel: device cards: " + names);
+        writeStandardErrorLine("quorvel: page: " + testing::pageShown(window));
+    });
 }
 
 // Tells on standard error every alert that shows, over any screen: "quorvel: alert: <JSON>" with
@@ -77,12 +70,13 @@ class AlertReporter final : public QObject {
 class ApplicationTestHooks final : public TestHooks {
   public:
     explicit ApplicationTestHooks(const TestHookTargets& targets)
-        : commands_(targets.window, targets.profiles) {
+        : drawings_(targets.window), commands_(targets.window, targets.profiles) {
         reportDeviceCards(targets.window);
     }
 
   private:
     AlertReporter alerts_;
+    testing::DrawnWindowReporter drawings_;
     testing::StandardInputTestCommands commands_;
 };
 

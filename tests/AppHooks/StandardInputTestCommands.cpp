@@ -19,6 +19,7 @@
 
 #include "AppHooks/FirmwarePageTestCommands.h"
 #include "AppHooks/HeldFirmwareTransfer.h"
+#include "AppHooks/WindowContents.h"
 #include "Common/UIKit/AlertController.h"
 #include "Common/UIKit/ScreenFactory.h"
 #include "Features/Common/Core/NotificationCenter.h"
@@ -312,21 +313,17 @@ bool StandardInputTestCommands::chooseAppearance(std::string_view name) {
 }
 
 bool StandardInputTestCommands::answerAlert(std::string_view button) {
-    const std::vector<BaseViewController*> shown = window_.rootViewController()->presentedChain();
-    for (auto screen = shown.rbegin(); screen != shown.rend(); ++screen) {
-        auto* alert = qobject_cast<AlertController*>(*screen);
-        if (alert == nullptr) {
-            continue;
-        }
-        // Only the alert in front takes a click.
-        const std::vector<AlertAction>& actions = alert->actions();
-        for (std::size_t index = 0; index < actions.size(); ++index) {
-            if (actions[index].title.toStdString() == button) {
-                alert->trigger(index);
-                return true;
-            }
-        }
+    // Only the alert in front takes a click.
+    AlertController* alert = alertInFront(window_);
+    if (alert == nullptr) {
         return false;
+    }
+    const std::vector<AlertAction>& actions = alert->actions();
+    for (std::size_t index = 0; index < actions.size(); ++index) {
+        if (actions[index].title.toStdString() == button) {
+            alert->trigger(index);
+            return true;
+        }
     }
     return false;
 }

@@ -1,8 +1,8 @@
 // Catches the frames a program's window gets on the X server, from outside the program, for the
 // start-up test and benchmark: what the user sees, not what the program says of itself.
 //
-//   quorvel_first_frame_probe [--quiet-ms N] [--timeout-ms N] [--focus-after-ms N]
-//                             [--save FOLDER] [--keep] -- program [args]
+//   quorvel_first_frame_probe [--settled-on LINE | --quiet-ms N] [--timeout-ms N]
+//                             [--focus-after-ms N] [--save FOLDER] [--keep] -- program [args]
 //
 // On the display of $DISPLAY, which must have no window manager, the probe takes the window
 // manager's place for as long as it runs: the program's first top-level window is mapped by the
@@ -10,17 +10,26 @@
 // --focus-after-ms, the probe gives the mapped window the keyboard's focus that much later, as a
 // window manager activates a new window, sooner or later. At each damage it holds the server
 // still (a server grab) while it reads the window's pixels, so that each picture is exactly what
-// the damage so far left on the screen. Once the window has drawn nothing for the quiet time (and
-// that long after the focus was given), the last picture is the settled one; the program is then
-// stopped (with --keep: once the probe is asked to stop, with SIGTERM, after it said "settled").
+// the damage so far left on the screen.
+// The program's standard error comes through the probe, which passes each line on to its own.
+// With --settled-on, the picture is settled once the program has written LINE there (after the
+// focus was given, when the probe gives it): a program that writes it once the display server
+// has done its drawing then has every damage of that drawing reach the probe before the probe
+// takes the picture, however long the drawing took; the --timeout-ms deadline (two minutes by
+// default) fails only a program that never writes it. Without it, for a program that says
+// nothing of its drawing (the benchmarks' Release build), the picture is settled once the window
+// has drawn nothing for the quiet time (and that long after the focus was given). The program is
+// then stopped (with --keep: once the probe is asked to stop, with SIGTERM, after it said
+// "settled").
 //
 // It writes on standard error, each line starting "probe: ": when the first frame came (from the
 // program's start), whether that frame is the settled picture pixel for pixel, and each later
 // drawing that left the pixels as they were (a repaint of identical pixels). With --save, the
 // first and settled pictures and every frame in between are written there as PNG files.
 // Exit status: 0 when the first frame is the settled picture and nothing was drawn again
-// identically, 1 when not, 2 when no frame could be caught.
+// identically, 1 when not, 2 when no frame could be caught or the picture never settled.
 
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -30,6 +39,8 @@
 #include <QPainter>
 #include <QRect>
 #include <QRegion>
+#include <array>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -38,6 +49,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // After Qt's headers: Xlib's macros (Status, None, Bool) are names in them.
@@ -74,8 +86,9 @@ std::string milliseconds(Clock::duration duration) {
 }
 
 struct Options {
+    std::optional<std::string> settledOn;
     std::chrono::milliseconds quiet = 1500ms;
-    std::chrono::milliseconds timeout = 60000ms;
+    std::chrono::milliseconds timeout = 120000ms;
     std::optional<std::chrono::milliseconds> focusAfter;
     std::string saveFolder;
     bool keep = false;
@@ -92,7 +105,9 @@ Options parse(int argc, char** argv) {
             ++index;
             break;
         }
-        if (argument == "--quiet-ms" && hasValue) {
+        if (argument == "--settled-on" && hasValue) {
+            options.settledOn = argv[++index];
+        } else if (argument == "--quiet-ms" && hasValue) {
             options.quiet = std::chrono::milliseconds(std::atoi(argv[++index]));
         } else if (argument == "--timeout-ms" && hasValue) {
             options.timeout = std::chrono::milliseconds(std::atoi(argv[++index]));
@@ -151,8 +166,60 @@ class XServer {
     int damageEvent_ = 0;
 };
 
+// The program's standard error, passed on line by line to the probe's own as it comes.
+class ProgramOutput {
+  public:
+    explicit ProgramOutput(int fd) : fd_(fd) {
+        fcntl(fd_, F_SETFL, fcntl(fd_, F_GETFL) | O_NONBLOCK);
+    }
+    ~ProgramOutput() {
+        if (fd_ >= 0) {
+            close(fd_);
+        }
+    }
+    ProgramOutput(const ProgramOutput&) = delete;
+    ProgramOutput& operator=(const ProgramOutput&) = delete;
+
+    int fd() const { return fd_; }
+
+    // The lines that came since the last call; what is left of a last line without its end once
+    // the program's side has closed.
+    std::vector<std::string> take() {
+        std::vector<std::string> lines;
+        char buffer[4096];
+        for (;;) {
+            const ssize_t count = fd_ < 0 ? 0 : read(fd_, buffer, sizeof buffer);
+            if (count < 0 && errno == EINTR) {
+                continue;
+            }
+            if (count <= 0) {
+                if (count == 0 && !pending_.empty()) {
+                    lines.push_back(std::exchange(pending_, {}));
+                    passOn(lines.back());
+                }
+                return lines;
+            }
+            pending_.append(buffer, static_cast<std::size_t>(count));
+            for (std::size_t end = 0; (end = pending_.find('\n')) != std::string::npos;) {
+                lines.push_back(pending_.substr(0, end));
+                pending_.erase(0, end + 1);
+                passOn(lines.back());
+            }
+        }
+    }
+
+  private:
+    static void passOn(const std::string& line) {
+        std::fprintf(stderr, "%s\n", line.c_str());
+        std::fflush(stderr);
+    }
+
+    int fd_ = -1;
+    std::string pending_;
+};
+
 // The program under test, stopped (SIGTERM, then SIGKILL) when it goes. Its standard output is
-// dropped; its standard error is the probe's.
+// dropped; its standard error comes through the probe (output()).
 class Program {
   public:
     explicit Program(const std::vector<std::string>& arguments) {
@@ -161,15 +228,22 @@ class Program {
             argv.push_back(const_cast<char*>(argument.c_str()));
         }
         argv.push_back(nullptr);
+        int ends[2];
+        if (pipe2(ends, O_CLOEXEC) != 0) {
+            fail("no pipe for the program's standard error");
+        }
         started_ = Clock::now();
         pid_ = fork();
         if (pid_ == 0) {
-            if (FILE* null = std::freopen("/dev/null", "w", stdout); null == nullptr) {
+            if (FILE* null = std::freopen("/dev/null", "w", stdout);
+                null == nullptr || dup2(ends[1], STDERR_FILENO) < 0) {
                 _exit(127);
             }
             execvp(argv[0], argv.data());
             _exit(127);
         }
+        close(ends[1]);
+        output_.emplace(ends[0]);
         if (pid_ < 0) {
             fail("cannot start " + arguments.front());
         }
@@ -179,6 +253,7 @@ class Program {
     Program& operator=(const Program&) = delete;
 
     Clock::time_point started() const { return started_; }
+    ProgramOutput& output() { return *output_; }
 
     bool hasEnded() {
         if (ended_) {
@@ -186,7 +261,18 @@ class Program {
         }
         int status = 0;
         ended_ = waitpid(pid_, &status, WNOHANG) == pid_;
+        if (ended_) {
+            // What it wrote last is passed on.
+            output_->take();
+        }
         return ended_;
+    }
+
+    // Passes on what the program writes, waiting for it up to `wait`.
+    void passOnOutput(std::chrono::milliseconds wait) {
+        pollfd written{output_->fd(), POLLIN, 0};
+        poll(&written, 1, static_cast<int>(wait.count()));
+        output_->take();
     }
 
     void stop() {
@@ -194,9 +280,10 @@ class Program {
             return;
         }
         kill(pid_, SIGTERM);
+        // What it writes as it ends is passed on meanwhile: a full pipe would hold it.
         const auto deadline = Clock::now() + 10s;
         while (!hasEnded() && Clock::now() < deadline) {
-            usleep(10000);
+            passOnOutput(10ms);
         }
         if (!hasEnded()) {
             kill(pid_, SIGKILL);
@@ -210,6 +297,7 @@ class Program {
     pid_t pid_ = -1;
     bool ended_ = false;
     Clock::time_point started_;
+    std::optional<ProgramOutput> output_;
 };
 
 // What one look at the window found: the pixels after every drawing reported so far, and the
@@ -393,8 +481,9 @@ int main(int argc, char** argv) {
     Program program(options.program);
 
     std::vector<Frame> frames;
-    const int fd = ConnectionNumber(display.get());
-    for (;;) {
+    std::array<pollfd, 2> watched{
+        {{ConnectionNumber(display.get()), POLLIN, 0}, {program.output().fd(), POLLIN, 0}}};
+    for (bool settled = false; !settled;) {
         watch.handlePending(frames);
         if (options.focusAfter) {
             watch.focusWhenDue(*options.focusAfter);
@@ -402,13 +491,32 @@ int main(int argc, char** argv) {
         const auto now = Clock::now();
         // The focus given is a change of its own: what it draws comes after it.
         const bool focusPending = options.focusAfter && !watch.focusedAt();
-        Clock::time_point lastChange = frames.empty() ? now : frames.back().at;
-        if (const auto focused = watch.focusedAt()) {
-            lastChange = std::max(lastChange, *focused);
+        for (const std::string& line : program.output().take()) {
+            if (options.settledOn && line == *options.settledOn && !focusPending) {
+                // Every damage the server made before the program's line is here after this.
+                XSync(display.get(), False);
+                watch.handlePending(frames);
+                settled = true;
+            }
         }
-        if (frames.empty() ? now - program.started() > options.timeout
-                           : !focusPending && now - lastChange > options.quiet) {
+        if (settled) {
             break;
+        }
+        if (options.settledOn) {
+            if (now - program.started() > options.timeout) {
+                program.stop();
+                fail("the program did not say \"" + *options.settledOn + "\" within " +
+                     std::to_string(options.timeout.count()) + " ms");
+            }
+        } else {
+            Clock::time_point lastChange = frames.empty() ? now : frames.back().at;
+            if (const auto focused = watch.focusedAt()) {
+                lastChange = std::max(lastChange, *focused);
+            }
+            if (frames.empty() ? now - program.started() > options.timeout
+                               : !focusPending && now - lastChange > options.quiet) {
+                break;
+            }
         }
         if (program.hasEnded()) {
             fail("the program ended before its window settled");
@@ -417,8 +525,7 @@ int main(int argc, char** argv) {
             program.stop();
             fail("stopped before the program's window settled");
         }
-        pollfd wait{fd, POLLIN, 0};
-        poll(&wait, 1, 20);
+        poll(watched.data(), watched.size(), 20);
     }
     if (!options.keep) {
         program.stop();
@@ -507,7 +614,7 @@ int main(int argc, char** argv) {
         // For measuring the settled program: it runs on until the probe is asked to stop.
         say("settled");
         while (stopAsked == 0 && !program.hasEnded()) {
-            usleep(50000);
+            program.passOnOutput(50ms);
         }
     }
     program.stop();

@@ -31,17 +31,19 @@ void expectOneInstance(const std::function<QDBusConnection(const char*)>& bus) {
     SingleInstance second(appId, bus("second"), folder);
     EXPECT_FALSE(second.isPrimary());
     EXPECT_TRUE(second.activatePrimary());
-    EXPECT_TRUE(QTest::qWaitFor([&activations] { return activations == 1; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&activations] { return activations == 1; }, 60000));
 
     // A relaunch: the running instance gives way, the new one takes over, and the old one cannot
-    // take it back.
+    // take it back. The request reaches the new one, and the released one hears nothing of it.
     first.release();
     SingleInstance third(appId, bus("third"), folder);
+    int thirdActivations = 0;
+    third.activationHandler = [&thirdActivations] { ++thirdActivations; };
     EXPECT_TRUE(third.isPrimary());
     EXPECT_FALSE(first.claim());
     EXPECT_TRUE(second.activatePrimary());
-    QTest::qWait(50);
-    EXPECT_EQ(activations, 1);  // the released one hears nothing more
+    EXPECT_TRUE(QTest::qWaitFor([&thirdActivations] { return thirdActivations == 1; }, 60000));
+    EXPECT_EQ(activations, 1);
 }
 
 TEST(SingleInstanceTest, TheBusNameDecidesAndCarriesTheRequestToComeToTheFront) {
@@ -71,16 +73,23 @@ TEST(SingleInstanceTest, ASecondStartOfTheApplicationRaisesTheFirstAndExits) {
     environment.insert("XDG_STATE_HOME", QString::fromStdString((home / "state").string()));
     environment.insert("XDG_RUNTIME_DIR", QString::fromStdString((home / "runtime").string()));
     environment.insert("QUORVEL_DEVICES", "simulated");
-    const QString program =
-        QString::fromStdString((testing::buildDirectory() / "bin" / "quorvel").string());
+    // With the tests' hooks, which tell what its window shows.
+    const QString program = QString::fromStdString(
+        (testing::buildDirectory() / "test-app" / "bin" / "quorvel").string());
 
     QProcess first;
     first.setProcessEnvironment(environment);
+    first.setReadChannel(QProcess::StandardError);
     first.start(program, {});
     ASSERT_TRUE(first.waitForStarted(30000));
-    const QDBusConnection bus = QDBusConnection::sessionBus();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return isApplicationBusNameOwned(bus, appId); }, 60000))
-        << first.readAllStandardError().toStdString();
+    // It owns the name as it starts, but answers a later start only once its window is up: its
+    // device cards show.
+    QByteArray said;
+    while (!said.contains("quorvel: device cards: ")) {
+        ASSERT_TRUE(first.waitForReadyRead(60000)) << said.toStdString();
+        said += first.readAllStandardError();
+    }
+    ASSERT_TRUE(isApplicationBusNameOwned(QDBusConnection::sessionBus(), appId));
 
     QProcess second;
     second.setProcessEnvironment(environment);
