@@ -259,10 +259,11 @@ void DeviceCardView::setModel(std::shared_ptr<DeviceCardViewModel> model) {
     if (model_) {
         setFixedWidth(cardWidth(model_->deviceType().kind()));
         // The list makes its cards anew as devices come and go; the picture, which opens the
-        // device's screen, is known again by the device it shows.
-        setFocusIdentity(deviceImageView_,
-                         QStringLiteral("deviceCard ") +
-                             QString::fromStdString(model_->deviceType().description()));
+        // device's screen, and the current-profile button are known again by the device they
+        // stand for.
+        const QString device = QString::fromStdString(model_->deviceType().description());
+        setFocusIdentity(deviceImageView_, QStringLiteral("deviceCard ") + device);
+        setFocusIdentity(currentProfileBtn_, QStringLiteral("deviceCardProfile ") + device);
     }
     updateGeometry();
 }
