@@ -353,7 +353,6 @@ void DeviceCardView::refreshUI() {
     const bool highlighted = model_->showProfiles && !model_->isCreateNewProfileMode;
     setStyleProperty(currentProfileNameLabel_, "highlighted", highlighted);
     setStyleProperty(currentProfilePrefixLabel_, "highlighted", highlighted);
-    setStyleProperty(currentProfileBtn_, "open", model_->showProfiles);
     currentProfileNameLabel_->setHidden(model_->isCreateNewProfileMode);
     createProfileTextField_->parentWidget()->setHidden(!model_->isCreateNewProfileMode);
     createProfileTextField_->setHidden(!model_->isCreateNewProfileMode);
