@@ -10,6 +10,7 @@
 
 #include "Common/UIKit/ScreenFactory.h"
 #include "Features/DeviceDetail/Base/DeviceDetailRoutes.h"
+#include "Features/DeviceDetail/Base/FeatureCardView.h"
 #include "Features/DeviceDetail/Firmware/FirmwareDetailViewController.h"
 #include "Features/DeviceDetail/Firmware/FirmwareUpdateView.h"
 #include "Features/DeviceDetail/Firmware/FirmwareViewController.h"
