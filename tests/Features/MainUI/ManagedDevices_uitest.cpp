@@ -362,6 +362,16 @@ TEST_F(ListFocusTest, TheFocusStaysOnItsControlWhileTheOtherHeadsetComesAndGoes)
     ASSERT_TRUE(cardOf(HeadsetSubtype::corvane)->profilesView()->isAncestorOf(focused()));
     ASSERT_NO_FATAL_FAILURE(plug(HeadsetSubtype::rondel3, false));
     expectFocusOn(control(HeadsetSubtype::corvane, CardControl::profile));
+
+    // Another window has the keyboard while the list is made anew: the focus is on the control
+    // made anew as the window becomes active again.
+    ASSERT_NO_FATAL_FAILURE(tabTo(control(HeadsetSubtype::corvane, CardControl::picture)));
+    QWidget elsewhere;
+    elsewhere.show();
+    ASSERT_NO_FATAL_FAILURE(activate(&elsewhere));
+    ASSERT_NO_FATAL_FAILURE(plug(HeadsetSubtype::rondel3, true));
+    ASSERT_NO_FATAL_FAILURE(activate(window));
+    expectFocusOn(control(HeadsetSubtype::corvane, CardControl::picture));
 }
 
 // The focus on a headset that goes waits on the next control the user would reach, with its ring,
