@@ -355,13 +355,16 @@ TEST_F(ListFocusTest, TheFocusStaysOnItsControlWhileTheOtherHeadsetComesAndGoes)
         }
     }
     // The rebuild closes an open profile list: the focus on one of its entries goes to the
-    // button that opened it.
-    ASSERT_NO_FATAL_FAILURE(tabTo(control(HeadsetSubtype::corvane, CardControl::profile)));
-    typeKey(window, Qt::Key_Space);
-    typeKey(window, Qt::Key_Tab);
-    ASSERT_TRUE(cardOf(HeadsetSubtype::corvane)->profilesView()->isAncestorOf(focused()));
-    ASSERT_NO_FATAL_FAILURE(plug(HeadsetSubtype::rondel3, false));
-    expectFocusOn(control(HeadsetSubtype::corvane, CardControl::profile));
+    // button that opened it, as the other headset goes and comes.
+    for (const bool in : {false, true}) {
+        SCOPED_TRACE(in ? "an open list as the other headset comes" : "an open list as it goes");
+        ASSERT_NO_FATAL_FAILURE(tabTo(control(HeadsetSubtype::rondel3, CardControl::profile)));
+        typeKey(window, Qt::Key_Space);
+        typeKey(window, Qt::Key_Tab);
+        ASSERT_TRUE(cardOf(HeadsetSubtype::rondel3)->profilesView()->isAncestorOf(focused()));
+        ASSERT_NO_FATAL_FAILURE(plug(HeadsetSubtype::corvane, in));
+        expectFocusOn(control(HeadsetSubtype::rondel3, CardControl::profile));
+    }
 
     // Another window has the keyboard while the list is made anew: the focus is on the control
     // made anew as the window becomes active again.
@@ -369,7 +372,7 @@ TEST_F(ListFocusTest, TheFocusStaysOnItsControlWhileTheOtherHeadsetComesAndGoes)
     QWidget elsewhere;
     elsewhere.show();
     ASSERT_NO_FATAL_FAILURE(activate(&elsewhere));
-    ASSERT_NO_FATAL_FAILURE(plug(HeadsetSubtype::rondel3, true));
+    ASSERT_NO_FATAL_FAILURE(plug(HeadsetSubtype::rondel3, false));
     ASSERT_NO_FATAL_FAILURE(activate(window));
     expectFocusOn(control(HeadsetSubtype::corvane, CardControl::picture));
 }
@@ -381,29 +384,48 @@ TEST_F(ListFocusTest, TheFocusOfAHeadsetThatGoesWaitsOnTheNextControlUntilItIsBa
     struct Case {
         const char* what;
         HeadsetSubtype gone;
+        CardControl focused;
         bool otherListed;
         bool tabWhileAway;
         // Where the focus waits.
         std::function<QWidget*()> waitsOn;
+        // Another window has the keyboard as the headset goes.
+        bool elsewhere = false;
+    };
+    const auto rondelProfile = [&] {
+        return control(HeadsetSubtype::rondel3, CardControl::profile);
     };
     const std::vector<Case> cases{
-        {"the first card's headset", HeadsetSubtype::corvane, true, false,
-         [&] { return control(HeadsetSubtype::rondel3, CardControl::profile); }},
-        {"the last card's headset: round to the list's first control", HeadsetSubtype::rondel3,
-         true, false, [&] { return control(HeadsetSubtype::corvane, CardControl::profile); }},
-        {"the only headset: the empty page's first control", HeadsetSubtype::corvane, false, false,
+        {"the first card's picture", HeadsetSubtype::corvane, CardControl::picture, true, false,
+         rondelProfile},
+        {"the first card's profile", HeadsetSubtype::corvane, CardControl::profile, true, false,
+         rondelProfile},
+        {"the last card's picture: round to the list's first control", HeadsetSubtype::rondel3,
+         CardControl::picture, true, false,
+         [&] { return control(HeadsetSubtype::corvane, CardControl::profile); }},
+        {"the only headset's picture: the empty page's first control", HeadsetSubtype::corvane,
+         CardControl::picture, false, false,
          [&] { return static_cast<QWidget*>(window->rootViewController()->blankVC()->tipBtn()); }},
-        {"the first card's headset, and the user presses Tab meanwhile", HeadsetSubtype::corvane,
-         true, true, [&] { return control(HeadsetSubtype::rondel3, CardControl::profile); }},
+        {"the first card's picture, and the user presses Tab meanwhile", HeadsetSubtype::corvane,
+         CardControl::picture, true, true, rondelProfile},
+        {"the last card's picture, while another window has the keyboard", HeadsetSubtype::rondel3,
+         CardControl::picture, true, false,
+         [&] { return control(HeadsetSubtype::corvane, CardControl::profile); }, true},
     };
     for (const Case& example : cases) {
         SCOPED_TRACE(example.what);
         ASSERT_NO_FATAL_FAILURE(plug(example.gone, true));
         ASSERT_NO_FATAL_FAILURE(plug(other(example.gone), example.otherListed));
-        ASSERT_NO_FATAL_FAILURE(tabTo(control(example.gone, CardControl::picture)));
+        ASSERT_NO_FATAL_FAILURE(tabTo(control(example.gone, example.focused)));
         std::string expected = placeOf(focused());
 
+        QWidget elsewhere;
+        if (example.elsewhere) {
+            elsewhere.show();
+            ASSERT_NO_FATAL_FAILURE(activate(&elsewhere));
+        }
         ASSERT_NO_FATAL_FAILURE(plug(example.gone, false));
+        ASSERT_NO_FATAL_FAILURE(activate(window));
         QWidget* waiting = example.waitsOn();
         expectFocusOn(waiting);
         if (example.tabWhileAway) {
@@ -415,6 +437,25 @@ TEST_F(ListFocusTest, TheFocusOfAHeadsetThatGoesWaitsOnTheNextControlUntilItIsBa
         ASSERT_NE(focused(), nullptr);
         EXPECT_EQ(placeOf(focused()), expected);
         EXPECT_GE(ringContrast(focused()), focusRingContrast);
+    }
+}
+
+// A headset that connects while the focus is on the empty page takes it to the first control of
+// its card, the page that shows now, also while another window has the keyboard.
+TEST_F(ListFocusTest, AHeadsetThatConnectsTakesTheFocusFromTheEmptyPageToItsCard) {
+    for (const bool elsewhere : {false, true}) {
+        SCOPED_TRACE(elsewhere ? "another window has the keyboard" : "the window has it");
+        ASSERT_NO_FATAL_FAILURE(plug(HeadsetSubtype::corvane, false));
+        ASSERT_NO_FATAL_FAILURE(plug(HeadsetSubtype::rondel3, false));
+        ASSERT_NO_FATAL_FAILURE(tabTo(window->rootViewController()->blankVC()->moreHelpBtn()));
+        QWidget other;
+        if (elsewhere) {
+            other.show();
+            ASSERT_NO_FATAL_FAILURE(activate(&other));
+        }
+        ASSERT_NO_FATAL_FAILURE(plug(HeadsetSubtype::rondel3, true));
+        ASSERT_NO_FATAL_FAILURE(activate(window));
+        expectFocusOn(control(HeadsetSubtype::rondel3, CardControl::profile));
     }
 }
 

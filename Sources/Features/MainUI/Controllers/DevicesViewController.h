@@ -73,7 +73,7 @@ class DevicesViewController final : public BaseViewController, public DeviceCard
     void keepTheFocus(const std::vector<DeviceCardView*>& oldCards,
                       const std::vector<DeviceCardView*>& cards, QWidget* focusWhenNone) const;
     // The first control of the card among `cards` of the device of `left`, one of `oldCards`, else
-    // of the next one in the list; none when `cards` show none.
+    // of the next one in the list, else of the list's first; none when `cards` show none.
     static QWidget* controlAfter(const DeviceCardView* left,
                                  const std::vector<DeviceCardView*>& oldCards,
                                  const std::vector<DeviceCardView*>& cards);
