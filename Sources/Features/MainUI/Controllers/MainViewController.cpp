@@ -188,7 +188,8 @@ void MainViewController::keepTheFocusOnThePage() {
     // list itself, where no key does anything: the first control of the page now shown takes it
     // (the list's, or the empty page's once the last device went), so that the user sees where
     // they are and Tab goes on from there. The card's picture takes it back as the device comes
-    // back (see BaseViewController).
+    // back: the screen kept its place (see BaseViewController), which the list made anew gives
+    // the focus back to (see DevicesViewController).
     const QWidget* focus = window()->focusWidget();
     if (focus != nullptr && focus != devicesVC_ && focus->isVisible()) {
         return;
