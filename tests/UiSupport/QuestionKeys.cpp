@@ -55,6 +55,15 @@ void focusFromKeyboard(QWidget* control) {
     QCoreApplication::processEvents();
 }
 
+void tabTo(QWidget* control) {
+    QWidget* window = control->window();
+    for (int tab = 0; tab < 30 && window->focusWidget() != control; ++tab) {
+        typeKey(window, Qt::Key_Tab);
+    }
+    ASSERT_EQ(window->focusWidget(), control) << describeControl(window->focusWidget())
+                                              << " has the focus, not " << describeControl(control);
+}
+
 bool showsWhole(const QWidget* control) {
     for (const QWidget* around = control->parentWidget(); around != nullptr;
          around = around->parentWidget()) {

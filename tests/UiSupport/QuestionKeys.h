@@ -25,6 +25,10 @@ void typeKeyThroughWindow(QWidget* widget, Qt::Key key,
 // Gives `control` the focus as Tab does, with the user on the keyboard: its ring shows.
 void focusFromKeyboard(QWidget* control);
 
+// Presses Tab in the window of `control` until `control` has the focus, as the user does; fails
+// when thirty Tabs do not reach it.
+void tabTo(QWidget* control);
+
 // Whether the whole of `control` lies in view in every scroll area around it and in its window.
 bool showsWhole(const QWidget* control);
 

@@ -146,9 +146,9 @@ void BaseViewController::removeFromPresentation() {
         giveFocusBack(back);
     }
     // The control the user came from is gone with what it stood for (a device's card while the
-    // device is away): it takes the focus back when it is made anew.
+    // device is away): its place is kept until it is made anew.
     if (focusIdentity(back) != focusIdentityBeforePresenting_) {
-        giveFocusBackOnceShown(window(), focusIdentityBeforePresenting_);
+        keepFocusPlace(window(), focusIdentityBeforePresenting_);
     }
     hide();
     emit didDismiss();

@@ -24,8 +24,8 @@ class PageCover;
 // that had it when it goes: to the one made anew in its place when a list was rebuilt meanwhile
 // (see setFocusIdentity), else to the screen below itself, never to a control the user did not
 // choose. The control is scrolled into view. One whose thing is away as the screen goes (a device
-// that restarts after its update) takes the focus once it is made anew, unless the user has
-// pressed a key or clicked meanwhile.
+// that restarts after its update) has its place kept (see keepFocusPlace): it takes the focus once
+// it is made anew, unless the user has pressed a key or clicked meanwhile.
 class BaseViewController : public QWidget {
     Q_OBJECT
   public:

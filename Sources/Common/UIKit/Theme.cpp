@@ -39,7 +39,6 @@ QLabel#deviceImageView { background: {c_device_card_image_background}; border-ra
 QLabel#deviceNameLabel { font-size: 21px; font-weight: 600; }
 QPushButton#currentProfileBtn { background: {c_control_background}; border-radius: 22px; }
 QPushButton#currentProfileBtn:hover { background: {c_control_background_hover}; }
-QPushButton#currentProfileBtn[open="true"] { border-color: {c_accent}; }
 QLabel#currentProfilePrefixLabel { color: {c_text_secondary}; font-size: 13px; }
 QLabel#currentProfileNameLabel { font-size: 15px; font-weight: 600; }
 QLabel#currentProfilePrefixLabel[highlighted="true"],

@@ -262,23 +262,41 @@ bool isCovered(const QWidget* control) {
     return outermost != nullptr && !outermost->presentedChain().empty();
 }
 
-// Waits for the control with one identity to show in one window and gives it the focus back, then
-// goes; goes at once when the user presses a key or clicks, anywhere in the application. It
-// watches the whole application as a widget's Show reaches that widget only.
-class FocusBackOnceShown final : public QObject {
+// The place of the user's focus in one window while the control it stands for is away: goes at
+// once when the user presses a key or clicks, anywhere in the application, and once the focus is
+// back there.
+class KeptFocusPlace final : public QObject {
   public:
-    static constexpr const char* name = "quorvelFocusBackOnceShown";
+    static constexpr const char* name = "quorvelKeptFocusPlace";
 
-    FocusBackOnceShown(QWidget* window, QString identity)
-        : QObject(window), window_(window), identity_(std::move(identity)) {
+    KeptFocusPlace(QWidget* window, QString identity)
+        : QObject(window), identity_(std::move(identity)) {
         setObjectName(QString::fromLatin1(name));
         QCoreApplication::instance()->installEventFilter(this);
     }
-    ~FocusBackOnceShown() override { QCoreApplication::instance()->removeEventFilter(this); }
-    FocusBackOnceShown(const FocusBackOnceShown&) = delete;
-    FocusBackOnceShown& operator=(const FocusBackOnceShown&) = delete;
+    ~KeptFocusPlace() override { QCoreApplication::instance()->removeEventFilter(this); }
+    KeptFocusPlace(const KeptFocusPlace&) = delete;
+    KeptFocusPlace& operator=(const KeptFocusPlace&) = delete;
 
-    // Stops waiting; the object goes on the next turn of the loop.
+    // The live place kept for `window`; none when none is kept.
+    static KeptFocusPlace* of(const QWidget* window) {
+        if (window == nullptr) {
+            return nullptr;
+        }
+        // Known by its name: the class has no meta-object of its own to be cast by.
+        for (QObject* child : window->findChildren<QObject*>(QString::fromLatin1(name),
+                                                             Qt::FindDirectChildrenOnly)) {
+            auto* place = static_cast<KeptFocusPlace*>(child);
+            if (!place->ended_) {
+                return place;
+            }
+        }
+        return nullptr;
+    }
+
+    const QString& identity() const { return identity_; }
+
+    // Keeps the place no longer; the object goes on the next turn of the loop.
     void end() {
         if (!ended_) {
             ended_ = true;
@@ -288,62 +306,53 @@ class FocusBackOnceShown final : public QObject {
     }
 
   protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        switch (event->type()) {
-            case QEvent::KeyPress:
-            case QEvent::MouseButtonPress:
-                // The user goes on from wherever the focus is now.
-                end();
-                break;
-            case QEvent::Show:
-                if (!handOverPending_ && watched->isWidgetType() &&
-                    static_cast<QWidget*>(watched)->window() == window_ &&
-                    focusIdentity(static_cast<QWidget*>(watched)) == identity_) {
-                    handOverPending_ = true;
-                    // Once what shows with it (the rest of its card) has shown too.
-                    QMetaObject::invokeMethod(
-                        this, [this] { handOver(); }, Qt::QueuedConnection);
-                }
-                break;
-            default:
-                break;
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress) {
+            // The user goes on from wherever the focus is now.
+            end();
         }
         return false;
     }
 
   private:
-    void handOver() {
-        handOverPending_ = false;
-        if (ended_) {
-            return;
-        }
-        QWidget* control = controlWithFocusIdentity(window_, identity_, nullptr);
-        if (control == nullptr) {
-            return;  // gone again meanwhile: the next one to show is waited for
-        }
-        if (!isCovered(control)) {
-            giveFocusBack(control);
-        }
-        end();
-    }
-
-    QWidget* window_;
     QString identity_;
-    bool handOverPending_ = false;
     bool ended_ = false;
 };
 
 }  // namespace
 
-void giveFocusBackOnceShown(QWidget* window, const QString& identity) {
+void keepFocusPlace(QWidget* window, const QString& identity) {
     if (window == nullptr || identity.isEmpty()) {
         return;
     }
-    for (QObject* earlier : window->findChildren<QObject*>(
-             QString::fromLatin1(FocusBackOnceShown::name), Qt::FindDirectChildrenOnly)) {
-        static_cast<FocusBackOnceShown*>(earlier)->end();
+    if (KeptFocusPlace* earlier = KeptFocusPlace::of(window)) {
+        earlier->end();
     }
-    new FocusBackOnceShown(window, identity);  // owned by the window, until it ends
+    new KeptFocusPlace(window, identity);  // owned by the window, until it ends
+}
+
+QString keptFocusPlace(const QWidget* window) {
+    const KeptFocusPlace* place = KeptFocusPlace::of(window);
+    return place != nullptr ? place->identity() : QString();
+}
+
+bool giveKeptFocusBack(QWidget* window) {
+    KeptFocusPlace* place = KeptFocusPlace::of(window);
+    if (place == nullptr) {
+        return false;
+    }
+    QWidget* control = controlWithFocusIdentity(window, place->identity(), nullptr);
+    if (control == nullptr) {
+        return false;  // still away
+    }
+    // A screen the application presented meanwhile (an alert) keeps the focus it took.
+    const bool covered = isCovered(control);
+    place->end();
+    if (covered) {
+        return false;
+    }
+    giveFocusBack(control);
+    return true;
 }
 
 void setFocusIdentity(QWidget* control, const QString& identity) {
@@ -370,11 +379,13 @@ QWidget* controlWithFocusIdentity(const QWidget* root, const QString& identity,
 }
 
 void handFocusOver(const QWidget* leaving, QWidget* to) {
-    QWidget* focus = QApplication::focusWidget();
+    // The window's focus, which it keeps while another window is active, and gives back as it
+    // becomes active again.
+    const QWidget* focus = leaving->window()->focusWidget();
     if (to == nullptr || focus == nullptr || (focus != leaving && !leaving->isAncestorOf(focus))) {
         return;
     }
-    to->setFocus(Qt::OtherFocusReason);
+    giveFocus(to);
 }
 
 }  // namespace quorvel

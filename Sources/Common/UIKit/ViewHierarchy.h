@@ -66,12 +66,19 @@ void giveFocus(QWidget* control, Qt::FocusReason reason = Qt::OtherFocusReason);
 // the user sees where typing goes on, and its ring, also when the list around it was made anew.
 void giveFocusBack(QWidget* control);
 
-// Gives the focus back, as giveFocusBack does, to the control with `identity` (see
-// setFocusIdentity) once one shows in `window`: the control the user came from, made anew only
-// after what covered it went (the card of a device that comes back). Only while the user has
-// pressed no key and clicked nowhere since, and no screen is presented over the control. A later
-// call for the same window takes the place of an earlier one.
-void giveFocusBackOnceShown(QWidget* window, const QString& identity);
+// Keeps `identity` (see setFocusIdentity) as the place of the user's focus in `window` while the
+// control it stands for is away (the card of a device that restarts) and the focus waits
+// elsewhere, until the list that makes that control anew gives it the focus back (see
+// giveKeptFocusBack). Only until the user presses a key or clicks, anywhere in the application:
+// the user goes on from wherever the focus is then. A later call for the same window takes the
+// place of an earlier one.
+void keepFocusPlace(QWidget* window, const QString& identity);
+// The place kept for `window`; empty when none is kept.
+QString keptFocusPlace(const QWidget* window);
+// Gives the control of the place kept for `window` the focus back, as giveFocusBack does, when
+// one shows there now, and keeps the place no longer; not when a screen is presented over it,
+// which keeps the focus it took. True when it gave the focus back.
+bool giveKeptFocusBack(QWidget* window);
 
 // Names what a control stands for (a device's card, an entry of a list), the same for every control
 // made anew for the same thing. A list rebuilt under a presented screen deletes the control the
@@ -87,7 +94,8 @@ QWidget* controlWithFocusIdentity(const QWidget* root, const QString& identity,
 
 // Gives `to` the focus when the focus is inside `leaving`, which is about to hide: what gives way
 // hands the user's place to the control it came from rather than to the first of what replaces
-// it. The ring shows as for any focus the application moves itself. Call with `to` shown.
+// it. The ring shows as for any focus the application moves itself (see giveFocus), also in a
+// window that is not active now. Call with `to` shown.
 void handFocusOver(const QWidget* leaving, QWidget* to);
 
 }  // namespace quorvel

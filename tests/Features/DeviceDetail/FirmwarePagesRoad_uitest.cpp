@@ -17,19 +17,15 @@
 #include "Common/UIKit/HUD.h"
 #include "Common/UIKit/ScreenFactory.h"
 #include "Device/Managers/HeadsetManagerFixture.h"
-#include "Features/DeviceDetail/Base/DeviceDetailRoutes.h"
 #include "Features/DeviceDetail/Base/FeatureCardView.h"
-#include "Features/DeviceDetail/Firmware/FirmwareDetailViewController.h"
 #include "Features/DeviceDetail/Firmware/FirmwareProgressBar.h"
-#include "Features/DeviceDetail/Headset/Corvane/Controllers/HCV_Screens.h"
-#include "Features/DeviceDetail/Headset/Rondel3/Controllers/HRD_Screens.h"
+#include "Features/DeviceDetail/FirmwareRoads.h"
 #include "Features/MainUI/Controllers/BlankViewController.h"
 #include "Features/MainUI/Controllers/DeviceCardView.h"
 #include "Features/MainUI/Controllers/DevicesViewController.h"
 #include "Features/Manager/Network/APIManager.h"
 #include "Platform/Linux/CurlHttpClient.h"
 #include "Support/BootloaderOnEntry.h"
-#include "Support/FirmwareTestFolder.h"
 #include "Support/LoopbackHttpServer.h"
 #include "UiSupport/AppWindowFixture.h"
 #include "UiSupport/QuestionKeys.h"
@@ -44,25 +40,6 @@ using Target = SimulatedUpdateModeDevice::Target;
 std::string text(const Bytes& bytes) {
     return {bytes.begin(), bytes.end()};
 }
-
-// What the road of each line is made of.
-struct Rondel3Road {
-    static constexpr HeadsetSubtype line = HeadsetSubtype::rondel3;
-    using CardModel = HRD_FirmwareViewModel;
-    using Upgrader = HeadsetRondel3FWUpgradeManager;
-    static Bytes image() { return FirmwareTestFolder::pattern(10'000); }
-};
-struct CorvaneRoad {
-    static constexpr HeadsetSubtype line = HeadsetSubtype::corvane;
-    using CardModel = HCV_FirmwareViewModel;
-    using Upgrader = HeadsetCorvaneFWUpgradeManager;
-    // A Corvane image names its kind at offset 32800: 1 for the headset.
-    static Bytes image() {
-        Bytes image = FirmwareTestFolder::pattern(33'000);
-        image[32800] = Upgrader::BIN_FILE_TYPE_HEADSET;
-        return image;
-    }
-};
 
 template <typename Road>
 class FirmwarePageRoadTest : public AppWindowFixture {
@@ -109,19 +86,6 @@ class FirmwarePageRoadTest : public AppWindowFixture {
     static constexpr HeadsetSubtype otherLine =
         Road::line == HeadsetSubtype::rondel3 ? HeadsetSubtype::corvane : HeadsetSubtype::rondel3;
     QWidget* focused() const { return window->focusWidget(); }
-    // Tabs on until `control` has the focus, as the user does.
-    void tabTo(QWidget* control) {
-        for (int tab = 0; tab < 30 && focused() != control; ++tab) {
-            typeKey(window, Qt::Key_Tab);
-        }
-        ASSERT_EQ(focused(), control) << describeControl(focused());
-    }
-    static FirmwareUpdateView* body(FirmwareViewController* page, std::size_t index) {
-        return qobject_cast<FirmwareUpdateView*>(page->cardViews().at(index)->contentView());
-    }
-    static const auto& context(const FirmwareViewModelPtr& model) {
-        return std::static_pointer_cast<CardModel>(model)->ctx();
-    }
 
     // Has the user open the headset's screen from its card on the keyboard, shows its firmware
     // page with a newer headset image on the server, has the user start the upgrade with the
@@ -170,18 +134,8 @@ class FirmwarePageRoadTest : public AppWindowFixture {
         env.http = &parts.client;
         env.runLoop = &loop;
         env.upgradeManager = &parts.upgrader;
-        env.standardOutput = [](std::string_view) {};
         env.dataModel = [model = parts.device.manager->deviceDataModel()] { return model; };
-        // The card opens the screen registered for its line: the one with the firmware page, on
-        // this road.
-        const DeviceDetailRoute route = deviceDetailRoute(DeviceType::headset(Road::line));
-        ScreenFactory::shared().registerScreen(route.storyboard, route.identifier, [env] {
-            return new FirmwareDetailViewController(
-                [env](FirmwareViewModel::Kind kind,
-                      const std::shared_ptr<DataModel>&) -> FirmwareViewModelPtr {
-                    return CardModel::make(kind, env);
-                });
-        });
+        registerFirmwareDetailScreen<Road>(env);
         devices.dataModels[Road::line] = parts.device.manager->deviceDataModel();
         devices.online[Road::line] = true;
         if (bothHeadsets) {
@@ -200,10 +154,10 @@ class FirmwarePageRoadTest : public AppWindowFixture {
 
         auto* page = qobject_cast<FirmwareViewController*>(detail->featurePageViewControllers()[0]);
         ASSERT_NE(page, nullptr);
-        dongleCard = body(page, 0);
-        headsetCard = body(page, 1);
-        const auto& headset = context(page->headsetFirmware());
-        const auto& dongle = context(page->dongleFirmware());
+        dongleCard = firmwareCard(page, 0);
+        headsetCard = firmwareCard(page, 1);
+        const auto& headset = firmwareContext<Road>(page->headsetFirmware());
+        const auto& dongle = firmwareContext<Road>(page->dongleFirmware());
         ASSERT_TRUE(loop.runUntil(
             [&] {
                 return headset->state() != State::checking && dongle->state() != State::checking;
@@ -280,8 +234,7 @@ class FirmwarePageRoadTest : public AppWindowFixture {
     bool checksumConfirmed = false;
 };
 
-using Roads = ::testing::Types<Rondel3Road, CorvaneRoad>;
-TYPED_TEST_SUITE(FirmwarePageRoadTest, Roads);
+TYPED_TEST_SUITE(FirmwarePageRoadTest, FirmwareRoads);
 
 TYPED_TEST(FirmwarePageRoadTest, AnUpgradeFromTheServerClosesTheScreenThreeSecondsAfterSuccess) {
     // The upgraded headset alone at first.

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -27,6 +28,7 @@
 #include "Features/MainUI/Controllers/HamburgerMenuButton.h"
 #include "Features/MainUI/Controllers/HamburgerMenuViewController.h"
 #include "Features/MainUI/MainWindowFixture.h"
+#include "UiSupport/PixelMeasures.h"
 #include "UiSupport/QuestionKeys.h"
 #include "UiSupport/TextFit.h"
 #include "Utils/AppLanguage.h"
@@ -560,6 +562,42 @@ TEST_F(FirstScreenTest, FocusIsDrawnInTheControlsOwnShapeAndOnlyForTheKeyboard) 
     focusFromKeyboard(page->langFrBtn);
     settle();
     EXPECT_EQ(placeOf(page->langFrBtn), before);
+}
+
+// An open profile list shows one ring, round the entry that has the focus: the button that opened
+// the list keeps the edge it has closed, with no outline of its own.
+TEST_F(FirstScreenTest, AnOpenProfileListRingsOnlyTheEntryWithTheFocus) {
+    connectBoth();
+    activate(window);
+    QPushButton* pill = card(0)->currentProfileBtn();
+    // The pill's edge as the window draws it, its inside left out (the open list highlights the
+    // name there).
+    const auto edgeOf = [this](QWidget* control) {
+        QImage edge =
+            window->grab(QRect(control->mapTo(window, QPoint(0, 0)), control->size())).toImage();
+        const int band = 4;
+        QPainter(&edge).fillRect(edge.rect().adjusted(band, band, -band, -band), Qt::black);
+        return edge;
+    };
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        setDark(dark);
+        focusFromKeyboard(root()->hamburgerButton());
+        const QImage closed = edgeOf(pill);
+        ASSERT_NO_FATAL_FAILURE(tabTo(pill));
+        typeKey(window, Qt::Key_Space);
+        typeKey(window, Qt::Key_Tab);
+        settle();
+        QWidget* entry = focused();
+        ASSERT_TRUE(card(0)->profilesView()->isVisible());
+        ASSERT_TRUE(card(0)->profilesView()->isAncestorOf(entry)) << describeControl(entry);
+        EXPECT_EQ(clearlyChangedPixels(edgeOf(pill), closed), 0);
+        EXPECT_GE(ringContrast(entry), focusRingContrast);
+        snapshot(window, QStringLiteral("open_profile_list_focused_entry_%1")
+                             .arg(dark ? QStringLiteral("dark") : QStringLiteral("light")));
+        typeKey(window, Qt::Key_Escape);
+        settle();
+    }
 }
 
 TEST_F(FirstScreenTest, AFilledControlsRingStandsOutFromItsFillInBothAppearances) {

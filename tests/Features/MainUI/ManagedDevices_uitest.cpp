@@ -10,160 +10,23 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <iostream>
+#include <string>
 
 #include "Common/UIKit/AlertController.h"
 #include "Common/UIKit/ElidedLabel.h"
-#include "Device/Managers/HeadsetCorvaneDeviceManager.h"
-#include "Device/Managers/HeadsetManagerFixture.h"
-#include "Device/Managers/HeadsetRondel3DeviceManager.h"
 #include "Features/DeviceDetail/Base/DeviceDetailContainerViewController.h"
 #include "Features/DeviceDetail/Base/DeviceDetailViewController.h"
 #include "Features/DeviceDetail/Base/FeatureCardView.h"
 #include "Features/DeviceDetail/Firmware/FirmwareDetailViewController.h"
 #include "Features/DeviceDetail/Firmware/FirmwareUpdateView.h"
 #include "Features/DeviceDetail/Firmware/FirmwareViewController.h"
-#include "Features/MainUI/Controllers/AppDelegate.h"
-#include "Features/MainUI/Controllers/DeviceCardView.h"
-#include "Features/MainUI/Controllers/DevicesViewController.h"
+#include "Features/MainUI/Controllers/BlankViewController.h"
 #include "Features/MainUI/Controllers/HamburgerMenuButton.h"
-#include "Features/MainUI/Controllers/MainViewController.h"
-#include "Features/MainUI/Controllers/SceneDelegate.h"
-#include "Features/MainUI/Services/MainUIServices.h"
-#include "Features/MainUI/Services/ManagedHeadsetDevices.h"
-#include "Features/MainUI/Services/RegistryProfileDirectory.h"
-#include "Features/Manager/Profiles/Headset/HeadsetDeviceManagerSenders.h"
-#include "Features/Manager/Profiles/ProfileManagersManager.h"
-#include "UiSupport/UiFixture.h"
+#include "Features/MainUI/ManagedDevicesFixture.h"
+#include "UiSupport/QuestionKeys.h"
 
 namespace quorvel::testing {
 namespace {
-
-class ManagedDevicesTest : public UiFixture {
-  protected:
-    void SetUp() override {
-        UiFixture::SetUp();
-        makeManagers();
-        // The profile registry sends through these managers, not the process's shared ones.
-        registry = std::make_unique<ProfileManagersManager>(
-            settings, nullptr,
-            [this](HeadsetSubtype line) -> std::shared_ptr<HeadsetCommandSender> {
-                if (line == HeadsetSubtype::corvane) {
-                    return std::make_shared<
-                        DeviceManagerHeadsetCommandSender<HeadsetSubtype::corvane>>(corvane);
-                }
-                if (line == HeadsetSubtype::rondel3) {
-                    return std::make_shared<
-                        DeviceManagerHeadsetCommandSender<HeadsetSubtype::rondel3>>(rondel3);
-                }
-                return nullptr;
-            });
-        directory = std::make_unique<RegistryProfileDirectory>(*registry);
-        installServices();
-        scene = std::make_unique<SceneDelegate>();
-        window = scene->connectScene(appDelegate);
-        settle();
-    }
-    // New managers, which have not looked for headsets yet.
-    void makeManagers() {
-        managed.reset();
-        corvane = HeadsetCorvaneDeviceManager::create({&hid, &loop, test::immediatePacing()});
-        rondel3 = HeadsetRondel3DeviceManager::create({&hid, &loop, test::immediatePacing()});
-        managed = std::make_unique<ManagedHeadsetDevices>(nullptr);
-        managed->add(*corvane);
-        managed->add(*rondel3);
-    }
-    void installServices() {
-        MainUIServices services;
-        services.devices = managed.get();
-        services.profiles = directory.get();
-        services.environment = &environment;
-        installMainUIServices(services);
-    }
-    // The window made anew on new managers, as the application starts: what is plugged in now is
-    // there before the managers first look. The window is left to the test to show (settle()).
-    void startAnew() {
-        delete window.data();
-        settle();
-        makeManagers();
-        installServices();
-        window = scene->connectScene(appDelegate);
-    }
-    void TearDown() override {
-        delete window.data();
-        scene.reset();
-        settle();
-        installMainUIServices({});
-        directory.reset();
-        registry.reset();
-        managed.reset();
-        corvane.reset();
-        rondel3.reset();
-        UiFixture::TearDown();
-    }
-
-    // The managers' check timer, which notices what changed while a firmware update paused
-    // them; a matched or removed dongle is told without it.
-    void tick(int count) {
-        for (int index = 0; index < count; ++index) {
-            loop.advance(HeadsetDeviceManagerBase::CHECK_DEVICE_INTERVAL);
-            settle();
-        }
-    }
-    // Ticks until `done` holds, giving the managers' worker threads time to answer between ticks.
-    bool tickUntil(const std::function<bool()>& done, int maxTicks = 12) {
-        for (int index = 0; index < maxTicks && !done(); ++index) {
-            tick(1);
-            loop.runUntil(
-                [&] {
-                    return corvane->pendingCommandCount() == 0 &&
-                           rondel3->pendingCommandCount() == 0;
-                },
-                std::chrono::milliseconds(500));
-            settle();
-        }
-        return done();
-    }
-    // Returns once every command queued on `manager` so far has been exchanged.
-    template <typename Manager>
-    void drain(Manager& manager) {
-        auto done = std::make_shared<bool>(false);
-        DeviceSendCMDItem marker;
-        marker.responseCallback = [this, done](const DeviceResponseCMDItem&) {
-            loop.post([done] { *done = true; });
-        };
-        manager.enqueueSendCMDItem(std::move(marker));
-        ASSERT_TRUE(loop.runUntil([&] { return *done; }));
-    }
-    // The commands of the frames a headset received, in order (clear reports left out).
-    static std::vector<int> commandsReceived(const SimulatedHeadset& headset) {
-        std::vector<int> commands;
-        for (const Bytes& report : headset.receivedReports()) {
-            // Two report bytes, then the frame: two sync bytes, its length and its command.
-            if (report.size() > 5 && report[2] == 0x5A && report[3] == 0xA5) {
-                commands.push_back(report[5]);
-            }
-        }
-        return commands;
-    }
-    DevicesViewController* list() const { return window->rootViewController()->devicesVC(); }
-    QStringList cardNames() const {
-        QStringList names;
-        for (DeviceCardView* card : list()->cardViews()) {
-            names << card->deviceNameLabel()->text();
-        }
-        return names;
-    }
-
-    SimulatedHidManager hid;
-    std::shared_ptr<HeadsetCorvaneDeviceManager> corvane;
-    std::shared_ptr<HeadsetRondel3DeviceManager> rondel3;
-    std::unique_ptr<ManagedHeadsetDevices> managed;
-    std::unique_ptr<ProfileManagersManager> registry;
-    std::unique_ptr<RegistryProfileDirectory> directory;
-    AppDelegate appDelegate;
-    std::unique_ptr<SceneDelegate> scene;
-    QPointer<MainWindow> window;
-};
 
 TEST_F(ManagedDevicesTest, PluggedHeadsetsBecomeCardsWithoutWaitingForATimer) {
     const RunLoop::TimePoint start = loop.now();
@@ -454,6 +317,146 @@ TEST_F(ManagedDevicesTest, TheSimulatedCorvanePictureOpensItsDetailScreen) {
     // Unplugged, the headset's detail screen goes with its card.
     hid.unplug(dongle);
     EXPECT_TRUE(tickUntil([&] { return list()->presentedViewController() == nullptr; }));
+}
+
+}  // namespace
+}  // namespace quorvel::testing
+
+namespace quorvel::testing {
+namespace {
+
+// MARK: the focus as the list is made anew
+
+// Both simulated headsets plugged in, the window active, the user on the keyboard.
+class ListFocusTest : public ManagedDevicesTest {
+  protected:
+    void SetUp() override {
+        ManagedDevicesTest::SetUp();
+        for (const HeadsetSubtype line : {HeadsetSubtype::corvane, HeadsetSubtype::rondel3}) {
+            ASSERT_NO_FATAL_FAILURE(plug(line, true));
+        }
+        ASSERT_NO_FATAL_FAILURE(activate(window));
+    }
+};
+
+// Each card's controls keep the focus while the other headset goes and comes back, which makes
+// both cards anew: the focus goes to the control made anew for the same one, with its ring, never
+// on as Tab would go from a hiding control (round to the menu button).
+TEST_F(ListFocusTest, TheFocusStaysOnItsControlWhileTheOtherHeadsetComesAndGoes) {
+    for (const HeadsetSubtype line : {HeadsetSubtype::corvane, HeadsetSubtype::rondel3}) {
+        for (const CardControl which : {CardControl::profile, CardControl::picture}) {
+            SCOPED_TRACE(placeOf(control(line, which)));
+            ASSERT_NO_FATAL_FAILURE(tabTo(control(line, which)));
+            for (const bool in : {false, true}) {
+                SCOPED_TRACE(in ? "the other headset comes" : "the other headset goes");
+                ASSERT_NO_FATAL_FAILURE(plug(other(line), in));
+                expectFocusOn(control(line, which));
+            }
+        }
+    }
+    // The rebuild closes an open profile list: the focus on one of its entries goes to the
+    // button that opened it, as the other headset goes and comes.
+    for (const bool in : {false, true}) {
+        SCOPED_TRACE(in ? "an open list as the other headset comes" : "an open list as it goes");
+        ASSERT_NO_FATAL_FAILURE(tabTo(control(HeadsetSubtype::rondel3, CardControl::profile)));
+        typeKey(window, Qt::Key_Space);
+        typeKey(window, Qt::Key_Tab);
+        ASSERT_TRUE(cardOf(HeadsetSubtype::rondel3)->profilesView()->isAncestorOf(focused()));
+        ASSERT_NO_FATAL_FAILURE(plug(HeadsetSubtype::corvane, in));
+        expectFocusOn(control(HeadsetSubtype::rondel3, CardControl::profile));
+    }
+
+    // Another window has the keyboard while the list is made anew: the focus is on the control
+    // made anew as the window becomes active again.
+    ASSERT_NO_FATAL_FAILURE(tabTo(control(HeadsetSubtype::corvane, CardControl::picture)));
+    QWidget elsewhere;
+    elsewhere.show();
+    ASSERT_NO_FATAL_FAILURE(activate(&elsewhere));
+    ASSERT_NO_FATAL_FAILURE(plug(HeadsetSubtype::rondel3, false));
+    ASSERT_NO_FATAL_FAILURE(activate(window));
+    expectFocusOn(control(HeadsetSubtype::corvane, CardControl::picture));
+}
+
+// The focus on a headset that goes waits on the next control the user would reach, with its ring,
+// and goes back to the headset's picture as it comes back, unless the user pressed a key
+// meanwhile: that key is never undone.
+TEST_F(ListFocusTest, TheFocusOfAHeadsetThatGoesWaitsOnTheNextControlUntilItIsBack) {
+    struct Case {
+        const char* what;
+        HeadsetSubtype gone;
+        CardControl focused;
+        bool otherListed;
+        bool tabWhileAway;
+        // Where the focus waits.
+        std::function<QWidget*()> waitsOn;
+        // Another window has the keyboard as the headset goes.
+        bool elsewhere = false;
+    };
+    const auto rondelProfile = [&] {
+        return control(HeadsetSubtype::rondel3, CardControl::profile);
+    };
+    const std::vector<Case> cases{
+        {"the first card's picture", HeadsetSubtype::corvane, CardControl::picture, true, false,
+         rondelProfile},
+        {"the first card's profile", HeadsetSubtype::corvane, CardControl::profile, true, false,
+         rondelProfile},
+        {"the last card's picture: round to the list's first control", HeadsetSubtype::rondel3,
+         CardControl::picture, true, false,
+         [&] { return control(HeadsetSubtype::corvane, CardControl::profile); }},
+        {"the only headset's picture: the empty page's first control", HeadsetSubtype::corvane,
+         CardControl::picture, false, false,
+         [&] { return static_cast<QWidget*>(window->rootViewController()->blankVC()->tipBtn()); }},
+        {"the first card's picture, and the user presses Tab meanwhile", HeadsetSubtype::corvane,
+         CardControl::picture, true, true, rondelProfile},
+        {"the last card's picture, while another window has the keyboard", HeadsetSubtype::rondel3,
+         CardControl::picture, true, false,
+         [&] { return control(HeadsetSubtype::corvane, CardControl::profile); }, true},
+    };
+    for (const Case& example : cases) {
+        SCOPED_TRACE(example.what);
+        ASSERT_NO_FATAL_FAILURE(plug(example.gone, true));
+        ASSERT_NO_FATAL_FAILURE(plug(other(example.gone), example.otherListed));
+        ASSERT_NO_FATAL_FAILURE(tabTo(control(example.gone, example.focused)));
+        std::string expected = placeOf(focused());
+
+        QWidget elsewhere;
+        if (example.elsewhere) {
+            elsewhere.show();
+            ASSERT_NO_FATAL_FAILURE(activate(&elsewhere));
+        }
+        ASSERT_NO_FATAL_FAILURE(plug(example.gone, false));
+        ASSERT_NO_FATAL_FAILURE(activate(window));
+        QWidget* waiting = example.waitsOn();
+        expectFocusOn(waiting);
+        if (example.tabWhileAway) {
+            typeKey(window, Qt::Key_Tab);
+            ASSERT_NE(focused(), waiting);
+            expected = placeOf(focused());
+        }
+        ASSERT_NO_FATAL_FAILURE(plug(example.gone, true));
+        ASSERT_NE(focused(), nullptr);
+        EXPECT_EQ(placeOf(focused()), expected);
+        EXPECT_GE(ringContrast(focused()), focusRingContrast);
+    }
+}
+
+// A headset that connects while the focus is on the empty page takes it to the first control of
+// its card, the page that shows now, also while another window has the keyboard.
+TEST_F(ListFocusTest, AHeadsetThatConnectsTakesTheFocusFromTheEmptyPageToItsCard) {
+    for (const bool elsewhere : {false, true}) {
+        SCOPED_TRACE(elsewhere ? "another window has the keyboard" : "the window has it");
+        ASSERT_NO_FATAL_FAILURE(plug(HeadsetSubtype::corvane, false));
+        ASSERT_NO_FATAL_FAILURE(plug(HeadsetSubtype::rondel3, false));
+        ASSERT_NO_FATAL_FAILURE(tabTo(window->rootViewController()->blankVC()->moreHelpBtn()));
+        QWidget other;
+        if (elsewhere) {
+            other.show();
+            ASSERT_NO_FATAL_FAILURE(activate(&other));
+        }
+        ASSERT_NO_FATAL_FAILURE(plug(HeadsetSubtype::rondel3, true));
+        ASSERT_NO_FATAL_FAILURE(activate(window));
+        expectFocusOn(control(HeadsetSubtype::rondel3, CardControl::profile));
+    }
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ constexpr int kRowHeight = 40;
 constexpr int kImageSide = 248;
 constexpr int kNameMaxLength = 40;
 // Between the current-profile button and the list, and between the list and the card's edge.
-constexpr int kListGap = 8;
+constexpr int kProfileListGap = 8;
 constexpr int kListBottomMargin = 12;
 // The list's inner margins and its border.
 constexpr int kListChrome = 6 + 6 + 2;
@@ -259,10 +259,11 @@ void DeviceCardView::setModel(std::shared_ptr<DeviceCardViewModel> model) {
     if (model_) {
         setFixedWidth(cardWidth(model_->deviceType().kind()));
         // The list makes its cards anew as devices come and go; the picture, which opens the
-        // device's screen, is known again by the device it shows.
-        setFocusIdentity(deviceImageView_,
-                         QStringLiteral("deviceCard ") +
-                             QString::fromStdString(model_->deviceType().description()));
+        // device's screen, and the current-profile button are known again by the device they
+        // stand for.
+        const QString device = QString::fromStdString(model_->deviceType().description());
+        setFocusIdentity(deviceImageView_, QStringLiteral("deviceCard ") + device);
+        setFocusIdentity(currentProfileBtn_, QStringLiteral("deviceCardProfile ") + device);
     }
     updateGeometry();
 }
@@ -352,7 +353,6 @@ void DeviceCardView::refreshUI() {
     const bool highlighted = model_->showProfiles && !model_->isCreateNewProfileMode;
     setStyleProperty(currentProfileNameLabel_, "highlighted", highlighted);
     setStyleProperty(currentProfilePrefixLabel_, "highlighted", highlighted);
-    setStyleProperty(currentProfileBtn_, "open", model_->showProfiles);
     currentProfileNameLabel_->setHidden(model_->isCreateNewProfileMode);
     createProfileTextField_->parentWidget()->setHidden(!model_->isCreateNewProfileMode);
     createProfileTextField_->setHidden(!model_->isCreateNewProfileMode);
@@ -476,7 +476,7 @@ void DeviceCardView::layoutProfilesView() {
     // The list takes the height its rows need, up to the card's free height below the
     // current-profile button; only then do the profiles scroll (Create New never does).
     const QRect button = currentProfileBtn_->geometry();
-    const int top = button.bottom() + 1 + kListGap;
+    const int top = button.bottom() + 1 + kProfileListGap;
     const int freeHeight = contentView_->geometry().bottom() + 1 - kListBottomMargin - top;
     const int rows = profilesLayout_->count() + footerLayout_->count();
     const int wanted = std::max(1, rows) * kRowHeight + kListChrome;

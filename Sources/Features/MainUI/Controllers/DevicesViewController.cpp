@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "Common/UIKit/Localization.h"
 #include "Common/UIKit/TapShieldView.h"
@@ -68,7 +69,8 @@ void DevicesViewController::prepareCardPictures(qreal devicePixelRatio) {
     }
 }
 
-void DevicesViewController::reloadDevices(const std::vector<DeviceMetadataPtr>& devices) {
+void DevicesViewController::reloadDevices(const std::vector<DeviceMetadataPtr>& devices,
+                                          QWidget* focusWhenNone) {
     viewModel_.reloadDevices(devices);
     std::vector<DeviceCardView*> cards;
     for (const auto& cardModel : viewModel_.cardViewModels()) {
@@ -84,22 +86,91 @@ void DevicesViewController::reloadDevices(const std::vector<DeviceMetadataPtr>& 
         // to open).
         cards.push_back(card);
     }
-    for (DeviceCardView* old : cardViews()) {
+    const std::vector<DeviceCardView*> oldCards = cardViews();
+    for (DeviceCardView* old : oldCards) {
         stackLayout_->removeWidget(old);
-        old->hide();
-        old->deleteLater();
     }
     for (DeviceCardView* card : cards) {
         stackLayout_->addWidget(card);
         // Shown now rather than on the layout's next turn: a screen that closes on the same
-        // change (its device went) finds the card made anew to give the focus back to.
+        // change (its device went), and the focus on an old card, find the card made anew.
         card->show();
     }
     refreshCards();
+    // Before the old cards hide: Qt would pass the focus on from a hiding control as Tab does,
+    // through the other old cards, which hide too, round to the menu button.
+    keepTheFocus(oldCards, cards, focusWhenNone);
+    for (DeviceCardView* old : oldCards) {
+        old->hide();
+        old->deleteLater();
+    }
     tipsLabel_->hide();
     shieldView_->setEnableShield(false);
     shieldView_->setExcludedView(nullptr);
     emit devicesReloaded();
+}
+
+void DevicesViewController::keepTheFocus(const std::vector<DeviceCardView*>& oldCards,
+                                         const std::vector<DeviceCardView*>& cards,
+                                         QWidget* focusWhenNone) const {
+    QWidget* host = window();
+    // The place kept while its card was away comes first: the focus waits elsewhere only because
+    // it was away, and the user has not moved on since.
+    if (giveKeptFocusBack(host)) {
+        return;
+    }
+    QWidget* focus = host->focusWidget();
+    const auto left =
+        std::find_if(oldCards.begin(), oldCards.end(), [focus](const DeviceCardView* old) {
+            return focus != nullptr && old->isAncestorOf(focus);
+        });
+    if (left == oldCards.end()) {
+        return;
+    }
+    const QString identity = focusIdentity(focus);
+    if (!identity.isEmpty()) {
+        for (DeviceCardView* card : cards) {
+            if (QWidget* standIn = controlWithFocusIdentity(card, identity, nullptr)) {
+                handFocusOver(*left, standIn);
+                return;
+            }
+        }
+        // Its device went: the place is kept until it is back, unless one is kept already, whose
+        // focus was put here only while it waits.
+        if (keptFocusPlace(host).isEmpty()) {
+            keepFocusPlace(host, identity);
+        }
+    }
+    QWidget* next = controlAfter(*left, oldCards, cards);
+    handFocusOver(*left, next != nullptr ? next : focusWhenNone);
+}
+
+QWidget* DevicesViewController::controlAfter(const DeviceCardView* left,
+                                             const std::vector<DeviceCardView*>& oldCards,
+                                             const std::vector<DeviceCardView*>& cards) {
+    const auto newCardOf = [&cards](const DeviceCardView* old) -> DeviceCardView* {
+        const auto found = std::find_if(cards.begin(), cards.end(), [old](const auto* card) {
+            return card->model() && old->model() &&
+                   card->model()->deviceType() == old->model()->deviceType();
+        });
+        return found != cards.end() ? *found : nullptr;
+    };
+    // The card of the same device (the control went with the card's state: its open list), else
+    // the next card still listed, as Tab would go on; else round to the list's first.
+    auto from = std::find(oldCards.begin(), oldCards.end(), left);
+    for (; from != oldCards.end(); ++from) {
+        if (DeviceCardView* card = newCardOf(*from)) {
+            if (QWidget* first = firstControlWithin(card)) {
+                return first;
+            }
+        }
+    }
+    for (DeviceCardView* card : cards) {
+        if (QWidget* first = firstControlWithin(card)) {
+            return first;
+        }
+    }
+    return nullptr;
 }
 
 std::vector<DeviceCardView*> DevicesViewController::cardViews() const {

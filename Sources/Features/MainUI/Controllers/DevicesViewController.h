@@ -31,7 +31,12 @@ class DevicesViewController final : public BaseViewController, public DeviceCard
     // is built, so that the first frame with cards need not draw them.
     static void prepareCardPictures(qreal devicePixelRatio);
 
-    void reloadDevices(const std::vector<DeviceMetadataPtr>& devices);
+    // Makes the cards anew for `devices`. The focus stays where the user had it: on the control
+    // made anew for the same device, else on the next control the user would reach in the list
+    // (the place is kept until the device is back, see keepFocusPlace), else, when no card is
+    // left, on `focusWhenNone`. A place kept while its card was away takes the focus back.
+    void reloadDevices(const std::vector<DeviceMetadataPtr>& devices,
+                       QWidget* focusWhenNone = nullptr);
     void refreshCards() const;
     // Dismisses every screen presented over the list, topmost first, as its device went; whether
     // there was any.
@@ -63,6 +68,15 @@ class DevicesViewController final : public BaseViewController, public DeviceCard
     void devicesReloaded();
 
   private:
+    // Gives the focus, when it is on one of `oldCards` (still shown), to its place among `cards`
+    // (shown now), as reloadDevices says.
+    void keepTheFocus(const std::vector<DeviceCardView*>& oldCards,
+                      const std::vector<DeviceCardView*>& cards, QWidget* focusWhenNone) const;
+    // The first control of the card among `cards` of the device of `left`, one of `oldCards`, else
+    // of the next one in the list, else of the list's first; none when `cards` show none.
+    static QWidget* controlAfter(const DeviceCardView* left,
+                                 const std::vector<DeviceCardView*>& oldCards,
+                                 const std::vector<DeviceCardView*>& cards);
     void handleShieldedTap() const;
 
     DeviceListViewModel viewModel_;

@@ -163,14 +163,16 @@ void MainViewController::refreshContainers() {
     const HeadsetDevices& devices = *mainUIServices().devices;
     const std::vector<DeviceMetadataPtr> listed = mainWindowDevices(devices);
     const bool hasDevices = !listed.empty();
-    if (hasDevices) {
-        blankContainerView_->hide();
-        devicesContainerView_->show();
-    } else {
-        devicesContainerView_->hide();
-        blankContainerView_->show();
-    }
-    devicesVC_->reloadDevices(listed);
+    QWidget* shown = hasDevices ? devicesContainerView_ : blankContainerView_;
+    QWidget* hidden = hasDevices ? blankContainerView_ : devicesContainerView_;
+    // The page shown from now on shows, with its cards made anew, before the other page hides:
+    // the focus goes over to where the user had it (see DevicesViewController), or to the first
+    // control of the page shown, rather than on from a hiding control as Tab does, round to the
+    // menu button.
+    shown->show();
+    devicesVC_->reloadDevices(listed, hasDevices ? nullptr : firstControlWithin(blankVC_));
+    handFocusOver(hidden, firstControlWithin(hasDevices ? devicesVC_->stackView() : blankVC_));
+    hidden->hide();
 }
 
 void MainViewController::deviceConnectStatusChanged(HeadsetSubtype /*line*/,
@@ -186,7 +188,8 @@ void MainViewController::keepTheFocusOnThePage() {
     // list itself, where no key does anything: the first control of the page now shown takes it
     // (the list's, or the empty page's once the last device went), so that the user sees where
     // they are and Tab goes on from there. The card's picture takes it back as the device comes
-    // back (see BaseViewController).
+    // back: the screen kept its place (see BaseViewController), which the list made anew gives
+    // the focus back to (see DevicesViewController).
     const QWidget* focus = window()->focusWidget();
     if (focus != nullptr && focus != devicesVC_ && focus->isVisible()) {
         return;

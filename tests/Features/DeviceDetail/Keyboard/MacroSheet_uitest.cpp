@@ -97,13 +97,6 @@ class MacroSheet : public KeyboardScreenTest {
         settle();
         return openEditor();
     }
-    // Tabs to `control` of the editor.
-    void tabTo(QWidget* control) {
-        for (int tab = 0; tab < 20 && root->focusWidget() != control; ++tab) {
-            typeKey(root, Qt::Key_Tab);
-        }
-        ASSERT_EQ(root->focusWidget(), control) << describeControl(control);
-    }
     void typeIntoName(KPX_MacroEditorViewController* editor, const QString& text) {
         ASSERT_NO_FATAL_FAILURE(tabTo(editor->nameTextField()));
         // Tab selects the whole name: End, then the text goes after it.
