@@ -2,13 +2,19 @@
 // private session bus: its first start on a user's empty folders and its end when the session,
 // the terminal or the menu asks it to, with the profile edits made just before kept.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusReply>
 #include <QDeadlineTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -28,13 +34,18 @@
 #include <thread>
 #include <vector>
 
+#include "Features/Common/AppUpdater/UpdaterConfiguration.h"
 #include "QtSupport/DisplayConnections.h"
 #include "QtSupport/SharedBus.h"
+#include "QtSupport/TestInstall.h"
 #include "Shared/SharedContents.h"
+#include "Support/ChildProcess.h"
 #include "Support/DesktopTestFiles.h"
+#include "Support/FixtureFiles.h"
 #include "Support/PrivateDisplay.h"
 #include "Support/ScratchFolder.h"
 #include "Support/SimulatedUpdateServer.h"
+#include "Support/UpdaterFakes.h"
 #include "Utils/FileDescriptor.h"
 #include "Utils/UserDefaults.h"
 
@@ -124,8 +135,7 @@ class ApplicationLifecycleTest : public ::testing::Test {
             // end the process.
             ::signal(SIGXFSZ, SIG_IGN);
         });
-        const QString application = QString::fromStdString(
-            (testing::buildDirectory() / "test-app" / "bin" / "quorvel").string());
+        const QString application = QString::fromStdString(program.string());
         if (launcher.isEmpty()) {
             app.start(application, {});
         } else {
@@ -404,6 +414,8 @@ class ApplicationLifecycleTest : public ::testing::Test {
 
     // Gone last: the next test starts an application of its own on the same bus.
     const testing::ApplicationLeavesTheBus leavesTheBus;
+    // The application start() starts.
+    fs::path program = testing::buildDirectory() / "test-app" / "bin" / "quorvel";
     // Each start's folders, removed when the test ends.
     std::list<testing::ScratchFolder> homes;
     fs::path home;
@@ -1002,6 +1014,270 @@ TEST_F(ApplicationLifecycleTest, AStartOnAFullDiskSaysTheDiskIsFull) {
     waitForTheEnd();
     const std::string log = sessionLog();
     EXPECT_NE(log.find(std::generic_category().message(ENOSPC)), std::string::npos) << log;
+}
+
+// The owner of the application's bus name, the running instance; 0 when none owns it.
+pid_t runningInstance() {
+    const QDBusReply<uint> owner = QDBusConnection::sessionBus().interface()->servicePid(
+        QString::fromStdString(bundle()));
+    return owner.isValid() ? static_cast<pid_t>(owner.value()) : 0;
+}
+
+// Waits up to a minute for the end of a process the test did not start itself; whether it
+// ended.
+bool waitForTheEndOf(pid_t pid) {
+    const FileDescriptor process(static_cast<int>(::syscall(SYS_pidfd_open, pid, 0)));
+    if (!process.valid()) {
+        return errno == ESRCH;
+    }
+    pollfd watched{process.get(), POLLIN, 0};
+    return ::poll(&watched, 1, 60000) == 1;
+}
+
+// The words of a shell that start a program with standard stream `stream` closed, as `quorvel
+// 2>&-` does, the stream itself kept on descriptor 9 for the tests' hooks
+// (QUORVEL_TEST_HOOK_STREAM): they take it back once main has put /dev/null in its place.
+std::string closed(int stream) {
+    const std::string number = std::to_string(stream);
+    return stream == STDIN_FILENO ? "9<&0 0<&-" : "9>&" + number + " " + number + ">&-";
+}
+
+// On a display of its own, as a desktop runs it, with standard stream `stream` closed.
+void onADisplayWithAStreamClosed(QProcessEnvironment& environment,
+                                 const testing::PrivateDisplay& display, int stream) {
+    environment.insert("DISPLAY", QString::fromStdString(display.name()));
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    environment.insert("QUORVEL_TEST_HOOK_STREAM", QString::number(stream) + ":9");
+}
+
+// Started with standard input, output or error closed, the application takes none of them for the
+// first descriptors it opens (the display connection, the bus, its files): its window shows on the
+// display server, and a signal ends it with the edit made before stored.
+TEST_F(ApplicationLifecycleTest, AStartWithAStandardStreamClosedShowsTheWindowAndEndsOnASignal) {
+    for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        SCOPED_TRACE("closed: descriptor " + std::to_string(stream));
+        const testing::PrivateDisplay display;
+        ASSERT_TRUE(display.isRunning()) << "no Xvfb (scripts/install-deps installs it)";
+        ASSERT_NO_FATAL_FAILURE(start(
+            "closed-stream-" + std::to_string(stream),
+            [&](QProcessEnvironment& environment) {
+                onADisplayWithAStreamClosed(environment, display, stream);
+            },
+            {"sh", "-c", QString::fromStdString("exec \"$0\" " + closed(stream))}));
+        EXPECT_EQ(testing::waitForAWindowToShow(display.name(), std::chrono::seconds(60)), "");
+        ASSERT_NO_FATAL_FAILURE(editSafeHearingLevel(2));
+        ASSERT_NO_FATAL_FAILURE(sendSignal(SIGTERM));
+        EXPECT_EQ(waitForACleanEnd(), 2) << output.toStdString();
+        output.clear();
+    }
+}
+
+// The launcher started at login with a standard stream closed starts the application, which
+// inherits its streams, and quits once the application has announced itself; the application's
+// window shows, and a signal ends it with the edit stored.
+TEST_F(ApplicationLifecycleTest, TheLauncherStartedWithAStandardStreamClosedStartsAWorkingWindow) {
+    for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        SCOPED_TRACE("closed: descriptor " + std::to_string(stream));
+        const testing::PrivateDisplay display;
+        ASSERT_TRUE(display.isRunning()) << "no Xvfb (scripts/install-deps installs it)";
+        const testing::TestInstall install;
+        install.installLauncher();
+        install.installApplication();
+        // The shell stays, with the application's output, once the launcher has ended.
+        const std::string script = "\"$QUORVEL_TEST_LAUNCHER\" " + closed(stream) +
+                                   "; echo \"quorvel: the launcher ended with $?\"" +
+                                   "; exec tail -f /dev/null";
+        ASSERT_NO_FATAL_FAILURE(start(
+            "launcher-closed-stream-" + std::to_string(stream),
+            [&](QProcessEnvironment& environment) {
+                onADisplayWithAStreamClosed(environment, display, stream);
+                environment.insert("QUORVEL_TEST_LAUNCHER",
+                                   QString::fromStdString(install.launcherExecutable().string()));
+            },
+            {"sh", "-c", QString::fromStdString(script)}));
+        ASSERT_NO_FATAL_FAILURE(
+            waitForOutput(QStringLiteral("quorvel: the launcher ended with 0")));
+        EXPECT_EQ(testing::waitForAWindowToShow(display.name(), std::chrono::seconds(60)), "");
+        ASSERT_NO_FATAL_FAILURE(editSafeHearingLevel(2));
+        const pid_t application = runningInstance();
+        ASSERT_GT(application, 0);
+        ASSERT_EQ(::kill(application, SIGTERM), 0);
+        EXPECT_TRUE(waitForTheEndOf(application));
+        EXPECT_EQ(storedSafeHearingLevel(), 2) << output.toStdString();
+        app.kill();
+        app.waitForFinished();
+        output.clear();
+    }
+}
+
+// An update of the application on the maker's update server (played by a small server of the
+// test's own, tests/Fixtures/AppcastServer): a signed archive whose application says on
+// QUORVEL_TEST_RELAUNCHED (a pipe the test reads) that it started. The server holds the feed back
+// until offer().
+class UpdateOnOffer {
+  public:
+    static constexpr const char* version = "99.0.0.0";
+
+    UpdateOnOffer() {
+        const fs::path tree = folder / "tree";
+        fs::create_directories(tree / "bin");
+        fs::create_directories(tree / "share" / "quorvel");
+        testing::writeTextFile(
+            tree / "bin" / "quorvel",
+            "#!/bin/sh\n# The updated application: it says that it started.\n"
+            "echo started > \"$QUORVEL_TEST_RELAUNCHED\"\n");
+        fs::permissions(tree / "bin" / "quorvel", fs::perms(0755));
+        testing::writeTextFile(tree / "share" / "quorvel" / "bundle-identifier",
+                               bundle() + "\n");
+        fs::create_directories(folder / "served");
+        const fs::path archive = folder / "served" / "quorvel.tar.gz";
+        const testing::ProgramResult packed =
+            testing::runProgram({"tar", "-czf", archive.string(), "-C", tree.string(), "bin", "share"});
+        EXPECT_EQ(packed.exitStatus, 0) << packed.output;
+        EXPECT_EQ(::mkfifo(relaunched().c_str(), 0600), 0);
+        // Opened before the update can start: the new application's write never waits.
+        relaunches_ = FileDescriptor(::open(relaunched().c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+
+        const pid_t test = ::getpid();
+        server_.setChildProcessModifier([test] {
+            if (!testing::endWithTheTestProgram(test)) {
+                ::_exit(1);
+            }
+        });
+        server_.start(QString::fromStdString(
+                          testing::fixturePath("AppcastServer/appcast-server")),
+                      {QString::fromStdString((folder / "served").string())});
+        EXPECT_TRUE(server_.waitForReadyRead(30000)) << server_.readAllStandardError().toStdString();
+        address_ = server_.readLine().trimmed().toStdString();
+        testing::writeTextFile(
+            folder / "served" / "appcast.xml",
+            testing::appcastFeed({testing::signedRelease(version, address_ + "/quorvel.tar.gz",
+                                                         testing::readTextFile(archive), key)}));
+    }
+    ~UpdateOnOffer() {
+        server_.kill();
+        server_.waitForFinished();
+    }
+    UpdateOnOffer(const UpdateOnOffer&) = delete;
+    UpdateOnOffer& operator=(const UpdateOnOffer&) = delete;
+
+    // What the application needs to find the update: the feed's address, the key its archive is
+    // signed with, and a last check long ago, so that it checks as it starts.
+    void tell(QProcessEnvironment& environment, const fs::path& settingsFile) const {
+        environment.insert(QString::fromLatin1(UpdaterConfiguration::feedAddressEnvironmentVariable.data()),
+                           QString::fromStdString(address_ + "/appcast.xml"));
+        environment.insert("QUORVEL_TEST_RELAUNCHED", QString::fromStdString(relaunched().string()));
+        fs::create_directories(settingsFile.parent_path());
+        testing::writeTextFile(
+            settingsFile,
+            nlohmann::json{{std::string(UpdaterConfiguration::publicKeySettingsKey),
+                            key.publicKeyBase64()},
+                           {std::string(UpdaterConfiguration::lastCheckTimeSettingsKey), 1.0}}
+                .dump());
+    }
+    // The feed goes out: the application's check finds the update.
+    void offer() {
+        server_.write("\n");
+        server_.waitForBytesWritten(30000);
+    }
+    // Whether the updated application has said that it started, waiting up to `wait` for it.
+    bool relaunchedWithin(std::chrono::milliseconds wait) const {
+        pollfd watched{relaunches_.get(), POLLIN, 0};
+        return ::poll(&watched, 1, static_cast<int>(wait.count())) == 1;
+    }
+
+  private:
+    fs::path relaunched() const { return folder / "relaunched"; }
+
+    testing::ScratchFolder folder{"update-on-offer"};
+    testing::TestSigningKey key;
+    QProcess server_;
+    std::string address_;
+    FileDescriptor relaunches_;
+};
+
+// "Install and Relaunch" puts the update in place, then ends the running instance as every quit
+// does, asking first about the work the quit would lose. Before the answer the running instance
+// keeps the claim and no new one starts: letting the work go relaunches, staying keeps only the
+// running instance, which says that the update is installed for the next start. While a firmware
+// update writes a device there is no quit: the running instance stays and says so as well.
+TEST_F(ApplicationLifecycleTest, AnUpdatesRelaunchAsksFirstAndLeavesOneInstanceRunning) {
+    struct Case {
+        const char* name;
+        // What keeps a quit from coming at once, and its answer; what ends it.
+        QByteArray before;
+        QString done;
+        QByteArray end;
+        QString ended;
+        const char* answer;  // the button pressed on the question; none when nothing asks
+        bool relaunches;
+    };
+    const QString editorShown = QStringLiteral("quorvel: macro editor shown");
+    const Case cases[] = {
+        {"changed-macro-kept", "macro-editor", editorShown, {}, {}, "Cancel", false},
+        {"changed-macro-let-go", "macro-editor", editorShown, {}, {}, "Exit Editor", true},
+        {"firmware-update-running", "firmware-update begin",
+         QStringLiteral("quorvel: firmware update begun"), "firmware-update end",
+         QStringLiteral("quorvel: firmware update ended"), nullptr, false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        UpdateOnOffer update;
+        const testing::TestInstall install;
+        install.installApplication(true);
+        program = install.mainAppExecutable();
+        ASSERT_NO_FATAL_FAILURE(start(std::string("relaunch-") + each.name,
+                                      [&](QProcessEnvironment& environment) {
+                                          update.tell(environment, settingsFile());
+                                      }));
+        ASSERT_NO_FATAL_FAILURE(command(each.before, each.done));
+        update.offer();
+        nlohmann::json alert = waitForAlert();
+        EXPECT_EQ(alert.value("title", ""), "A new version of Quorvel is available!");
+        ASSERT_NO_FATAL_FAILURE(answerAlert("Install Update"));
+        while (alert.value("title", "") != "Ready to Install" && !alert.empty()) {
+            alert = waitForAlert();
+        }
+        ASSERT_NO_FATAL_FAILURE(answerAlert("Install and Relaunch"));
+        const auto running = static_cast<pid_t>(app.processId());
+
+        if (each.answer != nullptr) {
+            // The installing's progress, then the question.
+            do {
+                alert = waitForAlert();
+            } while (!alert.empty() && alert.value("buttons", nlohmann::json()).size() < 2);
+            EXPECT_EQ(alert.value("buttons", nlohmann::json()),
+                      nlohmann::json::array({"Cancel", "Exit Editor"}));
+            EXPECT_EQ(runningInstance(), running) << "the claim went before the answer";
+            EXPECT_FALSE(update.relaunchedWithin(std::chrono::milliseconds(0)))
+                << "the new instance started before the answer";
+            ASSERT_NO_FATAL_FAILURE(answerAlert(each.answer));
+        }
+        if (each.relaunches) {
+            waitForACleanEnd();
+            EXPECT_TRUE(update.relaunchedWithin(std::chrono::seconds(60)));
+        } else {
+            do {
+                alert = waitForAlert();
+            } while (!alert.empty() && alert.value("title", "") != "Update Installed");
+            EXPECT_TRUE(alert.value("message", "").starts_with(
+                std::string("Quorvel ") + UpdateOnOffer::version +
+                " is installed. It opens the next time you start Quorvel"))
+                << alert.dump();
+            ASSERT_NO_FATAL_FAILURE(answerAlert("OK"));
+            EXPECT_EQ(app.state(), QProcess::Running);
+            EXPECT_EQ(runningInstance(), running);
+            if (!each.end.isEmpty()) {
+                ASSERT_NO_FATAL_FAILURE(command(each.end, each.ended));
+            }
+            ASSERT_NO_FATAL_FAILURE(sendSignal(SIGTERM));
+            waitForTheEnd();
+            EXPECT_FALSE(update.relaunchedWithin(std::chrono::milliseconds(0)));
+        }
+        // The update is in place either way.
+        EXPECT_EQ(testing::readTextFile(install.mainAppExecutable()).find("#!/bin/sh"), 0U);
+        output.clear();
+    }
 }
 
 }  // namespace

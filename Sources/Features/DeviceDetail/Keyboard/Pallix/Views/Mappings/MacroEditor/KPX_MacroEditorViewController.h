@@ -72,8 +72,8 @@ class KPX_MacroEditorViewController final : public BaseViewController {
 
     // A changed stored macro, or a complete new one, that leaving would drop.
     std::optional<std::string> unsavedWork() override;
-    // Asks what Exit asks; "Exit Editor" leaves, then runs `afterLeaving`.
-    bool askBeforeLeaving(const std::function<void()>& afterLeaving) override;
+    // Asks what Exit asks; "Exit Editor" leaves, then tells `answered`.
+    bool askBeforeLeaving(LeavingAnswer answered) override;
 
   protected:
     void viewDidLoad() override;
@@ -93,7 +93,7 @@ class KPX_MacroEditorViewController final : public BaseViewController {
     // What Exit asks before the work is lost, once the fields' edits and a recording are taken
     // in; none when leaving loses nothing (an unchanged stored macro, an incomplete new one).
     std::optional<QString> exitQuestion();
-    void confirmExit(const QString& message, std::function<void()> afterLeaving);
+    void confirmExit(const QString& message, LeavingAnswer answered);
     void leave();
     void markRecording();
 
@@ -111,7 +111,8 @@ class KPX_MacroEditorViewController final : public BaseViewController {
     // The question confirmExit shows, while it does, and what its "Exit Editor" runs after
     // leaving.
     QPointer<AlertController> exitQuestion_;
-    std::function<void()> afterLeaving_;
+    // Who hears the answer to the question that shows.
+    LeavingAnswer leavingAnswered_;
 };
 
 }  // namespace quorvel
