@@ -1162,18 +1162,21 @@ class UpdateOnOffer {
     UpdateOnOffer& operator=(const UpdateOnOffer&) = delete;
 
     // What the application needs to find the update: the feed's address, the key its archive is
-    // signed with, and a last check long ago, so that it checks as it starts.
+    // signed with, and a last check long ago, so that it checks as it starts. The settings are
+    // added to those already in the file.
     void tell(QProcessEnvironment& environment, const fs::path& settingsFile) const {
         environment.insert(QString::fromLatin1(UpdaterConfiguration::feedAddressEnvironmentVariable.data()),
                            QString::fromStdString(address_ + "/appcast.xml"));
         environment.insert("QUORVEL_TEST_RELAUNCHED", QString::fromStdString(relaunched().string()));
         fs::create_directories(settingsFile.parent_path());
-        testing::writeTextFile(
-            settingsFile,
-            nlohmann::json{{std::string(UpdaterConfiguration::publicKeySettingsKey),
-                            key.publicKeyBase64()},
-                           {std::string(UpdaterConfiguration::lastCheckTimeSettingsKey), 1.0}}
-                .dump());
+        nlohmann::json settings =
+            nlohmann::json::parse(testing::readTextFile(settingsFile), nullptr, false);
+        if (!settings.is_object()) {
+            settings = nlohmann::json::object();
+        }
+        settings[std::string(UpdaterConfiguration::publicKeySettingsKey)] = key.publicKeyBase64();
+        settings[std::string(UpdaterConfiguration::lastCheckTimeSettingsKey)] = 1.0;
+        testing::writeTextFile(settingsFile, settings.dump());
     }
     // The feed goes out: the application's check finds the update.
     void offer() {
@@ -1197,40 +1200,62 @@ class UpdateOnOffer {
 };
 
 // "Install and Relaunch" puts the update in place, then ends the running instance as every quit
-// does, asking first about the work the quit would lose. Before the answer the running instance
-// keeps the claim and no new one starts: letting the work go relaunches, staying keeps only the
-// running instance, which says that the update is installed for the next start. While a firmware
-// update writes a device there is no quit: the running instance stays and says so as well.
+// does, asking first about what the quit would lose: a changed macro in its editor, settings the
+// disk refuses. Before the answer the running instance keeps the claim and no new one starts:
+// letting the work go relaunches, staying keeps only the running instance, which says that the
+// update is installed for the next start. While a firmware update writes a device there is no
+// quit: the running instance stays and says so as well.
 TEST_F(ApplicationLifecycleTest, AnUpdatesRelaunchAsksFirstAndLeavesOneInstanceRunning) {
     struct Case {
         const char* name;
-        // What keeps a quit from coming at once, and its answer; what ends it.
-        QByteArray before;
-        QString done;
-        QByteArray end;
-        QString ended;
-        const char* answer;  // the button pressed on the question; none when nothing asks
-        bool relaunches;
+        bool largeSettings;  // a settings file that a "full" disk refuses (fillTheDisk)
+        // What a quit would lose, or what keeps it from coming; the question the quit then asks
+        // (none when it asks nothing) and its answer; what ends the hold before the end.
+        std::function<void()> hold;
+        std::vector<std::string> question;
+        std::string answer;
+        std::function<void()> release;
     };
-    const QString editorShown = QStringLiteral("quorvel: macro editor shown");
+    const auto openAChangedMacro = [this] {
+        command("macro-editor", QStringLiteral("quorvel: macro editor shown"));
+    };
+    const std::vector<std::string> exitQuestion{"Cancel", "Exit Editor"};
     const Case cases[] = {
-        {"changed-macro-kept", "macro-editor", editorShown, {}, {}, "Cancel", false},
-        {"changed-macro-let-go", "macro-editor", editorShown, {}, {}, "Exit Editor", true},
-        {"firmware-update-running", "firmware-update begin",
-         QStringLiteral("quorvel: firmware update begun"), "firmware-update end",
-         QStringLiteral("quorvel: firmware update ended"), nullptr, false},
+        {"changed-macro-kept", false, openAChangedMacro, exitQuestion, "Cancel", {}},
+        {"changed-macro-let-go", false, openAChangedMacro, exitQuestion, "Exit Editor", {}},
+        {"settings-refused-kept", true,
+         [this] {
+             storeSettings();
+             fillTheDisk();
+             editSafeHearingLevel(2);
+             EXPECT_EQ(waitForAlert().value("title", ""), "Settings not saved");
+             answerAlert("OK");
+         },
+         {"Quit and Lose Them", "Stay Open"}, "Stay Open", [this] { makeRoom(); }},
+        {"firmware-update-running", false,
+         [this] {
+             command("firmware-update begin", QStringLiteral("quorvel: firmware update begun"));
+         },
+         {}, {},
+         [this] {
+             command("firmware-update end", QStringLiteral("quorvel: firmware update ended"));
+         }},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);
+        const bool relaunches = each.answer == "Exit Editor";
         UpdateOnOffer update;
         const testing::TestInstall install;
         install.installApplication(true);
         program = install.mainAppExecutable();
         ASSERT_NO_FATAL_FAILURE(start(std::string("relaunch-") + each.name,
                                       [&](QProcessEnvironment& environment) {
+                                          if (each.largeSettings) {
+                                              writeLargeSettingsFile();
+                                          }
                                           update.tell(environment, settingsFile());
                                       }));
-        ASSERT_NO_FATAL_FAILURE(command(each.before, each.done));
+        ASSERT_NO_FATAL_FAILURE(each.hold());
         update.offer();
         nlohmann::json alert = waitForAlert();
         EXPECT_EQ(alert.value("title", ""), "A new version of Quorvel is available!");
@@ -1241,25 +1266,20 @@ TEST_F(ApplicationLifecycleTest, AnUpdatesRelaunchAsksFirstAndLeavesOneInstanceR
         ASSERT_NO_FATAL_FAILURE(answerAlert("Install and Relaunch"));
         const auto running = static_cast<pid_t>(app.processId());
 
-        if (each.answer != nullptr) {
-            // The installing's progress, then the question.
-            do {
-                alert = waitForAlert();
-            } while (!alert.empty() && alert.value("buttons", nlohmann::json()).size() < 2);
-            EXPECT_EQ(alert.value("buttons", nlohmann::json()),
-                      nlohmann::json::array({"Cancel", "Exit Editor"}));
+        if (!each.question.empty()) {
+            alert = waitForAlert();
+            EXPECT_EQ(alert.value("buttons", nlohmann::json()), nlohmann::json(each.question));
             EXPECT_EQ(runningInstance(), running) << "the claim went before the answer";
             EXPECT_FALSE(update.relaunchedWithin(std::chrono::milliseconds(0)))
                 << "the new instance started before the answer";
             ASSERT_NO_FATAL_FAILURE(answerAlert(each.answer));
         }
-        if (each.relaunches) {
+        if (relaunches) {
             waitForACleanEnd();
             EXPECT_TRUE(update.relaunchedWithin(std::chrono::seconds(60)));
         } else {
-            do {
-                alert = waitForAlert();
-            } while (!alert.empty() && alert.value("title", "") != "Update Installed");
+            alert = waitForAlert();
+            EXPECT_EQ(alert.value("title", ""), "Update Installed");
             EXPECT_TRUE(alert.value("message", "").starts_with(
                 std::string("Quorvel ") + UpdateOnOffer::version +
                 " is installed. It opens the next time you start Quorvel"))
@@ -1267,8 +1287,8 @@ TEST_F(ApplicationLifecycleTest, AnUpdatesRelaunchAsksFirstAndLeavesOneInstanceR
             ASSERT_NO_FATAL_FAILURE(answerAlert("OK"));
             EXPECT_EQ(app.state(), QProcess::Running);
             EXPECT_EQ(runningInstance(), running);
-            if (!each.end.isEmpty()) {
-                ASSERT_NO_FATAL_FAILURE(command(each.end, each.ended));
+            if (each.release) {
+                ASSERT_NO_FATAL_FAILURE(each.release());
             }
             ASSERT_NO_FATAL_FAILURE(sendSignal(SIGTERM));
             waitForTheEnd();
