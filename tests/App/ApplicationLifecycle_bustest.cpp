@@ -63,6 +63,8 @@ unsigned modeOf(const fs::path& path) {
     return ::lstat(path.c_str(), &info) == 0 ? info.st_mode & 07777U : 0xFFFFU;
 }
 
+class UpdateOnOffer;
+
 class ApplicationLifecycleTest : public ::testing::Test {
   protected:
     ~ApplicationLifecycleTest() override {
@@ -411,6 +413,10 @@ class ApplicationLifecycleTest : public ::testing::Test {
         }
         return log;
     }
+
+    void installAndRelaunch(UpdateOnOffer& update, const testing::TestInstall& install,
+                            const std::string& name, bool largeSettings,
+                            const std::function<void()>& hold);
 
     // Gone last: the next test starts an application of its own on the same bus.
     const testing::ApplicationLeavesTheBus leavesTheBus;
@@ -1199,6 +1205,32 @@ class UpdateOnOffer {
     FileDescriptor relaunches_;
 };
 
+// Starts the application from `install`, a self-updating install of its own, with `update` on
+// offer, does `hold` and has the update found, downloaded and installed with "Install and
+// Relaunch". With `largeSettings` the settings file is one that a "full" disk refuses.
+void ApplicationLifecycleTest::installAndRelaunch(UpdateOnOffer& update,
+                                                  const testing::TestInstall& install,
+                                                  const std::string& name, bool largeSettings,
+                                                  const std::function<void()>& hold) {
+    install.installApplication(true);
+    program = install.mainAppExecutable();
+    ASSERT_NO_FATAL_FAILURE(start("relaunch-" + name, [&](QProcessEnvironment& environment) {
+        if (largeSettings) {
+            writeLargeSettingsFile();
+        }
+        update.tell(environment, settingsFile());
+    }));
+    ASSERT_NO_FATAL_FAILURE(hold());
+    update.offer();
+    nlohmann::json alert = waitForAlert();
+    EXPECT_EQ(alert.value("title", ""), "A new version of Quorvel is available!");
+    ASSERT_NO_FATAL_FAILURE(answerAlert("Install Update"));
+    while (alert.value("title", "") != "Ready to Install" && !alert.empty()) {
+        alert = waitForAlert();
+    }
+    ASSERT_NO_FATAL_FAILURE(answerAlert("Install and Relaunch"));
+}
+
 // "Install and Relaunch" puts the update in place, then ends the running instance as every quit
 // does, asking first about what the quit would lose: a changed macro in its editor, settings the
 // disk refuses. Before the answer the running instance keeps the claim and no new one starts:
@@ -1246,26 +1278,10 @@ TEST_F(ApplicationLifecycleTest, AnUpdatesRelaunchAsksFirstAndLeavesOneInstanceR
         const bool relaunches = each.answer == "Exit Editor";
         UpdateOnOffer update;
         const testing::TestInstall install;
-        install.installApplication(true);
-        program = install.mainAppExecutable();
-        ASSERT_NO_FATAL_FAILURE(start(std::string("relaunch-") + each.name,
-                                      [&](QProcessEnvironment& environment) {
-                                          if (each.largeSettings) {
-                                              writeLargeSettingsFile();
-                                          }
-                                          update.tell(environment, settingsFile());
-                                      }));
-        ASSERT_NO_FATAL_FAILURE(each.hold());
-        update.offer();
-        nlohmann::json alert = waitForAlert();
-        EXPECT_EQ(alert.value("title", ""), "A new version of Quorvel is available!");
-        ASSERT_NO_FATAL_FAILURE(answerAlert("Install Update"));
-        while (alert.value("title", "") != "Ready to Install" && !alert.empty()) {
-            alert = waitForAlert();
-        }
-        ASSERT_NO_FATAL_FAILURE(answerAlert("Install and Relaunch"));
+        ASSERT_NO_FATAL_FAILURE(
+            installAndRelaunch(update, install, each.name, each.largeSettings, each.hold));
         const auto running = static_cast<pid_t>(app.processId());
-
+        nlohmann::json alert;
         if (!each.question.empty()) {
             alert = waitForAlert();
             EXPECT_EQ(alert.value("buttons", nlohmann::json()), nlohmann::json(each.question));
@@ -1298,6 +1314,25 @@ TEST_F(ApplicationLifecycleTest, AnUpdatesRelaunchAsksFirstAndLeavesOneInstanceR
         EXPECT_EQ(testing::readTextFile(install.mainAppExecutable()).find("#!/bin/sh"), 0U);
         output.clear();
     }
+}
+
+// The window closed while the relaunch's question shows takes the question over: the question
+// stands, now for the close, and the relaunch is given up at once (the update stays installed for
+// the next start). Letting the work go then quits, and nothing relaunches.
+TEST_F(ApplicationLifecycleTest, AWindowClosedDuringTheRelaunchsQuestionQuitsWithoutARelaunch) {
+    UpdateOnOffer update;
+    const testing::TestInstall install;
+    ASSERT_NO_FATAL_FAILURE(installAndRelaunch(update, install, "closed-during-question", false, [this] {
+        command("macro-editor", QStringLiteral("quorvel: macro editor shown"));
+    }));
+    EXPECT_EQ(waitForAlert().value("buttons", nlohmann::json()),
+              nlohmann::json::array({"Cancel", "Exit Editor"}));
+    app.write("close-window\n");
+    EXPECT_EQ(waitForAlert().value("title", ""), "Update Installed");
+    ASSERT_NO_FATAL_FAILURE(answerAlert("OK"));
+    ASSERT_NO_FATAL_FAILURE(answerAlert("Exit Editor"));
+    waitForACleanEnd();
+    EXPECT_FALSE(update.relaunchedWithin(std::chrono::milliseconds(0)));
 }
 
 }  // namespace
