@@ -130,8 +130,7 @@ std::filesystem::path instanceFolder() {
 
 // What a later start says when the running instance does not answer it.
 std::string notAnsweringLine(std::optional<pid_t> running) {
-    const std::string process =
-        running ? " as process " + std::to_string(*running) : std::string();
+    const std::string process = running ? " as process " + std::to_string(*running) : std::string();
     return "quorvel: already running" + process +
            ", but it does not answer, so its window cannot be brought to the front; end that "
            "process to start Quorvel again";

@@ -100,9 +100,9 @@ bool openClosedStandardStreams() {
         }
         const int failure = errno;
         const FileDescriptor stray(opened);
-        writeStandardErrorLine("Cannot open /dev/null in place of a closed standard stream: " +
-                               (opened >= 0 ? std::string("it took another descriptor")
-                                            : systemErrorText(failure)));
+        writeStandardErrorLine(
+            "Cannot open /dev/null in place of a closed standard stream: " +
+            (opened >= 0 ? std::string("it took another descriptor") : systemErrorText(failure)));
         return false;
     }
     return true;

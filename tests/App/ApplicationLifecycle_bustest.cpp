@@ -1024,8 +1024,8 @@ TEST_F(ApplicationLifecycleTest, AStartOnAFullDiskSaysTheDiskIsFull) {
 
 // The owner of the application's bus name, the running instance; 0 when none owns it.
 pid_t runningInstance() {
-    const QDBusReply<uint> owner = QDBusConnection::sessionBus().interface()->servicePid(
-        QString::fromStdString(bundle()));
+    const QDBusReply<uint> owner =
+        QDBusConnection::sessionBus().interface()->servicePid(QString::fromStdString(bundle()));
     return owner.isValid() ? static_cast<pid_t>(owner.value()) : 0;
 }
 
@@ -1064,12 +1064,12 @@ TEST_F(ApplicationLifecycleTest, AStartWithAStandardStreamClosedShowsTheWindowAn
         SCOPED_TRACE("closed: descriptor " + std::to_string(stream));
         const testing::PrivateDisplay display;
         ASSERT_TRUE(display.isRunning()) << "no Xvfb (scripts/install-deps installs it)";
-        ASSERT_NO_FATAL_FAILURE(start(
-            "closed-stream-" + std::to_string(stream),
-            [&](QProcessEnvironment& environment) {
-                onADisplayWithAStreamClosed(environment, display, stream);
-            },
-            {"sh", "-c", QString::fromStdString("exec \"$0\" " + closed(stream))}));
+        ASSERT_NO_FATAL_FAILURE(
+            start("closed-stream-" + std::to_string(stream),
+                  [&](QProcessEnvironment& environment) {
+                      onADisplayWithAStreamClosed(environment, display, stream);
+                  },
+                  {"sh", "-c", QString::fromStdString("exec \"$0\" " + closed(stream))}));
         EXPECT_EQ(testing::waitForAWindowToShow(display.name(), std::chrono::seconds(60)), "");
         ASSERT_NO_FATAL_FAILURE(editSafeHearingLevel(2));
         ASSERT_NO_FATAL_FAILURE(sendSignal(SIGTERM));
@@ -1128,21 +1128,20 @@ class UpdateOnOffer {
         const fs::path tree = folder / "tree";
         fs::create_directories(tree / "bin");
         fs::create_directories(tree / "share" / "quorvel");
-        testing::writeTextFile(
-            tree / "bin" / "quorvel",
-            "#!/bin/sh\n# The updated application: it says that it started.\n"
-            "echo started > \"$QUORVEL_TEST_RELAUNCHED\"\n");
+        testing::writeTextFile(tree / "bin" / "quorvel",
+                               "#!/bin/sh\n# The updated application: it says that it started.\n"
+                               "echo started > \"$QUORVEL_TEST_RELAUNCHED\"\n");
         fs::permissions(tree / "bin" / "quorvel", fs::perms(0755));
-        testing::writeTextFile(tree / "share" / "quorvel" / "bundle-identifier",
-                               bundle() + "\n");
+        testing::writeTextFile(tree / "share" / "quorvel" / "bundle-identifier", bundle() + "\n");
         fs::create_directories(folder / "served");
         const fs::path archive = folder / "served" / "quorvel.tar.gz";
-        const testing::ProgramResult packed =
-            testing::runProgram({"tar", "-czf", archive.string(), "-C", tree.string(), "bin", "share"});
+        const testing::ProgramResult packed = testing::runProgram(
+            {"tar", "-czf", archive.string(), "-C", tree.string(), "bin", "share"});
         EXPECT_EQ(packed.exitStatus, 0) << packed.output;
         EXPECT_EQ(::mkfifo(relaunched().c_str(), 0600), 0);
         // Opened before the update can start: the new application's write never waits.
-        relaunches_ = FileDescriptor(::open(relaunched().c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+        relaunches_ =
+            FileDescriptor(::open(relaunched().c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
 
         const pid_t test = ::getpid();
         server_.setChildProcessModifier([test] {
@@ -1150,10 +1149,10 @@ class UpdateOnOffer {
                 ::_exit(1);
             }
         });
-        server_.start(QString::fromStdString(
-                          testing::fixturePath("AppcastServer/appcast-server")),
+        server_.start(QString::fromStdString(testing::fixturePath("AppcastServer/appcast-server")),
                       {QString::fromStdString((folder / "served").string())});
-        EXPECT_TRUE(server_.waitForReadyRead(30000)) << server_.readAllStandardError().toStdString();
+        EXPECT_TRUE(server_.waitForReadyRead(30000))
+            << server_.readAllStandardError().toStdString();
         address_ = server_.readLine().trimmed().toStdString();
         testing::writeTextFile(
             folder / "served" / "appcast.xml",
@@ -1171,9 +1170,11 @@ class UpdateOnOffer {
     // signed with, and a last check long ago, so that it checks as it starts. The settings are
     // added to those already in the file.
     void tell(QProcessEnvironment& environment, const fs::path& settingsFile) const {
-        environment.insert(QString::fromLatin1(UpdaterConfiguration::feedAddressEnvironmentVariable.data()),
-                           QString::fromStdString(address_ + "/appcast.xml"));
-        environment.insert("QUORVEL_TEST_RELAUNCHED", QString::fromStdString(relaunched().string()));
+        environment.insert(
+            QString::fromLatin1(UpdaterConfiguration::feedAddressEnvironmentVariable.data()),
+            QString::fromStdString(address_ + "/appcast.xml"));
+        environment.insert("QUORVEL_TEST_RELAUNCHED",
+                           QString::fromStdString(relaunched().string()));
         fs::create_directories(settingsFile.parent_path());
         nlohmann::json settings =
             nlohmann::json::parse(testing::readTextFile(settingsFile), nullptr, false);
@@ -1255,7 +1256,8 @@ TEST_F(ApplicationLifecycleTest, AnUpdatesRelaunchAsksFirstAndLeavesOneInstanceR
     const Case cases[] = {
         {"changed-macro-kept", false, openAChangedMacro, exitQuestion, "Cancel", {}},
         {"changed-macro-let-go", false, openAChangedMacro, exitQuestion, "Exit Editor", {}},
-        {"settings-refused-kept", true,
+        {"settings-refused-kept",
+         true,
          [this] {
              storeSettings();
              fillTheDisk();
@@ -1263,12 +1265,16 @@ TEST_F(ApplicationLifecycleTest, AnUpdatesRelaunchAsksFirstAndLeavesOneInstanceR
              EXPECT_EQ(waitForAlert().value("title", ""), "Settings not saved");
              answerAlert("OK");
          },
-         {"Quit and Lose Them", "Stay Open"}, "Stay Open", [this] { makeRoom(); }},
-        {"firmware-update-running", false,
+         {"Quit and Lose Them", "Stay Open"},
+         "Stay Open",
+         [this] { makeRoom(); }},
+        {"firmware-update-running",
+         false,
          [this] {
              command("firmware-update begin", QStringLiteral("quorvel: firmware update begun"));
          },
-         {}, {},
+         {},
+         {},
          [this] {
              command("firmware-update end", QStringLiteral("quorvel: firmware update ended"));
          }},
@@ -1296,9 +1302,9 @@ TEST_F(ApplicationLifecycleTest, AnUpdatesRelaunchAsksFirstAndLeavesOneInstanceR
         } else {
             alert = waitForAlert();
             EXPECT_EQ(alert.value("title", ""), "Update Installed");
-            EXPECT_TRUE(alert.value("message", "").starts_with(
-                std::string("Quorvel ") + UpdateOnOffer::version +
-                " is installed. It opens the next time you start Quorvel"))
+            EXPECT_TRUE(alert.value("message", "")
+                            .starts_with(std::string("Quorvel ") + UpdateOnOffer::version +
+                                         " is installed. It opens the next time you start Quorvel"))
                 << alert.dump();
             ASSERT_NO_FATAL_FAILURE(answerAlert("OK"));
             EXPECT_EQ(app.state(), QProcess::Running);
@@ -1322,9 +1328,9 @@ TEST_F(ApplicationLifecycleTest, AnUpdatesRelaunchAsksFirstAndLeavesOneInstanceR
 TEST_F(ApplicationLifecycleTest, AWindowClosedDuringTheRelaunchsQuestionQuitsWithoutARelaunch) {
     UpdateOnOffer update;
     const testing::TestInstall install;
-    ASSERT_NO_FATAL_FAILURE(installAndRelaunch(update, install, "closed-during-question", false, [this] {
-        command("macro-editor", QStringLiteral("quorvel: macro editor shown"));
-    }));
+    ASSERT_NO_FATAL_FAILURE(installAndRelaunch(
+        update, install, "closed-during-question", false,
+        [this] { command("macro-editor", QStringLiteral("quorvel: macro editor shown")); }));
     EXPECT_EQ(waitForAlert().value("buttons", nlohmann::json()),
               nlohmann::json::array({"Cancel", "Exit Editor"}));
     app.write("close-window\n");

@@ -39,8 +39,8 @@ std::string descriptorName(int fd) {
 bool isDevNull(int fd) {
     struct stat there {};
     struct stat null {};
-    return ::fstat(fd, &there) == 0 && ::stat("/dev/null", &null) == 0 &&
-           S_ISCHR(there.st_mode) && there.st_rdev == null.st_rdev;
+    return ::fstat(fd, &there) == 0 && ::stat("/dev/null", &null) == 0 && S_ISCHR(there.st_mode) &&
+           there.st_rdev == null.st_rdev;
 }
 
 // A test that starts the application with a standard stream closed (as `quorvel 2>&-` does) keeps

@@ -52,10 +52,10 @@ class SocketAddress {
     explicit SocketAddress(const std::filesystem::path& file) {
         std::string path = file.string();
         if (path.size() >= sizeof(address_.sun_path)) {
-            folder_ = FileDescriptor(
-                openRetrying(file.parent_path().c_str(), O_PATH | O_DIRECTORY));
-            path = "/proc/self/fd/" + std::to_string(folder_.get()) + "/" +
-                   file.filename().string();
+            folder_ =
+                FileDescriptor(openRetrying(file.parent_path().c_str(), O_PATH | O_DIRECTORY));
+            path =
+                "/proc/self/fd/" + std::to_string(folder_.get()) + "/" + file.filename().string();
         }
         address_.sun_family = AF_UNIX;
         valid_ = path.size() < sizeof(address_.sun_path);

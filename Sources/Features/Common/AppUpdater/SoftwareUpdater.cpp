@@ -563,15 +563,14 @@ void SoftwareUpdater::installAndRelaunch() {
     }
     auto answer = std::make_shared<std::optional<bool>>();
     const auto answered = guarded([this, answer] { quitAnswered(**answer); });
-    environment_.askBeforeQuitting(
-        [answer, answered, loop = environment_.runLoop, alive = std::weak_ptr<bool>(alive_)](
-            bool quit) {
-            if (answer->has_value() || alive.expired()) {
-                return;
-            }
-            *answer = quit;
-            loop->post(answered);
-        });
+    environment_.askBeforeQuitting([answer, answered, loop = environment_.runLoop,
+                                    alive = std::weak_ptr<bool>(alive_)](bool quit) {
+        if (answer->has_value() || alive.expired()) {
+            return;
+        }
+        *answer = quit;
+        loop->post(answered);
+    });
 }
 
 void SoftwareUpdater::quitAnswered(bool quit) {

@@ -493,7 +493,8 @@ void KPX_MacroEditorViewController::confirmExit(const QString& message, LeavingA
                           if (self == nullptr) {
                               return;
                           }
-                          if (const LeavingAnswer then = std::exchange(self->leavingAnswered_, {})) {
+                          if (const LeavingAnswer then =
+                                  std::exchange(self->leavingAnswered_, {})) {
                               then(false);
                           }
                       }});
