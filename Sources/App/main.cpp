@@ -291,11 +291,12 @@ int main(int argc, char** argv) {
     // The window made below; an update relaunches the application only after the questions its
     // quit asks.
     QPointer<MainWindow> mainWindow;
-    updaterEnvironment.askBeforeQuitting = [&mainWindow](std::function<void(bool)> answered) {
-        if (mainWindow == nullptr || mainWindow->askBeforeQuitting(answered)) {
-            answered(true);
-        }
-    };
+    updaterEnvironment.askBeforeQuitting =
+        [&mainWindow](const std::function<void(bool)>& answered) {
+            if (mainWindow == nullptr || mainWindow->askBeforeQuitting(answered)) {
+                answered(true);
+            }
+        };
     AppUpdater appUpdater(updaterEnvironment, [] {
         return std::make_unique<CustomizedUpdaterDriver>(QString::fromStdString(appShortVersion()));
     });

@@ -3,7 +3,8 @@
 #include <X11/Xlib.h>
 #include <poll.h>
 
-#include <QDeadlineTimer>
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 
 namespace quorvel::testing {
@@ -59,7 +60,7 @@ std::string waitForAWindowToShow(const std::string& display, std::chrono::millis
             return {};
         }
     }
-    const QDeadlineTimer timer(deadline);
+    const auto end = std::chrono::steady_clock::now() + deadline;
     for (;;) {
         while (XPending(server) > 0) {
             XEvent event{};
@@ -69,7 +70,10 @@ std::string waitForAWindowToShow(const std::string& display, std::chrono::millis
             }
         }
         pollfd watched{ConnectionNumber(server), POLLIN, 0};
-        const auto left = static_cast<int>(timer.remainingTime());
+        const auto left = static_cast<int>(
+            std::max<std::int64_t>(0, std::chrono::duration_cast<std::chrono::milliseconds>(
+                                          end - std::chrono::steady_clock::now())
+                                          .count()));
         if (left <= 0 || ::poll(&watched, 1, left) == 0) {
             return "no window showed on " + display;
         }

@@ -308,7 +308,7 @@ std::optional<std::string> BaseViewController::unsavedWork() {
     return std::nullopt;
 }
 
-bool BaseViewController::askBeforeLeaving(LeavingAnswer /*answered*/) {
+bool BaseViewController::askBeforeLeaving(const LeavingAnswer& /*answered*/) {
     return false;
 }
 

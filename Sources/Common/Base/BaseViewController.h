@@ -86,7 +86,7 @@ class BaseViewController : public QWidget {
     // way out does, and returns true; `answered` (when set) hears the answer. A question that
     // already shows stands for a later way out too: its answer then goes to the later asker, and
     // the earlier hears false at once. False, asking nothing, when nothing would be lost.
-    virtual bool askBeforeLeaving(LeavingAnswer answered);
+    virtual bool askBeforeLeaving(const LeavingAnswer& answered);
     // The same for the screens presented over this one as they all go (the window closes): the
     // topmost that would lose work asks; true while it does. `answered` hears what became of that
     // screen; once it has gone, the caller asks again for the others.

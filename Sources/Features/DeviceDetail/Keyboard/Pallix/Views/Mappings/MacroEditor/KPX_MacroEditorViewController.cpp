@@ -469,12 +469,12 @@ std::optional<std::string> KPX_MacroEditorViewController::unsavedWork() {
                        : "the new macro \"" + macro().name + "\" open in its editor";
 }
 
-bool KPX_MacroEditorViewController::askBeforeLeaving(LeavingAnswer answered) {
+bool KPX_MacroEditorViewController::askBeforeLeaving(const LeavingAnswer& answered) {
     const std::optional<QString> question = exitQuestion();
     if (!question) {
         return false;
     }
-    confirmExit(*question, std::move(answered));
+    confirmExit(*question, answered);
     return true;
 }
 

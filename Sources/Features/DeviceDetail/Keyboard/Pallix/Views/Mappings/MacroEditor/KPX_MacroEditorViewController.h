@@ -73,7 +73,7 @@ class KPX_MacroEditorViewController final : public BaseViewController {
     // A changed stored macro, or a complete new one, that leaving would drop.
     std::optional<std::string> unsavedWork() override;
     // Asks what Exit asks; "Exit Editor" leaves, then tells `answered`.
-    bool askBeforeLeaving(LeavingAnswer answered) override;
+    bool askBeforeLeaving(const LeavingAnswer& answered) override;
 
   protected:
     void viewDidLoad() override;
