@@ -54,9 +54,8 @@ struct SoftwareUpdaterEnvironment {
 // newest release for this platform, hands the choices to a user driver, downloads the archive
 // with its length checked, verifies its Ed25519 signature before anything is unpacked, installs
 // it through the installer port and, once the user has let go of what quitting would lose,
-// relaunches through the workspace. Without a public key it
-// only checks and offers. Runs on the main run loop; archives are verified and unpacked on a
-// worker thread of its own.
+// relaunches through the workspace. Without a public key it only checks and offers. Runs on the
+// main run loop; archives are verified and unpacked on a worker thread of its own.
 class SoftwareUpdater {
   public:
     SoftwareUpdater(SoftwareUpdaterEnvironment environment,

@@ -108,8 +108,7 @@ class KPX_MacroEditorViewController final : public BaseViewController {
     QPushButton* saveBtn_ = nullptr;
     QPushButton* exitBtn_ = nullptr;
     QLabel* recordHintLabel_ = nullptr;
-    // The question confirmExit shows, while it does, and what its "Exit Editor" runs after
-    // leaving.
+    // The question confirmExit shows, while it does.
     QPointer<AlertController> exitQuestion_;
     // Who hears the answer to the question that shows.
     LeavingAnswer leavingAnswered_;
