@@ -1040,6 +1040,21 @@ bool waitForTheEndOf(pid_t pid) {
     return ::poll(&watched, 1, 60000) == 1;
 }
 
+// Ends the running instance as it goes, should the test have failed before it did: one that
+// the launcher started is no child of the test, which would not end it otherwise.
+struct EndsTheRunningInstance {
+    EndsTheRunningInstance() = default;
+    EndsTheRunningInstance(const EndsTheRunningInstance&) = delete;
+    EndsTheRunningInstance& operator=(const EndsTheRunningInstance&) = delete;
+    EndsTheRunningInstance(EndsTheRunningInstance&&) = delete;
+    EndsTheRunningInstance& operator=(EndsTheRunningInstance&&) = delete;
+    ~EndsTheRunningInstance() {
+        if (const pid_t left = runningInstance(); left > 0) {
+            ::kill(left, SIGKILL);
+        }
+    }
+};
+
 // The words of a shell that start a program with standard stream `stream` closed, as `quorvel
 // 2>&-` does, the stream itself kept on descriptor 9 for the tests' hooks
 // (QUORVEL_TEST_HOOK_STREAM): they take it back once main has put /dev/null in its place.
@@ -1101,6 +1116,7 @@ TEST_F(ApplicationLifecycleTest, TheLauncherStartedWithAStandardStreamClosedStar
                                    QString::fromStdString(install.launcherExecutable().string()));
             },
             {"sh", "-c", QString::fromStdString(script)}));
+        const EndsTheRunningInstance endsTheApplication;
         ASSERT_NO_FATAL_FAILURE(
             waitForOutput(QStringLiteral("quorvel: the launcher ended with 0")));
         EXPECT_EQ(testing::waitForAWindowToShow(display.name(), std::chrono::seconds(60)), "");
