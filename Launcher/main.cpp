@@ -14,6 +14,10 @@
 #include "Utils/Console.h"
 
 int main(int argc, char* argv[]) {
+    // The application it starts inherits its standard streams.
+    if (!quorvel::openClosedStandardStreams()) {
+        return EXIT_FAILURE;
+    }
     // Before any thread starts: a closed standard error must not end the launcher before it has
     // started the application or heard from it.
     quorvel::keepRunningWhenTheConsoleCloses();

@@ -1,5 +1,7 @@
 // The Quorvel application: chooses the adapters, starts the shell and runs the Qt event loop.
 
+#include <sys/types.h>
+
 #include <QApplication>
 #include <QDBusConnection>
 #include <QPointer>
@@ -9,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stop_token>
 #include <string>
 #include <thread>
@@ -128,9 +131,20 @@ std::filesystem::path instanceFolder() {
     return SingleInstance::runtimeFolder(bundle, fallback);
 }
 
+// What a later start says when the running instance does not answer it.
+std::string notAnsweringLine(std::optional<pid_t> running) {
+    const std::string process = running ? " as process " + std::to_string(*running) : std::string();
+    return "quorvel: already running" + process +
+           ", but it does not answer, so its window cannot be brought to the front; end that "
+           "process to start Quorvel again";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (!openClosedStandardStreams()) {
+        return EXIT_FAILURE;
+    }
     // Before any thread starts: a reader of the output that ends (quorvel | tee, a closed
     // terminal) must not end the application, least of all while it writes a device.
     keepRunningWhenTheConsoleCloses();
@@ -154,11 +168,17 @@ int main(int argc, char** argv) {
     SingleInstance instance(std::string(SharedContents::mainAppBundleIdentifier),
                             QDBusConnection::sessionBus(), instanceFolder());
     if (!instance.isPrimary()) {
-        const bool reached = instance.activatePrimary();
-        writeStandardErrorLine(reached
-                                   ? "quorvel: already running; its window was brought to the front"
-                                   : "quorvel: already running");
-        return 0;
+        if (instance.activatePrimary()) {
+            writeStandardErrorLine("quorvel: already running; its window was brought to the front");
+            return 0;
+        }
+        // The running instance may have ended meanwhile: this start then takes its place. One
+        // that is still there but does not answer (stopped, or stuck) holds the claim until it
+        // is ended, and the user has to know which process that is.
+        if (!instance.claim()) {
+            writeStandardErrorLine(notAnsweringLine(instance.primaryProcessId()));
+            return EXIT_FAILURE;
+        }
     }
 
     // What is pending when the application quits: the profile edits still waiting for their
@@ -267,6 +287,15 @@ int main(int argc, char** argv) {
     updaterEnvironment.terminateApplication = [] {
         QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
     };
+    // The window made below; an update relaunches the application only after the questions its
+    // quit asks.
+    QPointer<MainWindow> mainWindow;
+    updaterEnvironment.askBeforeQuitting =
+        [&mainWindow](const std::function<void(bool)>& answered) {
+            if (mainWindow == nullptr || mainWindow->askBeforeQuitting(answered)) {
+                answered(true);
+            }
+        };
     AppUpdater appUpdater(updaterEnvironment, [] {
         return std::make_unique<CustomizedUpdaterDriver>(QString::fromStdString(appShortVersion()));
     });
@@ -282,6 +311,7 @@ int main(int argc, char** argv) {
 
     SceneDelegate scene;
     MainWindow* window = scene.connectScene(appDelegate);
+    mainWindow = window;
 
     // What earlier runs left in the temporary folder (a download or a firmware copy of one that
     // was killed) goes on a thread of its own: hundreds of files would hold the window back. A
@@ -313,7 +343,6 @@ int main(int argc, char** argv) {
                      Qt::QueuedConnection);
     QTimer::singleShot(std::chrono::seconds(1), window, startAfterFirstFrame);
 
-    const QPointer<MainWindow> mainWindow(window);
     instance.activationHandler = [mainWindow] {
         if (mainWindow != nullptr) {
             mainWindow->bringToFront();

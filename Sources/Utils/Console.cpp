@@ -1,11 +1,17 @@
 #include "Utils/Console.h"
 
+#include <fcntl.h>
 #include <stdio_ext.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <mutex>
+#include <string>
+
+#include "Utils/FileDescriptor.h"
+#include "Utils/SystemError.h"
 
 namespace quorvel {
 namespace {
@@ -78,6 +84,28 @@ void writeStandardErrorLine(std::initializer_list<std::string_view> parts) noexc
 
 void keepRunningWhenTheConsoleCloses() {
     std::signal(SIGPIPE, SIG_IGN);
+}
+
+bool openClosedStandardStreams() {
+    for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        if (::fcntl(stream, F_GETFD) != -1 || errno != EBADF) {
+            continue;
+        }
+        // The lower ones are open by now: the lowest free descriptor is this one. Inherited by
+        // what the program starts, as a standard stream is.
+        // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): open(2) is variadic
+        const int opened = ::open("/dev/null", stream == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+        if (opened == stream) {
+            continue;
+        }
+        const int failure = errno;
+        const FileDescriptor stray(opened);
+        writeStandardErrorLine(
+            "Cannot open /dev/null in place of a closed standard stream: " +
+            (opened >= 0 ? std::string("it took another descriptor") : systemErrorText(failure)));
+        return false;
+    }
+    return true;
 }
 
 }  // namespace quorvel

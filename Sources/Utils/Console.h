@@ -24,4 +24,12 @@ void writeStandardErrorLine(std::initializer_list<std::string_view> parts) noexc
 // default back.
 void keepRunningWhenTheConsoleCloses();
 
+// A program started with standard input, output or error closed (`quorvel 2>&-`, or by a program
+// that had one closed) would hand that descriptor to the next thing it opens: the display
+// connection, a socket or a file would then take the lines meant for the terminal. Each program
+// calls this first in its main, before anything opens a descriptor, so that each of the three
+// that is closed reads or writes /dev/null instead. False, having said why where it still can,
+// when that cannot be done: the program must not go on.
+bool openClosedStandardStreams();
+
 }  // namespace quorvel

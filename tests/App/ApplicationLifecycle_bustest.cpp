@@ -2,13 +2,19 @@
 // private session bus: its first start on a user's empty folders and its end when the session,
 // the terminal or the menu asks it to, with the profile edits made just before kept.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusReply>
 #include <QDeadlineTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -28,14 +34,19 @@
 #include <thread>
 #include <vector>
 
+#include "Features/Common/AppUpdater/UpdaterConfiguration.h"
 #include "QtSupport/DisplayConnections.h"
 #include "QtSupport/SharedBus.h"
+#include "QtSupport/TestInstall.h"
 #include "Shared/SharedContents.h"
+#include "Support/ChildProcess.h"
 #include "Support/DesktopTestFiles.h"
+#include "Support/FixtureFiles.h"
 #include "Support/PrivateDisplay.h"
 #include "Support/PrivateSessionBus.h"
 #include "Support/ScratchFolder.h"
 #include "Support/SimulatedUpdateServer.h"
+#include "Support/UpdaterFakes.h"
 #include "Utils/FileDescriptor.h"
 #include "Utils/HeldFolder.h"
 #include "Utils/UserDefaults.h"
@@ -53,6 +64,8 @@ unsigned modeOf(const fs::path& path) {
     struct stat info {};
     return ::lstat(path.c_str(), &info) == 0 ? info.st_mode & 07777U : 0xFFFFU;
 }
+
+class UpdateOnOffer;
 
 class ApplicationLifecycleTest : public ::testing::Test {
   protected:
@@ -126,8 +139,7 @@ class ApplicationLifecycleTest : public ::testing::Test {
             // end the process.
             ::signal(SIGXFSZ, SIG_IGN);
         });
-        const QString application = QString::fromStdString(
-            (testing::buildDirectory() / "test-app" / "bin" / "quorvel").string());
+        const QString application = QString::fromStdString(program.string());
         if (launcher.isEmpty()) {
             app.start(application, {});
         } else {
@@ -432,8 +444,14 @@ class ApplicationLifecycleTest : public ::testing::Test {
     std::vector<fs::path> logFiles() const { return logFilesOf(home); }
     std::string sessionLog() const { return sessionLogOf(home); }
 
+    void installAndRelaunch(UpdateOnOffer& update, const testing::TestInstall& install,
+                            const std::string& name, bool largeSettings,
+                            const std::function<void()>& hold);
+
     // Gone last: the next test starts an application of its own on the same bus.
     const testing::ApplicationLeavesTheBus leavesTheBus;
+    // The application start() starts.
+    fs::path program = testing::buildDirectory() / "test-app" / "bin" / "quorvel";
     // Each start's folders, removed when the test ends.
     std::list<testing::ScratchFolder> homes;
     fs::path home;
@@ -1108,6 +1126,341 @@ TEST_F(ApplicationLifecycleTest, AStartOnAFullDiskSaysTheDiskIsFull) {
     waitForTheEnd();
     const std::string log = sessionLog();
     EXPECT_NE(log.find(std::generic_category().message(ENOSPC)), std::string::npos) << log;
+}
+
+// The owner of the application's bus name, the running instance; 0 when none owns it.
+pid_t runningInstance() {
+    const QDBusReply<uint> owner =
+        QDBusConnection::sessionBus().interface()->servicePid(QString::fromStdString(bundle()));
+    return owner.isValid() ? static_cast<pid_t>(owner.value()) : 0;
+}
+
+// Waits up to a minute for the end of a process the test did not start itself; whether it
+// ended.
+bool waitForTheEndOf(pid_t pid) {
+    const FileDescriptor process(static_cast<int>(::syscall(SYS_pidfd_open, pid, 0)));
+    if (!process.valid()) {
+        return errno == ESRCH;
+    }
+    pollfd watched{process.get(), POLLIN, 0};
+    return ::poll(&watched, 1, 60000) == 1;
+}
+
+// Ends the running instance as it goes, should the test have failed before it did: one that
+// the launcher started is no child of the test, which would not end it otherwise.
+struct EndsTheRunningInstance {
+    EndsTheRunningInstance() = default;
+    EndsTheRunningInstance(const EndsTheRunningInstance&) = delete;
+    EndsTheRunningInstance& operator=(const EndsTheRunningInstance&) = delete;
+    EndsTheRunningInstance(EndsTheRunningInstance&&) = delete;
+    EndsTheRunningInstance& operator=(EndsTheRunningInstance&&) = delete;
+    ~EndsTheRunningInstance() {
+        if (const pid_t left = runningInstance(); left > 0) {
+            ::kill(left, SIGKILL);
+        }
+    }
+};
+
+// The words of a shell that start a program with standard stream `stream` closed, as `quorvel
+// 2>&-` does, the stream itself kept on descriptor 9 for the tests' hooks
+// (QUORVEL_TEST_HOOK_STREAM): they take it back once main has put /dev/null in its place.
+std::string closed(int stream) {
+    const std::string number = std::to_string(stream);
+    return stream == STDIN_FILENO ? "9<&0 0<&-" : "9>&" + number + " " + number + ">&-";
+}
+
+// On a display of its own, as a desktop runs it, with standard stream `stream` closed.
+void onADisplayWithAStreamClosed(QProcessEnvironment& environment,
+                                 const testing::PrivateDisplay& display, int stream) {
+    environment.insert("DISPLAY", QString::fromStdString(display.name()));
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    environment.insert("QUORVEL_TEST_HOOK_STREAM", QString::number(stream) + ":9");
+}
+
+// Started with standard input, output or error closed, the application takes none of them for the
+// first descriptors it opens (the display connection, the bus, its files): its window shows on the
+// display server, and a signal ends it with the edit made before stored.
+TEST_F(ApplicationLifecycleTest, AStartWithAStandardStreamClosedShowsTheWindowAndEndsOnASignal) {
+    for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        SCOPED_TRACE("closed: descriptor " + std::to_string(stream));
+        const testing::PrivateDisplay display;
+        ASSERT_TRUE(display.isRunning()) << "no Xvfb (scripts/install-deps installs it)";
+        ASSERT_NO_FATAL_FAILURE(
+            start("closed-stream-" + std::to_string(stream),
+                  [&](QProcessEnvironment& environment) {
+                      onADisplayWithAStreamClosed(environment, display, stream);
+                  },
+                  {"sh", "-c", QString::fromStdString("exec \"$0\" " + closed(stream))}));
+        EXPECT_EQ(testing::waitForAWindowToShow(display.name(), std::chrono::seconds(60)), "");
+        ASSERT_NO_FATAL_FAILURE(editSafeHearingLevel(2));
+        ASSERT_NO_FATAL_FAILURE(sendSignal(SIGTERM));
+        EXPECT_EQ(waitForACleanEnd(), 2) << output.toStdString();
+        output.clear();
+    }
+}
+
+// The launcher started at login with a standard stream closed starts the application, which
+// inherits its streams, and quits once the application has announced itself; the application's
+// window shows, and a signal ends it with the edit stored.
+TEST_F(ApplicationLifecycleTest, TheLauncherStartedWithAStandardStreamClosedStartsAWorkingWindow) {
+    for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        SCOPED_TRACE("closed: descriptor " + std::to_string(stream));
+        const testing::PrivateDisplay display;
+        ASSERT_TRUE(display.isRunning()) << "no Xvfb (scripts/install-deps installs it)";
+        const testing::TestInstall install;
+        install.installLauncher();
+        install.installApplication();
+        // The shell stays, with the application's output, once the launcher has ended.
+        const std::string script = "\"$QUORVEL_TEST_LAUNCHER\" " + closed(stream) +
+                                   "; echo \"quorvel: the launcher ended with $?\"" +
+                                   "; exec tail -f /dev/null";
+        ASSERT_NO_FATAL_FAILURE(start(
+            "launcher-closed-stream-" + std::to_string(stream),
+            [&](QProcessEnvironment& environment) {
+                onADisplayWithAStreamClosed(environment, display, stream);
+                environment.insert("QUORVEL_TEST_LAUNCHER",
+                                   QString::fromStdString(install.launcherExecutable().string()));
+            },
+            {"sh", "-c", QString::fromStdString(script)}));
+        const EndsTheRunningInstance endsTheApplication;
+        ASSERT_NO_FATAL_FAILURE(
+            waitForOutput(QStringLiteral("quorvel: the launcher ended with 0")));
+        EXPECT_EQ(testing::waitForAWindowToShow(display.name(), std::chrono::seconds(60)), "");
+        ASSERT_NO_FATAL_FAILURE(editSafeHearingLevel(2));
+        const pid_t application = runningInstance();
+        ASSERT_GT(application, 0);
+        ASSERT_EQ(::kill(application, SIGTERM), 0);
+        EXPECT_TRUE(waitForTheEndOf(application));
+        EXPECT_EQ(storedSafeHearingLevel(), 2) << output.toStdString();
+        app.kill();
+        app.waitForFinished();
+        output.clear();
+    }
+}
+
+// An update of the application on the maker's update server (played by a small server of the
+// test's own, tests/Fixtures/AppcastServer): a signed archive whose application says on
+// QUORVEL_TEST_RELAUNCHED (a pipe the test reads) that it started. The server holds the feed back
+// until offer().
+class UpdateOnOffer {
+  public:
+    static constexpr const char* version = "99.0.0.0";
+
+    UpdateOnOffer() {
+        const fs::path tree = folder / "tree";
+        fs::create_directories(tree / "bin");
+        fs::create_directories(tree / "share" / "quorvel");
+        testing::writeTextFile(tree / "bin" / "quorvel",
+                               "#!/bin/sh\n# The updated application: it says that it started.\n"
+                               "echo started > \"$QUORVEL_TEST_RELAUNCHED\"\n");
+        fs::permissions(tree / "bin" / "quorvel", fs::perms(0755));
+        testing::writeTextFile(tree / "share" / "quorvel" / "bundle-identifier", bundle() + "\n");
+        fs::create_directories(folder / "served");
+        const fs::path archive = folder / "served" / "quorvel.tar.gz";
+        const testing::ProgramResult packed = testing::runProgram(
+            {"tar", "-czf", archive.string(), "-C", tree.string(), "bin", "share"});
+        EXPECT_EQ(packed.exitStatus, 0) << packed.output;
+        EXPECT_EQ(::mkfifo(relaunched().c_str(), 0600), 0);
+        // Opened before the update can start: the new application's write never waits.
+        relaunches_ =
+            FileDescriptor(::open(relaunched().c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+
+        const pid_t test = ::getpid();
+        server_.setChildProcessModifier([test] {
+            if (!testing::endWithTheTestProgram(test)) {
+                ::_exit(1);
+            }
+        });
+        server_.start(QString::fromStdString(testing::fixturePath("AppcastServer/appcast-server")),
+                      {QString::fromStdString((folder / "served").string())});
+        EXPECT_TRUE(server_.waitForReadyRead(30000))
+            << server_.readAllStandardError().toStdString();
+        address_ = server_.readLine().trimmed().toStdString();
+        testing::writeTextFile(
+            folder / "served" / "appcast.xml",
+            testing::appcastFeed({testing::signedRelease(version, address_ + "/quorvel.tar.gz",
+                                                         testing::readTextFile(archive), key)}));
+    }
+    ~UpdateOnOffer() {
+        server_.kill();
+        server_.waitForFinished();
+    }
+    UpdateOnOffer(const UpdateOnOffer&) = delete;
+    UpdateOnOffer& operator=(const UpdateOnOffer&) = delete;
+
+    // What the application needs to find the update: the feed's address, the key its archive is
+    // signed with, and a last check long ago, so that it checks as it starts. The settings are
+    // added to those already in the file.
+    void tell(QProcessEnvironment& environment, const fs::path& settingsFile) const {
+        environment.insert(
+            QString::fromLatin1(UpdaterConfiguration::feedAddressEnvironmentVariable.data()),
+            QString::fromStdString(address_ + "/appcast.xml"));
+        environment.insert("QUORVEL_TEST_RELAUNCHED",
+                           QString::fromStdString(relaunched().string()));
+        fs::create_directories(settingsFile.parent_path());
+        nlohmann::json settings =
+            nlohmann::json::parse(testing::readTextFile(settingsFile), nullptr, false);
+        if (!settings.is_object()) {
+            settings = nlohmann::json::object();
+        }
+        settings[std::string(UpdaterConfiguration::publicKeySettingsKey)] = key.publicKeyBase64();
+        settings[std::string(UpdaterConfiguration::lastCheckTimeSettingsKey)] = 1.0;
+        testing::writeTextFile(settingsFile, settings.dump());
+    }
+    // The feed goes out: the application's check finds the update.
+    void offer() {
+        server_.write("\n");
+        server_.waitForBytesWritten(30000);
+    }
+    // Whether the updated application has said that it started, waiting up to `wait` for it.
+    bool relaunchedWithin(std::chrono::milliseconds wait) const {
+        pollfd watched{relaunches_.get(), POLLIN, 0};
+        return ::poll(&watched, 1, static_cast<int>(wait.count())) == 1;
+    }
+
+  private:
+    fs::path relaunched() const { return folder / "relaunched"; }
+
+    testing::ScratchFolder folder{"update-on-offer"};
+    testing::TestSigningKey key;
+    QProcess server_;
+    std::string address_;
+    FileDescriptor relaunches_;
+};
+
+// Starts the application from `install`, a self-updating install of its own, with `update` on
+// offer, does `hold` and has the update found, downloaded and installed with "Install and
+// Relaunch". With `largeSettings` the settings file is one that a "full" disk refuses.
+void ApplicationLifecycleTest::installAndRelaunch(UpdateOnOffer& update,
+                                                  const testing::TestInstall& install,
+                                                  const std::string& name, bool largeSettings,
+                                                  const std::function<void()>& hold) {
+    install.installApplication(true);
+    program = install.mainAppExecutable();
+    ASSERT_NO_FATAL_FAILURE(start("relaunch-" + name, [&](QProcessEnvironment& environment) {
+        if (largeSettings) {
+            writeLargeSettingsFile();
+        }
+        update.tell(environment, settingsFile());
+    }));
+    ASSERT_NO_FATAL_FAILURE(hold());
+    update.offer();
+    nlohmann::json alert = waitForAlert();
+    EXPECT_EQ(alert.value("title", ""), "A new version of Quorvel is available!");
+    ASSERT_NO_FATAL_FAILURE(answerAlert("Install Update"));
+    while (alert.value("title", "") != "Ready to Install" && !alert.empty()) {
+        alert = waitForAlert();
+    }
+    ASSERT_NO_FATAL_FAILURE(answerAlert("Install and Relaunch"));
+}
+
+// "Install and Relaunch" puts the update in place, then ends the running instance as every quit
+// does, asking first about what the quit would lose: a changed macro in its editor, settings the
+// disk refuses. Before the answer the running instance keeps the claim and no new one starts:
+// letting the work go relaunches, staying keeps only the running instance, which says that the
+// update is installed for the next start. While a firmware update writes a device there is no
+// quit: the running instance stays and says so as well.
+TEST_F(ApplicationLifecycleTest, AnUpdatesRelaunchAsksFirstAndLeavesOneInstanceRunning) {
+    struct Case {
+        const char* name;
+        bool largeSettings;  // a settings file that a "full" disk refuses (fillTheDisk)
+        // What a quit would lose, or what keeps it from coming; the question the quit then asks
+        // (none when it asks nothing) and its answer; what ends the hold before the end.
+        std::function<void()> hold;
+        std::vector<std::string> question;
+        std::string answer;
+        std::function<void()> release;
+    };
+    const auto openAChangedMacro = [this] {
+        command("macro-editor", QStringLiteral("quorvel: macro editor shown"));
+    };
+    const std::vector<std::string> exitQuestion{"Cancel", "Exit Editor"};
+    const Case cases[] = {
+        {"changed-macro-kept", false, openAChangedMacro, exitQuestion, "Cancel", {}},
+        {"changed-macro-let-go", false, openAChangedMacro, exitQuestion, "Exit Editor", {}},
+        {"settings-refused-kept",
+         true,
+         [this] {
+             storeSettings();
+             fillTheDisk();
+             editSafeHearingLevel(2);
+             EXPECT_EQ(waitForAlert().value("title", ""), "Settings not saved");
+             answerAlert("OK");
+         },
+         {"Quit and Lose Them", "Stay Open"},
+         "Stay Open",
+         [this] { makeRoom(); }},
+        {"firmware-update-running",
+         false,
+         [this] {
+             command("firmware-update begin", QStringLiteral("quorvel: firmware update begun"));
+         },
+         {},
+         {},
+         [this] {
+             command("firmware-update end", QStringLiteral("quorvel: firmware update ended"));
+         }},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        const bool relaunches = each.answer == "Exit Editor";
+        UpdateOnOffer update;
+        const testing::TestInstall install;
+        ASSERT_NO_FATAL_FAILURE(
+            installAndRelaunch(update, install, each.name, each.largeSettings, each.hold));
+        const auto running = static_cast<pid_t>(app.processId());
+        nlohmann::json alert;
+        if (!each.question.empty()) {
+            alert = waitForAlert();
+            EXPECT_EQ(alert.value("buttons", nlohmann::json()), nlohmann::json(each.question));
+            EXPECT_EQ(runningInstance(), running) << "the claim went before the answer";
+            EXPECT_FALSE(update.relaunchedWithin(std::chrono::milliseconds(0)))
+                << "the new instance started before the answer";
+            ASSERT_NO_FATAL_FAILURE(answerAlert(each.answer));
+        }
+        if (relaunches) {
+            waitForACleanEnd();
+            EXPECT_TRUE(update.relaunchedWithin(std::chrono::seconds(60)));
+        } else {
+            alert = waitForAlert();
+            EXPECT_EQ(alert.value("title", ""), "Update Installed");
+            EXPECT_TRUE(alert.value("message", "")
+                            .starts_with(std::string("Quorvel ") + UpdateOnOffer::version +
+                                         " is installed. It opens the next time you start Quorvel"))
+                << alert.dump();
+            ASSERT_NO_FATAL_FAILURE(answerAlert("OK"));
+            EXPECT_EQ(app.state(), QProcess::Running);
+            EXPECT_EQ(runningInstance(), running);
+            if (each.release) {
+                ASSERT_NO_FATAL_FAILURE(each.release());
+            }
+            ASSERT_NO_FATAL_FAILURE(sendSignal(SIGTERM));
+            waitForTheEnd();
+            EXPECT_FALSE(update.relaunchedWithin(std::chrono::milliseconds(0)));
+        }
+        // The update is in place either way.
+        EXPECT_EQ(testing::readTextFile(install.mainAppExecutable()).find("#!/bin/sh"), 0U);
+        output.clear();
+    }
+}
+
+// The window closed while the relaunch's question shows takes the question over: the question
+// stands, now for the close, and the relaunch is given up at once (the update stays installed for
+// the next start). Letting the work go then quits, and nothing relaunches.
+TEST_F(ApplicationLifecycleTest, AWindowClosedDuringTheRelaunchsQuestionQuitsWithoutARelaunch) {
+    UpdateOnOffer update;
+    const testing::TestInstall install;
+    ASSERT_NO_FATAL_FAILURE(installAndRelaunch(
+        update, install, "closed-during-question", false,
+        [this] { command("macro-editor", QStringLiteral("quorvel: macro editor shown")); }));
+    EXPECT_EQ(waitForAlert().value("buttons", nlohmann::json()),
+              nlohmann::json::array({"Cancel", "Exit Editor"}));
+    app.write("close-window\n");
+    EXPECT_EQ(waitForAlert().value("title", ""), "Update Installed");
+    ASSERT_NO_FATAL_FAILURE(answerAlert("OK"));
+    ASSERT_NO_FATAL_FAILURE(answerAlert("Exit Editor"));
+    waitForACleanEnd();
+    EXPECT_FALSE(update.relaunchedWithin(std::chrono::milliseconds(0)));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMetaObject>
 #include <QPushButton>
 #include <QWidget>
@@ -25,13 +26,16 @@
 #include "Features/Common/Core/NotificationCenter.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetCardViewModels.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetLineEntry.h"
+#include "Features/DeviceDetail/Keyboard/Pallix/Views/Mappings/MacroEditor/KPX_MacroEditorViewController.h"
 #include "Features/MainUI/Controllers/AppDelegate.h"
 #include "Features/MainUI/Controllers/AppSettingsViewController.h"
 #include "Features/MainUI/Controllers/MainViewController.h"
 #include "Features/MainUI/Controllers/SceneDelegate.h"
+#include "Features/Manager/Profiles/Keyboard/KPX_MacroStore.h"
 #include "Features/Manager/Profiles/ProfileManagersManager.h"
 #include "Firmware/FirmwareUpdateContext.h"
 #include "Ports/SettingsStore.h"
+#include "Shared/Bridge/MacKeyCodes.h"
 #include "Utils/BoundedJson.h"
 #include "Utils/Console.h"
 #include "Utils/DeviceType.h"
@@ -216,6 +220,9 @@ void StandardInputTestCommands::run(std::string_view line) {
     } else if (command == "alert") {
         writeStandardErrorLine(answerAlert(arguments) ? "quorvel: alert answered"
                                                       : "quorvel: no such alert button");
+    } else if (command == "macro-editor") {
+        openMacroEditorWithAChange();
+        writeStandardErrorLine("quorvel: macro editor shown");
     } else if (command == "close-window") {
         if (QWindow* handle = window_.windowHandle()) {
             handle->close();
@@ -310,6 +317,25 @@ bool StandardInputTestCommands::chooseAppearance(std::string_view name) {
     window_.rootViewController()->topPresentedViewController()->present(page, false);
     button->click();
     return true;
+}
+
+void StandardInputTestCommands::openMacroEditorWithAChange() {
+    if (!macros_) {
+        macros_ = std::make_unique<KPX_MacroStore>(standardUserDefaults(),
+                                                   NotificationCenter::defaultCenter());
+    }
+    KPX_Macro stored(KPX_MacroStore::firstMacroId);
+    stored.name = "Burst";
+    stored.type = enumRawValue(KPX_MacroType::noRepeat);
+    stored.delay = 10;
+    stored.keys = {{false, MacKeyCode::q, {}, {}}, {true, MacKeyCode::q, {}, {}}};
+    // NOLINTNEXTLINE(cppcoreguidelines-owning-memory): the screen that presents it owns it.
+    auto* editor = new KPX_MacroEditorViewController;
+    editor->editedMacro = stored;
+    editor->macroStore = macros_.get();
+    window_.rootViewController()->topPresentedViewController()->present(editor, false);
+    editor->nameTextField()->setText(QStringLiteral("Burst 2"));
+    editor->nameTextField()->setModified(true);
 }
 
 bool StandardInputTestCommands::answerAlert(std::string_view button) {

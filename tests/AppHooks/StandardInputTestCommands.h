@@ -16,6 +16,7 @@ class QObject;
 
 namespace quorvel {
 
+class KPX_MacroStore;
 class MainWindow;
 class ProfileManagersManager;
 
@@ -44,6 +45,8 @@ class HeldFirmwareUpdate;
 //   alert <button title>: presses the button of that title on the alert in front ("quorvel:
 //       alert answered"; "quorvel: no such alert button" when it has none). Every alert that
 //       shows is told: "quorvel: alert: <JSON>" with its "title", "message" and "buttons".
+//   macro-editor: the macro editor over what shows, on a stored macro whose name the user has
+//       changed and not saved ("quorvel: macro editor shown").
 //   close-window: the window's close button, as the window system asks the window to close.
 //   quit: the Quit command of the menu.
 //   the firmware page's commands (see FirmwarePageTestCommands), and the hold on a firmware
@@ -73,6 +76,7 @@ class StandardInputTestCommands final {
     bool chooseAppearance(std::string_view name);
     bool answerAlert(std::string_view button);
     bool updateFirmware(std::string_view step);
+    void openMacroEditorWithAChange();
     bool lastEditAwaitsItsWrite() const;
 
     // What edit-profile changed last.
@@ -90,6 +94,8 @@ class StandardInputTestCommands final {
     BoundedLineReader reader_{maxLineBytes};
     std::optional<ProfileEdit> lastEdit_;
     std::unique_ptr<HeldFirmwareUpdate> update_;
+    // Where the macro editor saves.
+    std::unique_ptr<KPX_MacroStore> macros_;
     std::unique_ptr<FirmwarePageTestCommands> firmwarePage_;
     std::unique_ptr<HeldFirmwareTransfer> heldTransfer_;
     // Reads standard input until it ends or stopWrite_ is written to.

@@ -127,6 +127,24 @@ TEST_F(LauncherRun, AStandardErrorNobodyReadsChangesNothing) {
                                  << launcher.exitCode();
 }
 
+// Started with a standard stream closed (by a session that had none to give it), the launcher
+// still starts the application with all three open: the one it lacked is /dev/null, not the
+// descriptor of something the launcher opened, nor closed for the application to give away.
+class LauncherWithAStreamClosed : public LauncherRun, public ::testing::WithParamInterface<int> {};
+
+TEST_P(LauncherWithAStreamClosed, StartsTheApplicationWithEveryStandardStreamOpen) {
+    const int stream = GetParam();
+    launcher.setChildProcessModifier([stream] { ::close(stream); });
+    startLauncher("announce");
+    ASSERT_TRUE(standInWrote("announced")) << readTextFile(standInLog);
+    EXPECT_TRUE(launcherQuits()) << errors;
+    EXPECT_NE(readTextFile(standInLog).find("closed streams: none"), std::string::npos)
+        << readTextFile(standInLog);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachStream, LauncherWithAStreamClosed,
+                         ::testing::Values(STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO));
+
 TEST_F(LauncherRun, IgnoresNotificationsForAnotherObjectOrFromAnotherSender) {
     // The launched stand-in keeps quiet, so the test speaks for the application.
     startLauncher("silent");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 
 namespace quorvel::testing {
@@ -9,5 +10,10 @@ namespace quorvel::testing {
 // crashes, a dropped ssh -X or xkill does to an application: the server closes the client's
 // connection. Empty when it did, else why not.
 std::string breakTheWindowsConnection(const std::string& display);
+
+// Waits until a top-level window shows (is mapped) on `display`, as the display server tells it;
+// on a display of the test's own, the application's window. Empty once one shows, else why not
+// (none within `deadline`, which only a client that never maps one reaches).
+std::string waitForAWindowToShow(const std::string& display, std::chrono::milliseconds deadline);
 
 }  // namespace quorvel::testing

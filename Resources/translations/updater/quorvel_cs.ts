@@ -55,6 +55,14 @@
         <source>Preparing update…</source>
         <translation>Příprava aktualizace…</translation>
     </message>
+    <message id="updater_installed_next_start_message">
+        <source>Quorvel %1 is installed. It opens the next time you start Quorvel; until you quit, you go on with version %2.</source>
+        <translation>Quorvel %1 je nainstalován. Otevře se při příštím spuštění Quorvel; dokud aplikaci neukončíte, pracujete dál ve verzi %2.</translation>
+    </message>
+    <message id="updater_installed_title">
+        <source>Update Installed</source>
+        <translation>Aktualizace nainstalována</translation>
+    </message>
     <message id="updater_installing">
         <source>Installing update…</source>
         <translation>Instalace aktualizace…</translation>

@@ -55,6 +55,14 @@
         <source>Preparing update…</source>
         <translation>Update wird vorbereitet…</translation>
     </message>
+    <message id="updater_installed_next_start_message">
+        <source>Quorvel %1 is installed. It opens the next time you start Quorvel; until you quit, you go on with version %2.</source>
+        <translation>Quorvel %1 ist installiert. Es öffnet sich, wenn Sie Quorvel das nächste Mal starten; bis Sie es beenden, arbeiten Sie mit Version %2 weiter.</translation>
+    </message>
+    <message id="updater_installed_title">
+        <source>Update Installed</source>
+        <translation>Update installiert</translation>
+    </message>
     <message id="updater_installing">
         <source>Installing update…</source>
         <translation>Update wird installiert…</translation>

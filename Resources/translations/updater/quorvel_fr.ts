@@ -55,6 +55,14 @@
         <source>Preparing update…</source>
         <translation>Préparation de la mise à jour…</translation>
     </message>
+    <message id="updater_installed_next_start_message">
+        <source>Quorvel %1 is installed. It opens the next time you start Quorvel; until you quit, you go on with version %2.</source>
+        <translation>Quorvel %1 est installé. Il s’ouvrira au prochain démarrage de Quorvel ; d’ici là, vous continuez avec la version %2.</translation>
+    </message>
+    <message id="updater_installed_title">
+        <source>Update Installed</source>
+        <translation>Mise à jour installée</translation>
+    </message>
     <message id="updater_installing">
         <source>Installing update…</source>
         <translation>Installation de la mise à jour…</translation>

@@ -55,6 +55,14 @@
         <source>Preparing update…</source>
         <translation>Update voorbereiden…</translation>
     </message>
+    <message id="updater_installed_next_start_message">
+        <source>Quorvel %1 is installed. It opens the next time you start Quorvel; until you quit, you go on with version %2.</source>
+        <translation>Quorvel %1 is geïnstalleerd. Het opent de volgende keer dat u Quorvel start; tot u afsluit, werkt u verder met versie %2.</translation>
+    </message>
+    <message id="updater_installed_title">
+        <source>Update Installed</source>
+        <translation>Update geïnstalleerd</translation>
+    </message>
     <message id="updater_installing">
         <source>Installing update…</source>
         <translation>Update installeren…</translation>

@@ -55,6 +55,14 @@
         <source>Preparing update…</source>
         <translation>Przygotowywanie aktualizacji…</translation>
     </message>
+    <message id="updater_installed_next_start_message">
+        <source>Quorvel %1 is installed. It opens the next time you start Quorvel; until you quit, you go on with version %2.</source>
+        <translation>Quorvel %1 jest zainstalowany. Otworzy się przy następnym uruchomieniu Quorvel; do zamknięcia pracujesz dalej w wersji %2.</translation>
+    </message>
+    <message id="updater_installed_title">
+        <source>Update Installed</source>
+        <translation>Aktualizacja zainstalowana</translation>
+    </message>
     <message id="updater_installing">
         <source>Installing update…</source>
         <translation>Instalowanie aktualizacji…</translation>

@@ -306,15 +306,14 @@ std::optional<std::string> BaseViewController::unsavedWork() {
     return std::nullopt;
 }
 
-bool BaseViewController::askBeforeLeaving(const std::function<void()>& /*afterLeaving*/) {
+bool BaseViewController::askBeforeLeaving(const LeavingAnswer& /*answered*/) {
     return false;
 }
 
-bool BaseViewController::askBeforeLeavingPresented(
-    const std::function<void()>& afterLeaving) const {
+bool BaseViewController::askBeforeLeavingPresented(const LeavingAnswer& answered) const {
     const std::vector<BaseViewController*> chain = presentedChain();
     return std::any_of(chain.rbegin(), chain.rend(), [&](BaseViewController* screen) {
-        return screen->askBeforeLeaving(afterLeaving);
+        return screen->askBeforeLeaving(answered);
     });
 }
 

@@ -83,15 +83,18 @@ class BaseViewController : public QWidget {
     // "Burst" open in its editor"); none when there is none. What the screen shows is taken into
     // its work first (an edit under way, a recording), as leaving takes it.
     virtual std::optional<std::string> unsavedWork();
+    // What became of a question before leaving: true once the screen has left on the answer that
+    // loses its work, false when the user stays (everything stays as it was).
+    using LeavingAnswer = std::function<void(bool left)>;
     // When leaving the screen now would lose work, asks the user whether to, as the screen's own
-    // way out does, and returns true: on the answer that loses the work the screen leaves and
-    // `afterLeaving` runs; on the other everything stays as it was. False, asking nothing, when
-    // nothing would be lost.
-    virtual bool askBeforeLeaving(const std::function<void()>& afterLeaving);
+    // way out does, and returns true; `answered` (when set) hears the answer. A question that
+    // already shows stands for a later way out too: its answer then goes to the later asker, and
+    // the earlier hears false at once. False, asking nothing, when nothing would be lost.
+    virtual bool askBeforeLeaving(const LeavingAnswer& answered);
     // The same for the screens presented over this one as they all go (the window closes): the
-    // topmost that would lose work asks; true while it does. `afterLeaving` runs once the user
-    // has let that screen go, to ask again for the others.
-    bool askBeforeLeavingPresented(const std::function<void()>& afterLeaving) const;
+    // topmost that would lose work asks; true while it does. `answered` hears what became of that
+    // screen; once it has gone, the caller asks again for the others.
+    bool askBeforeLeavingPresented(const LeavingAnswer& answered) const;
     // unsavedWork of each screen presented over this one, topmost first.
     std::vector<std::string> unsavedWorkPresented() const;
 

@@ -2,19 +2,23 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/stat.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusReply>
+#include <QEventLoop>
 #include <QSocketNotifier>
-#include <array>
+#include <QTimer>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 
 #include "Utils/FileUtils.h"
 #include "Utils/Log.h"
+#include "Utils/StringUtils.h"
 #include "Utils/SystemError.h"
 
 namespace quorvel {
@@ -36,9 +40,44 @@ class SingleInstanceBusObject final : public QObject {
 
 namespace {
 
-constexpr int kActivateTimeoutMs = 5000;
 constexpr char kLockName[] = "instance.lock";
-constexpr char kPipeName[] = "activate.pipe";
+constexpr char kSocketName[] = "activate.socket";
+// What the running instance answers once its window has come to the front.
+constexpr char kActivated = '1';
+
+// The address of a socket file. A path too long for an address is reached through a descriptor
+// of its folder, held as long as the address.
+class SocketAddress {
+  public:
+    explicit SocketAddress(const std::filesystem::path& file) {
+        std::string path = file.string();
+        if (path.size() >= sizeof(address_.sun_path)) {
+            folder_ =
+                FileDescriptor(openRetrying(file.parent_path().c_str(), O_PATH | O_DIRECTORY));
+            path =
+                "/proc/self/fd/" + std::to_string(folder_.get()) + "/" + file.filename().string();
+        }
+        address_.sun_family = AF_UNIX;
+        valid_ = path.size() < sizeof(address_.sun_path);
+        if (valid_) {
+            std::memcpy(address_.sun_path, path.c_str(), path.size() + 1);
+        }
+    }
+
+    bool valid() const { return valid_; }
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): the socket API's own cast
+    const sockaddr* get() const { return reinterpret_cast<const sockaddr*>(&address_); }
+    static socklen_t size() { return sizeof(sockaddr_un); }
+
+  private:
+    sockaddr_un address_{};
+    FileDescriptor folder_;
+    bool valid_ = false;
+};
+
+FileDescriptor unixSocket() {
+    return FileDescriptor(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+}
 
 }  // namespace
 
@@ -114,40 +153,57 @@ bool SingleInstance::claimLock() {
         lockFd_.close();
         return false;
     }
-    listenOnPipe();
+    // A later start that gets no answer names the process that holds the lock.
+    const std::string pid = std::to_string(::getpid()) + "\n";
+    if (::ftruncate(lockFd_.get(), 0) != 0 || !writeAll(lockFd_.get(), pid)) {
+        logWarning("The instance lock does not name this process: " + systemErrorText(errno));
+    }
+    listenForRequests();
     return true;
 }
 
-void SingleInstance::listenOnPipe() {
-    const std::filesystem::path pipe = folder_ / kPipeName;
-    if (::mkfifo(pipe.c_str(), 0600) != 0 && errno != EEXIST) {
+void SingleInstance::listenForRequests() {
+    const std::filesystem::path file = folder_ / kSocketName;
+    // The lock is this process's: a socket file there is what an instance that did not end
+    // cleanly left.
+    if (::unlink(file.c_str()) != 0 && errno != ENOENT) {
         logWarning("A later start cannot reach this one: " + systemErrorText(errno));
         return;
     }
-    struct stat info {};
-    if (::lstat(pipe.c_str(), &info) != 0 || !S_ISFIFO(info.st_mode) ||
-        info.st_uid != ::geteuid()) {
-        logWarning("A later start cannot reach this one: " + pipe.string() + " is not our pipe");
+    FileDescriptor socket = unixSocket();
+    const SocketAddress address(file);
+    if (!socket.valid() || !address.valid() ||
+        ::bind(socket.get(), address.get(), SocketAddress::size()) != 0 ||
+        ::listen(socket.get(), SOMAXCONN) != 0) {
+        logWarning("A later start cannot reach this one: " + systemErrorText(errno));
         return;
     }
-    pipeReadFd_ = FileDescriptor(openRetrying(pipe.c_str(), O_RDONLY | O_NONBLOCK));
-    // Our own writer keeps the pipe from reading as closed between two later starts.
-    pipeKeepOpenFd_ = FileDescriptor(openRetrying(pipe.c_str(), O_WRONLY | O_NONBLOCK));
-    if (!pipeReadFd_.valid()) {
-        return;
-    }
+    requestsFd_ = std::move(socket);
     // NOLINTNEXTLINE(cppcoreguidelines-owning-memory): this object, its Qt parent, owns it.
-    pipeNotifier_ = new QSocketNotifier(pipeReadFd_.get(), QSocketNotifier::Read, this);
-    connect(pipeNotifier_, &QSocketNotifier::activated, this, [this] {
-        std::array<char, 64> buffer{};
-        bool asked = false;
-        while (::read(pipeReadFd_.get(), buffer.data(), buffer.size()) > 0) {
-            asked = true;
+    requestNotifier_ = new QSocketNotifier(requestsFd_.get(), QSocketNotifier::Read, this);
+    connect(requestNotifier_, &QSocketNotifier::activated, this, [this] { answerRequests(); });
+}
+
+void SingleInstance::answerRequests() {
+    for (;;) {
+        const FileDescriptor request{
+            ::accept4(requestsFd_.get(), nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK)};
+        if (!request.valid()) {
+            if (errno == EINTR || errno == ECONNABORTED) {
+                continue;
+            }
+            if (errno != EAGAIN && errno != EWOULDBLOCK) {
+                // Tried again at every turn, it would keep the thread busy.
+                logWarning("Later starts cannot reach this one any more: " +
+                           systemErrorText(errno));
+                requestNotifier_->setEnabled(false);
+            }
+            return;
         }
-        if (asked) {
-            activated();
-        }
-    });
+        activated();
+        // A start that has given up waiting has gone: it has said so itself.
+        (void)::send(request.get(), &kActivated, 1, MSG_NOSIGNAL);
+    }
 }
 
 bool SingleInstance::activatePrimary() {
@@ -157,11 +213,52 @@ bool SingleInstance::activatePrimary() {
             QString::fromLatin1(interfaceName), QStringLiteral("Activate"));
         // Events keep flowing while it waits: the running instance may be this very process in a
         // test, and nothing else runs here yet.
-        const QDBusMessage reply = bus_.call(call, QDBus::BlockWithGui, kActivateTimeoutMs);
+        const QDBusMessage reply =
+            bus_.call(call, QDBus::BlockWithGui,
+                      static_cast<int>(std::chrono::milliseconds(answerWait).count()));
         return reply.type() == QDBusMessage::ReplyMessage;
     }
-    const FileDescriptor pipe{openRetrying((folder_ / kPipeName).c_str(), O_WRONLY | O_NONBLOCK)};
-    return pipe.valid() && ::write(pipe.get(), "a", 1) == 1;
+    return askOverSocket();
+}
+
+bool SingleInstance::askOverSocket() const {
+    const FileDescriptor connection = unixSocket();
+    const SocketAddress address(folder_ / kSocketName);
+    // A full queue of requests (EAGAIN) is an instance that does not take them.
+    if (!connection.valid() || !address.valid() ||
+        ::connect(connection.get(), address.get(), SocketAddress::size()) != 0) {
+        return false;
+    }
+    // As on the bus, events keep flowing while it waits.
+    QEventLoop wait;
+    const QSocketNotifier answer(connection.get(), QSocketNotifier::Read);
+    connect(&answer, &QSocketNotifier::activated, &wait, &QEventLoop::quit);
+    QTimer::singleShot(answerWait, &wait, &QEventLoop::quit);
+    wait.exec();
+    char reply = 0;
+    return ::recv(connection.get(), &reply, 1, 0) == 1 && reply == kActivated;
+}
+
+std::optional<pid_t> SingleInstance::primaryProcessId() const {
+    if (usesBus_) {
+        const QDBusReply<uint> owner =
+            bus_.interface()->servicePid(QString::fromStdString(bundleIdentifier_));
+        if (owner.isValid() && owner.value() > 0) {
+            return static_cast<pid_t>(owner.value());
+        }
+        return std::nullopt;
+    }
+    const std::optional<std::string> named = FileUtils::readText((folder_ / kLockName).string());
+    if (!named) {
+        return std::nullopt;
+    }
+    const std::string text = StringUtils::trimmed(*named);
+    char* end = nullptr;
+    const long pid = std::strtol(text.c_str(), &end, 10);
+    if (text.empty() || end != text.c_str() + text.size() || pid <= 0) {
+        return std::nullopt;
+    }
+    return static_cast<pid_t>(pid);
 }
 
 void SingleInstance::activated() const {
@@ -174,9 +271,12 @@ void SingleInstance::release() {
     if (primary_ && usesBus_) {
         bus_.interface()->unregisterService(QString::fromStdString(bundleIdentifier_));
     }
-    delete pipeNotifier_.data();
-    pipeReadFd_.close();
-    pipeKeepOpenFd_.close();
+    if (requestsFd_.valid()) {
+        delete requestNotifier_.data();
+        requestsFd_.close();
+        // The instance that takes over makes its own.
+        ::unlink((folder_ / kSocketName).c_str());
+    }
     lockFd_.close();
     primary_ = false;
 }

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <QDBusConnection>
 #include <QObject>
 #include <QPointer>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "Utils/FileDescriptor.h"
@@ -20,12 +24,16 @@ class SingleInstanceBusObject;
 // settings file. The first start owns the application's bus name (its bundle identifier) and
 // answers an "Activate" call on it; a later start makes that call, which brings the running
 // window to the front, and leaves. Without a session bus an exclusive lock on a file in the
-// runtime folder decides, and a named pipe beside it carries the request to come to the front.
+// runtime folder decides (the file names the running instance's process), and a socket beside it
+// carries the request to come to the front and the answer.
 class SingleInstance final : public QObject {
     Q_OBJECT
   public:
     static constexpr char objectPath[] = "/com/zentrik/Quorvel/Application";
     static constexpr char interfaceName[] = "com.zentrik.Quorvel.Application";
+    // How long a later start waits for the running instance to answer: far longer than a busy
+    // instance takes, short enough for the user of one that hangs.
+    static constexpr std::chrono::seconds answerWait{10};
 
     // Tries to become the running instance. `bus` is used when it is connected; `runtimeFolder`
     // (created private when missing) holds the lock and the pipe otherwise.
@@ -41,9 +49,13 @@ class SingleInstance final : public QObject {
     bool isPrimary() const { return primary_; }
     // Whether the claim went over the session bus (else over the lock file).
     bool usesBus() const { return usesBus_; }
-    // On a later start: asks the running instance to come to the front; false when it could not
-    // be reached.
+    // On a later start: asks the running instance to come to the front; true once it has
+    // answered that it did, false when it could not be reached or gave no answer within
+    // answerWait.
     bool activatePrimary();
+    // On a later start: the process of the running instance, as the bus or the lock file names
+    // it; none when neither does.
+    std::optional<pid_t> primaryProcessId() const;
     // On the running instance: called on the main thread when a later start asks.
     std::function<void()> activationHandler;
 
@@ -56,7 +68,9 @@ class SingleInstance final : public QObject {
     friend class SingleInstanceBusObject;
     bool claimBus();
     bool claimLock();
-    void listenOnPipe();
+    void listenForRequests();
+    void answerRequests();
+    bool askOverSocket() const;
     void activated() const;
 
     std::string bundleIdentifier_;
@@ -67,9 +81,8 @@ class SingleInstance final : public QObject {
     bool objectRegistered_ = false;
     std::unique_ptr<SingleInstanceBusObject> busObject_;
     FileDescriptor lockFd_;
-    FileDescriptor pipeReadFd_;
-    FileDescriptor pipeKeepOpenFd_;
-    QPointer<QSocketNotifier> pipeNotifier_;
+    FileDescriptor requestsFd_;
+    QPointer<QSocketNotifier> requestNotifier_;
 };
 
 }  // namespace quorvel

@@ -314,6 +314,13 @@ class TextFitTest : public EveryDetailScreenTest {
             [this] { updater->showReadyToInstallAndRelaunch([](UpdateChoice) {}); });
         add(QStringLiteral("update_error"), {driver, "\"updater_error_title\""},
             [this] { updater->showUpdaterError(UpdaterError{}, [] {}); });
+        // Installed, but the user stayed rather than lose their work: the version offered is
+        // named.
+        add(QStringLiteral("update_installed"), {driver, "\"updater_installed_title\""}, [=, this] {
+            offer(true);
+            closeEverything();
+            updater->showUpdateInstalledAndRelaunched(false, [] {});
+        });
     }
 
     // The detail screens', each screen opened over the window as a tap on its card opens it.

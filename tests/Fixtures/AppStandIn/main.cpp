@@ -1,11 +1,13 @@
 // Plays the installed application in tests of the launcher and of the bridge's relaunch: it
-// writes what it does to $QUORVEL_STANDIN_LOG and, like the application, owns its bus name and
-// announces itself with terminateAppLauncher.
+// writes what it does to $QUORVEL_STANDIN_LOG (first which of its standard streams it found
+// closed) and, like the application, owns its bus name and announces itself with
+// terminateAppLauncher.
 //   QUORVEL_STANDIN_MODE=announce (default)  claim the bus name, post, stay until terminated
 //   QUORVEL_STANDIN_MODE=silent              stay until terminated, without bus name or post
 //   QUORVEL_STANDIN_MODE=exit                leave at once
 //   --relaunch                               relaunch the application through the kit bridge
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -36,10 +38,23 @@ std::string mode() {
     return value != nullptr ? value : "announce";
 }
 
+// "closed streams: none", or the numbers of the standard streams the program started without.
+std::string closedStreams() {
+    std::string closed;
+    for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        if (::fcntl(stream, F_GETFD) == -1) {
+            closed += (closed.empty() ? "" : " ") + std::to_string(stream);
+        }
+    }
+    return "closed streams: " + (closed.empty() ? std::string("none") : closed);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
     using Contents = quorvel::SharedContents;
+    // Before anything opens a descriptor.
+    record(closedStreams());
     QCoreApplication application(argc, argv);
     record("started " + std::to_string(::getpid()));
 

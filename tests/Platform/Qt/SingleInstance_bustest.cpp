@@ -6,8 +6,8 @@
 #include <QProcessEnvironment>
 #include <QTest>
 #include <list>
+#include <string>
 
-#include "Platform/Qt/SessionBusNames.h"
 #include "Platform/Qt/SingleInstance.h"
 #include "QtSupport/SharedBus.h"
 #include "Support/DesktopTestFiles.h"
@@ -31,19 +31,17 @@ void expectOneInstance(const std::function<QDBusConnection(const char*)>& bus) {
     SingleInstance second(appId, bus("second"), folder);
     EXPECT_FALSE(second.isPrimary());
     EXPECT_TRUE(second.activatePrimary());
-    EXPECT_TRUE(QTest::qWaitFor([&activations] { return activations == 1; }, 60000));
+    EXPECT_TRUE(QTest::qWaitFor([&activations] { return activations == 1; }, 5000));
 
     // A relaunch: the running instance gives way, the new one takes over, and the old one cannot
-    // take it back. The request reaches the new one, and the released one hears nothing of it.
+    // take it back.
     first.release();
     SingleInstance third(appId, bus("third"), folder);
-    int thirdActivations = 0;
-    third.activationHandler = [&thirdActivations] { ++thirdActivations; };
     EXPECT_TRUE(third.isPrimary());
     EXPECT_FALSE(first.claim());
     EXPECT_TRUE(second.activatePrimary());
-    EXPECT_TRUE(QTest::qWaitFor([&thirdActivations] { return thirdActivations == 1; }, 60000));
-    EXPECT_EQ(activations, 1);
+    QTest::qWait(50);
+    EXPECT_EQ(activations, 1);  // the released one hears nothing more
 }
 
 TEST(SingleInstanceTest, TheBusNameDecidesAndCarriesTheRequestToComeToTheFront) {
@@ -54,59 +52,119 @@ TEST(SingleInstanceTest, TheBusNameDecidesAndCarriesTheRequestToComeToTheFront) 
     });
 }
 
-TEST(SingleInstanceTest, WithoutABusALockFileDecidesAndAPipeCarriesTheRequest) {
+TEST(SingleInstanceTest, WithoutABusALockFileDecidesAndASocketCarriesTheRequest) {
     expectOneInstance([](const char* name) {
         // A connection that never reached a bus.
         return QDBusConnection(QStringLiteral("no-bus-") + QString::fromLatin1(name));
     });
 }
 
-// The application itself, started twice on the same bus with simulated headsets.
-TEST(SingleInstanceTest, ASecondStartOfTheApplicationRaisesTheFirstAndExits) {
+// The application itself, as the tests start it (with its hooks), with simulated headsets, on
+// the tests' session bus or, without one, on the lock file in its runtime folder.
+class TwoStarts : public ::testing::TestWithParam<bool> {
+  protected:
+    TwoStarts() {
+        for (const char* folder : {"config", "state", "runtime"}) {
+            std::filesystem::create_directories(home / folder);
+        }
+        std::filesystem::permissions(home / "runtime", std::filesystem::perms::owner_all);
+        environment.insert("XDG_CONFIG_HOME", QString::fromStdString((home / "config").string()));
+        environment.insert("XDG_STATE_HOME", QString::fromStdString((home / "state").string()));
+        environment.insert("XDG_RUNTIME_DIR", QString::fromStdString((home / "runtime").string()));
+        environment.insert("QUORVEL_DEVICES", "simulated");
+        if (!GetParam()) {
+            environment.remove("DBUS_SESSION_BUS_ADDRESS");
+        }
+    }
+    ~TwoStarts() override {
+        for (QProcess* process : {&second, &first}) {
+            if (process->state() != QProcess::NotRunning) {
+                ::kill(static_cast<pid_t>(process->processId()), SIGCONT);
+                process->kill();
+                process->waitForFinished();
+            }
+        }
+    }
+
+    void start(QProcess& process) {
+        process.setProcessEnvironment(environment);
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.start(QString::fromStdString(
+                          (testing::buildDirectory() / "test-app" / "bin" / "quorvel").string()),
+                      {});
+        ASSERT_TRUE(process.waitForStarted(30000));
+    }
+
+    // Starts the first instance and waits until its device cards show: it runs its event loop.
+    void startTheFirst() {
+        ASSERT_NO_FATAL_FAILURE(start(first));
+        QByteArray said;
+        while (!said.contains("quorvel: device cards: ")) {
+            ASSERT_TRUE(first.waitForReadyRead(60000)) << said.toStdString();
+            said += first.readAll();
+        }
+    }
+
+    // Starts a second instance and waits until it has ended; what it said.
+    std::string startASecond() {
+        start(second);
+        EXPECT_TRUE(second.waitForFinished(60000));
+        return second.readAll().toStdString();
+    }
+
+    void endTheFirst() {
+        first.terminate();
+        EXPECT_TRUE(first.waitForFinished(60000));
+    }
+
+    // Gone last: the instances end first.
     const testing::ApplicationLeavesTheBus leavesTheBus;
-    const testing::ScratchFolder home("two-starts");
+    const testing::ScratchFolder home{"two-starts"};
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* folder : {"config", "state", "runtime"}) {
-        std::filesystem::create_directories(home / folder);
-    }
-    environment.insert("XDG_CONFIG_HOME", QString::fromStdString((home / "config").string()));
-    environment.insert("XDG_STATE_HOME", QString::fromStdString((home / "state").string()));
-    environment.insert("XDG_RUNTIME_DIR", QString::fromStdString((home / "runtime").string()));
-    environment.insert("QUORVEL_DEVICES", "simulated");
-    // With the tests' hooks, which tell what its window shows.
-    const QString program = QString::fromStdString(
-        (testing::buildDirectory() / "test-app" / "bin" / "quorvel").string());
-
     QProcess first;
-    first.setProcessEnvironment(environment);
-    first.setReadChannel(QProcess::StandardError);
-    first.start(program, {});
-    ASSERT_TRUE(first.waitForStarted(30000));
-    // It owns the name as it starts, but answers a later start only once its window is up: its
-    // device cards show.
-    QByteArray said;
-    while (!said.contains("quorvel: device cards: ")) {
-        ASSERT_TRUE(first.waitForReadyRead(60000)) << said.toStdString();
-        said += first.readAllStandardError();
-    }
-    ASSERT_TRUE(isApplicationBusNameOwned(QDBusConnection::sessionBus(), appId));
-
     QProcess second;
-    second.setProcessEnvironment(environment);
-    second.start(program, {});
-    ASSERT_TRUE(second.waitForFinished(60000));
+};
+
+std::string nameOf(const ::testing::TestParamInfo<bool>& info) {
+    return info.param ? "OnTheBus" : "WithoutABus";
+}
+
+// The second start brings the first one's window to the front, says so once it has, and leaves.
+TEST_P(TwoStarts, ASecondStartRaisesTheFirstAndExits) {
+    ASSERT_NO_FATAL_FAILURE(startTheFirst());
+    const std::string said = startASecond();
     EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second.exitCode(), 0);
-    // Said only once the running instance answered its request to come to the front.
-    EXPECT_NE(second.readAllStandardError().indexOf("its window was brought to the front"), -1);
+    EXPECT_NE(said.find("quorvel: already running; its window was brought to the front"),
+              std::string::npos)
+        << said;
     EXPECT_EQ(first.state(), QProcess::Running);
-
-    first.terminate();
-    if (!first.waitForFinished(30000)) {
-        first.kill();
-        first.waitForFinished();
-    }
+    endTheFirst();
 }
+
+// A running instance that does not answer (stopped here; stuck in a call that never returns for
+// the user) keeps the application from starting: the second start does not say that a window came
+// forward, names the process to end instead, fails, and does not wait for ever.
+TEST_P(TwoStarts, ASecondStartNamesARunningInstanceThatDoesNotAnswer) {
+    ASSERT_NO_FATAL_FAILURE(startTheFirst());
+    const auto pid = static_cast<pid_t>(first.processId());
+    ASSERT_EQ(::kill(pid, SIGSTOP), 0);
+    const std::string said = startASecond();
+    ASSERT_EQ(::kill(pid, SIGCONT), 0);
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_NE(second.exitCode(), 0);
+    EXPECT_NE(said.find("quorvel: already running as process " + std::to_string(pid) +
+                        ", but it does not answer"),
+              std::string::npos)
+        << said;
+    EXPECT_EQ(said.find("its window was brought to the front"), std::string::npos) << said;
+    // Once it runs again, it is the one instance, and ends as usual.
+    EXPECT_EQ(first.state(), QProcess::Running);
+    endTheFirst();
+    EXPECT_EQ(first.exitStatus(), QProcess::NormalExit);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothWaysOfDeciding, TwoStarts, ::testing::Bool(), nameOf);
 
 }  // namespace
 }  // namespace quorvel

@@ -109,6 +109,12 @@ void AppUpdater::updaterWillRelaunchApplication() {
     log_(LogFlag::info, "将要重启应用");
 }
 
+void AppUpdater::updateWillOpenAtNextStart(const AppcastItem& item) {
+    log_(LogFlag::info, "Version " + item.version +
+                            " is installed and opens at the next start: the user stayed with the "
+                            "running version");
+}
+
 void AppUpdater::willScheduleUpdateCheckAfterDelay(double seconds) {
     const nlohmann::json delay = seconds;
     log_(LogFlag::info, "将在" + anyToString(&delay).value_or("") + " 秒后再次检查更新");

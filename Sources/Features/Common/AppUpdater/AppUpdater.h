@@ -46,6 +46,7 @@ class AppUpdater final : public SoftwareUpdaterDelegate {
     void userDidCancelDownload() override;
     void willInstallUpdate(const AppcastItem& item) override;
     void updaterWillRelaunchApplication() override;
+    void updateWillOpenAtNextStart(const AppcastItem& item) override;
     void willScheduleUpdateCheckAfterDelay(double seconds) override;
     void updaterWillNotScheduleUpdateCheck() override;
     void didAbortWithError(const UpdaterError& error) override;

@@ -94,7 +94,10 @@ struct SoftwareUpdater::StageResult {
 SoftwareUpdater::SoftwareUpdater(SoftwareUpdaterEnvironment environment,
                                  std::unique_ptr<UpdaterUserDriver> driver,
                                  SoftwareUpdaterDelegate& delegate)
-    : environment_(std::move(environment)), driver_(std::move(driver)), delegate_(delegate) {
+    : environment_(std::move(environment)),
+      installedVersion_(environment_.runningVersion),
+      driver_(std::move(driver)),
+      delegate_(delegate) {
     if (!environment_.wallClock) {
         environment_.wallClock = [] { return std::chrono::system_clock::now(); };
     }
@@ -238,7 +241,7 @@ void SoftwareUpdater::feedArrived(HttpDataResponse response) {
     }
     delegate_.didFinishLoadingAppcast(*appcast);
     const auto candidate = newestAppcastCandidate(*appcast, environment_.platform);
-    if (!candidate || VersionUtils::compare(environment_.runningVersion, candidate->item.version) !=
+    if (!candidate || VersionUtils::compare(installedVersion_, candidate->item.version) !=
                           VersionCompareResult::Low) {
         delegate_.updaterDidNotFindUpdate();
         finishSession();
@@ -551,6 +554,44 @@ void SoftwareUpdater::installAndRelaunch() {
                "The update could not be put in place: " + error + ". Nothing was changed."});
         return;
     }
+    // The new files are in place. Nothing is handed over to the new instance before this one may
+    // go, so that the two never run side by side: a quit that would lose the user's work asks
+    // first, as every quit does.
+    if (!environment_.askBeforeQuitting) {
+        relaunch();
+        return;
+    }
+    auto answer = std::make_shared<std::optional<bool>>();
+    const auto answered = guarded([this, answer] { quitAnswered(**answer); });
+    environment_.askBeforeQuitting([answer, answered, loop = environment_.runLoop,
+                                    alive = std::weak_ptr<bool>(alive_)](bool quit) {
+        if (answer->has_value() || alive.expired()) {
+            return;
+        }
+        *answer = quit;
+        loop->post(answered);
+    });
+}
+
+void SoftwareUpdater::quitAnswered(bool quit) {
+    if (quit) {
+        relaunch();
+        return;
+    }
+    // The user stays with this instance, which runs on from its own files (kept beside the
+    // install until the next start clears them); the installed version opens at the next start.
+    session_->staged.reset();
+    installedVersion_ = session_->candidate.item.version;
+    delegate_.updateWillOpenAtNextStart(session_->candidate.item);
+    const auto acknowledged = guarded([this] { finishSession(); });
+    driver_->showUpdateInstalledAndRelaunched(
+        false, [loop = environment_.runLoop, acknowledged] { loop->post(acknowledged); });
+}
+
+void SoftwareUpdater::relaunch() {
+    UpdateInstaller& installer = *environment_.installer;
+    const StagedUpdate update = *session_->staged;
+    std::string error;
     delegate_.updaterWillRelaunchApplication();
     if (!environment_.workspace->launchApplication(installer.applicationExecutable(), {}, error)) {
         std::string rollBackError;

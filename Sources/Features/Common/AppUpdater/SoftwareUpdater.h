@@ -44,14 +44,18 @@ struct SoftwareUpdaterEnvironment {
     std::function<std::chrono::system_clock::time_point()> wallClock;
     // Ends this process once the updated application has been started.
     std::function<void()> terminateApplication;
+    // Asks the user what quitting now would lose, as every quit of the application does, and
+    // tells `answered`: true once they let it go (at once when nothing would be lost), false when
+    // they stay. Unset, nothing is asked.
+    std::function<void(std::function<void(bool quit)> answered)> askBeforeQuitting;
 };
 
 // The application's own software-update framework: checks the appcast on a schedule, picks the
 // newest release for this platform, hands the choices to a user driver, downloads the archive
 // with its length checked, verifies its Ed25519 signature before anything is unpacked, installs
-// it through the installer port and relaunches through the workspace. Without a public key it
-// only checks and offers. Runs on the main run loop; archives are verified and unpacked on a
-// worker thread of its own.
+// it through the installer port and, once the user has let go of what quitting would lose,
+// relaunches through the workspace. Without a public key it only checks and offers. Runs on the
+// main run loop; archives are verified and unpacked on a worker thread of its own.
 class SoftwareUpdater {
   public:
     SoftwareUpdater(SoftwareUpdaterEnvironment environment,
@@ -101,6 +105,8 @@ class SoftwareUpdater {
     void staged(StageResult result);
     void installChoiceMade(UpdateChoice choice);
     void installAndRelaunch();
+    void quitAnswered(bool quit);
+    void relaunch();
 
     void failDownload(const UpdaterError& error);
     void abort(const UpdaterError& error);
@@ -111,6 +117,9 @@ class SoftwareUpdater {
     std::function<void()> guarded(std::function<void()> action);
 
     SoftwareUpdaterEnvironment environment_;
+    // The version the install holds: the running one's, until an update was installed that
+    // takes effect at the next start.
+    std::string installedVersion_;
     std::unique_ptr<UpdaterUserDriver> driver_;
     SoftwareUpdaterDelegate& delegate_;
     bool started_ = false;

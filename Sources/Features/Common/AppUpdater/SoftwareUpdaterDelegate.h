@@ -30,6 +30,9 @@ class SoftwareUpdaterDelegate {
     virtual void userDidCancelDownload() = 0;
     virtual void willInstallUpdate(const AppcastItem& item) = 0;
     virtual void updaterWillRelaunchApplication() = 0;
+    // The update was installed, but the user chose to stay: this instance runs on, and the
+    // installed version opens at the next start.
+    virtual void updateWillOpenAtNextStart(const AppcastItem& item) = 0;
     virtual void willScheduleUpdateCheckAfterDelay(double seconds) = 0;
     virtual void updaterWillNotScheduleUpdateCheck() = 0;
     virtual void didAbortWithError(const UpdaterError& error) = 0;

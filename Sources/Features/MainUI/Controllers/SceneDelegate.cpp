@@ -123,30 +123,66 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    if (losingUnsavedSettings_) {
-        event->accept();
-        return;
-    }
-    // A screen that would lose the user's work asks first, as its own way out does; once the user
-    // has let it go, the window is closed again, and the next one asks.
     QPointer<MainWindow> self(this);
-    if (root_->askBeforeLeavingPresented([self] {
-            if (self != nullptr) {
+    if (std::exchange(quitAgreed_, false) || askBeforeQuitting([self](bool quit) {
+            if (quit && self != nullptr) {
+                self->quitAgreed_ = true;
                 self->close();
             }
         })) {
-        event->ignore();
-        return;
-    }
-    if (readyToQuit()) {
         event->accept();
         return;
     }
     event->ignore();
 }
 
-bool MainWindow::readyToQuit() {
+bool MainWindow::askBeforeQuitting(std::function<void(bool quit)> answered) {
+    answerQuit(false);
+    const int request = ++quitRequest_;
+    // While a firmware update writes a device there is no quit, and nobody is asked.
+    if (!appDelegate_.canQuitApp) {
+        answered(false);
+        return false;
+    }
+    if (askNextBeforeQuitting(request)) {
+        return true;
+    }
+    quitAnswered_ = std::move(answered);
+    return false;
+}
+
+bool MainWindow::askNextBeforeQuitting(int request) {
+    QPointer<MainWindow> self(this);
+    const auto answered = [self, request](bool letGo) {
+        // An answer to a quit a later one has taken over is the later one's.
+        if (self == nullptr || request != self->quitRequest_) {
+            return;
+        }
+        // Once the user has let a screen go, the next one asks, then the settings.
+        if (!letGo || self->askNextBeforeQuitting(request)) {
+            self->answerQuit(letGo);
+        }
+    };
+    // A screen that would lose the user's work asks first, as its own way out does.
+    if (root_->askBeforeLeavingPresented(answered)) {
+        return false;
+    }
+    return readyToQuit(answered);
+}
+
+void MainWindow::answerQuit(bool quit) {
+    if (const std::function<void(bool)> asker = std::exchange(quitAnswered_, {})) {
+        asker(quit);
+    }
+}
+
+bool MainWindow::readyToQuit(std::function<void(bool quit)> answered) {
+    if (std::exchange(losingUnsavedSettings_, false)) {
+        return true;
+    }
     if (quitQuestion_ != nullptr) {
+        // The question in front stands; its answer goes to the later way out.
+        quitQuestionAnswered_ = std::move(answered);
         return false;
     }
     // An edit still coalescing has not even been tried, and a disk that had no room may have
@@ -163,14 +199,19 @@ bool MainWindow::readyToQuit() {
                                       L("alert_quit_unsaved_message",
                                         "Some of your settings could not be written to the "
                                         "settings file yet. If you quit now, they are lost."));
+    const auto answer = [this](bool quit) {
+        quitQuestion_ = nullptr;
+        losingUnsavedSettings_ = quit;
+        if (const std::function<void(bool)> then = std::exchange(quitQuestionAnswered_, {})) {
+            then(quit);
+        }
+    };
     alert->addAction({L("alert_quit_unsaved_quit", "Quit and Lose Them"),
-                      AlertAction::Style::destructive, [this] {
-                          losingUnsavedSettings_ = true;
-                          close();
-                      }});
+                      AlertAction::Style::destructive, [answer] { answer(true); }});
     alert->addAction({L("alert_quit_unsaved_stay", "Stay Open"), AlertAction::Style::cancel,
-                      [this] { quitQuestion_ = nullptr; }});
+                      [answer] { answer(false); }});
     quitQuestion_ = alert;
+    quitQuestionAnswered_ = std::move(answered);
     // A turn later, after the notice of a write that failed just now: the answer to the quit is
     // what shows in front.
     alert->setParent(root_);

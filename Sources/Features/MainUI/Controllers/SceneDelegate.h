@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QRect>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -41,6 +42,14 @@ class MainWindow final : public QMainWindow {
     // first frame shows the headsets found at start, or says that there are none; after
     // `pageWait` without a page when the first look for headsets takes longer.
     void showWithItsPage();
+    // Asks what quitting now would lose, as every way out of the application does: the work of a
+    // presented screen (see BaseViewController::askBeforeLeaving), then settings the disk
+    // refused. True when nothing would be lost, having asked nothing. Otherwise false, and
+    // `answered` hears the answer: true once the user has let all of it go, false when they stay
+    // (at once while a firmware update writes a device, which no quit interrupts).
+    // One way out is asked about at a time: a later one takes the question over, and the earlier
+    // asker hears false at once.
+    bool askBeforeQuitting(std::function<void(bool quit)> answered);
 
   signals:
     // The window's first frame has been drawn and handed to the display.
@@ -55,8 +64,7 @@ class MainWindow final : public QMainWindow {
     void changeEvent(QEvent* event) override;
     // The window is the application: however it is closed (its close button and Alt+F4, the
     // menu's Quit and Ctrl+Q, Close Window, a quit of the application) the application quits, and
-    // only here. What would be lost is asked about first: the work of a presented screen (see
-    // BaseViewController::askBeforeLeaving), then settings the disk refused.
+    // only here. What would be lost is asked about first (askBeforeQuitting).
     void closeEvent(QCloseEvent* event) override;
 
   private:
@@ -65,17 +73,26 @@ class MainWindow final : public QMainWindow {
     // Whether the window keeps the page's size (the size hints the window manager reads), or may
     // grow, as in full screen.
     void keepThePageSize(bool keep);
-    // Stores what is pending first; true when the disk has taken everything. Else asks whether
-    // to quit and lose what it refused, and closes the window on that answer.
-    bool readyToQuit();
+    // The next question of the quit asked for as `request`; true when none is left to ask.
+    bool askNextBeforeQuitting(int request);
+    // Stores what is pending first; true when the disk has taken everything, or the user has
+    // agreed to lose what it refused. Else asks whether to, and tells `answered`.
+    bool readyToQuit(std::function<void(bool quit)> answered);
+    void answerQuit(bool quit);
 
     AppDelegate& appDelegate_;
     MainViewController* root_ = nullptr;
     TimerHandle showTimer_;
+    // The asker of the quit being asked about, and which request that is.
+    std::function<void(bool quit)> quitAnswered_;
+    int quitRequest_ = 0;
     QPointer<AlertController> quitQuestion_;
+    std::function<void(bool quit)> quitQuestionAnswered_;
     bool losingUnsavedSettings_ = false;
     // Where the window was before it went into full screen, to go back to.
     std::optional<QRect> geometryBeforeFullScreen_;
+    // The user has let go of everything a close would lose: the next close goes through.
+    bool quitAgreed_ = false;
 };
 
 // Connects the window: sizes it, titles it and gives it the appearance from the settings.

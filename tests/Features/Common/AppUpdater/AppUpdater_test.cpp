@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "Features/Common/AppUpdater/UpdaterConfiguration.h"
@@ -44,6 +46,7 @@ class AppUpdaterTest : public ::testing::Test {
         SoftwareUpdaterEnvironment environment =
             testing::testUpdaterEnvironment(loop, http, installer, workspace, settings, terminated);
         environment.wallClock = [this] { return wallNow; };
+        environment.askBeforeQuitting = askBeforeQuitting;
         updater = std::make_unique<AppUpdater>(
             environment, [this] { return std::make_unique<RecordingUserDriver>(driver); },
             [this](LogFlag level, const std::string& message) {
@@ -84,6 +87,8 @@ class AppUpdaterTest : public ::testing::Test {
     UpdaterLogLines logs;
     std::chrono::system_clock::time_point wallNow{std::chrono::hours(24 * 20000)};
     int terminated = 0;
+    // What the application asks before the updater's relaunch; unset, nothing.
+    std::function<void(std::function<void(bool)>)> askBeforeQuitting;
     std::unique_ptr<AppUpdater> updater;
 };
 
@@ -207,6 +212,47 @@ TEST_F(AppUpdaterTest, InstallNowDownloadsInstallsAndRelaunchesOnceTheUserConfir
     EXPECT_EQ(terminated, 0);
     driver.relaunchAcknowledgement();
     EXPECT_EQ(terminated, 1);
+}
+
+// The relaunch ends the running instance as a quit does, after the quit's questions: nothing is
+// handed over before the answer. Staying keeps the installed update for the next start (the files
+// the running instance came from stay too), says so, and a later check does not offer it again.
+TEST_F(AppUpdaterTest, StayingAtTheRelaunchKeepsTheInstalledUpdateForTheNextStart) {
+    std::function<void(bool)> answer;
+    askBeforeQuitting = [&answer](std::function<void(bool)> answered) {
+        answer = std::move(answered);
+    };
+    make(false).setupUpdater();
+    loop.advance(86400s);
+    answerFeed(newerFeed());
+    driver.foundReply(UpdateChoice::install);
+    loop.runPending();
+    completeDownload(kArchive);
+    ASSERT_TRUE(loop.runUntil([&] { return driver.installReply != nullptr; }));
+    driver.installReply(UpdateChoice::install);
+    loop.runPending();
+    ASSERT_NE(answer, nullptr);
+    EXPECT_TRUE(workspace.launched.empty()) << "started before the answer";
+    EXPECT_EQ(driver.steps.back(), "installing");
+
+    answer(false);
+    loop.runPending();
+    EXPECT_EQ(driver.steps.back(), "notRelaunched");
+    EXPECT_TRUE(workspace.launched.empty());
+    EXPECT_EQ(installer.calls, (std::vector<std::string>{"cleanUp", "stage", "install"}));
+    EXPECT_TRUE(hasLog(LogFlag::info,
+                       "Version 1.0.1.0 is installed and opens at the next start: the user stayed "
+                       "with the running version"));
+    driver.relaunchAcknowledgement();
+    loop.runPending();
+    EXPECT_FALSE(updater->controller().sessionInProgress());
+    EXPECT_EQ(terminated, 0);
+
+    clearLogs();
+    loop.advance(86400s);
+    answerFeed(newerFeed());
+    EXPECT_TRUE(hasLog(LogFlag::info, "没有更新"));
+    EXPECT_EQ(std::count(driver.steps.begin(), driver.steps.end(), "updateFound"), 1);
 }
 
 TEST_F(AppUpdaterTest, CancellingTheDownloadEndsTheUpdate) {

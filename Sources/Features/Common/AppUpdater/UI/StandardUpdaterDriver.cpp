@@ -164,10 +164,26 @@ void StandardUpdaterDriver::showInstallingUpdate() {
     refreshProgress();
 }
 
-void StandardUpdaterDriver::showUpdateInstalledAndRelaunched(bool /*relaunched*/,
+void StandardUpdaterDriver::showUpdateInstalledAndRelaunched(bool relaunched,
                                                              Acknowledgement acknowledgement) {
     closeProgress();
-    acknowledgement();
+    if (relaunched) {
+        acknowledgement();
+        return;
+    }
+    // The user stayed rather than lose their work: what became of the update they asked for.
+    auto* alert = new AlertController(
+        L("updater_installed_title", "Update Installed"),
+        L("updater_installed_next_start_message",
+          "Quorvel %1 is installed. It opens the next time you start Quorvel; until you quit, "
+          "you go on with version %2.")
+            .arg(offer_ != nullptr ? offer_->version() : QString(), runningVersion_));
+    alert->setObjectName(QStringLiteral("updateInstalledAlert"));
+    alert->addAction(
+        {L("alert_button_ok", "OK"), AlertAction::Style::defaultStyle, acknowledgement});
+    if (!quorvel::presentAlert(alert)) {
+        acknowledgement();
+    }
 }
 
 void StandardUpdaterDriver::dismissUpdateInstallation() {

@@ -21,8 +21,9 @@ class BaseViewController;
 // The interactive driver: a found update shows an alert with its version and release notes and
 // the choices install now, later and skip this version (or, for an install that cannot replace
 // itself, a link to the release's page); an accepted update shows its progress, asks before the
-// application quits and relaunches, and every failure shows an alert. Alerts are presented over
-// the screen the user sees.
+// application quits and relaunches, says so when the user stayed and the update waits for the
+// next start, and every failure shows an alert. Alerts are presented over the screen the user
+// sees.
 class StandardUpdaterDriver : public QObject, public UpdaterUserDriver {
     Q_OBJECT
   public:

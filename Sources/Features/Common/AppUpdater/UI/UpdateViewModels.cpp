@@ -20,7 +20,7 @@ QString UpdateOfferViewModel::title() const {
 }
 
 QString UpdateOfferViewModel::message() const {
-    const QString version = QString::fromStdString(item_.displayVersion);
+    const QString version = this->version();
     if (state_.installable) {
         return L("updater_new_version_message",
                  "Quorvel %1 is now available (you have %2). Would you like to install it now?")

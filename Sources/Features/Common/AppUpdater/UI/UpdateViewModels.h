@@ -23,6 +23,8 @@ class UpdateOfferViewModel {
 
     QString title() const;
     QString message() const;
+    // The version offered, as the feed shows it.
+    QString version() const { return QString::fromStdString(item_.displayVersion); }
     // The buttons, the default one first.
     std::vector<Button> buttons() const;
     // The page that "Learn More" opens: the release's page, else its release notes, else the

@@ -469,12 +469,12 @@ std::optional<std::string> KPX_MacroEditorViewController::unsavedWork() {
                        : "the new macro \"" + macro().name + "\" open in its editor";
 }
 
-bool KPX_MacroEditorViewController::askBeforeLeaving(const std::function<void()>& afterLeaving) {
+bool KPX_MacroEditorViewController::askBeforeLeaving(const LeavingAnswer& answered) {
     const std::optional<QString> question = exitQuestion();
     if (!question) {
         return false;
     }
-    confirmExit(*question, afterLeaving);
+    confirmExit(*question, answered);
     return true;
 }
 
@@ -485,29 +485,34 @@ void KPX_MacroEditorViewController::menuWillOpen() {
     }
 }
 
-void KPX_MacroEditorViewController::confirmExit(const QString& message,
-                                                std::function<void()> afterLeaving) {
-    afterLeaving_ = std::move(afterLeaving);
+void KPX_MacroEditorViewController::confirmExit(const QString& message, LeavingAnswer answered) {
     // Asked again while the question shows (Exit, then the window's close): the question in front
-    // stands, and its "Exit Editor" goes on as the later way out would.
+    // stands, and its answer goes on as the later way out would; the earlier one is not taken.
+    if (LeavingAnswer earlier = std::exchange(leavingAnswered_, std::move(answered))) {
+        earlier(false);
+    }
     if (exitQuestion_ != nullptr && exitQuestion_->presentingViewController() != nullptr) {
         return;
     }
     auto* alert = new AlertController(QString(), message);
     QPointer<KPX_MacroEditorViewController> self(this);
     alert->addAction({L("alert_button_cancel", "Cancel"), AlertAction::Style::cancel, [self] {
-                          if (self != nullptr) {
-                              self->afterLeaving_ = {};
+                          if (self == nullptr) {
+                              return;
+                          }
+                          if (const LeavingAnswer then =
+                                  std::exchange(self->leavingAnswered_, {})) {
+                              then(false);
                           }
                       }});
     alert->addAction({QStringLiteral("Exit Editor"), AlertAction::Style::destructive, [self] {
                           if (self == nullptr) {
                               return;
                           }
-                          const std::function<void()> then = std::exchange(self->afterLeaving_, {});
+                          const LeavingAnswer then = std::exchange(self->leavingAnswered_, {});
                           self->leave();
                           if (then) {
-                              then();
+                              then(true);
                           }
                       }});
     exitQuestion_ = alert;

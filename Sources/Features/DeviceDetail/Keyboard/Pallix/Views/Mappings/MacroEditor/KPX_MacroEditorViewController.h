@@ -72,8 +72,8 @@ class KPX_MacroEditorViewController final : public BaseViewController {
 
     // A changed stored macro, or a complete new one, that leaving would drop.
     std::optional<std::string> unsavedWork() override;
-    // Asks what Exit asks; "Exit Editor" leaves, then runs `afterLeaving`.
-    bool askBeforeLeaving(const std::function<void()>& afterLeaving) override;
+    // Asks what Exit asks; "Exit Editor" leaves, then tells `answered`.
+    bool askBeforeLeaving(const LeavingAnswer& answered) override;
     // A recording stops as Stop stops it; the user carries on from Record once the menu closes.
     void menuWillOpen() override;
 
@@ -95,7 +95,7 @@ class KPX_MacroEditorViewController final : public BaseViewController {
     // What Exit asks before the work is lost, once the fields' edits and a recording are taken
     // in; none when leaving loses nothing (an unchanged stored macro, an incomplete new one).
     std::optional<QString> exitQuestion();
-    void confirmExit(const QString& message, std::function<void()> afterLeaving);
+    void confirmExit(const QString& message, LeavingAnswer answered);
     void leave();
     void markRecording();
 
@@ -110,10 +110,10 @@ class KPX_MacroEditorViewController final : public BaseViewController {
     QPushButton* saveBtn_ = nullptr;
     QPushButton* exitBtn_ = nullptr;
     QLabel* recordHintLabel_ = nullptr;
-    // The question confirmExit shows, while it does, and what its "Exit Editor" runs after
-    // leaving.
+    // The question confirmExit shows, while it does.
     QPointer<AlertController> exitQuestion_;
-    std::function<void()> afterLeaving_;
+    // Who hears the answer to the question that shows.
+    LeavingAnswer leavingAnswered_;
 };
 
 }  // namespace quorvel
