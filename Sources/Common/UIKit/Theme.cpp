@@ -3,8 +3,10 @@
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QStringList>
 #include <QWidget>
+#include <utility>
 
 #include "Common/UIKit/NamedColors.h"
 
@@ -284,13 +286,22 @@ class KeyboardFocusRings final : public QObject {
         }
         if (event->type() == QEvent::FocusIn) {
             const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            // The control that had the focus as its window went keeps no ring once another one
+            // has it: the focus moved while the window was away.
+            if (const QPointer<QWidget> kept = std::exchange(ringKeptAway_, {});
+                kept != nullptr && kept != widget) {
+                setStyleProperty(kept, "focusRing", false);
+            }
             // A window coming back keeps the ring as it was.
             if (reason != Qt::ActiveWindowFocusReason) {
                 setStyleProperty(widget, "focusRing", showsRing(reason));
             }
-        } else if (event->type() == QEvent::FocusOut &&
-                   static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason) {
-            setStyleProperty(widget, "focusRing", false);
+        } else if (event->type() == QEvent::FocusOut) {
+            if (static_cast<QFocusEvent*>(event)->reason() == Qt::ActiveWindowFocusReason) {
+                ringKeptAway_ = widget;
+            } else {
+                setStyleProperty(widget, "focusRing", false);
+            }
         }
         return false;
     }
@@ -317,6 +328,8 @@ class KeyboardFocusRings final : public QObject {
 
     // Until the user touches anything the ring shows: nothing tells yet that it is not needed.
     bool lastInputWasKeyboard_ = true;
+    // The control that had the focus, and so kept its ring, as its window went inactive.
+    QPointer<QWidget> ringKeptAway_;
 };
 
 }  // namespace

@@ -625,11 +625,10 @@ class MacroEditorOnTheWayOut : public MacroEditorInTheWindow {
         return QApplication::exec() == 0 && watch.quit;
     }
 
-    // What the settings hold of the macros, read back as a new start would.
+    // The names of the macros the settings hold, read back as a new start would.
     std::vector<std::string> storedMacroNames() {
-        KPX_MacroStore written(settings, center);
         std::vector<std::string> names;
-        for (const KPX_Macro& macro : written.macroList()) {
+        for (const KPX_Macro& macro : storedMacros()) {
             names.push_back(macro.name);
         }
         return names;

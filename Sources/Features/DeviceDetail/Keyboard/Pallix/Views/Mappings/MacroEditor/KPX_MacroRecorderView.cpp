@@ -306,7 +306,37 @@ void KPX_MacroRecorderView::onKeyUpDown(const ZentrikAppKitKeyInfo& key) {
 
 void KPX_MacroRecorderView::endByHeldEscape() {
     if (isRecording_ && heldEscape_ && endRequested) {
-        endRequested();
+        endRequested(KeysDown::keepTheirPress);
+    }
+}
+
+bool KPX_MacroRecorderView::event(QEvent* event) {
+    // The window lost the keyboard to another one: the keys down now are let go there, and what
+    // is typed there is no step of the macro.
+    if (event->type() == QEvent::WindowDeactivate) {
+        if (isRecording_ && endRequested) {
+            endRequested(KeysDown::letGo);
+        }
+        letGoOfKeysDown();
+    }
+    return QWidget::event(event);
+}
+
+void KPX_MacroRecorderView::letGoOfKeysDown() {
+    // The keys first, then the modifiers they were typed under.
+    for (auto key = keysDown_.rbegin(); key != keysDown_.rend(); ++key) {
+        ZentrikAppKitKeyInfo release;
+        release.isKeyUp = true;
+        release.keyCode = *key;
+        handleKeyUpEvent(release);
+    }
+    keysDown_.clear();
+    for (ZentrikAppKitModifierInfo& entry : lastModifiers_.all) {
+        // Caps Lock is a lock, not a key held down: its flag stays set.
+        if (entry.isPressed && entry.modifier != ZentrikKeyModifier::capslock) {
+            handleModifierKeyUpDown(entry.modifier, false);
+            entry.isPressed = false;
+        }
     }
 }
 
@@ -394,13 +424,19 @@ void KPX_MacroRecorderView::startRecording() {
     hintLabel_->show();
 }
 
-void KPX_MacroRecorderView::endRecording() {
-    isRecording_ = false;
+void KPX_MacroRecorderView::endRecording(KeysDown keysDown) {
     // An Escape still held back never becomes a step, nor does anything else of it.
-    if (std::exchange(heldEscape_, {})) {
+    if (const std::optional<ZentrikAppKitKeyInfo> escape = std::exchange(heldEscape_, {})) {
         endingEscape_ = EndingEscape::held;
+        if (const auto down = keysDown_.find(escape->keyCode); down != keysDown_.end()) {
+            keysDown_.erase(down);
+        }
     }
     escapeHoldTimer_.cancel();
+    if (keysDown == KeysDown::letGo) {
+        letGoOfKeysDown();
+    }
+    isRecording_ = false;
     keysDown_.clear();
     hintLabel_->hide();
 }
