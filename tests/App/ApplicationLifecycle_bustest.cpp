@@ -969,6 +969,26 @@ TEST_F(ApplicationLifecycleTest, ABrokenDisplayConnectionStoresWhatIsPendingOrNa
     }
 }
 
+// The window's connection breaks while the macro editor holds a new macro the user has not saved:
+// the log names the macro the quit drops with the window, once, as a quit on a signal names it.
+TEST_F(ApplicationLifecycleTest, ABrokenDisplayConnectionNamesTheMacroItDrops) {
+    const testing::PrivateDisplay display;
+    ASSERT_TRUE(display.isRunning()) << "no Xvfb (scripts/install-deps installs it)";
+    ASSERT_NO_FATAL_FAILURE(start("broken-display-macro", [&](QProcessEnvironment& environment) {
+        environment.insert("DISPLAY", QString::fromStdString(display.name()));
+        environment.insert("QT_QPA_PLATFORM", "xcb");
+    }));
+    ASSERT_NO_FATAL_FAILURE(
+        command("macro-draft Draft", QStringLiteral("quorvel: macro draft open")));
+    ASSERT_EQ(testing::breakTheWindowsConnection(display.name()), "");
+
+    waitForTheEnd();
+    EXPECT_TRUE(transcript.contains(QStringLiteral("The X11 connection broke")))
+        << output.toStdString();
+    expectLoggedOnce(sessionLog(),
+                     "Quitting without saving the new macro \"Draft\" open in its editor");
+}
+
 // On a disk that is really full (a small file system of the test's own, filled to the last
 // block before the application starts on it), the start's alert gives the reason as the user
 // knows it, and the log the system's.

@@ -24,13 +24,16 @@
 #include "Features/Common/Core/NotificationCenter.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetCardViewModels.h"
 #include "Features/DeviceDetail/Headset/Common/HeadsetLineEntry.h"
+#include "Features/DeviceDetail/Keyboard/Pallix/Views/Mappings/MacroEditor/KPX_MacroEditorViewController.h"
 #include "Features/MainUI/Controllers/AppDelegate.h"
 #include "Features/MainUI/Controllers/AppSettingsViewController.h"
 #include "Features/MainUI/Controllers/MainViewController.h"
 #include "Features/MainUI/Controllers/SceneDelegate.h"
+#include "Features/Manager/Profiles/Keyboard/KPX_MacroStore.h"
 #include "Features/Manager/Profiles/ProfileManagersManager.h"
 #include "Firmware/FirmwareUpdateContext.h"
 #include "Ports/SettingsStore.h"
+#include "Shared/Bridge/MacKeyCodes.h"
 #include "Utils/BoundedJson.h"
 #include "Utils/Console.h"
 #include "Utils/DeviceType.h"
@@ -215,6 +218,9 @@ void StandardInputTestCommands::run(std::string_view line) {
     } else if (command == "alert") {
         writeStandardErrorLine(answerAlert(arguments) ? "quorvel: alert answered"
                                                       : "quorvel: no such alert button");
+    } else if (command == "macro-draft") {
+        writeStandardErrorLine(openMacroDraft(arguments) ? "quorvel: macro draft open"
+                                                         : "quorvel: no macro editor");
     } else if (command == "close-window") {
         if (QWindow* handle = window_.windowHandle()) {
             handle->close();
@@ -329,6 +335,27 @@ bool StandardInputTestCommands::answerAlert(std::string_view button) {
         return false;
     }
     return false;
+}
+
+bool StandardInputTestCommands::openMacroDraft(std::string_view name) {
+    auto* editor = ScreenFactory::shared().instantiate<KPX_MacroEditorViewController>(
+        QStringLiteral("KPX"), QStringLiteral("KPX_MacroEditorViewController"));
+    if (editor == nullptr) {
+        return false;
+    }
+    if (name.empty()) {
+        editor->deleteLater();
+        return false;
+    }
+    editor->macroStore = &KPX_MacroStore::shared();
+    KPX_Macro& draft = editor->macro();
+    draft.name = std::string(name);
+    draft.type = enumRawValue(KPX_MacroType::noRepeat);
+    draft.delay = KPX_MacroEditorViewController::presetDelayValues.front();
+    draft.keys = {ZentrikAppKitKeyInfo{false, MacKeyCode::a, {}, {}},
+                  ZentrikAppKitKeyInfo{true, MacKeyCode::a, {}, {}}};
+    window_.rootViewController()->topPresentedViewController()->present(editor, false);
+    return true;
 }
 
 bool StandardInputTestCommands::updateFirmware(std::string_view step) {

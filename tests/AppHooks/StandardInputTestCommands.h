@@ -45,6 +45,9 @@ class HeldFirmwareUpdate;
 //       alert answered"; "quorvel: no such alert button" when it has none). Every alert that
 //       shows is told: "quorvel: alert: <JSON>" with its "title", "message" and "buttons".
 //   close-window: the window's close button, as the window system asks the window to close.
+//   macro-draft <name>: the macro editor, as the key functions' "+" opens it, over what shows,
+//       holding what a user leaves unsaved in it: a whole new macro of that name ("quorvel:
+//       macro draft open"; "quorvel: no macro editor" when it cannot be opened).
 //   quit: the Quit command of the menu.
 //   the firmware page's commands (see FirmwarePageTestCommands), and the hold on a firmware
 //       transfer (see HeldFirmwareTransfer).
@@ -72,6 +75,7 @@ class StandardInputTestCommands final {
     bool showProfile(std::string_view typeName);
     bool chooseAppearance(std::string_view name);
     bool answerAlert(std::string_view button);
+    bool openMacroDraft(std::string_view name);
     bool updateFirmware(std::string_view step);
     bool lastEditAwaitsItsWrite() const;
 

@@ -264,8 +264,8 @@ TEST_F(HeldKeysOnTheServer, ACloseRequestWhileRecordingAsksAndLetsGoOfTheKeysDow
         ASSERT_TRUE(waitUntil([&] {
             return editor.isNull() || topAlert(editor) != nullptr || !window->isVisible();
         }));
-        ASSERT_FALSE(editor.isNull());
-        ASSERT_NE(topAlert(editor), nullptr) << "the window closed without asking";
+        ASSERT_TRUE(!editor.isNull() && topAlert(editor) != nullptr)
+            << "the window closed without asking";
         EXPECT_FALSE(editor->recorderView()->isRecording());
         EXPECT_EQ(stepNames(editor->macro().keys), stepNames(steps));
         if (altDown) {
