@@ -785,6 +785,80 @@ TEST_F(MacroEditorOnTheWayOut, TheWindowClosedWhileExitAsksAsksOnce) {
     EXPECT_EQ(storedMacroNames(), std::vector<std::string>{});
 }
 
+// A question that stops a recording, however it came (the window's close, as its close button and
+// Alt+F4 ask; the Quit command, as Ctrl+Q and the menu run it; the editor's own Exit), leaves
+// the editor as Stop does once it is cancelled: the steps kept, the strip showing no recording,
+// the focus on Record with its ring, and the fields taking input again, reached by Tab.
+TEST_F(MacroEditorOnTheWayOut, ACancelledQuestionLeavesTheEditorAsStopDoes) {
+    ASSERT_NO_FATAL_FAILURE(activate(window));
+    const std::vector<std::pair<const char*, std::function<void(KPX_MacroEditorViewController*)>>>
+        ways{
+            {"the window's close", [this](auto*) { handle()->close(); }},
+            {"Quit",
+             [this](auto*) {
+                 QAction* quit = window->findChild<QAction*>(QStringLiteral("quitCommand"));
+                 ASSERT_NE(quit, nullptr);
+                 quit->trigger();
+             }},
+            {"Exit", [](KPX_MacroEditorViewController* editor) { click(editor->exitBtn()); }},
+        };
+    for (const auto& [what, ask] : ways) {
+        SCOPED_TRACE(what);
+        QPointer<KPX_MacroEditorViewController> editor;
+        ASSERT_NO_FATAL_FAILURE(recordIn(std::nullopt, editor));
+        type(Qt::Key_A);
+        QString asked;
+        const bool quit = quitsWhile([&] {
+            ask(editor);
+            settle();
+            if (AlertController* question = editor != nullptr ? topAlert(editor) : nullptr) {
+                asked = question->message();
+                type(Qt::Key_Escape);  // Cancel
+            }
+        });
+        EXPECT_FALSE(quit);
+        EXPECT_EQ(asked, QStringLiteral("This macro has not been saved. Exiting the editor will "
+                                        "discard this macro."));
+        ASSERT_NO_FATAL_FAILURE(expectAsAfterStop(editor));
+        EXPECT_EQ(stepNames(editor->macro().keys), stepNames(stroke(MacKeyCode::a)));
+
+        QLineEdit* name = editor->nameTextField();
+        for (int tabs = 0; tabs < 12 && window->focusWidget() != name; ++tabs) {
+            type(Qt::Key_Tab);
+        }
+        ASSERT_EQ(window->focusWidget(), name) << describeControl(window->focusWidget());
+        type(Qt::Key_X);
+        EXPECT_EQ(name->text(), QStringLiteral("x"));
+        root()->dismiss(false);
+        settle();
+    }
+}
+
+// A quit the user cancelled is over: leaving the editor later by its own Exit and "Exit Editor"
+// closes the editor alone, and the application stays.
+TEST_F(MacroEditorOnTheWayOut, ACancelledQuitIsOverOnceTheEditorIsLeftLater) {
+    ASSERT_NO_FATAL_FAILURE(activate(window));
+    QPointer<KPX_MacroEditorViewController> editor = leaveWork(Work::newCompleteMacro);
+    ASSERT_FALSE(editor.isNull());
+    const bool quit = quitsWhile([&] {
+        handle()->close();
+        settle();
+        ASSERT_NE(topAlert(editor), nullptr);
+        topAlert(editor)->trigger(0);  // Cancel
+        settle();
+        click(editor->exitBtn());
+        settle();
+        ASSERT_NE(topAlert(editor), nullptr);
+        topAlert(editor)->trigger(1);  // Exit Editor
+        settle();
+    });
+    EXPECT_FALSE(quit);
+    ASSERT_FALSE(window.isNull());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(editor.isNull() || !editor->isVisible());
+    EXPECT_EQ(root()->presentedViewController(), nullptr);
+}
+
 std::string workName(const ::testing::TestParamInfo<Work>& work) {
     return nameOf(work.param);
 }

@@ -494,9 +494,12 @@ bool KPX_MacroEditorViewController::askBeforeLeaving(const std::function<void()>
 
 void KPX_MacroEditorViewController::confirmExit(const QString& message,
                                                 std::function<void()> afterLeaving) {
-    afterLeaving_ = std::move(afterLeaving);
-    // Asked again while the question shows (Exit, then the window's close): the question in front
-    // stands, and its "Exit Editor" goes on as the later way out would.
+    // A quit that asks, or that comes while the question shows (Exit, then the window's close),
+    // waits for the answer: "Exit Editor" goes on with it, Cancel drops it. The question in front
+    // stands for both ways out.
+    if (afterLeaving) {
+        afterLeaving_ = std::move(afterLeaving);
+    }
     if (exitQuestion_ != nullptr && exitQuestion_->presentingViewController() != nullptr) {
         return;
     }

@@ -119,8 +119,8 @@ class KPX_MacroEditorViewController final : public BaseViewController {
     QPushButton* saveBtn_ = nullptr;
     QPushButton* exitBtn_ = nullptr;
     QLabel* recordHintLabel_ = nullptr;
-    // The question confirmExit shows, while it does, and what its "Exit Editor" runs after
-    // leaving.
+    // The question confirmExit shows, while it does, and the quit its "Exit Editor" goes on with
+    // after leaving, from when the quit asks until the question is answered.
     QPointer<AlertController> exitQuestion_;
     std::function<void()> afterLeaving_;
 };
