@@ -240,6 +240,27 @@ TEST_F(HeldKeysOnTheServer, KeysDownAsAnotherApplicationTakesTheKeyboardAreLetGo
     EXPECT_EQ(saveAndReadBack(editor), stepNames(letGo));
 }
 
+// Alt held in the editor before a recording, and let go while another application has the
+// keyboard: once back, the next recording has no release of it, which would be half a keystroke,
+// only what is typed in it.
+TEST_F(HeldKeysOnTheServer, AModifierLetGoInAnotherApplicationIsNoStepOfTheNextRecording) {
+    WindowManagerStandIn windowManager(display());
+    ASSERT_TRUE(windowManager.isConnected());
+    QPointer<KPX_MacroEditorViewController> editor = presentEditor(std::nullopt);
+    ASSERT_FALSE(editor.isNull());
+    keyboard->press(Qt::Key_Alt);
+    ASSERT_TRUE(waitUntil([this] { return arrivals.count(Qt::Key_Alt, QEvent::KeyPress) > 0; }));
+    ASSERT_NO_FATAL_FAILURE(windowManager.focusAnotherApplication());
+    ASSERT_TRUE(waitUntil([] { return QGuiApplication::focusWindow() == nullptr; }))
+        << "the window kept the keyboard";
+    keyboard->release(Qt::Key_Alt);
+    ASSERT_NO_FATAL_FAILURE(comeBack());
+
+    ASSERT_NO_FATAL_FAILURE(startRecording(editor));
+    type(Qt::Key_Shift);
+    EXPECT_EQ(stepNames(editor->recorderView()->keyList()), stepNames(stroke(MacKeyCode::shift)));
+}
+
 // The window manager's close request (its ✕, or Alt+F4, whose F4 it takes while Alt is down)
 // arrives while recording: the question asks before the macro is lost, and the recording it
 // stops lets go of Alt. Cancel leaves the editor as Stop does; the macro saved then presses no
