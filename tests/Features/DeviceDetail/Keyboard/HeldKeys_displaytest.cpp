@@ -183,12 +183,15 @@ TEST_F(HeldKeysOnTheServer, AHeldKeyIsOneKeystrokeAndHeldEscapeEndsTheRecording)
         settle();
         ASSERT_NO_FATAL_FAILURE(expectEndedByEscape(editor));
         // Each repeat on its own, as one that asked and the next that answered would leave the
-        // editor as it was.
+        // editor as it was. With no recording on, the open editor still has the server send them
+        // as presses alone, the ending Escape held all along.
+        const int releases = arrivals.count(Qt::Key_Escape, QEvent::KeyRelease);
         for (int repeat = 0; repeat < 6; ++repeat) {
             const int presses = arrivals.count(Qt::Key_Escape, QEvent::KeyPress);
             ASSERT_NO_FATAL_FAILURE(waitForPresses(Qt::Key_Escape, presses, 1));
             ASSERT_NO_FATAL_FAILURE(expectEndedByEscape(editor));
         }
+        EXPECT_EQ(arrivals.count(Qt::Key_Escape, QEvent::KeyRelease), releases);
         ASSERT_NO_FATAL_FAILURE(letGo(Qt::Key_Escape));
         settle();
         ASSERT_NO_FATAL_FAILURE(expectEndedByEscape(editor));
