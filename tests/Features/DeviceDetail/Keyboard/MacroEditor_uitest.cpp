@@ -19,7 +19,9 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -28,6 +30,7 @@
 
 #include "Common/UIKit/AlertController.h"
 #include "Common/UIKit/Localization.h"
+#include "Common/UIKit/NamedColors.h"
 #include "Features/DeviceDetail/Base/HCV_FeatureCommentsViewController.h"
 #include "Features/DeviceDetail/Keyboard/KeyboardTestSupport.h"
 #include "Features/DeviceDetail/Keyboard/MacroEditorInTheWindow.h"
@@ -88,6 +91,37 @@ class MacroEditor : public KeyboardScreenTest {
 
     BuildTreeKitBridge bridge;
 };
+
+// How far apart from the strip's own colour the pixels right at the edges of its view beyond
+// which more steps lie (the outermost four columns there) are drawn: what of a step the edges cut
+// shows there.
+int inkAtTheEdges(KPX_MacroRecorderView* strip) {
+    const QScrollBar* bar = strip->scrollView()->horizontalScrollBar();
+    const QWidget* view = strip->scrollView()->viewport();
+    QWidget* window = strip->window();
+    const QImage drawn =
+        window->grab(QRect(view->mapTo(window, QPoint(0, 0)), view->size())).toImage();
+    const QColor background = namedColor("c_control_background");
+    int most = 0;
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int column = 0; column < 4; ++column) {
+            std::vector<int> cut;
+            if (bar->value() > bar->minimum()) {
+                cut.push_back(column);
+            }
+            if (bar->value() < bar->maximum()) {
+                cut.push_back(drawn.width() - 1 - column);
+            }
+            for (const int x : cut) {
+                const QColor drawnThere = drawn.pixelColor(x, y);
+                most = std::max({most, std::abs(drawnThere.red() - background.red()),
+                                 std::abs(drawnThere.green() - background.green()),
+                                 std::abs(drawnThere.blue() - background.blue())});
+            }
+        }
+    }
+    return most;
+}
 
 // The fill of a button, read off its top edge, clear of its title and its focus border.
 std::string buttonFill(QPushButton* button) {
@@ -280,10 +314,16 @@ TEST_F(MacroEditor, TheRecorderStripTakesTheKeysAndShowsItsRing) {
     EXPECT_EQ(bar->value(), bar->maximum()) << "the newest step shows";
     focusFromKeyboard(strip);
     ASSERT_EQ(root->focusWidget(), strip);
+    // Wherever the steps lie, nothing of one the strip's edges cut shows right at them: they fade
+    // out towards it.
+    constexpr int noInk = 2;
+    EXPECT_LE(inkAtTheEdges(strip), noInk) << "at the end";
     typeKey(root, Qt::Key_Home);
     EXPECT_EQ(bar->value(), 0);
+    EXPECT_LE(inkAtTheEdges(strip), noInk) << "at the start";
     typeKey(root, Qt::Key_Right);
     EXPECT_GT(bar->value(), 0);
+    EXPECT_LE(inkAtTheEdges(strip), noInk) << "a step in";
     typeKey(root, Qt::Key_Left);
     EXPECT_EQ(bar->value(), 0);
     typeKey(root, Qt::Key_End);
@@ -293,6 +333,7 @@ TEST_F(MacroEditor, TheRecorderStripTakesTheKeysAndShowsItsRing) {
         setDark(dark);
         EXPECT_GE(ringContrast(strip), focusRingContrast) << (dark ? "dark" : "light");
         EXPECT_GE(ringClearance(strip), focusRingClearance) << (dark ? "dark" : "light");
+        EXPECT_LE(inkAtTheEdges(strip), noInk) << (dark ? "dark" : "light");
     }
     snapshotLightAndDark(root, QStringLiteral("kpx_macro_editor_strip_focused"));
 
