@@ -862,6 +862,7 @@ TEST_F(MacroEditorOnTheWayOut, ACancelledQuestionLeavesTheEditorAsStopDoes) {
                                         "discard this macro."));
         ASSERT_NO_FATAL_FAILURE(expectAsAfterStop(editor));
         EXPECT_EQ(stepNames(editor->macro().keys), stepNames(stroke(MacKeyCode::a)));
+        snapshotLightAndDark(window, QStringLiteral("kpx_macro_editor_question_cancelled"));
 
         QLineEdit* name = editor->nameTextField();
         for (int tabs = 0; tabs < 12 && window->focusWidget() != name; ++tabs) {
