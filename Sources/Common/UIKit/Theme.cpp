@@ -6,7 +6,6 @@
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
-#include <utility>
 
 #include "Common/UIKit/NamedColors.h"
 
@@ -286,11 +285,13 @@ class KeyboardFocusRings final : public QObject {
         }
         if (event->type() == QEvent::FocusIn) {
             const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-            // The control that had the focus as its window went keeps no ring once another one
-            // has it: the focus moved while the window was away.
-            if (const QPointer<QWidget> kept = std::exchange(ringKeptAway_, {});
-                kept != nullptr && kept != widget) {
-                setStyleProperty(kept, "focusRing", false);
+            // The control that had the focus as its window went keeps no ring once another one of
+            // that window has it: the focus moved there while the window was away.
+            if (ringKeptAway_ != nullptr && ringKeptAway_->window() == widget->window()) {
+                if (ringKeptAway_ != widget) {
+                    setStyleProperty(ringKeptAway_, "focusRing", false);
+                }
+                ringKeptAway_ = nullptr;
             }
             // A window coming back keeps the ring as it was.
             if (reason != Qt::ActiveWindowFocusReason) {
