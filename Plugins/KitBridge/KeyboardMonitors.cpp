@@ -29,7 +29,8 @@ bool isFirstDelivery(const QObject* watched) {
 }
 
 // Reports the keys typed into the application's windows, each held key once: its repeats are
-// left out, however the window system sent them.
+// left out, however the window system sent them. While it runs, X sends held keys as presses
+// alone (DetectableAutoRepeat).
 class KeyboardMonitorFilter : public QObject {
   public:
     explicit KeyboardMonitorFilter(QObject* parent)
@@ -44,7 +45,9 @@ class KeyboardMonitorFilter : public QObject {
             return false;
         }
         if (event->type() == QEvent::ApplicationDeactivate) {
+            // The releases of the keys down now go to another application.
             heldKeys_.forgetAll();
+            forgetKeysDown();
         } else if (isKeyEvent(event) && isFirstDelivery(watched)) {
             const auto& key = *static_cast<QKeyEvent*>(event);
             if (!heldKeys_.isRepeat(key)) {
@@ -56,6 +59,8 @@ class KeyboardMonitorFilter : public QObject {
 
     // A press or a release, never a repeat.
     virtual void handle(const QKeyEvent& event) = 0;
+    // What the monitor keeps of the keys down, which now count as let go.
+    virtual void forgetKeysDown() {}
 
   private:
     std::shared_ptr<DetectableAutoRepeat> autoRepeat_;
@@ -103,6 +108,9 @@ class ModifiersMonitor final : public KeyboardMonitorFilter {
         }
         handler_(ZentrikAppKitModifiers::fromModifierFlags(flags));
     }
+
+    // Caps Lock's flag is no key held down: it stays as it is.
+    void forgetKeysDown() override { keysOfModifier_.clear(); }
 
   private:
     ZentrikModifiersHandler handler_;

@@ -1093,6 +1093,26 @@ TEST_F(ApplicationLifecycleTest, ABrokenDisplayConnectionStoresWhatIsPendingOrNa
     }
 }
 
+// The window's connection breaks while the macro editor holds a new macro the user has not saved:
+// the log names the macro the quit drops with the window, once, as a quit on a signal names it.
+TEST_F(ApplicationLifecycleTest, ABrokenDisplayConnectionNamesTheMacroItDrops) {
+    const testing::PrivateDisplay display;
+    ASSERT_TRUE(display.isRunning()) << "no Xvfb (scripts/install-deps installs it)";
+    ASSERT_NO_FATAL_FAILURE(start("broken-display-macro", [&](QProcessEnvironment& environment) {
+        environment.insert("DISPLAY", QString::fromStdString(display.name()));
+        environment.insert("QT_QPA_PLATFORM", "xcb");
+    }));
+    ASSERT_NO_FATAL_FAILURE(
+        command("macro-draft Draft", QStringLiteral("quorvel: macro draft open")));
+    ASSERT_EQ(testing::breakTheWindowsConnection(display.name()), "");
+
+    waitForTheEnd();
+    EXPECT_TRUE(transcript.contains(QStringLiteral("The X11 connection broke")))
+        << output.toStdString();
+    expectLoggedOnce(sessionLog(),
+                     "Quitting without saving the new macro \"Draft\" open in its editor");
+}
+
 // On a disk that is really full (a small file system of the test's own, filled to the last
 // block before the application starts on it), the start's alert gives the reason as the user
 // knows it, and the log the system's.
@@ -1372,7 +1392,7 @@ TEST_F(ApplicationLifecycleTest, AnUpdatesRelaunchAsksFirstAndLeavesOneInstanceR
         std::function<void()> release;
     };
     const auto openAChangedMacro = [this] {
-        command("macro-editor", QStringLiteral("quorvel: macro editor shown"));
+        command("macro-draft Draft", QStringLiteral("quorvel: macro draft open"));
     };
     const std::vector<std::string> exitQuestion{"Cancel", "Exit Editor"};
     const Case cases[] = {
@@ -1452,7 +1472,7 @@ TEST_F(ApplicationLifecycleTest, AWindowClosedDuringTheRelaunchsQuestionQuitsWit
     const testing::TestInstall install;
     ASSERT_NO_FATAL_FAILURE(installAndRelaunch(
         update, install, "closed-during-question", false,
-        [this] { command("macro-editor", QStringLiteral("quorvel: macro editor shown")); }));
+        [this] { command("macro-draft Draft", QStringLiteral("quorvel: macro draft open")); }));
     EXPECT_EQ(waitForAlert().value("buttons", nlohmann::json()),
               nlohmann::json::array({"Cancel", "Exit Editor"}));
     app.write("close-window\n");

@@ -220,9 +220,9 @@ void StandardInputTestCommands::run(std::string_view line) {
     } else if (command == "alert") {
         writeStandardErrorLine(answerAlert(arguments) ? "quorvel: alert answered"
                                                       : "quorvel: no such alert button");
-    } else if (command == "macro-editor") {
-        openMacroEditorWithAChange();
-        writeStandardErrorLine("quorvel: macro editor shown");
+    } else if (command == "macro-draft") {
+        writeStandardErrorLine(openMacroDraft(arguments) ? "quorvel: macro draft open"
+                                                         : "quorvel: no macro editor");
     } else if (command == "close-window") {
         if (QWindow* handle = window_.windowHandle()) {
             handle->close();
@@ -319,25 +319,6 @@ bool StandardInputTestCommands::chooseAppearance(std::string_view name) {
     return true;
 }
 
-void StandardInputTestCommands::openMacroEditorWithAChange() {
-    if (!macros_) {
-        macros_ = std::make_unique<KPX_MacroStore>(standardUserDefaults(),
-                                                   NotificationCenter::defaultCenter());
-    }
-    KPX_Macro stored(KPX_MacroStore::firstMacroId);
-    stored.name = "Burst";
-    stored.type = enumRawValue(KPX_MacroType::noRepeat);
-    stored.delay = 10;
-    stored.keys = {{false, MacKeyCode::q, {}, {}}, {true, MacKeyCode::q, {}, {}}};
-    // NOLINTNEXTLINE(cppcoreguidelines-owning-memory): the screen that presents it owns it.
-    auto* editor = new KPX_MacroEditorViewController;
-    editor->editedMacro = stored;
-    editor->macroStore = macros_.get();
-    window_.rootViewController()->topPresentedViewController()->present(editor, false);
-    editor->nameTextField()->setText(QStringLiteral("Burst 2"));
-    editor->nameTextField()->setModified(true);
-}
-
 bool StandardInputTestCommands::answerAlert(std::string_view button) {
     // Only the alert in front takes a click.
     AlertController* alert = alertInFront(window_);
@@ -352,6 +333,27 @@ bool StandardInputTestCommands::answerAlert(std::string_view button) {
         }
     }
     return false;
+}
+
+bool StandardInputTestCommands::openMacroDraft(std::string_view name) {
+    auto* editor = ScreenFactory::shared().instantiate<KPX_MacroEditorViewController>(
+        QStringLiteral("KPX"), QStringLiteral("KPX_MacroEditorViewController"));
+    if (editor == nullptr) {
+        return false;
+    }
+    if (name.empty()) {
+        editor->deleteLater();
+        return false;
+    }
+    editor->macroStore = &KPX_MacroStore::shared();
+    KPX_Macro& draft = editor->macro();
+    draft.name = std::string(name);
+    draft.type = enumRawValue(KPX_MacroType::noRepeat);
+    draft.delay = KPX_MacroEditorViewController::presetDelayValues.front();
+    draft.keys = {ZentrikAppKitKeyInfo{false, MacKeyCode::a, {}, {}},
+                  ZentrikAppKitKeyInfo{true, MacKeyCode::a, {}, {}}};
+    window_.rootViewController()->topPresentedViewController()->present(editor, false);
+    return true;
 }
 
 bool StandardInputTestCommands::updateFirmware(std::string_view step) {

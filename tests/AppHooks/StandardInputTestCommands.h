@@ -16,7 +16,6 @@ class QObject;
 
 namespace quorvel {
 
-class KPX_MacroStore;
 class MainWindow;
 class ProfileManagersManager;
 
@@ -45,9 +44,10 @@ class HeldFirmwareUpdate;
 //   alert <button title>: presses the button of that title on the alert in front ("quorvel:
 //       alert answered"; "quorvel: no such alert button" when it has none). Every alert that
 //       shows is told: "quorvel: alert: <JSON>" with its "title", "message" and "buttons".
-//   macro-editor: the macro editor over what shows, on a stored macro whose name the user has
-//       changed and not saved ("quorvel: macro editor shown").
 //   close-window: the window's close button, as the window system asks the window to close.
+//   macro-draft <name>: the macro editor, as the key functions' "+" opens it, over what shows,
+//       holding what a user leaves unsaved in it: a whole new macro of that name ("quorvel:
+//       macro draft open"; "quorvel: no macro editor" when it cannot be opened).
 //   quit: the Quit command of the menu.
 //   the firmware page's commands (see FirmwarePageTestCommands), and the hold on a firmware
 //       transfer (see HeldFirmwareTransfer).
@@ -75,8 +75,8 @@ class StandardInputTestCommands final {
     bool showProfile(std::string_view typeName);
     bool chooseAppearance(std::string_view name);
     bool answerAlert(std::string_view button);
+    bool openMacroDraft(std::string_view name);
     bool updateFirmware(std::string_view step);
-    void openMacroEditorWithAChange();
     bool lastEditAwaitsItsWrite() const;
 
     // What edit-profile changed last.
@@ -94,8 +94,6 @@ class StandardInputTestCommands final {
     BoundedLineReader reader_{maxLineBytes};
     std::optional<ProfileEdit> lastEdit_;
     std::unique_ptr<HeldFirmwareUpdate> update_;
-    // Where the macro editor saves.
-    std::unique_ptr<KPX_MacroStore> macros_;
     std::unique_ptr<FirmwarePageTestCommands> firmwarePage_;
     std::unique_ptr<HeldFirmwareTransfer> heldTransfer_;
     // Reads standard input until it ends or stopWrite_ is written to.

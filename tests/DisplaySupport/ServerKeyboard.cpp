@@ -26,6 +26,10 @@ KeySym keySymOf(int qtKey) {
             return XK_Tab;
         case Qt::Key_Return:
             return XK_Return;
+        case Qt::Key_Alt:
+            return XK_Alt_L;
+        case Qt::Key_Shift:
+            return XK_Shift_L;
         default:
             ADD_FAILURE() << "no key of this keyboard types Qt key " << qtKey;
             return NoSymbol;

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QStringList>
 #include <QWidget>
 
@@ -283,13 +284,24 @@ class KeyboardFocusRings final : public QObject {
         }
         if (event->type() == QEvent::FocusIn) {
             const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            // The control that had the focus as its window went keeps no ring once another one of
+            // that window has it: the focus moved there while the window was away.
+            if (ringKeptAway_ != nullptr && ringKeptAway_->window() == widget->window()) {
+                if (ringKeptAway_ != widget) {
+                    setStyleProperty(ringKeptAway_, "focusRing", false);
+                }
+                ringKeptAway_ = nullptr;
+            }
             // A window coming back keeps the ring as it was.
             if (reason != Qt::ActiveWindowFocusReason) {
                 setStyleProperty(widget, "focusRing", showsRing(reason));
             }
-        } else if (event->type() == QEvent::FocusOut &&
-                   static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason) {
-            setStyleProperty(widget, "focusRing", false);
+        } else if (event->type() == QEvent::FocusOut) {
+            if (static_cast<QFocusEvent*>(event)->reason() == Qt::ActiveWindowFocusReason) {
+                ringKeptAway_ = widget;
+            } else {
+                setStyleProperty(widget, "focusRing", false);
+            }
         }
         return false;
     }
@@ -316,6 +328,8 @@ class KeyboardFocusRings final : public QObject {
 
     // Until the user touches anything the ring shows: nothing tells yet that it is not needed.
     bool lastInputWasKeyboard_ = true;
+    // The control that had the focus, and so kept its ring, as its window went inactive.
+    QPointer<QWidget> ringKeptAway_;
 };
 
 }  // namespace

@@ -119,6 +119,24 @@ TEST_F(KeyboardMonitors, EitherKeyOfAPairHoldsTheModifier) {
     EXPECT_TRUE(keys.empty()) << "modifier keys reached the key monitor";
 }
 
+// A modifier key let go while another application had the keyboard is no longer down: the other
+// key of its pair, pressed and let go later, lets the modifier go. Caps Lock stays set.
+TEST_F(KeyboardMonitors, AModifierLetGoInAnotherApplicationHoldsNothing) {
+    constexpr quint32 leftAlt = 64;
+    constexpr quint32 rightAlt = 108;
+    press(Qt::Key_CapsLock);
+    release(Qt::Key_CapsLock);
+    press(Qt::Key_Alt, Qt::NoModifier, {}, leftAlt);
+    QEvent deactivated(QEvent::ApplicationDeactivate);
+    QCoreApplication::sendEvent(qApp, &deactivated);
+    press(Qt::Key_Alt, Qt::NoModifier, {}, rightAlt);
+    release(Qt::Key_Alt, Qt::AltModifier, {}, rightAlt);
+    EXPECT_EQ(pressedStates(ZentrikKeyModifier::alt),
+              (std::vector<bool>{false, false, true, true, false}));
+    EXPECT_EQ(pressedStates(ZentrikKeyModifier::capslock),
+              (std::vector<bool>{true, true, true, true, true}));
+}
+
 TEST_F(KeyboardMonitors, CapsLockStaysSetFromOnePressToTheNext) {
     press(Qt::Key_CapsLock);
     release(Qt::Key_CapsLock);

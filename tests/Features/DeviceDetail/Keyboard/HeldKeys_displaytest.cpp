@@ -1,5 +1,6 @@
 // Keys held down on a real X server, which repeats them itself, typed into the macro editor of the
-// application's window: a held key is one keystroke, and Escape held ends a recording.
+// application's window: a held key is one keystroke, Escape held ends a recording, and a key still
+// down as the keyboard goes elsewhere is let go there.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@
 
 #include "DisplaySupport/OnTheServer.h"
 #include "DisplaySupport/ServerKeyboard.h"
+#include "DisplaySupport/WindowManagerStandIn.h"
 #include "Features/DeviceDetail/Keyboard/MacroEditorInTheWindow.h"
 
 namespace quorvel::testing {
@@ -94,6 +96,34 @@ class HeldKeysOnTheServer : public OnTheServer<MacroEditorInTheWindow> {
             << "the server sent a release while the key was held";
     }
 
+    // Handles what comes in until the strip shows `steps`.
+    void waitForSteps(const QPointer<KPX_MacroEditorViewController>& editor,
+                      const std::vector<KeyStep>& steps) {
+        ASSERT_TRUE(waitUntil([&] {
+            return editor.isNull() ||
+                   stepNames(editor->recorderView()->keyList()) == stepNames(steps);
+        }));
+        ASSERT_FALSE(editor.isNull()) << "the editor closed";
+    }
+    // Gives the keyboard back to the window, as the user comes back to it.
+    void comeBack() {
+        ASSERT_NO_FATAL_FAILURE(keyboard->focus(window->winId()));
+        ASSERT_TRUE(waitUntil([this] { return QGuiApplication::focusWindow() == handle(); }))
+            << "the window did not get the keyboard back";
+        settle();
+    }
+    // Saves the editor's macro, as a click on Save does, and reads the steps of the last stored
+    // macro back from the settings.
+    std::vector<std::string> saveAndReadBack(
+        const QPointer<KPX_MacroEditorViewController>& editor) {
+        click(editor->saveBtn());
+        settle();
+        EXPECT_TRUE(editor.isNull() || !editor->isVisible()) << "not saved";
+        const std::vector<KPX_Macro> stored = storedMacros();
+        return stored.empty() ? std::vector<std::string>{"nothing stored"}
+                              : stepNames(stored.back().keys);
+    }
+
     std::optional<ServerKeyboard> keyboard;
     KeyArrivals arrivals;
 };
@@ -123,12 +153,15 @@ TEST_F(HeldKeysOnTheServer, AHeldKeyIsOneKeystrokeAndHeldEscapeEndsTheRecording)
         settle();
         ASSERT_NO_FATAL_FAILURE(expectEndedByEscape(editor));
         // Each repeat on its own, as one that asked and the next that answered would leave the
-        // editor as it was.
+        // editor as it was. With no recording on, the open editor still has the server send them
+        // as presses alone, the ending Escape held all along.
+        const int releases = arrivals.count(Qt::Key_Escape, QEvent::KeyRelease);
         for (int repeat = 0; repeat < 6; ++repeat) {
             const int presses = arrivals.count(Qt::Key_Escape, QEvent::KeyPress);
             ASSERT_NO_FATAL_FAILURE(waitForPresses(Qt::Key_Escape, presses, 1));
             ASSERT_NO_FATAL_FAILURE(expectEndedByEscape(editor));
         }
+        EXPECT_EQ(arrivals.count(Qt::Key_Escape, QEvent::KeyRelease), releases);
         ASSERT_NO_FATAL_FAILURE(letGo(Qt::Key_Escape));
         settle();
         ASSERT_NO_FATAL_FAILURE(expectEndedByEscape(editor));
@@ -148,6 +181,95 @@ TEST_F(HeldKeysOnTheServer, AHeldKeyIsOneKeystrokeAndHeldEscapeEndsTheRecording)
     ASSERT_NO_FATAL_FAILURE(waitForPresses(Qt::Key_B, presses, 4));
     EXPECT_GE(arrivals.count(Qt::Key_B, QEvent::KeyRelease), 3);
     ASSERT_NO_FATAL_FAILURE(letGo(Qt::Key_B));
+}
+
+// Alt and A held as another application takes the keyboard (Alt+Tab, a click there) and let go
+// there: the recording ends where the keyboard went, each key with its release step, and the
+// keys typed after coming back are no steps. The macro saved presses no key for good.
+TEST_F(HeldKeysOnTheServer, KeysDownAsAnotherApplicationTakesTheKeyboardAreLetGoThere) {
+    WindowManagerStandIn windowManager(display());
+    ASSERT_TRUE(windowManager.isConnected());
+    QPointer<KPX_MacroEditorViewController> editor;
+    ASSERT_NO_FATAL_FAILURE(recordIn(std::nullopt, editor));
+    keyboard->press(Qt::Key_Alt);
+    keyboard->press(Qt::Key_A);
+    ASSERT_NO_FATAL_FAILURE(
+        waitForSteps(editor, {{MacKeyCode::option, false}, {MacKeyCode::a, false}}));
+
+    ASSERT_NO_FATAL_FAILURE(windowManager.focusAnotherApplication());
+    ASSERT_TRUE(waitUntil([] { return QGuiApplication::focusWindow() == nullptr; }))
+        << "the window kept the keyboard";
+    keyboard->release(Qt::Key_A);
+    keyboard->release(Qt::Key_Alt);
+    ASSERT_NO_FATAL_FAILURE(comeBack());
+    ASSERT_NO_FATAL_FAILURE(expectAsAfterStop(editor));
+    type(Qt::Key_B);
+
+    const std::vector<KeyStep> letGo{{MacKeyCode::option, false},
+                                     {MacKeyCode::a, false},
+                                     {MacKeyCode::a, true},
+                                     {MacKeyCode::option, true}};
+    EXPECT_EQ(stepNames(editor->macro().keys), stepNames(letGo));
+    EXPECT_EQ(saveAndReadBack(editor), stepNames(letGo));
+}
+
+// Alt held in the editor before a recording, and let go while another application has the
+// keyboard: once back, the next recording has no release of it, which would be half a keystroke,
+// only what is typed in it.
+TEST_F(HeldKeysOnTheServer, AModifierLetGoInAnotherApplicationIsNoStepOfTheNextRecording) {
+    WindowManagerStandIn windowManager(display());
+    ASSERT_TRUE(windowManager.isConnected());
+    QPointer<KPX_MacroEditorViewController> editor = presentEditor(std::nullopt);
+    ASSERT_FALSE(editor.isNull());
+    keyboard->press(Qt::Key_Alt);
+    ASSERT_TRUE(waitUntil([this] { return arrivals.count(Qt::Key_Alt, QEvent::KeyPress) > 0; }));
+    ASSERT_NO_FATAL_FAILURE(windowManager.focusAnotherApplication());
+    ASSERT_TRUE(waitUntil([] { return QGuiApplication::focusWindow() == nullptr; }))
+        << "the window kept the keyboard";
+    keyboard->release(Qt::Key_Alt);
+    ASSERT_NO_FATAL_FAILURE(comeBack());
+
+    ASSERT_NO_FATAL_FAILURE(startRecording(editor));
+    type(Qt::Key_Shift);
+    EXPECT_EQ(stepNames(editor->recorderView()->keyList()), stepNames(stroke(MacKeyCode::shift)));
+}
+
+// The window manager's close request (its ✕, or Alt+F4, whose F4 it takes while Alt is down)
+// arrives while recording: the question asks before the macro is lost, and the recording it
+// stops lets go of Alt. Cancel leaves the editor as Stop does; the macro saved then presses no
+// key for good.
+TEST_F(HeldKeysOnTheServer, ACloseRequestWhileRecordingAsksAndLetsGoOfTheKeysDown) {
+    WindowManagerStandIn windowManager(display());
+    ASSERT_TRUE(windowManager.isConnected());
+    for (const bool altDown : {false, true}) {
+        SCOPED_TRACE(altDown ? "Alt+F4" : "the close button");
+        QPointer<KPX_MacroEditorViewController> editor;
+        ASSERT_NO_FATAL_FAILURE(recordIn(std::nullopt, editor));
+        type(Qt::Key_A);
+        std::vector<KeyStep> steps = stroke(MacKeyCode::a);
+        if (altDown) {
+            keyboard->press(Qt::Key_Alt);
+            steps.emplace_back(MacKeyCode::option, false);
+            ASSERT_NO_FATAL_FAILURE(waitForSteps(editor, steps));
+            steps.emplace_back(MacKeyCode::option, true);
+        }
+
+        ASSERT_NO_FATAL_FAILURE(windowManager.askToClose(window->winId()));
+        ASSERT_TRUE(waitUntil([&] {
+            return editor.isNull() || topAlert(editor) != nullptr || !window->isVisible();
+        }));
+        ASSERT_TRUE(!editor.isNull() && topAlert(editor) != nullptr)
+            << "the window closed without asking";
+        EXPECT_FALSE(editor->recorderView()->isRecording());
+        EXPECT_EQ(stepNames(editor->macro().keys), stepNames(steps));
+        if (altDown) {
+            ASSERT_NO_FATAL_FAILURE(letGo(Qt::Key_Alt));
+        }
+        type(Qt::Key_Escape);  // Cancel
+        ASSERT_NO_FATAL_FAILURE(expectAsAfterStop(editor));
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(saveAndReadBack(editor), stepNames(steps));
+    }
 }
 
 }  // namespace

@@ -164,17 +164,32 @@ class MacroEditorInTheWindow : public AppWindowFixture {
         expectEndedByEscape(editor);
     }
     // The recording was ended by Escape held down, and nothing of that Escape acted: the editor
-    // shows, asks nothing, and the user carries on from Record, with its ring.
+    // is as Stop leaves it.
     void expectEndedByEscape(const QPointer<KPX_MacroEditorViewController>& editor) {
+        expectAsAfterStop(editor);
+    }
+    // The editor as Stop leaves it: it shows and asks nothing, the strip shows no recording (no
+    // hint, no ring), the fields take input again, and the user carries on from Record, which
+    // says it stopped, with its ring.
+    void expectAsAfterStop(const QPointer<KPX_MacroEditorViewController>& editor) {
         ASSERT_FALSE(editor.isNull()) << "the editor closed";
         ASSERT_FALSE(editor->recorderView()->isRecording());
         EXPECT_FALSE(editor->recorderView()->hintLabel()->isVisible());
+        EXPECT_EQ(ringPixels(editor->recorderView()), 0) << "the strip shows a ring";
         EXPECT_EQ(root()->presentedViewController(), editor.data());
         EXPECT_EQ(topAlert(editor), nullptr);
-        EXPECT_EQ(window->focusWidget(), editor->recordBtn());
+        EXPECT_TRUE(editor->nameTextField()->isEnabled());
+        EXPECT_TRUE(editor->customTimeDelayTextField()->isEnabled());
+        EXPECT_EQ(window->focusWidget(), editor->recordBtn())
+            << describeControl(window->focusWidget());
         EXPECT_FALSE(editor->recordBtn()->isChecked());
         EXPECT_EQ(editor->recordBtn()->text(), QStringLiteral("Record"));
         EXPECT_GE(ringContrast(editor->recordBtn()), focusRingContrast);
+    }
+    // What the settings hold of the macros, read back as a new start would.
+    std::vector<KPX_Macro> storedMacros() {
+        KPX_MacroStore written(settings, center);
+        return written.macroList();
     }
 
     BuildTreeKitBridge bridge;

@@ -19,7 +19,9 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -28,6 +30,7 @@
 
 #include "Common/UIKit/AlertController.h"
 #include "Common/UIKit/Localization.h"
+#include "Common/UIKit/NamedColors.h"
 #include "Features/DeviceDetail/Base/HCV_FeatureCommentsViewController.h"
 #include "Features/DeviceDetail/Keyboard/KeyboardTestSupport.h"
 #include "Features/DeviceDetail/Keyboard/MacroEditorInTheWindow.h"
@@ -88,6 +91,37 @@ class MacroEditor : public KeyboardScreenTest {
 
     BuildTreeKitBridge bridge;
 };
+
+// How far apart from the strip's own colour the pixels right at the edges of its view beyond
+// which more steps lie (the outermost four columns there) are drawn: what of a step the edges cut
+// shows there.
+int inkAtTheEdges(KPX_MacroRecorderView* strip) {
+    const QScrollBar* bar = strip->scrollView()->horizontalScrollBar();
+    const QWidget* view = strip->scrollView()->viewport();
+    QWidget* window = strip->window();
+    const QImage drawn =
+        window->grab(QRect(view->mapTo(window, QPoint(0, 0)), view->size())).toImage();
+    const QColor background = namedColor("c_control_background");
+    int most = 0;
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int column = 0; column < 4; ++column) {
+            std::vector<int> cut;
+            if (bar->value() > bar->minimum()) {
+                cut.push_back(column);
+            }
+            if (bar->value() < bar->maximum()) {
+                cut.push_back(drawn.width() - 1 - column);
+            }
+            for (const int x : cut) {
+                const QColor drawnThere = drawn.pixelColor(x, y);
+                most = std::max({most, std::abs(drawnThere.red() - background.red()),
+                                 std::abs(drawnThere.green() - background.green()),
+                                 std::abs(drawnThere.blue() - background.blue())});
+            }
+        }
+    }
+    return most;
+}
 
 // The fill of a button, read off its top edge, clear of its title and its focus border.
 std::string buttonFill(QPushButton* button) {
@@ -280,10 +314,16 @@ TEST_F(MacroEditor, TheRecorderStripTakesTheKeysAndShowsItsRing) {
     EXPECT_EQ(bar->value(), bar->maximum()) << "the newest step shows";
     focusFromKeyboard(strip);
     ASSERT_EQ(root->focusWidget(), strip);
+    // Wherever the steps lie, nothing of one the strip's edges cut shows right at them: they fade
+    // out towards it.
+    constexpr int noInk = 2;
+    EXPECT_LE(inkAtTheEdges(strip), noInk) << "at the end";
     typeKey(root, Qt::Key_Home);
     EXPECT_EQ(bar->value(), 0);
+    EXPECT_LE(inkAtTheEdges(strip), noInk) << "at the start";
     typeKey(root, Qt::Key_Right);
     EXPECT_GT(bar->value(), 0);
+    EXPECT_LE(inkAtTheEdges(strip), noInk) << "a step in";
     typeKey(root, Qt::Key_Left);
     EXPECT_EQ(bar->value(), 0);
     typeKey(root, Qt::Key_End);
@@ -293,6 +333,7 @@ TEST_F(MacroEditor, TheRecorderStripTakesTheKeysAndShowsItsRing) {
         setDark(dark);
         EXPECT_GE(ringContrast(strip), focusRingContrast) << (dark ? "dark" : "light");
         EXPECT_GE(ringClearance(strip), focusRingClearance) << (dark ? "dark" : "light");
+        EXPECT_LE(inkAtTheEdges(strip), noInk) << (dark ? "dark" : "light");
     }
     snapshotLightAndDark(root, QStringLiteral("kpx_macro_editor_strip_focused"));
 
@@ -655,11 +696,10 @@ class MacroEditorOnTheWayOut : public MacroEditorInTheWindow {
         return QApplication::exec() == 0 && watch.quit;
     }
 
-    // What the settings hold of the macros, read back as a new start would.
+    // The names of the macros the settings hold, read back as a new start would.
     std::vector<std::string> storedMacroNames() {
-        KPX_MacroStore written(settings, center);
         std::vector<std::string> names;
-        for (const KPX_Macro& macro : written.macroList()) {
+        for (const KPX_Macro& macro : storedMacros()) {
             names.push_back(macro.name);
         }
         return names;
@@ -814,6 +854,113 @@ TEST_F(MacroEditorOnTheWayOut, TheWindowClosedWhileExitAsksAsksOnce) {
     });
     EXPECT_TRUE(quit);
     EXPECT_EQ(storedMacroNames(), std::vector<std::string>{});
+}
+
+// A question that stops a recording, however it came (the window's close, as its close button and
+// Alt+F4 ask; the Quit command, as Ctrl+Q and the menu run it; the editor's own Exit), leaves
+// the editor as Stop does once it is cancelled: the steps kept, the strip showing no recording,
+// the focus on Record with its ring, and the fields taking input again, reached by Tab.
+TEST_F(MacroEditorOnTheWayOut, ACancelledQuestionLeavesTheEditorAsStopDoes) {
+    ASSERT_NO_FATAL_FAILURE(activate(window));
+    const std::vector<std::pair<const char*, std::function<void(KPX_MacroEditorViewController*)>>>
+        ways{
+            {"the window's close", [this](auto*) { handle()->close(); }},
+            {"Quit",
+             [this](auto*) {
+                 QAction* quit = window->findChild<QAction*>(QStringLiteral("quitCommand"));
+                 ASSERT_NE(quit, nullptr);
+                 quit->trigger();
+             }},
+            {"Exit", [](KPX_MacroEditorViewController* editor) { click(editor->exitBtn()); }},
+        };
+    for (const auto& [what, ask] : ways) {
+        SCOPED_TRACE(what);
+        QPointer<KPX_MacroEditorViewController> editor;
+        ASSERT_NO_FATAL_FAILURE(recordIn(std::nullopt, editor));
+        type(Qt::Key_A);
+        QString asked;
+        const bool quit = quitsWhile([&] {
+            ask(editor);
+            settle();
+            if (AlertController* question = editor != nullptr ? topAlert(editor) : nullptr) {
+                asked = question->message();
+                type(Qt::Key_Escape);  // Cancel
+            }
+        });
+        EXPECT_FALSE(quit);
+        EXPECT_EQ(asked, QStringLiteral("This macro has not been saved. Exiting the editor will "
+                                        "discard this macro."));
+        ASSERT_NO_FATAL_FAILURE(expectAsAfterStop(editor));
+        EXPECT_EQ(stepNames(editor->macro().keys), stepNames(stroke(MacKeyCode::a)));
+        snapshotLightAndDark(window, QStringLiteral("kpx_macro_editor_question_cancelled"));
+
+        QLineEdit* name = editor->nameTextField();
+        for (int tabs = 0; tabs < 12 && window->focusWidget() != name; ++tabs) {
+            type(Qt::Key_Tab);
+        }
+        ASSERT_EQ(window->focusWidget(), name) << describeControl(window->focusWidget());
+        type(Qt::Key_X);
+        EXPECT_EQ(name->text(), QStringLiteral("x"));
+        root()->dismiss(false);
+        settle();
+    }
+}
+
+// The keys down as a question stops the recording are let go there, each with its release step,
+// keys before the modifiers they were typed under. Caps Lock is a lock, set rather than held: it
+// stays as it was. An Escape held for less than the second that ends a recording is no step, nor
+// is its release.
+TEST_F(MacroEditorOnTheWayOut, AQuestionThatStopsTheRecordingLetsGoOfTheKeysDown) {
+    ASSERT_NO_FATAL_FAILURE(activate(window));
+    QPointer<KPX_MacroEditorViewController> editor;
+    ASSERT_NO_FATAL_FAILURE(recordIn(std::nullopt, editor));
+    type(Qt::Key_CapsLock);
+    QTest::keyPress(handle(), Qt::Key_Shift);
+    QTest::keyPress(handle(), Qt::Key_B, Qt::ShiftModifier);
+    QTest::keyPress(handle(), Qt::Key_Escape, Qt::ShiftModifier);
+    settle();
+    handle()->close();
+    settle();
+    ASSERT_FALSE(editor.isNull());
+    ASSERT_NE(topAlert(editor), nullptr);
+    const std::vector<KeyStep> steps{{MacKeyCode::capsLock, false},
+                                     {MacKeyCode::shift, false},
+                                     {MacKeyCode::b, false},
+                                     {MacKeyCode::b, true},
+                                     {MacKeyCode::shift, true}};
+    EXPECT_EQ(stepNames(editor->macro().keys), stepNames(steps));
+
+    QTest::keyRelease(handle(), Qt::Key_Escape, Qt::ShiftModifier);
+    QTest::keyRelease(handle(), Qt::Key_B, Qt::ShiftModifier);
+    QTest::keyRelease(handle(), Qt::Key_Shift, Qt::ShiftModifier);
+    type(Qt::Key_Escape);  // Cancel
+    ASSERT_NO_FATAL_FAILURE(expectAsAfterStop(editor));
+    EXPECT_EQ(stepNames(editor->macro().keys), stepNames(steps));
+}
+
+// A quit the user cancelled is over: leaving the editor later by its own Exit and "Exit Editor"
+// closes the editor alone, and the application stays.
+TEST_F(MacroEditorOnTheWayOut, ACancelledQuitIsOverOnceTheEditorIsLeftLater) {
+    ASSERT_NO_FATAL_FAILURE(activate(window));
+    QPointer<KPX_MacroEditorViewController> editor = leaveWork(Work::newCompleteMacro);
+    ASSERT_FALSE(editor.isNull());
+    const bool quit = quitsWhile([&] {
+        handle()->close();
+        settle();
+        ASSERT_NE(topAlert(editor), nullptr);
+        topAlert(editor)->trigger(0);  // Cancel
+        settle();
+        click(editor->exitBtn());
+        settle();
+        ASSERT_NE(topAlert(editor), nullptr);
+        topAlert(editor)->trigger(1);  // Exit Editor
+        settle();
+    });
+    EXPECT_FALSE(quit);
+    ASSERT_FALSE(window.isNull());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(editor.isNull() || !editor->isVisible());
+    EXPECT_EQ(root()->presentedViewController(), nullptr);
 }
 
 std::string workName(const ::testing::TestParamInfo<Work>& work) {

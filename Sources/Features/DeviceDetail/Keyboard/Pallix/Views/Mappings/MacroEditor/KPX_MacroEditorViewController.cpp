@@ -16,6 +16,7 @@
 #include "Common/UIKit/Localization.h"
 #include "Common/UIKit/NamedColors.h"
 #include "Common/UIKit/StackView.h"
+#include "Common/UIKit/ViewHierarchy.h"
 #include "Features/DeviceDetail/Keyboard/Pallix/Common/KPX_Appearance.h"
 #include "Features/DeviceDetail/Keyboard/Pallix/Common/KPX_Log.h"
 #include "Features/DeviceDetail/Keyboard/Pallix/Views/Mappings/MacroEditor/KPX_MacroRecorderView.h"
@@ -245,11 +246,9 @@ void KPX_MacroEditorViewController::viewDidLoad() {
             self->markRecording();
         }
     };
-    recorderView_->endRequested = [self] {
+    recorderView_->endRequested = [self](KPX_MacroRecorderView::KeysDown keysDown) {
         if (self != nullptr && self->recorderView_->isRecording()) {
-            self->onTapRecordBtn();
-            // Ended from the keyboard: the user carries on from Record, which says it stopped.
-            self->recordBtn_->setFocus(Qt::ShortcutFocusReason);
+            self->endRecordingFromOutside(keysDown);
         }
     };
     recorderView_->setKeys(macro().keys);
@@ -274,9 +273,27 @@ void KPX_MacroEditorViewController::markRecording() {
 }
 
 void KPX_MacroEditorViewController::stopRecording() {
-    recorderView_->endRecording();
+    endRecording(KPX_MacroRecorderView::KeysDown::keepTheirPress);
+}
+
+void KPX_MacroEditorViewController::endRecording(KPX_MacroRecorderView::KeysDown keysDown) {
+    recorderView_->endRecording(keysDown);
     if (recorderView_->completion) {
         recorderView_->completion(recorderView_->keyList());
+    }
+    nameTextField_->setEnabled(true);
+    customTimeDelayTextField_->setEnabled(true);
+    markRecording();
+}
+
+void KPX_MacroEditorViewController::endRecordingFromOutside(
+    KPX_MacroRecorderView::KeysDown keysDown) {
+    const bool wasRecording = recorderView_->isRecording();
+    endRecording(keysDown);
+    if (wasRecording) {
+        // The user carries on from Record, which says it stopped, as after Stop; with its ring
+        // also once the window has the keyboard again.
+        giveFocus(recordBtn_, Qt::ShortcutFocusReason);
     }
 }
 
@@ -313,15 +330,13 @@ void KPX_MacroEditorViewController::onTapRecordBtn() {
     endEditing();
     if (recorderView_->isRecording()) {
         stopRecording();
-        nameTextField_->setEnabled(true);
-        customTimeDelayTextField_->setEnabled(true);
-    } else {
-        nameTextField_->setEnabled(false);
-        customTimeDelayTextField_->setEnabled(false);
-        recorderView_->startRecording();
-        // The keys typed from now on are steps: on the strip they press no button.
-        recorderView_->setFocus(Qt::OtherFocusReason);
+        return;
     }
+    nameTextField_->setEnabled(false);
+    customTimeDelayTextField_->setEnabled(false);
+    recorderView_->startRecording();
+    // The keys typed from now on are steps: on the strip they press no button.
+    recorderView_->setFocus(Qt::OtherFocusReason);
     markRecording();
 }
 
@@ -348,7 +363,6 @@ bool KPX_MacroEditorViewController::eventFilter(QObject* watched, QEvent* event)
     if (field != nullptr && (field == nameTextField_ || field == customTimeDelayTextField_)) {
         if (event->type() == QEvent::FocusIn) {
             stopRecording();
-            markRecording();
         } else if (event->type() == QEvent::FocusOut) {
             textFieldDidEndEditing(field);
         }
@@ -406,7 +420,6 @@ void KPX_MacroEditorViewController::finishEdit(QLineEdit* field) {
 void KPX_MacroEditorViewController::onTapSaveBtn() {
     endEditing();
     stopRecording();
-    markRecording();
     KPX_Macro& working = macro();
     if (working.isIncomplete()) {
         showOKAlert(
@@ -442,10 +455,11 @@ void KPX_MacroEditorViewController::dismissOnEscape() {
 }
 
 std::optional<QString> KPX_MacroEditorViewController::exitQuestion() {
-    // Steps recorded so far count, and so does a name still being typed.
+    // Steps recorded so far count, and so does a name still being typed. The keys held as a
+    // recording ends here are let go: their releases would reach the question, not the strip (the
+    // window manager takes Alt+F4's F4, and Alt is let go over the question).
     endEditing();
-    stopRecording();
-    markRecording();
+    endRecordingFromOutside(KPX_MacroRecorderView::KeysDown::letGo);
     if (editedMacro) {
         if (!macro().hasChanges(*editedMacro)) {
             return std::nullopt;
@@ -479,9 +493,9 @@ bool KPX_MacroEditorViewController::askBeforeLeaving(const LeavingAnswer& answer
 }
 
 void KPX_MacroEditorViewController::menuWillOpen() {
+    // The menu takes the keyboard: a key held now is let go over it, never on the strip.
     if (recorderView_->isRecording()) {
-        onTapRecordBtn();
-        recordBtn_->setFocus(Qt::OtherFocusReason);
+        endRecordingFromOutside(KPX_MacroRecorderView::KeysDown::letGo);
     }
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Common/Base/BaseViewController.h"
+#include "Features/DeviceDetail/Keyboard/Pallix/Views/Mappings/MacroEditor/KPX_MacroRecorderView.h"
 #include "Features/Manager/Profiles/Keyboard/KPX_KeyTypes.h"
 
 class QLabel;
@@ -17,7 +18,6 @@ class QPushButton;
 namespace quorvel {
 
 class AlertController;
-class KPX_MacroRecorderView;
 class KPX_MacroStore;
 class StackView;
 
@@ -65,6 +65,9 @@ class KPX_MacroEditorViewController final : public BaseViewController {
 
     void refreshTypeButtons();
     void refreshDelayButtons();
+    // Ends a recording as Stop does, the one way every recording ends (see endRecording); the
+    // keys still held keep their press alone, as the user ended it holding them. Runs also when
+    // no recording is on, and then takes the shown steps into the macro.
     void stopRecording();
 
     // A delay the user typed: a positive whole number of milliseconds, none for anything else.
@@ -98,6 +101,14 @@ class KPX_MacroEditorViewController final : public BaseViewController {
     void confirmExit(const QString& message, LeavingAnswer answered);
     void leave();
     void markRecording();
+    // Where every recording ends: the strip records no more, its steps become the macro's, the
+    // fields take input again and Record says it stopped. `keysDown` says what becomes of the
+    // keys then down.
+    void endRecording(KPX_MacroRecorderView::KeysDown keysDown);
+    // Ends it as endRecording does when none of the editor's controls did (Escape held, the
+    // window's keyboard gone, a question in front), and the focus goes to Record, where it is
+    // after Stop.
+    void endRecordingFromOutside(KPX_MacroRecorderView::KeysDown keysDown);
 
     std::optional<KPX_Macro> macro_;
     QWidget* sheet_ = nullptr;

@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
@@ -69,6 +70,68 @@ std::string stepText(const ZentrikAppKitKeyInfo& step) {
 }
 
 constexpr std::string_view kKeyTextColor = "c_kpx_macro_editor_key_text";
+// The strip's own background (see the keyboard's style sheet), which its edges fade into.
+constexpr std::string_view kStripColor = "c_control_background";
+// How far in from an edge of the strip the steps fade out, and the part of it right at the edge
+// where nothing of them shows.
+constexpr int kEdgeFadeWidth = 28;
+constexpr int kEdgeClearWidth = 4;
+
+// Lies over the strip's view and fades the steps out towards each edge beyond which more of them
+// lie: a step the edge cuts reads as more to come, where a plus sign cut to its tip would show as
+// a stray dot. An edge with nothing beyond it stays clear.
+class EdgeFade final : public QWidget {
+  public:
+    explicit EdgeFade(QScrollArea& area)
+        : QWidget(area.viewport()), bar_(*area.horizontalScrollBar()) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        connect(&bar_, &QScrollBar::valueChanged, this, [this] { update(); });
+        connect(&bar_, &QScrollBar::rangeChanged, this, [this] { update(); });
+        parentWidget()->installEventFilter(this);
+        setGeometry(parentWidget()->rect());
+        raise();
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == parentWidget() && event->type() == QEvent::Resize) {
+            setGeometry(parentWidget()->rect());
+        }
+        return false;
+    }
+    void changeEvent(QEvent* event) override {
+        QWidget::changeEvent(event);
+        // The fade follows the appearance.
+        if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) {
+            update();
+        }
+    }
+    void paintEvent(QPaintEvent* /*event*/) override {
+        QPainter painter(this);
+        if (bar_.value() > bar_.minimum()) {
+            paintFade(painter, 0, kEdgeFadeWidth);
+        }
+        if (bar_.value() < bar_.maximum()) {
+            paintFade(painter, width(), width() - kEdgeFadeWidth);
+        }
+    }
+
+  private:
+    // From the strip's colour at `edge` to nothing at `inner`.
+    void paintFade(QPainter& painter, int edge, int inner) const {
+        const QColor strip = namedColor(kStripColor);
+        QColor clear = strip;
+        clear.setAlpha(0);
+        QLinearGradient fade(edge, 0, inner, 0);
+        fade.setColorAt(0, strip);
+        fade.setColorAt(static_cast<qreal>(kEdgeClearWidth) / kEdgeFadeWidth, strip);
+        fade.setColorAt(1, clear);
+        painter.fillRect(QRect(QPoint(std::min(edge, inner), 0), QSize(kEdgeFadeWidth, height())),
+                         fade);
+    }
+
+    const QScrollBar& bar_;
+};
 
 }  // namespace
 
@@ -174,6 +237,7 @@ KPX_MacroRecorderView::KPX_MacroRecorderView(QWidget* parent)
     scrollView_->setWidget(stackView_);
     scrollView_->setFocusPolicy(Qt::NoFocus);
     scrollView_->horizontalScrollBar()->setSingleStep(KPX_MacroRecorderUnitView::width);
+    new EdgeFade(*scrollView_);
     // The way out shows while recording; its row stays, so that the tiles keep their height.
     hintLabel_ =
         new QLabel(kpxText({"kpx_macro_recorder_stop_hint", "Hold Esc to stop recording"}));
@@ -306,7 +370,37 @@ void KPX_MacroRecorderView::onKeyUpDown(const ZentrikAppKitKeyInfo& key) {
 
 void KPX_MacroRecorderView::endByHeldEscape() {
     if (isRecording_ && heldEscape_ && endRequested) {
-        endRequested();
+        endRequested(KeysDown::keepTheirPress);
+    }
+}
+
+bool KPX_MacroRecorderView::event(QEvent* event) {
+    // The window lost the keyboard to another one: the keys down now are let go there, and what
+    // is typed there is no step of the macro.
+    if (event->type() == QEvent::WindowDeactivate) {
+        if (isRecording_ && endRequested) {
+            endRequested(KeysDown::letGo);
+        }
+        letGoOfKeysDown();
+    }
+    return QWidget::event(event);
+}
+
+void KPX_MacroRecorderView::letGoOfKeysDown() {
+    // The keys first, then the modifiers they were typed under.
+    for (auto key = keysDown_.rbegin(); key != keysDown_.rend(); ++key) {
+        ZentrikAppKitKeyInfo release;
+        release.isKeyUp = true;
+        release.keyCode = *key;
+        handleKeyUpEvent(release);
+    }
+    keysDown_.clear();
+    for (ZentrikAppKitModifierInfo& entry : lastModifiers_.all) {
+        // Caps Lock is a lock, not a key held down: its flag stays set.
+        if (entry.isPressed && entry.modifier != ZentrikKeyModifier::capslock) {
+            handleModifierKeyUpDown(entry.modifier, false);
+            entry.isPressed = false;
+        }
     }
 }
 
@@ -394,13 +488,19 @@ void KPX_MacroRecorderView::startRecording() {
     hintLabel_->show();
 }
 
-void KPX_MacroRecorderView::endRecording() {
-    isRecording_ = false;
+void KPX_MacroRecorderView::endRecording(KeysDown keysDown) {
     // An Escape still held back never becomes a step, nor does anything else of it.
-    if (std::exchange(heldEscape_, {})) {
+    if (const std::optional<ZentrikAppKitKeyInfo> escape = std::exchange(heldEscape_, {})) {
         endingEscape_ = EndingEscape::held;
+        if (const auto down = keysDown_.find(escape->keyCode); down != keysDown_.end()) {
+            keysDown_.erase(down);
+        }
     }
     escapeHoldTimer_.cancel();
+    if (keysDown == KeysDown::letGo) {
+        letGoOfKeysDown();
+    }
+    isRecording_ = false;
     keysDown_.clear();
     hintLabel_->hide();
 }

@@ -62,7 +62,14 @@ class KPX_MacroRecorderPlusView final : public QWidget {
 
 // The strip of the macro editor that records key presses, key releases and modifier changes as
 // a macro's steps, and shows them as tiles joined by plus signs. It watches the keyboard through
-// the kit bridge's two monitors for its whole life; events become steps only while recording.
+// the kit bridge's two monitors for its whole life, recording or not, and so, on X, the server
+// sends held keys as presses alone for as long as the strip is open (see the bridge's
+// DetectableAutoRepeat): even when no recording runs, the monitors tell a held key's repeats from
+// new keystrokes, the Escape that ended a recording among them. Events become steps only while
+// recording. A recording that ends because the keys went elsewhere (the window lost the keyboard,
+// a question came in front) lets go of each key then down, as the system lets it go there, so
+// that no macro keeps a key down for good; one the user ends (Stop, Escape held) leaves a key
+// still held with its press alone.
 // What keys typed never reaches the log: only key codes and press states, at debug level.
 // While it records, every key typed into the window is a step and does nothing else: it moves no
 // focus, presses no button, fires no shortcut and closes no screen. The keyboard is never caught
@@ -87,12 +94,22 @@ class KPX_MacroRecorderView final : public QWidget {
     QScrollArea* scrollView() const { return scrollView_; }
     StackView* stackView() const { return stackView_; }
 
+    // What becomes of the keys still down as a recording ends.
+    enum class KeysDown : std::uint8_t {
+        // The user ended it while holding them: each keeps its press alone.
+        keepTheirPress,
+        // They went elsewhere: each gets its release step, as the system lets it go there.
+        letGo,
+    };
+
     bool isRecording() const { return isRecording_; }
     const std::vector<ZentrikAppKitKeyInfo>& keyList() const { return keyList_; }
     // Told the steps when the owner stops a recording.
     std::function<void(const std::vector<ZentrikAppKitKeyInfo>&)> completion;
-    // Told when the user has held Escape to end the recording: the owner stops it.
-    std::function<void()> endRequested;
+    // Told when the recording is to end by none of the owner's controls, and how: the user held
+    // Escape (the keys down keep their press), or the window lost the keyboard (they are let go).
+    // The owner ends it.
+    std::function<void(KeysDown)> endRequested;
     QLabel* hintLabel() const { return hintLabel_; }
     // Whether the bridge gave both monitors.
     bool isMonitoring() const { return monitor_[0].has_value() && monitor_[1].has_value(); }
@@ -100,7 +117,7 @@ class KPX_MacroRecorderView final : public QWidget {
     // Clears the strip and records from now on.
     void startRecording();
     // Records no more; the owner collects the steps (`completion`).
-    void endRecording();
+    void endRecording(KeysDown keysDown);
     // Shows stored steps (a macro being edited).
     void setKeys(const std::vector<ZentrikAppKitKeyInfo>& steps);
 
@@ -114,6 +131,7 @@ class KPX_MacroRecorderView final : public QWidget {
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    bool event(QEvent* event) override;
 
   private:
     void beginMonitoring();
@@ -122,6 +140,9 @@ class KPX_MacroRecorderView final : public QWidget {
     void appendStep(const ZentrikAppKitKeyInfo& step);
     // Escape held down long enough: it ends the recording and is no step.
     void endByHeldEscape();
+    // The keys down go elsewhere (see KeysDown::letGo): while recording each becomes a release
+    // step, and none counts as down any more.
+    void letGoOfKeysDown();
     bool takesKey(const QKeyEvent& key);
     void appendKeys(const std::vector<ZentrikAppKitKeyInfo>& steps);
     void clearTiles();
