@@ -79,7 +79,7 @@ void HeadsetConnectionMonitor::followCheckTicks() {
     const std::lock_guard lock{mutex_};
     const bool settled = connection_ != nullptr && !device &&
                          connectStatus_ == DeviceConnectStatusEnum::disconnected &&
-                         connectCount_ == 0;
+                         connectCount_ == 0 && !removalUntold_;
     if (!checkStarted_ || pause_ || settled) {
         checkTimer_.cancel();
     } else if (!checkTimer_.isValid()) {
@@ -187,9 +187,13 @@ void HeadsetConnectionMonitor::deviceDisconnectedHandle() {
     bool disconnectedNow = false;
     {
         const std::lock_guard lock{mutex_};
-        if (connectStatus_ == DeviceConnectStatusEnum::connected) {
+        // A device that left the list is told even when the status was disconnected already
+        // (after a firmware update's restart, or before the ticks connected it): the listeners
+        // rebuild the list they show only when told, and would keep its card for good.
+        if (connectStatus_ == DeviceConnectStatusEnum::connected || removalUntold_) {
             connectStatus_ = DeviceConnectStatusEnum::disconnected;
             deviceInfoSyncTimer_.cancel();
+            removalUntold_ = false;
             disconnectedNow = true;
         }
         connectCount_ = 0;
@@ -266,6 +270,7 @@ void HeadsetConnectionMonitor::deviceRemoved() {
                          [](const auto& entry) { return entry->type().isHeadset(); });
         if (headset != deviceModelList_.end()) {
             deviceModelList_.erase(headset);
+            removalUntold_ = true;
         }
     }
     // Told at once, like a match; a paused manager leaves it to the ticks after the pause.

@@ -134,6 +134,8 @@ class HeadsetConnectionMonitor : public std::enable_shared_from_this<HeadsetConn
     bool firstCheckDone_ = false;
     std::vector<std::function<void()>> firstCheckWaiters_;
     std::vector<DeviceMetadataPtr> deviceModelList_;
+    // A device left the list and the listeners have not been told of it yet.
+    bool removalUntold_ = false;
 };
 
 }  // namespace quorvel

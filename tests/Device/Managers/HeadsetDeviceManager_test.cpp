@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "Device/Headset/Common/HeadsetFrameCodec.h"
 #include "Device/Managers/HeadsetManagerFixture.h"
 #include "Device/Managers/HeadsetRondel3DeviceManager.h"
@@ -247,6 +250,66 @@ TEST(HeadsetDeviceManagerTest, UnplugAndReplugAreEachSeenOnceAndResetTheState) {
         f.connectListener->statuses,
         (std::vector<Connect>{Connect::connected, Connect::disconnected, Connect::connected}));
     EXPECT_EQ(f.manager->deviceModelList().size(), 1U);
+}
+
+// The device list is rebuilt only when its listeners are told: a dongle that goes is told, with
+// the list already without it, whatever the connection state was. A firmware update ends as the
+// upgrade does it, the headset restarting behind a dongle that stays.
+TEST(HeadsetDeviceManagerTest, ADongleThatGoesIsToldWhateverTheConnectionState) {
+    struct Case {
+        const char* what;
+        std::function<void(Rondel3Fixture&)> goes;
+        int ticksUntilTold;
+    };
+    const auto unplug = [](Rondel3Fixture& f) {
+        f.hid.unplug(f.dongle);
+        f.loop.runPending();
+    };
+    const std::vector<Case> cases{
+        {"right after the update's disconnection", unplug, 0},
+        {"while the ticks count the headset back",
+         [&](Rondel3Fixture& f) {
+             f.tick();
+             ASSERT_EQ(f.manager->deviceConnectCount(), 1);
+             unplug(f);
+         },
+         0},
+        {"during a second update, which could not begin without it",
+         [&](Rondel3Fixture& f) {
+             f.manager->setDeviceManagerPause(true);
+             unplug(f);
+             f.manager->setDeviceManagerPause(false);
+         },
+         1},
+    };
+    for (const Case& example : cases) {
+        SCOPED_TRACE(example.what);
+        Rondel3Fixture f;
+        std::vector<std::size_t> listedWhenTold;
+        f.connectListener->onCall = [&] {
+            listedWhenTold.push_back(f.manager->deviceModelList().size());
+        };
+        f.connect();
+        f.manager->setDeviceManagerPause(true);
+        f.manager->deviceDisconnectedHandle();
+        f.manager->setDeviceManagerPause(false);
+        ASSERT_EQ(f.manager->deviceModelList().size(), 1U);
+
+        example.goes(f);
+        f.tick(example.ticksUntilTold);
+        EXPECT_EQ(f.connectListener->statuses,
+                  (std::vector<Connect>{Connect::connected, Connect::disconnected,
+                                        Connect::disconnected}));
+        EXPECT_EQ(listedWhenTold, (std::vector<std::size_t>{1, 1, 0}));
+        f.tick(5);
+        EXPECT_EQ(f.connectListener->statuses.size(), 3U);
+        EXPECT_FALSE(f.manager->isCheckingDevice());
+
+        f.hid.plug(f.dongle);
+        f.loop.runPending();
+        EXPECT_EQ(f.connectListener->statuses.back(), Connect::connected);
+        EXPECT_EQ(listedWhenTold.back(), 1U);
+    }
 }
 
 TEST(HeadsetDeviceManagerTest, WhilePausedTicksNoticeNothingUntilThePauseEnds) {

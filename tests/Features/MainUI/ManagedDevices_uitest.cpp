@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <iostream>
+#include <memory>
 #include <string>
 
 #include "Common/UIKit/AlertController.h"
@@ -23,6 +24,10 @@
 #include "Features/MainUI/Controllers/BlankViewController.h"
 #include "Features/MainUI/Controllers/HamburgerMenuButton.h"
 #include "Features/MainUI/ManagedDevicesFixture.h"
+#include "Firmware/HeadsetRondel3FWUpgradeManager.h"
+#include "Support/BootloaderOnEntry.h"
+#include "Support/FirmwareTestFolder.h"
+#include "Support/UpgradeRecorder.h"
 #include "UiSupport/QuestionKeys.h"
 
 namespace quorvel::testing {
@@ -166,6 +171,56 @@ TEST_F(ManagedDevicesTest, ListsTheSimulatedCorvaneThenRondelHeadsetAndDropsTheU
     EXPECT_TRUE(tickUntil([&] { return list()->cardViews().size() == 1; }));
     EXPECT_TRUE(list()->presentedChain().empty());
     EXPECT_EQ(cardNames(), QStringList{QStringLiteral("Corvane Wireless")});
+}
+
+// After a headset update the headset restarts behind its dongle, which stays: its card stays while
+// the manager counts it back. A dongle pulled out before that takes its card away, for good, until
+// it is plugged in again.
+TEST_F(ManagedDevicesTest, ADonglePulledOutAfterAHeadsetUpdateTakesItsCardAway) {
+    auto rondelHeadset = std::make_shared<SimulatedHeadset>(HeadsetSubtype::rondel3);
+    rondelHeadset->modifyState([](SimulatedHeadsetState& state) {
+        state.deviceVersion = {1, 0, 0, 3};
+    });
+    // Its bootloader comes up on the USB as the headset enters its update mode, as in the
+    // application's simulated mode.
+    SteadyClock clock;
+    SimulatedUSBDFUProvider usb;
+    const auto bootloader = std::make_shared<SimulatedUpdateModeDevice>(
+        clock, HeadsetRondel3FWUpgradeManager::VID, HeadsetRondel3FWUpgradeManager::PID_DFU);
+    rondelHeadset->setUpdateModeEntry([&usb, bootloader] { usb.plug(bootloader); });
+    const auto rondelDongle = std::make_shared<SimulatedHeadsetHidPeer>(rondelHeadset);
+    hid.plug(std::make_shared<SimulatedHeadsetHidPeer>(
+        std::make_shared<SimulatedHeadset>(HeadsetSubtype::corvane)));
+    hid.plug(rondelDongle);
+    const QStringList both{QStringLiteral("Corvane Wireless"), QStringLiteral("Rondel 3")};
+    ASSERT_TRUE(tickUntil([&] { return rondel3->headsetVersionBytes().has_value(); }));
+    ASSERT_EQ(cardNames(), both);
+
+    // The engine waits in real time for the device manager's threads, its waits cut short.
+    HeadsetRondel3FWUpgradeManager upgrader(
+        *rondel3, usb, clock, withShortWaits(HeadsetRondel3FWUpgradeManager::defaultParameters()));
+    FirmwareTestFolder folder;
+    const std::string image =
+        folder.write("QW5283_Headphone_V1.0.0.4_C3_D8.bin", FirmwareTestFolder::pattern(5000));
+    UpgradeRecorder<HeadsetRondel3UpgradeStatusEnum> recorder(clock);
+    ASSERT_EQ(upgrader.upgradeHeadset(image, recorder.callback(), recorder.outcomeCallback()),
+              FWUpgradeRequestResult::started);
+    const auto outcome = recorder.waitForOutcome();
+    ASSERT_TRUE(outcome);
+    ASSERT_TRUE(outcome->succeeded);
+    settle();
+    ASSERT_EQ(rondel3->deviceConnectStatus(), DeviceConnectStatusEnum::disconnected);
+    EXPECT_EQ(cardNames(), both);
+
+    hid.unplug(rondelDongle);
+    settle();
+    EXPECT_EQ(cardNames(), QStringList{QStringLiteral("Corvane Wireless")});
+    tick(5);
+    EXPECT_EQ(cardNames(), QStringList{QStringLiteral("Corvane Wireless")});
+
+    hid.plug(rondelDongle);
+    settle();
+    EXPECT_EQ(cardNames(), both);
 }
 
 }  // namespace
