@@ -3,7 +3,7 @@
 #
 #   step <name> <command> [<argument>...]
 #       Runs the command (a function of the run's too) in a subshell that stops at its first
-#       failing command; $step_status holds its exit status afterwards.
+#       failing command; $step_status holds its exit status afterwards. Says how long it took.
 #   end_steps
 #       Returns when every step was green; otherwise names the red ones and exits with status 1.
 #
@@ -14,7 +14,7 @@ steps_red=()
 step_status=0
 
 step() {
-  local name="${QUORVEL_STEP:+${QUORVEL_STEP}: }$1" handed errexit=""
+  local name="${QUORVEL_STEP:+${QUORVEL_STEP}: }$1" handed errexit="" started=$SECONDS
   shift
   echo "=== ${name}"
   handed="$(mktemp "${TMPDIR:-/tmp}/quorvel-red-steps-XXXXXX")"
@@ -33,8 +33,10 @@ step() {
   local inner=()
   mapfile -t inner <"$handed"
   rm -f "$handed"
-  if [ "$step_status" -ne 0 ]; then
-    echo "=== ${name}: red (exit status ${step_status})"
+  if [ "$step_status" -eq 0 ]; then
+    echo "=== ${name}: green in $((SECONDS - started)) s"
+  else
+    echo "=== ${name}: red (exit status ${step_status}) in $((SECONDS - started)) s"
     if [ "${#inner[@]}" -eq 0 ]; then
       inner=("$name")
     fi

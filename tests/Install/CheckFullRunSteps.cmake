@@ -45,4 +45,4 @@ expect_run(".ci/run with every step green"
     ENVIRONMENT ${environment}
     COMMAND bash "${SCRATCH}/.ci/run"
     EXPECT_EXIT 0
-    EXPECT_OUTPUT "ran: ctest --preset tsan.*ran: fuzz[^\n]*\n$")
+    EXPECT_OUTPUT "ran: ctest --preset tsan.*=== scripts/test: green in [0-9]+ s\n=== scripts/fuzz\nran: fuzz[^\n]*\n=== scripts/fuzz: green in [0-9]+ s\n$")
