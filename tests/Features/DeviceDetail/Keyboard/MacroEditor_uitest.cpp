@@ -42,6 +42,7 @@
 #include "UiSupport/LogFilesText.h"
 #include "UiSupport/QuestionKeys.h"
 #include "UiSupport/TextFit.h"
+#include "UiSupport/UnsavedSettings.h"
 #include "Utils/AppLanguage.h"
 
 namespace quorvel::testing {
@@ -572,15 +573,18 @@ TEST_F(MacroEditorInTheWindow, KeysWithoutAKeyCodeAreEachAKeystroke) {
 }
 
 // The window's menu opened by a click while recording (the menu bar lies above the editor) stops
-// the recording as Stop does: the steps stay, the fields take input again and Record says so. The
-// menu then takes the keys typed, which are no steps: they move through it, and Escape closes it
-// (a second leaves the menu bar), leaving the editor as it was and the focus on Record. The menu's
-// Quit asks what Exit asks.
+// the recording as Stop does: the steps stay, the fields take input again and Record says so. A
+// key still held then is let go over the menu, which has the keyboard from then on: it gets its
+// release step there. The menu then takes the keys typed, which are no steps: they move through
+// it, and Escape closes it (a second leaves the menu bar), leaving the editor as it was and the
+// focus on Record. The menu's Quit asks what Exit asks.
 TEST_F(MacroEditorInTheWindow, AMenuOpenedWhileRecordingStopsItAsStopDoes) {
     ASSERT_NO_FATAL_FAILURE(activate(window));
     QPointer<KPX_MacroEditorViewController> editor;
     ASSERT_NO_FATAL_FAILURE(recordIn(std::nullopt, editor));
     type(Qt::Key_A);
+    QTest::keyPress(handle(), Qt::Key_B);
+    settle();
     QMenu* menu = openMenuByClick(MenuIdentifier::application);
     ASSERT_NE(menu, nullptr) << "the click did not reach the menu bar";
     ASSERT_FALSE(editor.isNull());
@@ -590,6 +594,10 @@ TEST_F(MacroEditorInTheWindow, AMenuOpenedWhileRecordingStopsItAsStopDoes) {
     EXPECT_EQ(editor->recordBtn()->text(), QStringLiteral("Record"));
     EXPECT_TRUE(editor->nameTextField()->isEnabled());
     EXPECT_TRUE(editor->customTimeDelayTextField()->isEnabled());
+    const std::vector<KeyStep> letGo = keySequence({stroke(MacKeyCode::a), stroke(MacKeyCode::b)});
+    EXPECT_EQ(stepNames(editor->macro().keys), stepNames(letGo));
+    QTest::keyRelease(handle(), Qt::Key_B);
+    settle();
 
     const QAction* active = menu->activeAction();
     type(Qt::Key_Down);
@@ -599,7 +607,7 @@ TEST_F(MacroEditorInTheWindow, AMenuOpenedWhileRecordingStopsItAsStopDoes) {
     EXPECT_EQ(root()->presentedViewController(), editor.data());
     EXPECT_EQ(topAlert(editor), nullptr);
     EXPECT_EQ(window->focusWidget(), editor->recordBtn());
-    EXPECT_EQ(stepNames(editor->recorderView()->keyList()), stepNames(stroke(MacKeyCode::a)));
+    EXPECT_EQ(stepNames(editor->recorderView()->keyList()), stepNames(letGo));
 
     ASSERT_NO_FATAL_FAILURE(startRecording(editor));
     type(Qt::Key_B);
@@ -939,9 +947,16 @@ TEST_F(MacroEditorOnTheWayOut, AQuestionThatStopsTheRecordingLetsGoOfTheKeysDown
 }
 
 // A quit the user cancelled is over: leaving the editor later by its own Exit and "Exit Editor"
-// closes the editor alone, and the application stays.
+// closes the editor alone, and the application stays and asks nothing more, not even about the
+// settings the disk refused, which the quit would have asked about next.
 TEST_F(MacroEditorOnTheWayOut, ACancelledQuitIsOverOnceTheEditorIsLeftLater) {
     ASSERT_NO_FATAL_FAILURE(activate(window));
+    UnsavedSettings unsaved(loop, settings);
+    unsaved.failAWrite();
+    settle();
+    ASSERT_NE(topAlert(root()), nullptr) << "the refused write was not told";
+    topAlert(root())->trigger(0);
+    settle();
     QPointer<KPX_MacroEditorViewController> editor = leaveWork(Work::newCompleteMacro);
     ASSERT_FALSE(editor.isNull());
     const bool quit = quitsWhile([&] {
@@ -961,6 +976,10 @@ TEST_F(MacroEditorOnTheWayOut, ACancelledQuitIsOverOnceTheEditorIsLeftLater) {
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(editor.isNull() || !editor->isVisible());
     EXPECT_EQ(root()->presentedViewController(), nullptr);
+    settle();
+    const AlertController* asked = topAlert(root());
+    EXPECT_EQ(asked, nullptr) << "asked \""
+                              << (asked != nullptr ? asked->title().toStdString() : "") << "\"";
 }
 
 std::string workName(const ::testing::TestParamInfo<Work>& work) {
