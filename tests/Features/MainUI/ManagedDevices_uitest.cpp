@@ -23,6 +23,7 @@
 #include "Features/MainUI/Controllers/BlankViewController.h"
 #include "Features/MainUI/Controllers/HamburgerMenuButton.h"
 #include "Features/MainUI/ManagedDevicesFixture.h"
+#include "Support/EventDeadline.h"
 #include "UiSupport/QuestionKeys.h"
 
 namespace quorvel::testing {
@@ -298,7 +299,8 @@ TEST_F(ManagedDevicesTest, TheSimulatedCorvanePictureOpensItsDetailScreen) {
     ASSERT_NE(screen, nullptr);
     // Owned by the container, which it watches.
     const QPointer<FirstPaint> paint = new FirstPaint(screen->container());
-    while (paint != nullptr && !paint->painted && clock.elapsed() < 5000) {
+    while (paint != nullptr && !paint->painted &&
+           clock.elapsed() < testing::eventDeadlineMilliseconds) {
         QCoreApplication::processEvents();
     }
     const qint64 elapsed = clock.elapsed();
