@@ -20,6 +20,7 @@
 #include "Simulated/SimulatedHeadset.h"
 #include "Support/ChildProcess.h"
 #include "Support/DesktopTestFiles.h"
+#include "Support/EventDeadline.h"
 #include "Support/PrivateSoundServer.h"
 #include "Support/RecordingHeadsetCommandSender.h"
 #include "Support/ScratchFolder.h"
@@ -31,10 +32,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// How long the application may take to do what a test waits for: an ASan build starts in a few
-// seconds, and on a machine busy with other work in twenty and more. Only a run that never does
-// it meets this.
-constexpr std::chrono::seconds kDeadline = 120s;
 namespace fs = std::filesystem;
 
 constexpr std::string_view kCardsLine = "quorvel: device cards: ";
@@ -134,7 +131,7 @@ TEST_F(ApplicationMockTest, ACorvaneDongleGetsItsCardAndItsProfileOnEveryPlug) {
             [&](const std::string& line) {
                 return isCardsLine(line) && cardsOf(line).empty() != withCards;
             },
-            kDeadline);
+            testing::eventDeadline);
     };
 
     const std::string shown = cardsLine(true);
@@ -145,7 +142,7 @@ TEST_F(ApplicationMockTest, ACorvaneDongleGetsItsCardAndItsProfileOnEveryPlug) {
     ASSERT_FALSE(profile.empty());
     // The profile follows the queries of the connection; give the writer its time.
     const auto pushed = [&](std::size_t from) {
-        const auto deadline = std::chrono::steady_clock::now() + kDeadline;
+        const auto deadline = std::chrono::steady_clock::now() + testing::eventDeadline;
         while (std::chrono::steady_clock::now() < deadline) {
             if (inOrder(framesReceived(*headset, from), profile)) {
                 return true;
@@ -187,16 +184,16 @@ TEST_F(ApplicationMockTest, TheStartListsTheDevicesOnceAndLeavesLibusbAlone) {
 
     const std::string shown = app.waitForLine(
         [](const std::string& line) { return isCardsLine(line) && !cardsOf(line).empty(); },
-        kDeadline);
+        testing::eventDeadline);
     ASSERT_FALSE(shown.empty()) << "no card; the application said:\n"
                                 << ::testing::PrintToString(app.lines());
     EXPECT_EQ(testing::readTextFile(calls), "udev_enumerate_scan_devices main\n");
     EXPECT_TRUE(app.isRunning());
 }
 
-// Polls `done` for up to `seconds`, for what another process does in its own time.
-bool eventually(const std::function<bool()>& done, std::chrono::seconds seconds = kDeadline) {
-    const auto deadline = std::chrono::steady_clock::now() + seconds;
+// Polls `done` up to the deadline, for what another process does in its own time.
+bool eventually(const std::function<bool()>& done) {
+    const auto deadline = std::chrono::steady_clock::now() + testing::eventDeadline;
     while (!done()) {
         if (std::chrono::steady_clock::now() > deadline) {
             return false;
@@ -274,7 +271,7 @@ TEST_F(ApplicationMockTest, LeftoversOfEarlierRunsAreRemovedBesideTheWindow) {
             [&](const std::string& line) {
                 return isCardsLine(line) && cardsOf(line).empty() != withCards;
             },
-            20s);
+            testing::eventDeadline);
     };
 
     EXPECT_FALSE(cardsLine(false).empty()) << ::testing::PrintToString(app.lines());

@@ -17,6 +17,7 @@
 
 #include "Support/ChildProcess.h"
 #include "Support/DesktopTestFiles.h"
+#include "Support/EventDeadline.h"
 #include "Support/PrivateDisplay.h"
 #include "Support/ScratchFolder.h"
 
@@ -84,11 +85,19 @@ class ProbedApplication {
             "XDG_DATA_HOME=" + (home / "data").string(),
             "XDG_CACHE_HOME=" + (home / "cache").string(),
             "XDG_RUNTIME_DIR=" + (home / "runtime").string()};
-        // A session bus of its own, as on a desktop. The deadline, far above the slowest start
-        // on a busy machine, only fails a run whose window never draws what it waits for.
-        std::vector<std::string> command = {
-            "dbus-run-session", "--",      probe().string(), "--save", pictures.string(),
-            "--settled-on",     settledOn, "--timeout-ms",   "150000"};
+        // A session bus of its own, as on a desktop. The probe's deadline only fails a run whose
+        // window never draws what it waits for; the test waits as long again for the probe to
+        // say so.
+        const auto probeDeadline = std::chrono::milliseconds(testing::eventDeadline);
+        std::vector<std::string> command = {"dbus-run-session",
+                                            "--",
+                                            probe().string(),
+                                            "--save",
+                                            pictures.string(),
+                                            "--settled-on",
+                                            settledOn,
+                                            "--timeout-ms",
+                                            std::to_string(probeDeadline.count())};
         command.insert(command.end(), probeOptions.begin(), probeOptions.end());
         command.insert(command.end(), {"--", application().string()});
         testing::ChildProcess program(command, environment);
@@ -97,11 +106,11 @@ class ProbedApplication {
             [](const std::string& line) {
                 return line.rfind("probe: verdict", 0) == 0 || line.rfind("probe: error", 0) == 0;
             },
-            240s);
+            probeDeadline + testing::eventDeadline);
         EXPECT_FALSE(verdict.empty()) << ::testing::PrintToString(program.lines());
         // The bus's runner ends its bus once the probe has ended; stopped before, it would leave
         // the bus behind, holding the standard error that the run is read from.
-        const auto deadline = std::chrono::steady_clock::now() + 60s;
+        const auto deadline = std::chrono::steady_clock::now() + testing::eventDeadline;
         while (program.isRunning() && std::chrono::steady_clock::now() < deadline) {
             std::this_thread::sleep_for(20ms);
         }

@@ -18,6 +18,7 @@
 #include "Features/MainUI/Controllers/SceneDelegate.h"
 #include "Features/MainUI/Services/HeadsetDevices.h"
 #include "Features/MainUI/Services/MainUIServices.h"
+#include "Support/EventDeadline.h"
 #include "Utils/Console.h"
 #include "Utils/DeviceType.h"
 
@@ -89,7 +90,7 @@ bool FirmwarePageTestCommands::run(std::string_view command, std::string_view ar
             // The picture is clicked once the device can be opened, the screen shows on a later
             // turn of the event loop.
             firmwarePageType_ = type;
-            firmwarePageDeadline_ = std::chrono::steady_clock::now() + 30s;
+            firmwarePageDeadline_ = std::chrono::steady_clock::now() + eventDeadline;
         } else {
             writeStandardErrorLine("quorvel: no firmware page");
         }

@@ -7,11 +7,10 @@
 #include <optional>
 #include <string>
 
+#include "Support/EventDeadline.h"
 #include "Utils/Console.h"
 
 namespace quorvel::testing {
-
-using namespace std::chrono_literals;
 
 struct HeldFirmwareTransfer::Hold {
     std::mutex mutex;
@@ -37,7 +36,7 @@ struct HeldFirmwareTransfer::Hold {
         holding = true;
         writeStandardErrorLine("quorvel: firmware transfer held after block " +
                                std::to_string(blocksSent));
-        released.wait_for(lock, 60s, [this] { return !holding; });
+        released.wait_for(lock, eventDeadline, [this] { return !holding; });
         holding = false;
     }
 };

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "DisplaySupport/ApplicationOnDisplay.h"
+#include "Support/EventDeadline.h"
 
 namespace quorvel::testing {
 
@@ -26,7 +27,7 @@ class OnTheServer : public Fixture {
         }
         Fixture::SetUp();
         this->window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(this->window));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(this->window, eventDeadlineMilliseconds));
     }
     void TearDown() override {
         if (!display().empty()) {
@@ -40,13 +41,13 @@ class OnTheServer : public Fixture {
     }
 
     // Handles what comes in from the server, and what that sets going in the test's own loop,
-    // until `done` holds; false when it did not within a generous time, as the server answers on
-    // its own clock.
+    // until `done` holds; false when it did not by the deadline, as the server answers on its own
+    // clock.
     bool waitUntil(const std::function<bool()>& done) {
         QElapsedTimer waited;
         waited.start();
         while (!done()) {
-            if (waited.elapsed() > 60'000) {
+            if (waited.elapsed() > eventDeadlineMilliseconds) {
                 return false;
             }
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);

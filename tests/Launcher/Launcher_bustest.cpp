@@ -14,6 +14,7 @@
 #include "Platform/Qt/SessionBusNames.h"
 #include "QtSupport/SharedBus.h"
 #include "QtSupport/TestInstall.h"
+#include "Support/EventDeadline.h"
 
 namespace quorvel {
 namespace {
@@ -23,7 +24,6 @@ using testing::readTextFile;
 using testing::TestInstall;
 
 constexpr char launchedAppId[] = "com.zentrik.QuorvelDesktopApp";
-constexpr int timeoutMs = 30000;
 
 std::size_t occurrences(const std::string& text, const std::string& part) {
     std::size_t count = 0;
@@ -62,13 +62,15 @@ class LauncherRun : public ::testing::Test {
         environment.insert("QUORVEL_STANDIN_LOG", QString::fromStdString(standInLog.string()));
         launcher.setProcessEnvironment(environment);
         launcher.start(QString::fromStdString(install.launcherExecutable().string()), {});
-        ASSERT_TRUE(launcher.waitForStarted(timeoutMs)) << launcher.errorString().toStdString();
+        ASSERT_TRUE(launcher.waitForStarted(testing::eventDeadlineMilliseconds))
+            << launcher.errorString().toStdString();
     }
 
     // Whether the launcher quit by itself in time, with status 0; its log lines in `errors`.
     bool launcherQuits() {
         const bool finished =
-            QTest::qWaitFor([this] { return launcher.state() == QProcess::NotRunning; }, timeoutMs);
+            QTest::qWaitFor([this] { return launcher.state() == QProcess::NotRunning; },
+                            testing::eventDeadlineMilliseconds);
         errors += launcher.readAllStandardError().toStdString();
         return finished && launcher.exitStatus() == QProcess::NormalExit &&
                launcher.exitCode() == 0;
@@ -77,7 +79,7 @@ class LauncherRun : public ::testing::Test {
     bool standInWrote(const std::string& line) {
         return QTest::qWaitFor(
             [this, &line] { return readTextFile(standInLog).find(line) != std::string::npos; },
-            timeoutMs);
+            testing::eventDeadlineMilliseconds);
     }
 
     // Gone after TearDown has ended the stand-ins that claimed the application's name.

@@ -7,12 +7,9 @@
 #include <string_view>
 
 #include "Shared/SharedContents.h"
+#include "Support/EventDeadline.h"
 
 namespace quorvel::testing {
-
-namespace {
-constexpr int letGoTimeoutMs = 10000;
-}
 
 bool busLetGoOf(const QString& name) {
     const QDBusConnection bus = QDBusConnection::sessionBus();
@@ -21,7 +18,7 @@ bool busLetGoOf(const QString& name) {
             const QDBusReply<bool> held = bus.interface()->isServiceRegistered(name);
             return held.isValid() && !held.value();
         },
-        letGoTimeoutMs);
+        eventDeadlineMilliseconds);
 }
 
 BusPeer::BusPeer(const QString& name)

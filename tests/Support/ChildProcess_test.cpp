@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "Support/DesktopTestFiles.h"
+#include "Support/EventDeadline.h"
 
 namespace quorvel::testing {
 namespace {
@@ -55,7 +56,7 @@ TEST(ChildProcessTest, WhatATestProgramStartedEndsWhenItIsKilled) {
     ASSERT_TRUE(program.isStarted());
     const auto line = [&program](const std::string& prefix) {
         return program.waitForLine(
-            [&prefix](const std::string& text) { return text.starts_with(prefix); }, 60s);
+            [&prefix](const std::string& text) { return text.starts_with(prefix); }, eventDeadline);
     };
     const pid_t display = pidOnLine(line("display "), "display ");
     const pid_t server = pidOnLine(line("update server "), "update server ");
@@ -67,7 +68,7 @@ TEST(ChildProcessTest, WhatATestProgramStartedEndsWhenItIsKilled) {
     ASSERT_TRUE(serverStart.has_value());
 
     ASSERT_EQ(::kill(program.pid(), SIGKILL), 0);
-    const auto deadline = std::chrono::steady_clock::now() + 30s;
+    const auto deadline = std::chrono::steady_clock::now() + eventDeadline;
     while ((startOf(display) == displayStart || startOf(server) == serverStart) &&
            std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(20ms);

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "Simulated/SimulatedUpdateModeDevice.h"
+#include "Support/EventDeadline.h"
 
 namespace quorvel {
 
@@ -42,7 +43,7 @@ void FakeFirmwareDeviceManagerHooks::release() {
 
 bool FakeFirmwareDeviceManagerHooks::waitUntilHeld() {
     std::unique_lock lock(mutex_);
-    return changed_.wait_for(lock, std::chrono::seconds(10), [this] { return holding_; });
+    return changed_.wait_for(lock, testing::eventDeadline, [this] { return holding_; });
 }
 
 std::vector<std::string> FakeFirmwareDeviceManagerHooks::calls() const {

@@ -10,6 +10,8 @@
 #include <string>
 #include <thread>
 
+#include "Support/EventDeadline.h"
+
 namespace quorvel {
 
 // An HTTP (or, given an httplib::SSLServer, HTTPS) server inside the test process, on 127.0.0.1
@@ -51,7 +53,7 @@ class LoopbackHttpServer {
         changed_.notify_all();
     }
     // Blocks a handler until release() or `limit`; true when released.
-    bool stall(std::chrono::milliseconds limit = std::chrono::seconds(4)) {
+    bool stall(std::chrono::milliseconds limit = testing::eventDeadline) {
         std::unique_lock lock{mutex_};
         return changed_.wait_for(lock, limit, [this] { return released_; });
     }

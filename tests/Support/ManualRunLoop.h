@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Ports/RunLoop.h"
+#include "Support/EventDeadline.h"
 
 namespace quorvel {
 
@@ -30,11 +31,9 @@ class ManualRunLoop final : public RunLoop {
     // Moves virtual time forward by `duration`, firing every timer that falls due on the way.
     void advance(Duration duration);
     // Runs posted tasks as they arrive from other threads until `done` holds or `realTimeout`
-    // of wall time has passed; virtual time does not move. Returns whether `done` held. The
-    // default wait is long because it only bounds a hung test: on a machine loaded with builds,
-    // a TLS handshake under the sanitizers alone has taken over five seconds.
+    // of wall time has passed; virtual time does not move. Returns whether `done` held.
     bool runUntil(const std::function<bool()>& done,
-                  std::chrono::milliseconds realTimeout = std::chrono::seconds(30));
+                  std::chrono::milliseconds realTimeout = testing::eventDeadline);
     std::size_t activeTimerCount() const;
 
     // Installs this loop as the process's main run loop for its lifetime.

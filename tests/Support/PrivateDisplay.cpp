@@ -4,9 +4,9 @@
 #include <cctype>
 #include <chrono>
 
-namespace quorvel::testing {
+#include "Support/EventDeadline.h"
 
-using namespace std::chrono_literals;
+namespace quorvel::testing {
 
 PrivateDisplay::PrivateDisplay()
     : server_({"Xvfb", "-displayfd", "2", "-screen", "0", "1920x1080x24", "-nolisten", "tcp"}, {}) {
@@ -17,7 +17,7 @@ PrivateDisplay::PrivateDisplay()
                 return std::isdigit(static_cast<unsigned char>(c)) != 0;
             });
         },
-        30s);
+        eventDeadline);
     if (!number.empty()) {
         name_ = ":" + number;
     }

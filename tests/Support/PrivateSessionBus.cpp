@@ -13,12 +13,11 @@
 #include <cstring>
 
 #include "Support/ChildProcess.h"
+#include "Support/EventDeadline.h"
 #include "Utils/FileDescriptor.h"
 
 namespace quorvel::testing {
 namespace {
-
-using namespace std::chrono_literals;
 
 // The descriptor the daemon writes its address to.
 constexpr int addressDescriptor = 3;
@@ -84,7 +83,7 @@ PrivateSessionBus::PrivateSessionBus() {
         error_ = std::string("dbus-daemon could not be started: ") + std::strerror(errno);
         return;
     }
-    address_ = readLine(reading.get(), 30s);
+    address_ = readLine(reading.get(), eventDeadline);
     if (address_.empty()) {
         error_ = "dbus-daemon gave no address (is it installed?)";
     }

@@ -5,6 +5,8 @@
 #include <regex>
 #include <thread>
 
+#include "Support/EventDeadline.h"
+
 namespace quorvel::testing {
 namespace {
 
@@ -58,7 +60,7 @@ void PrivateSoundServer::start() {
         error_ = "pulseaudio could not be started (is it installed?)";
         return;
     }
-    const auto deadline = std::chrono::steady_clock::now() + 15s;
+    const auto deadline = std::chrono::steady_clock::now() + eventDeadline;
     while (pactl({"info"}).exitStatus != 0) {
         if (!process_->isRunning()) {
             error_ = "pulseaudio ended at start";

@@ -2,11 +2,10 @@
 
 #include <chrono>
 
+#include "Support/EventDeadline.h"
 #include "Support/FixtureFiles.h"
 
 namespace quorvel::testing {
-
-using namespace std::chrono_literals;
 
 namespace {
 
@@ -20,7 +19,7 @@ SimulatedUpdateServer::SimulatedUpdateServer()
               ChildProcess::Read::standardOutputAndError) {
     // Its first line on standard output names its address.
     const std::string line = server_.waitForLine(
-        [](const std::string& text) { return text.starts_with(addressPrefix); }, 60s);
+        [](const std::string& text) { return text.starts_with(addressPrefix); }, eventDeadline);
     if (!line.empty()) {
         address_ = line.substr(addressPrefix.size());
     }

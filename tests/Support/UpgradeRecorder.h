@@ -8,6 +8,7 @@
 
 #include "Firmware/FWUpgradeManager.h"
 #include "Ports/Clock.h"
+#include "Support/EventDeadline.h"
 
 namespace quorvel {
 
@@ -45,7 +46,7 @@ class UpgradeRecorder {
     // Waits (in real time, bounded) for the outcome of the run.
     std::optional<Outcome> waitForOutcome() {
         std::unique_lock lock(mutex_);
-        if (!changed_.wait_for(lock, std::chrono::seconds(20),
+        if (!changed_.wait_for(lock, testing::eventDeadline,
                                [this] { return !outcomes_.empty(); })) {
             return std::nullopt;
         }

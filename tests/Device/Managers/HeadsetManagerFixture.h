@@ -15,6 +15,7 @@
 #include "Simulated/SimulatedHeadset.h"
 #include "Simulated/SimulatedHeadsetHidPeer.h"
 #include "Simulated/SimulatedHidManager.h"
+#include "Support/EventDeadline.h"
 #include "Support/ManualRunLoop.h"
 #include "Support/VirtualClock.h"
 
@@ -30,7 +31,7 @@ inline HeadsetDeviceManagerTiming immediatePacing(
 
 // Waits for a worker thread to reach a state that it does not announce on the run loop.
 inline bool waitForThreads(const std::function<bool()>& done,
-                           std::chrono::milliseconds timeout = 5s) {
+                           std::chrono::milliseconds timeout = testing::eventDeadline) {
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     while (!done()) {
         if (std::chrono::steady_clock::now() > deadline) {

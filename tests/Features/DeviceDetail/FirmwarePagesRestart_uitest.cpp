@@ -97,11 +97,11 @@ class FirmwarePageRestartTest : public ManagedDevicesTest {
         auto* page = qobject_cast<FirmwareViewController*>(detail->featurePageViewControllers()[0]);
         ASSERT_NE(page, nullptr);
         const auto& headset = firmwareContext<Road>(page->headsetFirmware());
-        ASSERT_TRUE(loop.runUntil([&] { return headset->state() != State::checking; }, 20s));
+        ASSERT_TRUE(loop.runUntil([&] { return headset->state() != State::checking; }));
         ASSERT_EQ(headset->state(), State::checked) << headset->lastError().value_or("");
         ASSERT_NO_FATAL_FAILURE(tabTo(firmwareCard(page, 1)->beginUpdateBtn()));
         typeKey(window, Qt::Key_Space);
-        ASSERT_TRUE(loop.runUntil([&] { return !headset->isUpgrading(); }, 60s));
+        ASSERT_TRUE(loop.runUntil([&] { return !headset->isUpgrading(); }));
         settle();
     }
 

@@ -158,11 +158,9 @@ class FirmwarePageRoadTest : public AppWindowFixture {
         headsetCard = firmwareCard(page, 1);
         const auto& headset = firmwareContext<Road>(page->headsetFirmware());
         const auto& dongle = firmwareContext<Road>(page->dongleFirmware());
-        ASSERT_TRUE(loop.runUntil(
-            [&] {
-                return headset->state() != State::checking && dongle->state() != State::checking;
-            },
-            20s));
+        ASSERT_TRUE(loop.runUntil([&] {
+            return headset->state() != State::checking && dongle->state() != State::checking;
+        }));
         ASSERT_EQ(headset->state(), State::checked) << headset->lastError().value_or("");
         EXPECT_EQ(headsetCard->currentVersionLabel()->text(), QStringLiteral("1.0.0.3"));
         EXPECT_TRUE(shows(headsetCard->outdateView()));
@@ -178,12 +176,10 @@ class FirmwarePageRoadTest : public AppWindowFixture {
         EXPECT_FALSE(headsetCard->takesInput());
         EXPECT_TRUE(shows(headsetCard->progressView()));
         progressShown.insert(headsetCard->progressLabel()->text());
-        ASSERT_TRUE(loop.runUntil(
-            [&] {
-                progressShown.insert(headsetCard->progressLabel()->text());
-                return !headset->isUpgrading();
-            },
-            60s));
+        ASSERT_TRUE(loop.runUntil([&] {
+            progressShown.insert(headsetCard->progressLabel()->text());
+            return !headset->isUpgrading();
+        }));
         settle();
         imageWritten = parts.bootloader->image(Target::headset) == image;
         checksumConfirmed = parts.bootloader->checksumConfirmed(Target::headset);

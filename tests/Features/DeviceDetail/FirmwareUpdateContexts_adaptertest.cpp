@@ -149,7 +149,7 @@ TEST(FirmwareContextWholeRoadTest, AServerRecordEndsAsTheImageInTheBootloader) {
     ASSERT_EQ(context->currentVersionText(), "1.0.0.3");
 
     context->checkUpdate(context->currentVersionBytes(), {});
-    ASSERT_TRUE(device.loop.runUntil([&] { return context->state() != State::checking; }, 5s));
+    ASSERT_TRUE(device.loop.runUntil([&] { return context->state() != State::checking; }));
     ASSERT_EQ(context->state(), State::checked) << context->lastError().value_or("");
     {
         const std::lock_guard lock(bodyMutex);
@@ -158,7 +158,7 @@ TEST(FirmwareContextWholeRoadTest, AServerRecordEndsAsTheImageInTheBootloader) {
     EXPECT_TRUE(context->hasNewVersion());
 
     context->beginUpgrade(recorder.progressCallback(), recorder.completion(context));
-    ASSERT_TRUE(device.loop.runUntil([&] { return context->state() != State::upgrading; }, 20s));
+    ASSERT_TRUE(device.loop.runUntil([&] { return context->state() != State::upgrading; }));
 
     EXPECT_EQ(recorder.events,
               (Events{"stdout:升级开始", "will:upgrading", "completion:true@upgraded",
@@ -229,20 +229,22 @@ TEST_F(FirmwareContextRoadTest, AServerThatFailsTheDownloadFailsTheRun) {
             HCV_FirmwareUpdateContext::create(HCV_FirmwareUpdateContext::Kind::dongle, env);
         using State = HCV_FirmwareUpdateContext::State;
         context->checkUpdate({});
-        ASSERT_TRUE(loop.runUntil([&] { return context->state() != State::checking; }, 5s));
+        ASSERT_TRUE(loop.runUntil([&] { return context->state() != State::checking; }));
         ASSERT_EQ(context->state(), State::checked);
 
         const auto started = std::chrono::steady_clock::now();
         context->beginUpgrade({}, recorder.completion(context));
-        ASSERT_TRUE(loop.runUntil([&] { return context->state() != State::upgrading; }, 5s));
+        ASSERT_TRUE(loop.runUntil([&] { return context->state() != State::upgrading; }));
 
-        EXPECT_LT(std::chrono::steady_clock::now() - started, 4s);
+        // The stalled server holds out until the test ends: the run ends by the stall time it was
+        // given, not by the far longer one a client has by default.
+        EXPECT_LT(std::chrono::steady_clock::now() - started, CurlHttpClientSettings{}.stallTime);
         EXPECT_EQ(recorder.events,
                   (Events{"will:upgrading", "completion:false@failed", "did:not upgrading"}));
         ASSERT_TRUE(context->lastError());
         EXPECT_NE(context->lastError()->find(c.error), std::string::npos) << *context->lastError();
         // A stopped transfer's partial file is the client's to remove, on its own thread.
-        EXPECT_TRUE(loop.runUntil([&] { return downloadFolderIsEmpty(); }, 2s));
+        EXPECT_TRUE(loop.runUntil([&] { return downloadFolderIsEmpty(); }));
     }
     EXPECT_TRUE(hooks.calls().empty());
 }

@@ -140,7 +140,7 @@ class FirmwareContextTest : public ::testing::Test {
 
     template <typename Context>
     bool runUntilEnded(const Context& context) {
-        return loop.runUntil([&] { return context.state() != Context::State::upgrading; }, 20s);
+        return loop.runUntil([&] { return context.state() != Context::State::upgrading; });
     }
 
     std::vector<std::string> downloadFolderFiles() const {
@@ -919,7 +919,7 @@ TEST_F(FirmwareContextTest, ARunningUpgradeKeepsItsContextUntilItsEnd) {
         folder.write("QW5283_Dongle_V0.1.2.3_A_B.bin", FirmwareTestFolder::pattern(900)), true, {},
         recorder.completion(context));
     context.reset();
-    ASSERT_TRUE(loop.runUntil([&] { return recorder.events.size() == 5; }, 20s));
+    ASSERT_TRUE(loop.runUntil([&] { return recorder.events.size() == 5; }));
 
     EXPECT_EQ(recorder.events,
               (Events{"stdout:升级开始", "will:upgrading", "completion:true@upgraded",

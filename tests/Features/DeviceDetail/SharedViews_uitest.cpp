@@ -28,6 +28,7 @@
 #include "Common/UIKit/ViewHierarchy.h"
 #include "Features/DeviceDetail/DetailTestSupport.h"
 #include "Features/MainUI/Controllers/Rotate.h"
+#include "Support/EventDeadline.h"
 #include "UiSupport/UiFixture.h"
 
 namespace quorvel::testing {
@@ -55,7 +56,7 @@ void checkPassThrough(bool passthrough) {
     QObject::connect(&behind, &QPushButton::clicked, [&] { ++behindClicks; });
     QObject::connect(&inside, &QPushButton::clicked, [&] { ++insideClicks; });
     host.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host, testing::eventDeadlineMilliseconds));
 
     // Through the window, as the platform delivers a click.
     QTest::mouseClick(host.windowHandle(), Qt::LeftButton, {}, QPoint(30, 20));

@@ -26,6 +26,7 @@
 #include "Features/MainUI/ManagedDevicesFixture.h"
 #include "Firmware/HeadsetRondel3FWUpgradeManager.h"
 #include "Support/BootloaderOnEntry.h"
+#include "Support/EventDeadline.h"
 #include "Support/FirmwareTestFolder.h"
 #include "Support/UpgradeRecorder.h"
 #include "UiSupport/QuestionKeys.h"
@@ -353,7 +354,8 @@ TEST_F(ManagedDevicesTest, TheSimulatedCorvanePictureOpensItsDetailScreen) {
     ASSERT_NE(screen, nullptr);
     // Owned by the container, which it watches.
     const QPointer<FirstPaint> paint = new FirstPaint(screen->container());
-    while (paint != nullptr && !paint->painted && clock.elapsed() < 5000) {
+    while (paint != nullptr && !paint->painted &&
+           clock.elapsed() < testing::eventDeadlineMilliseconds) {
         QCoreApplication::processEvents();
     }
     const qint64 elapsed = clock.elapsed();

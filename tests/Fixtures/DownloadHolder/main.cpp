@@ -27,8 +27,7 @@ int main(int argc, char** argv) {
     std::optional<HttpDownloadResponse> done;
     http.download({argv[1], "image.bin", {}}, nullptr,
                   [&](HttpDownloadResponse response) { done = std::move(response); });
-    if (!loop.runUntil([&] { return done.has_value(); }, std::chrono::minutes(1)) || done->error ||
-        !done->file) {
+    if (!loop.runUntil([&] { return done.has_value(); }) || done->error || !done->file) {
         writeStandardErrorLine("failed: " + (done && done->error ? done->error->description
                                                                  : std::string("no download")));
         return 1;

@@ -18,6 +18,7 @@
 #include "Platform/Linux/CurlHttpClient.h"
 #include "Support/ChildProcess.h"
 #include "Support/DesktopTestFiles.h"
+#include "Support/EventDeadline.h"
 #include "Support/LoopbackHttpServer.h"
 #include "Support/ManualRunLoop.h"
 #include "Support/ScratchFolder.h"
@@ -63,8 +64,8 @@ class CurlHttpClientTest : public ::testing::Test {
     }
 
     template <typename T>
-    bool waitFor(const std::optional<T>& slot, std::chrono::milliseconds limit = 5s) {
-        return loop.runUntil([&] { return slot.has_value(); }, limit);
+    bool waitFor(const std::optional<T>& slot) {
+        return loop.runUntil([&] { return slot.has_value(); });
     }
 
     ManualRunLoop loop;
@@ -295,8 +296,10 @@ TEST_F(CurlHttpClientTest, StalledServersTimeOutAndLeaveNoFile) {
                                       [&](auto result) { reply = std::move(result); });
     client->download({server.url("/stall.bin"), "stalled.bin", {}}, nullptr,
                      [&](HttpDownloadResponse response) { download = std::move(response); });
-    ASSERT_TRUE(loop.runUntil([&] { return reply.has_value() && download.has_value(); }, 3s));
-    EXPECT_LT(std::chrono::steady_clock::now() - started, 3s);
+    ASSERT_TRUE(loop.runUntil([&] { return reply.has_value() && download.has_value(); }));
+    // The server stalls until the test ends: only the client's own stall time ends the
+    // transfers, and the one it was given, not the far longer one it has by default.
+    EXPECT_LT(std::chrono::steady_clock::now() - started, CurlHttpClientSettings{}.stallTime);
 
     EXPECT_FALSE(reply->suc());
     ASSERT_TRUE(reply->error().has_value());
@@ -556,8 +559,10 @@ TEST_F(CurlHttpClientTest, DownloadFolderMustBeOurs) {
 }
 
 TEST_F(CurlHttpClientTest, DestroyingTheClientDropsTransfersAndTheirFiles) {
+    // A chunk every 10 ms, within the client's cap: a client that waited for the transfer would
+    // take minutes, longer than the deadline a busy machine's slowest drop stays within.
     server->Get("/endless.bin", [&](const httplib::Request&, httplib::Response& response) {
-        response.set_content_provider(10'000'000, "application/octet-stream",
+        response.set_content_provider(60'000'000, "application/octet-stream",
                                       [&](std::size_t, std::size_t, httplib::DataSink& sink) {
                                           const std::string chunk(4096, 'e');
                                           return !server.stall(10ms) &&
@@ -574,7 +579,7 @@ TEST_F(CurlHttpClientTest, DestroyingTheClientDropsTransfersAndTheirFiles) {
     ASSERT_TRUE(loop.runUntil([&] { return progressed; }));
     const auto started = std::chrono::steady_clock::now();
     client.reset();
-    EXPECT_LT(std::chrono::steady_clock::now() - started, 1s);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, testing::eventDeadline);
     loop.runPending();
     EXPECT_FALSE(completed);
     EXPECT_TRUE(testing::ScratchFolder::sortedNames(downloads).empty());
@@ -604,7 +609,7 @@ TEST_F(CurlHttpClientTest, ADownloadHasNoFileInTheFolderUntilItIsComplete) {
     EXPECT_TRUE(testing::ScratchFolder::sortedNames(downloads).empty());
 
     server.release();
-    ASSERT_TRUE(waitFor(done, 30s));
+    ASSERT_TRUE(waitFor(done));
     ASSERT_FALSE(done->error.has_value()) << done->error->description;
     EXPECT_EQ(testing::ScratchFolder::sortedNames(downloads),
               (std::vector<std::string>{"slow.bin"}));
@@ -630,8 +635,9 @@ TEST_F(CurlHttpClientTest, AStartLeavesARunningInstancesFilesAndRemovesAKilledOn
         {"TMPDIR=" + temporary.string()});
     ASSERT_TRUE(other.isStarted());
     const auto said = [&](const std::string& what) {
-        const std::string line = other.waitForLine(
-            [&](const std::string& text) { return text.starts_with(what + " "); }, 60s);
+        const std::string line =
+            other.waitForLine([&](const std::string& text) { return text.starts_with(what + " "); },
+                              testing::eventDeadline);
         return fs::path(line.empty() ? std::string() : line.substr(what.size() + 1));
     };
     const fs::path download = said("download");

@@ -12,6 +12,7 @@
 #include "Features/Common/Core/DurableSettingsStore.h"
 #include "Features/Common/Core/NotificationCenter.h"
 #include "Platform/Linux/JsonFileSettingsStore.h"
+#include "Support/EventDeadline.h"
 #include "Support/LogTail.h"
 #include "Support/ManualRunLoop.h"
 #include "Support/ScratchFolder.h"
@@ -246,7 +247,7 @@ TEST(JsonFileSettingsStoreTest, OnlyARegularFileOfBoundedSizeIsRead) {
             JsonFileSettingsStore store(path);
             // A blocked or endless read never comes back; the bound only has to tell that from a
             // slow sanitizer build on a busy machine.
-            EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+            EXPECT_LT(std::chrono::steady_clock::now() - started, testing::eventDeadline);
             ASSERT_TRUE(store.setAsidePath().has_value());
             EXPECT_TRUE(store.isPersistent());
             EXPECT_EQ(store.value("a"), std::nullopt);

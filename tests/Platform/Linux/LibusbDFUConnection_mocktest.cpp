@@ -14,6 +14,7 @@
 #include "MockSupport/Testbed.h"
 #include "Platform/Linux/LibusbDFUConnection.h"
 #include "Simulated/SimulatedUpdateModeDevice.h"
+#include "Support/EventDeadline.h"
 #include "Support/FakeFirmwareDeviceManagerHooks.h"
 #include "Support/FirmwareTestFolder.h"
 #include "Support/UpgradeRecorder.h"
@@ -200,7 +201,7 @@ TEST_F(LibusbDFUConnectionMockTest, ADeviceThatVanishesMidTransferFailsEveryCall
     auto pending = std::async(std::launch::async, [&] {
         std::array<std::uint8_t, 64> buffer{};
         const auto started = std::chrono::steady_clock::now();
-        const int result = connection->read(buffer, 10s);
+        const int result = connection->read(buffer, testing::eventDeadline);
         return std::make_pair(result, std::chrono::steady_clock::now() - started);
     });
     ASSERT_TRUE(test::waitForThreads([&] { return emulated->node().inFlightCount() > 0; }));
@@ -208,7 +209,7 @@ TEST_F(LibusbDFUConnectionMockTest, ADeviceThatVanishesMidTransferFailsEveryCall
     emulated->unplug();
     const auto [result, waited] = pending.get();
     EXPECT_EQ(result, UsbResult::noDevice);
-    EXPECT_LT(waited, 5s);
+    EXPECT_LT(waited, testing::eventDeadline) << "ended by its time limit, not by the device going";
 
     std::array<std::uint8_t, 64> buffer{};
     EXPECT_EQ(connection->write(Bytes{0x48, 0, 0}, 1s), UsbResult::noDevice);

@@ -121,8 +121,7 @@ TEST_F(LinuxHidManagerMockTest, FindsEachLinesDongleByVendorAndProduct) {
         const SimulatedHeadset headset(line);
         WatchLog log;
         const auto watching = watch({headset.vendorId(), headset.productId()}, log);
-        ASSERT_TRUE(loop.runUntil([&] { return !log.matched.empty(); }));
-        settle();
+        ASSERT_TRUE(loop.runUntil([&] { return log.matchedWhenPresentReported.has_value(); }));
         ASSERT_EQ(log.matched.size(), 1U);
         const HidDeviceInfo& info = log.matched.front()->info();
         EXPECT_EQ(info.vendorId, headset.vendorId());
@@ -135,7 +134,7 @@ TEST_F(LinuxHidManagerMockTest, FindsEachLinesDongleByVendorAndProduct) {
     // By vendor alone: the three dongles of 0x38C2 and the stranger, each once.
     WatchLog log;
     const auto watching = watch({0x38C2, std::nullopt}, log);
-    settle();
+    ASSERT_TRUE(loop.runUntil([&] { return log.matchedWhenPresentReported.has_value(); }));
     std::vector<std::uint16_t> products;
     for (const auto& device : log.matched) {
         products.push_back(device->info().productId);
@@ -151,7 +150,7 @@ TEST_F(LinuxHidManagerMockTest, FollowsADongleOfSeveralInterfacesInAndOut) {
     const auto corvane = dongle(HeadsetSubtype::corvane);
     WatchLog log;
     const auto watching = watch({0x248A, 0x9268}, log);
-    settle();
+    ASSERT_TRUE(loop.runUntil([&] { return log.matchedWhenPresentReported.has_value(); }));
     ASSERT_TRUE(log.matched.empty());
 
     corvane->plug();

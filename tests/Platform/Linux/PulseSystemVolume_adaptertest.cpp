@@ -12,6 +12,7 @@
 #include "Platform/Linux/PulseSystemVolume.h"
 #include "Platform/Linux/SocketAppearanceWatch.h"
 #include "Support/DesktopTestFiles.h"
+#include "Support/EventDeadline.h"
 #include "Support/LogTail.h"
 #include "Support/ManualRunLoop.h"
 #include "Support/PrivateSoundServer.h"
@@ -30,7 +31,7 @@ TEST(PulseSystemVolume, WithoutASoundServerTheVolumeIsUnknownAndNothingIsReporte
     int changes = 0;
     control.setChangeHandler([&changes] { ++changes; });
 
-    EXPECT_FALSE(control.waitUntilSettled(std::chrono::seconds(10)));
+    EXPECT_FALSE(control.waitUntilSettled(testing::eventDeadline));
     EXPECT_EQ(control.volume(), std::nullopt);
     EXPECT_FALSE(control.setVolume(0.5));
 
@@ -55,7 +56,7 @@ TEST(PulseSystemVolume, WithoutLibpulseTheLogSaysSoAndTheVolumeStaysUnknown) {
         const testing::LogTail log;
         {
             PulseSystemVolume control(runLoop);
-            EXPECT_FALSE(control.waitUntilSettled(std::chrono::seconds(10)));
+            EXPECT_FALSE(control.waitUntilSettled(testing::eventDeadline));
             EXPECT_EQ(control.volume(), std::nullopt);
             EXPECT_FALSE(control.setVolume(0.5));
             runLoop.runPending();
@@ -85,8 +86,7 @@ class PulseSystemVolumeServerTest : public ::testing::Test {
 
     // Waits on the run loop for the notification to have told `level`.
     bool notified(int level) {
-        return runLoop.runUntil([&] { return !levels.empty() && levels.back() == level; },
-                                std::chrono::seconds(10));
+        return runLoop.runUntil([&] { return !levels.empty() && levels.back() == level; });
     }
 
     testing::PrivateSoundServer server;
@@ -97,7 +97,7 @@ class PulseSystemVolumeServerTest : public ::testing::Test {
 
 TEST_F(PulseSystemVolumeServerTest, ReadsSetsAndFollowsTheDefaultOutput) {
     PulseSystemVolume control(runLoop, server.address());
-    ASSERT_TRUE(control.waitUntilSettled(std::chrono::seconds(10)));
+    ASSERT_TRUE(control.waitUntilSettled(testing::eventDeadline));
     EXPECT_NEAR(control.volume().value_or(-1), 0.40, 0.005);
 
     const auto token = center.addObserver(
@@ -139,7 +139,7 @@ TEST_F(PulseSystemVolumeServerTest, ReadsSetsAndFollowsTheDefaultOutput) {
 TEST_F(PulseSystemVolumeServerTest, AServerThatGoesAwayLeavesTheVolumeUnknownUntilItComesBack) {
     constexpr auto retry = std::chrono::seconds(5);
     PulseSystemVolume control(runLoop, server.address(), retry);
-    ASSERT_TRUE(control.waitUntilSettled(std::chrono::seconds(10)));
+    ASSERT_TRUE(control.waitUntilSettled(testing::eventDeadline));
     int changes = 0;
     SystemVolumeManager manager;
     manager.setVolumeDidChange([&changes](int) { ++changes; });
@@ -147,11 +147,11 @@ TEST_F(PulseSystemVolumeServerTest, AServerThatGoesAwayLeavesTheVolumeUnknownUnt
     EXPECT_TRUE(manager.isAvailable());
     // The first reading's change is posted to the run loop after the reading settles: taken
     // here, it cannot pass for the server's loss below on a slow machine.
-    ASSERT_TRUE(runLoop.runUntil([&] { return changes > 0; }, std::chrono::seconds(10)));
+    ASSERT_TRUE(runLoop.runUntil([&] { return changes > 0; }));
     changes = 0;
 
     server.stop();
-    ASSERT_TRUE(runLoop.runUntil([&] { return changes > 0; }, std::chrono::seconds(10)));
+    ASSERT_TRUE(runLoop.runUntil([&] { return changes > 0; }));
     EXPECT_EQ(control.volume(), std::nullopt);
     EXPECT_FALSE(control.setVolume(0.5));
     EXPECT_FALSE(manager.isAvailable());
@@ -162,7 +162,7 @@ TEST_F(PulseSystemVolumeServerTest, AServerThatGoesAwayLeavesTheVolumeUnknownUnt
     ASSERT_TRUE(server.isRunning()) << server.error();
     changes = 0;
     runLoop.advance(retry);
-    ASSERT_TRUE(runLoop.runUntil([&] { return changes > 0; }, std::chrono::seconds(10)));
+    ASSERT_TRUE(runLoop.runUntil([&] { return changes > 0; }));
     EXPECT_TRUE(manager.isAvailable());
     EXPECT_TRUE(control.setVolume(0.5));
 }
@@ -173,14 +173,14 @@ TEST(PulseSystemVolume, AServerThatStartsLaterIsFoundAtOnceWithoutWaitingForARet
     PulseSystemVolume control(runLoop, server.address());
     int changes = 0;
     control.setChangeHandler([&changes] { ++changes; });
-    EXPECT_FALSE(control.waitUntilSettled(std::chrono::seconds(10)));
+    EXPECT_FALSE(control.waitUntilSettled(testing::eventDeadline));
     runLoop.runPending();
 
     // Its socket appearing is enough: no virtual time passes, so no retry falls due.
     server.start();
     ASSERT_TRUE(server.isRunning()) << server.error();
     const RunLoop::TimePoint started = runLoop.now();
-    ASSERT_TRUE(runLoop.runUntil([&] { return changes > 0; }, std::chrono::seconds(10)));
+    ASSERT_TRUE(runLoop.runUntil([&] { return changes > 0; }));
     EXPECT_TRUE(control.volume().has_value());
     EXPECT_EQ(runLoop.now(), started);
 }

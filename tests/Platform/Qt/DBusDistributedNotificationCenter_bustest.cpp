@@ -8,6 +8,7 @@
 #include "Platform/Qt/DBusDistributedNotificationCenter.h"
 #include "Platform/Qt/SessionBusNames.h"
 #include "QtSupport/SharedBus.h"
+#include "Support/EventDeadline.h"
 
 namespace quorvel {
 namespace {
@@ -33,7 +34,8 @@ TEST(DBusDistributedNotificationCenter, DeliversANameWithItsObjectAndSender) {
 
     ASSERT_TRUE(poster.post("somethingElse", notifyingAppId));
     ASSERT_TRUE(poster.post("terminateAppLauncher", notifyingAppId));
-    ASSERT_TRUE(QTest::qWaitFor([&received] { return !received.empty(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&received] { return !received.empty(); },
+                                testing::eventDeadlineMilliseconds));
     ASSERT_EQ(received.size(), 1u);
     EXPECT_EQ(received[0].name, "terminateAppLauncher");
     EXPECT_EQ(received[0].object, notifyingAppId);
@@ -60,7 +62,8 @@ TEST(DBusDistributedNotificationCenter, TakesOnlyTheObjectAndTheSenderItAsksFor)
     ASSERT_TRUE(fromApp.post("terminateAppLauncher", "com.example.Other"));
     ASSERT_TRUE(fromApp.post("terminateAppLauncher", notifyingAppId));
     // Deliveries keep their order, so anything wrongly let through would be here by now.
-    ASSERT_TRUE(QTest::qWaitFor([&received] { return !received.empty(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&received] { return !received.empty(); },
+                                testing::eventDeadlineMilliseconds));
     ASSERT_EQ(received.size(), 1u);
     EXPECT_EQ(received[0].object, notifyingAppId);
     EXPECT_EQ(received[0].sender, app.connection().baseService().toStdString());
@@ -74,7 +77,8 @@ TEST(DBusDistributedNotificationCenter, TakesOnlyTheObjectAndTheSenderItAsksFor)
         [&sentinelArrived](const DistributedNotification&) { sentinelArrived = true; });
     ASSERT_TRUE(fromApp.post("terminateAppLauncher", notifyingAppId));
     ASSERT_TRUE(fromApp.post("sentinel", notifyingAppId));
-    ASSERT_TRUE(QTest::qWaitFor([&sentinelArrived] { return sentinelArrived; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&sentinelArrived] { return sentinelArrived; },
+                                testing::eventDeadlineMilliseconds));
     EXPECT_EQ(received.size(), 1u);
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Platform/Qt/QtRunLoop.h"
+#include "Support/EventDeadline.h"
 
 namespace quorvel {
 namespace {
@@ -29,7 +30,8 @@ TEST(QtRunLoopTest, RunsTasksPostedFromAnyThreadOnItsOwnThreadInOrder) {
     bool otherThreadIsLoop = true;
     std::thread([&] { otherThreadIsLoop = loop.isLoopThread(); }).join();
     EXPECT_FALSE(otherThreadIsLoop);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return order.size() == 3; }, 2000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return order.size() == 3; }, testing::eventDeadlineMilliseconds));
     EXPECT_EQ(order, (std::vector<int>{0, 1, 2}));
     EXPECT_TRUE(allOnLoopThread);
 }
@@ -44,13 +46,16 @@ TEST(QtRunLoopTest, TimersFireUntilTheirHandleGoes) {
     {
         TimerHandle dropped = loop.startTimer(5ms, false, [&] { ++cancelled; });
     }
-    EXPECT_TRUE(QTest::qWaitFor([&] { return repeated >= 3; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return repeated >= 3; }, testing::eventDeadlineMilliseconds));
     EXPECT_EQ(once, 1);
     EXPECT_FALSE(single.isValid());
     EXPECT_EQ(cancelled, 0);
     repeating.cancel();
     const int seen = repeated;
-    QTest::qWait(30);
+    // A timer started after the cancel fires after the cancelled one would have, several times.
+    bool later = false;
+    const TimerHandle marker = loop.startTimer(30ms, false, [&] { later = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return later; }, testing::eventDeadlineMilliseconds));
     EXPECT_EQ(repeated, seen);
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Platform/Qt/TerminationSignals.h"
+#include "Support/EventDeadline.h"
 
 namespace quorvel {
 namespace {
@@ -39,7 +40,7 @@ void forEachWatchedSignal(Body body) {
 // Runs the event loop until the watcher's handler has quit it; false when it never did.
 bool runUntilQuit(QEventLoop& loop) {
     bool timedOut = false;
-    QTimer::singleShot(10000, &loop, [&] {
+    QTimer::singleShot(testing::eventDeadlineMilliseconds, &loop, [&] {
         timedOut = true;
         loop.quit();
     });

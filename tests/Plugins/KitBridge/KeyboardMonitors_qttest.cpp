@@ -12,6 +12,7 @@
 
 #include "Ports/AppKitBridgeLoader.h"
 #include "Shared/Bridge/MacKeyCodes.h"
+#include "Support/EventDeadline.h"
 
 namespace quorvel {
 namespace {
@@ -277,7 +278,7 @@ TEST_F(KeyboardMonitors, AKeyThatTravelsThroughWidgetsIsReportedOnce) {
     top.show();
     QApplication::setActiveWindow(&top);
     label->setFocus();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&top));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&top, testing::eventDeadlineMilliseconds));
 
     DeliveryCounter counter;
     qApp->installEventFilter(&counter);

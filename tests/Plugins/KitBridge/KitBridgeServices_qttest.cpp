@@ -10,6 +10,7 @@
 
 #include "Ports/AppKitBridgeLoader.h"
 #include "QtSupport/TestInstall.h"
+#include "Support/EventDeadline.h"
 #include "Support/ScratchFolder.h"
 
 namespace quorvel {
@@ -105,7 +106,7 @@ TEST(KitBridgeServices, OpensOnlyWebAndMailAddresses) {
             return xdgOpen.calls().find("mailto:") != std::string::npos &&
                    xdgOpen.calls().find("https:") != std::string::npos;
         },
-        10000));
+        testing::eventDeadlineMilliseconds));
     const std::string opened = xdgOpen.calls();
     EXPECT_NE(opened.find("https://example.com/support?lang=en&q=a%20b\n"), std::string::npos);
     EXPECT_NE(opened.find("mailto:support@example.com\n"), std::string::npos);
@@ -162,7 +163,7 @@ StandInRun runStandIn(const std::filesystem::path& program, const std::filesyste
     process.setProcessEnvironment(environment);
     process.start(QString::fromStdString(program.string()), {"--relaunch"});
     StandInRun run;
-    if (!process.waitForFinished(30000)) {
+    if (!process.waitForFinished(testing::eventDeadlineMilliseconds)) {
         process.kill();
         process.waitForFinished();
         return run;
@@ -188,7 +189,7 @@ TEST(KitBridgeServices, LaunchMainAppStartsANewInstanceOfTheInstalledApplication
             const std::string lines = readTextFile(log);
             return std::count(lines.begin(), lines.end(), '\n') >= 3;
         },
-        20000))
+        testing::eventDeadlineMilliseconds))
         << readTextFile(log);
     const std::string lines = readTextFile(log);
     EXPECT_NE(lines.find("relaunch ok"), std::string::npos) << lines;

@@ -124,7 +124,7 @@ class AppUpdaterRoadTest : public ::testing::Test {
 TEST_F(AppUpdaterRoadTest, ASignedNewerVersionIsDownloadedVerifiedInstalledAndRelaunchedSilently) {
     feed = testing::appcastFeed({release("1.0.0.5"), release("1.0.1.0")});
     start(true);
-    ASSERT_TRUE(loop.runUntil([this] { return terminated == 1; }, std::chrono::seconds(20)))
+    ASSERT_TRUE(loop.runUntil([this] { return terminated == 1; }))
         << ::testing::PrintToString(logs);
 
     EXPECT_EQ(readTextFile(prefix / "bin/quorvel"), "new");
