@@ -41,6 +41,7 @@
 #include "Shared/SharedContents.h"
 #include "Support/ChildProcess.h"
 #include "Support/DesktopTestFiles.h"
+#include "Support/EventDeadline.h"
 #include "Support/FixtureFiles.h"
 #include "Support/PrivateDisplay.h"
 #include "Support/PrivateSessionBus.h"
@@ -95,10 +96,10 @@ class ApplicationLifecycleTest : public ::testing::Test {
     // waits for the application itself, not for the reader its output goes through.
     bool waitForMoreOutput() {
         if (!readsThroughAReader) {
-            return app.waitForReadyRead(60000);
+            return app.waitForReadyRead(testing::eventDeadlineMilliseconds);
         }
-        app.waitForBytesWritten(60000);
-        return reader.waitForReadyRead(60000);
+        app.waitForBytesWritten(testing::eventDeadlineMilliseconds);
+        return reader.waitForReadyRead(testing::eventDeadlineMilliseconds);
     }
 
     // Takes what the application wrote since the last read.
@@ -145,10 +146,11 @@ class ApplicationLifecycleTest : public ::testing::Test {
         } else {
             app.start(launcher.front(), launcher.mid(1) << application);
         }
-        ASSERT_TRUE(app.waitForStarted(30000));
+        ASSERT_TRUE(app.waitForStarted(testing::eventDeadlineMilliseconds));
         if (readsThroughAReader) {
             reader.start(QStringLiteral("cat"), {});
-            ASSERT_TRUE(reader.waitForStarted(30000)) << reader.errorString().toStdString();
+            ASSERT_TRUE(reader.waitForStarted(testing::eventDeadlineMilliseconds))
+                << reader.errorString().toStdString();
         }
         static const QRegularExpression cardsShown(QStringLiteral("quorvel: device cards: \\S"));
         ASSERT_NO_FATAL_FAILURE(waitForOutput(cardsShown));
@@ -189,7 +191,7 @@ class ApplicationLifecycleTest : public ::testing::Test {
     // As waitUntilLogged, for the application `process` started with its folders in `itsHome`.
     static void waitUntilLoggedBy(QProcess& process, const fs::path& itsHome,
                                   const std::string& text) {
-        const QDeadlineTimer deadline(std::chrono::seconds(60));
+        const QDeadlineTimer deadline(testing::eventDeadline);
         while (sessionLogOf(itsHome).find(text) == std::string::npos) {
             ASSERT_FALSE(deadline.hasExpired()) << "not logged: " << text << "\n"
                                                 << sessionLogOf(itsHome);
@@ -305,7 +307,7 @@ class ApplicationLifecycleTest : public ::testing::Test {
     }
 
     int waitForTheEnd() {
-        EXPECT_TRUE(app.waitForFinished(60000));
+        EXPECT_TRUE(app.waitForFinished(testing::eventDeadlineMilliseconds));
         readOutput();
         return storedSafeHearingLevel();
     }
@@ -372,7 +374,7 @@ class ApplicationLifecycleTest : public ::testing::Test {
     // application ended first).
     nlohmann::json waitForAlert() {
         static const QString prefix = QStringLiteral("quorvel: alert: ");
-        const QDeadlineTimer deadline(std::chrono::seconds(60));
+        const QDeadlineTimer deadline(testing::eventDeadline);
         for (;;) {
             for (const QString& line : output.split(QLatin1Char('\n'))) {
                 if (line.startsWith(prefix)) {
@@ -490,7 +492,7 @@ TEST_F(ApplicationLifecycleTest, ASignalQuitThatCannotStoreTheSettingsSaysWhatIs
         std::ofstream(home / "config" / bundle()) << "not a folder";
     });
     ASSERT_EQ(::kill(static_cast<pid_t>(app.processId()), SIGTERM), 0);
-    EXPECT_TRUE(app.waitForFinished(60000));
+    EXPECT_TRUE(app.waitForFinished(testing::eventDeadlineMilliseconds));
     EXPECT_EQ(app.exitStatus(), QProcess::NormalExit);
     const std::string log = sessionLog();
     expectLoggedOnce(log, "Settings cannot be saved (the settings folder");
@@ -818,7 +820,7 @@ TEST_F(ApplicationLifecycleTest, AStartInAnotherSessionLeavesARunningUpdatesFile
     second.start(QString::fromStdString(
                      (testing::buildDirectory() / "test-app" / "bin" / "quorvel").string()),
                  {});
-    ASSERT_TRUE(second.waitForStarted(30000));
+    ASSERT_TRUE(second.waitForStarted(testing::eventDeadlineMilliseconds));
     ASSERT_NO_FATAL_FAILURE(waitUntilLoggedBy(second, secondHome, removedLeftovers))
         << testing::readTextFile(secondHome / "output");
     expectLoggedOnce(sessionLogOf(secondHome), std::string("Removed 1") + removedLeftovers);
@@ -832,7 +834,7 @@ TEST_F(ApplicationLifecycleTest, AStartInAnotherSessionLeavesARunningUpdatesFile
     app.write("quit\n");
     EXPECT_EQ(waitForACleanEnd(), 2);
     second.write("quit\n");
-    EXPECT_TRUE(second.waitForFinished(60000));
+    EXPECT_TRUE(second.waitForFinished(testing::eventDeadlineMilliseconds));
     EXPECT_EQ(filesIn(temporary), std::vector<std::string>{});
     EXPECT_EQ(testing::ScratchFolder::sortedNames(instances.string()), std::vector<std::string>{});
 }
@@ -1211,7 +1213,7 @@ TEST_F(ApplicationLifecycleTest, AStartWithAStandardStreamClosedShowsTheWindowAn
                       onADisplayWithAStreamClosed(environment, display, stream);
                   },
                   {"sh", "-c", QString::fromStdString("exec \"$0\" " + closed(stream))}));
-        EXPECT_EQ(testing::waitForAWindowToShow(display.name(), std::chrono::seconds(60)), "");
+        EXPECT_EQ(testing::waitForAWindowToShow(display.name(), testing::eventDeadline), "");
         ASSERT_NO_FATAL_FAILURE(editSafeHearingLevel(2));
         ASSERT_NO_FATAL_FAILURE(sendSignal(SIGTERM));
         EXPECT_EQ(waitForACleanEnd(), 2) << output.toStdString();
@@ -1245,7 +1247,7 @@ TEST_F(ApplicationLifecycleTest, TheLauncherStartedWithAStandardStreamClosedStar
         const EndsTheRunningInstance endsTheApplication;
         ASSERT_NO_FATAL_FAILURE(
             waitForOutput(QStringLiteral("quorvel: the launcher ended with 0")));
-        EXPECT_EQ(testing::waitForAWindowToShow(display.name(), std::chrono::seconds(60)), "");
+        EXPECT_EQ(testing::waitForAWindowToShow(display.name(), testing::eventDeadline), "");
         ASSERT_NO_FATAL_FAILURE(editSafeHearingLevel(2));
         const pid_t application = runningInstance();
         ASSERT_GT(application, 0);
@@ -1293,7 +1295,7 @@ class UpdateOnOffer {
         });
         server_.start(QString::fromStdString(testing::fixturePath("AppcastServer/appcast-server")),
                       {QString::fromStdString((folder / "served").string())});
-        EXPECT_TRUE(server_.waitForReadyRead(30000))
+        EXPECT_TRUE(server_.waitForReadyRead(testing::eventDeadlineMilliseconds))
             << server_.readAllStandardError().toStdString();
         address_ = server_.readLine().trimmed().toStdString();
         testing::writeTextFile(
@@ -1330,7 +1332,7 @@ class UpdateOnOffer {
     // The feed goes out: the application's check finds the update.
     void offer() {
         server_.write("\n");
-        server_.waitForBytesWritten(30000);
+        server_.waitForBytesWritten(testing::eventDeadlineMilliseconds);
     }
     // Whether the updated application has said that it started, waiting up to `wait` for it.
     bool relaunchedWithin(std::chrono::milliseconds wait) const {
@@ -1440,7 +1442,7 @@ TEST_F(ApplicationLifecycleTest, AnUpdatesRelaunchAsksFirstAndLeavesOneInstanceR
         }
         if (relaunches) {
             waitForACleanEnd();
-            EXPECT_TRUE(update.relaunchedWithin(std::chrono::seconds(60)));
+            EXPECT_TRUE(update.relaunchedWithin(testing::eventDeadline));
         } else {
             alert = waitForAlert();
             EXPECT_EQ(alert.value("title", ""), "Update Installed");

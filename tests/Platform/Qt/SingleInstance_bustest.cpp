@@ -11,6 +11,7 @@
 #include "Platform/Qt/SingleInstance.h"
 #include "QtSupport/SharedBus.h"
 #include "Support/DesktopTestFiles.h"
+#include "Support/EventDeadline.h"
 #include "Support/ScratchFolder.h"
 
 namespace quorvel {
@@ -92,7 +93,7 @@ class TwoStarts : public ::testing::TestWithParam<bool> {
         process.start(QString::fromStdString(
                           (testing::buildDirectory() / "test-app" / "bin" / "quorvel").string()),
                       {});
-        ASSERT_TRUE(process.waitForStarted(30000));
+        ASSERT_TRUE(process.waitForStarted(testing::eventDeadlineMilliseconds));
     }
 
     // Starts the first instance and waits until its device cards show: it runs its event loop.
@@ -100,7 +101,8 @@ class TwoStarts : public ::testing::TestWithParam<bool> {
         ASSERT_NO_FATAL_FAILURE(start(first));
         QByteArray said;
         while (!said.contains("quorvel: device cards: ")) {
-            ASSERT_TRUE(first.waitForReadyRead(60000)) << said.toStdString();
+            ASSERT_TRUE(first.waitForReadyRead(testing::eventDeadlineMilliseconds))
+                << said.toStdString();
             said += first.readAll();
         }
     }
@@ -108,13 +110,13 @@ class TwoStarts : public ::testing::TestWithParam<bool> {
     // Starts a second instance and waits until it has ended; what it said.
     std::string startASecond() {
         start(second);
-        EXPECT_TRUE(second.waitForFinished(60000));
+        EXPECT_TRUE(second.waitForFinished(testing::eventDeadlineMilliseconds));
         return second.readAll().toStdString();
     }
 
     void endTheFirst() {
         first.terminate();
-        EXPECT_TRUE(first.waitForFinished(60000));
+        EXPECT_TRUE(first.waitForFinished(testing::eventDeadlineMilliseconds));
     }
 
     // Gone last: the instances end first.

@@ -38,6 +38,7 @@
 #include "Features/DeviceDetail/Keyboard/Pallix/Views/Mappings/MacroEditor/KPX_MacroRecorderView.h"
 #include "QuitOnSignal.h"
 #include "Shared/Bridge/MacKeyCodes.h"
+#include "Support/EventDeadline.h"
 #include "UiSupport/AppWindowFixture.h"
 #include "UiSupport/LogFilesText.h"
 #include "UiSupport/QuestionKeys.h"
@@ -699,7 +700,7 @@ class MacroEditorOnTheWayOut : public MacroEditorInTheWindow {
             },
             Qt::QueuedConnection);
         // Should a quit be asked for and refused, the test ends rather than wait for ever.
-        QTimer::singleShot(std::chrono::seconds(30), &context,
+        QTimer::singleShot(eventDeadline, &context,
                            [] { QCoreApplication::exit(stillRunning + 1); });
         return QApplication::exec() == 0 && watch.quit;
     }
@@ -1008,7 +1009,7 @@ TEST_P(MacroEditorDroppedOnASignal, TheLogNamesTheMacroTheQuitDrops) {
         QMetaObject::invokeMethod(
             &context, [] { ::raise(SIGTERM); }, Qt::QueuedConnection);
         // Should the signal not quit, the test ends rather than wait for ever.
-        QTimer::singleShot(std::chrono::seconds(30), &context, [] { QCoreApplication::exit(1); });
+        QTimer::singleShot(eventDeadline, &context, [] { QCoreApplication::exit(1); });
         quit = QApplication::exec() == 0;
     }
     ::signal(SIGTERM, previous);
