@@ -28,7 +28,10 @@ done
 ]==])
     file(CHMOD "${SCRATCH}/${stand_in}" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 endforeach()
-set(environment "PATH=${SCRATCH}/bin:$ENV{PATH}" "TMPDIR=${SCRATCH}/tmp" CI=true)
+# The copies run as a run of their own: a full run around this check (CI's) would otherwise hand
+# them its step's name, and take their made-up red steps for its own.
+set(environment --unset=QUORVEL_STEP --unset=QUORVEL_RED_STEPS
+    "PATH=${SCRATCH}/bin:$ENV{PATH}" "TMPDIR=${SCRATCH}/tmp" CI=true)
 
 # A step stops at its first red command: the ThreadSanitizer tests do not run after a red check.
 expect_run("scripts/test with its AddressSanitizer tests and the ThreadSanitizer part red"
