@@ -183,22 +183,22 @@ TEST(KitBridgeServices, LaunchMainAppStartsANewInstanceOfTheInstalledApplication
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     EXPECT_NE(run.errors.find("ZentrikAppBridge ✅启动程序成功！✅"), std::string::npos)
         << run.errors;
-    // The first instance, then the one it started.
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&log] {
-            const std::string lines = readTextFile(log);
-            return std::count(lines.begin(), lines.end(), '\n') >= 3;
-        },
-        testing::eventDeadlineMilliseconds))
+    // The first instance, then the one it started: each says it started.
+    const auto starts = [&log] {
+        const std::string lines = readTextFile(log);
+        std::size_t count = 0;
+        for (std::size_t at = lines.find("started"); at != std::string::npos;
+             at = lines.find("started", at + 1)) {
+            ++count;
+        }
+        return count;
+    };
+    EXPECT_TRUE(
+        QTest::qWaitFor([&starts] { return starts() >= 2; }, testing::eventDeadlineMilliseconds))
         << readTextFile(log);
     const std::string lines = readTextFile(log);
     EXPECT_NE(lines.find("relaunch ok"), std::string::npos) << lines;
-    std::size_t starts = 0;
-    for (std::size_t at = lines.find("started"); at != std::string::npos;
-         at = lines.find("started", at + 1)) {
-        ++starts;
-    }
-    EXPECT_EQ(starts, 2u) << lines;
+    EXPECT_EQ(starts(), 2u) << lines;
 }
 
 TEST(KitBridgeServices, LaunchMainAppReportsAMissingApplication) {
