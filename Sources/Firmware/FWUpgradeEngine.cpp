@@ -12,6 +12,7 @@
 #include "Device/Headset/Common/HeadsetFirmwareUpdateItems.h"
 #include "Device/Headset/Common/HeadsetLineRegistry.h"
 #include "Device/Managers/FirmwareDeviceManagerHooks.h"
+#include "Firmware/FirmwareUpdateContextSupport.h"
 #include "Firmware/StagedFirmwareImage.h"
 #include "Ports/Clock.h"
 #include "Ports/NeverDestroyed.h"
@@ -48,14 +49,24 @@ Result<void> versionFits(FirmwareImageKind kind, const Bytes& version,
     if (version.size() != 4) {
         return Error{ErrorCode::invalidInput, "the file name carries no four-part version"};
     }
+    const std::string image = firmwareVersionText(version);
     if (kind == FirmwareImageKind::dongle) {
         if (version[0] != 0) {
-            return Error{ErrorCode::refused, "a dongle image's version starts with 0"};
+            return Error{ErrorCode::refused,
+                         "the dongle image's version " + image + " does not start with 0"};
         }
         return {};
     }
-    if (!headsetVersion || headsetVersion->size() != 4 || (*headsetVersion)[0] != version[0]) {
-        return Error{ErrorCode::refused, "the image's version does not fit the headset's"};
+    if (!headsetVersion || headsetVersion->size() != 4) {
+        return Error{ErrorCode::refused, "the headset image's version " + image +
+                                             " cannot be matched: the headset has not reported "
+                                             "a four-part version of its own"};
+    }
+    if ((*headsetVersion)[0] != version[0]) {
+        return Error{ErrorCode::refused, "the headset image's version " + image +
+                                             " does not start with the first number of the "
+                                             "headset's own version " +
+                                             firmwareVersionText(headsetVersion)};
     }
     return {};
 }
@@ -462,11 +473,15 @@ Result<void> FWUpgradeEngine::acceptsTypeByte(const Run& run) const {
     const std::uint8_t expected = run.kind == FirmwareImageKind::dongle
                                       ? mParameters.BIN_FILE_TYPE_DONGLE
                                       : mParameters.BIN_FILE_TYPE_HEADSET;
-    if (!type || type->front() != expected) {
+    const std::string kind = run.kind == FirmwareImageKind::dongle ? "dongle" : "headset";
+    if (!type) {
         return Error{ErrorCode::invalidInput,
-                     "the image's type byte is not that of a " +
-                         std::string(run.kind == FirmwareImageKind::dongle ? "dongle" : "headset") +
-                         " image"};
+                     "the image is too short to carry the type byte of a " + kind + " image"};
+    }
+    if (type->front() != expected) {
+        return Error{ErrorCode::invalidInput,
+                     "the image's type byte is " + std::to_string(type->front()) + ", not the " +
+                         std::to_string(expected) + " of a " + kind + " image"};
     }
     return {};
 }

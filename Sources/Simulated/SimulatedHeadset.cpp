@@ -99,12 +99,13 @@ bool isDongleCommand(std::uint8_t type) {
 
 SimulatedHeadset::SimulatedHeadset(HeadsetSubtype line) : line_(line) {
     const LineProfile profile = profileOf(line);
+    const HeadsetLineRecord& record = headsetLineRecord(line);
     state_.deviceProduct = {profile.productType, 0x01, 0x02, 0x03, 0x04, 0x05};
     state_.deviceMac = {0xA0, 0xB1, 0xC2, 0xD3, 0xE4, 0xF5};
-    state_.deviceVersion = {1, 0, 3, 0};
+    state_.deviceVersion = record.simulatedHeadsetVersion;
     state_.dongleProduct = {profile.productType, 0x21, 0x02, 0x03, 0x04, 0x05};
     state_.dongleMac = {0x10, 0x21, 0x32, 0x43, 0x54, 0x65};
-    state_.dongleVersion = {1, 0, 1, 0};
+    state_.dongleVersion = record.simulatedDongleVersion;
     state_.micVolume = static_cast<std::uint8_t>((profile.micMin + profile.micMax) / 2);
     Bytes bands;
     for (std::size_t i = 0; i < CUSTOM_EQ_LENGTH / 2; ++i) {

@@ -191,16 +191,47 @@ class ApplicationLifecycleTest : public ::testing::Test {
     // As waitUntilLogged, for the application `process` started with its folders in `itsHome`.
     static void waitUntilLoggedBy(QProcess& process, const fs::path& itsHome,
                                   const std::string& text) {
+        waitUntilTheLogBy(
+            process, itsHome,
+            [&text](const std::string& log) { return log.find(text) != std::string::npos; }, text);
+    }
+    // Waits until the session's log files of `process` hold what `holds` looks for, described
+    // by `what`.
+    static void waitUntilTheLogBy(QProcess& process, const fs::path& itsHome,
+                                  const std::function<bool(const std::string& log)>& holds,
+                                  const std::string& what) {
         const QDeadlineTimer deadline(testing::eventDeadline);
-        while (sessionLogOf(itsHome).find(text) == std::string::npos) {
-            ASSERT_FALSE(deadline.hasExpired()) << "not logged: " << text << "\n"
+        while (!holds(sessionLogOf(itsHome))) {
+            ASSERT_FALSE(deadline.hasExpired()) << "not logged: " << what << "\n"
                                                 << sessionLogOf(itsHome);
             ASSERT_EQ(process.state(), QProcess::Running)
-                << "ended before it logged: " << text << "\n"
+                << "ended before it logged: " << what << "\n"
                 << sessionLogOf(itsHome);
             // Also a pause that ends as soon as the application does.
             process.waitForFinished(50);
         }
+    }
+    // Waits until the log holds `count` firmware updates that succeeded; one that failed ends the
+    // wait at once.
+    void waitForSucceededFirmwareUpdates(std::size_t count) {
+        static const std::string succeeded = "升级完成！";
+        static const std::string failed = "升级失败";
+        const auto occurrences = [](const std::string& log) {
+            std::size_t found = 0;
+            for (auto at = log.find(succeeded); at != std::string::npos;
+                 at = log.find(succeeded, at + succeeded.size())) {
+                ++found;
+            }
+            return found;
+        };
+        ASSERT_NO_FATAL_FAILURE(waitUntilTheLogBy(
+            app, home,
+            [&](const std::string& log) {
+                return occurrences(log) >= count || log.find(failed) != std::string::npos;
+            },
+            std::to_string(count) + " firmware updates that succeeded"));
+        const std::string log = sessionLog();
+        ASSERT_EQ(log.find(failed), std::string::npos) << log;
     }
 
     // Waits until the application has written what `pattern` matches on standard output or
@@ -742,6 +773,37 @@ TEST_F(ApplicationLifecycleTest, ABrokenDisplayConnectionDuringAFirmwareTransfer
     expectLoggedInOrder(
         sessionLog(), waits.toStdString(),
         "The firmware update of the Corvane headset has ended (succeeded): quitting");
+}
+
+// The README's try of a firmware update, on every card of both simulated headsets, with the
+// update server it starts (scripts/firmware-server): each card offers a newer firmware, and
+// "Update Now" downloads it, writes it into the simulated dongle's update mode and succeeds, and
+// the screen closes. The headset comes back with its old versions, so the next card is offered its
+// update again.
+TEST_F(ApplicationLifecycleTest, TheReadmesUpdateServerUpdatesEveryCardOfBothHeadsets) {
+    const testing::SimulatedUpdateServer server;
+    ASSERT_NO_FATAL_FAILURE(startWithUpdates("readme-firmware-updates", server));
+    struct Card {
+        const char* device;
+        const char* card;
+    };
+    const std::array cards{
+        Card{"type_headset_corvane", "dongle"}, Card{"type_headset_corvane", "headset"},
+        Card{"type_headset_rondel3", "dongle"}, Card{"type_headset_rondel3", "headset"}};
+    std::size_t updates = 0;
+    for (const Card& card : cards) {
+        SCOPED_TRACE(std::string(card.device) + " " + card.card);
+        ASSERT_NO_FATAL_FAILURE(command(QByteArray("firmware-page ") + card.device,
+                                        QStringLiteral("quorvel: firmware page shown")));
+        // "Update Now" shows: the server's version is newer than the one the device reports.
+        ASSERT_NO_FATAL_FAILURE(waitForOutput(
+            QRegularExpression(QStringLiteral("quorvel: firmware %1 offers \\S").arg(card.card))));
+        ASSERT_NO_FATAL_FAILURE(command(QByteArray("firmware-update-now ") + card.card,
+                                        QStringLiteral("quorvel: update now pressed")));
+        ASSERT_NO_FATAL_FAILURE(waitForSucceededFirmwareUpdates(++updates));
+        ASSERT_NO_FATAL_FAILURE(waitForOutput(QStringLiteral("quorvel: firmware page closed")));
+    }
+    EXPECT_EQ(sessionLog().find("firmware image refused"), std::string::npos) << sessionLog();
 }
 
 // An instance killed with SIGKILL in the middle of a firmware transfer ends nothing of its own:

@@ -43,24 +43,32 @@ bool shows(const QWidget* widget) {
     return widget != nullptr && widget->isVisibleTo(widget->window()) && widget->isVisible();
 }
 
-// The firmware page on show and its cards' bodies by name, the dongle's first.
-std::vector<std::pair<std::string, FirmwareUpdateView*>> firmwareCards(MainWindow& window) {
+// The firmware page on show, if any.
+FirmwareViewController* shownFirmwarePage(MainWindow& window) {
     for (FirmwareViewController* page : window.findChildren<FirmwareViewController*>()) {
-        if (!shows(page)) {
-            continue;
+        if (shows(page)) {
+            return page;
         }
-        std::vector<std::pair<std::string, FirmwareUpdateView*>> cards;
-        const std::vector<FeatureCardView*> views = page->cardViews();
-        for (std::size_t index = 0; index < views.size(); ++index) {
-            auto* body = qobject_cast<FirmwareUpdateView*>(views[index]->contentView());
-            if (body != nullptr) {
-                const bool dongle = page->dongleFirmware() != nullptr && index == 0;
-                cards.emplace_back(dongle ? "dongle" : "headset", body);
-            }
-        }
-        return cards;
     }
-    return {};
+    return nullptr;
+}
+
+// The cards' bodies of the firmware page on show by name, the dongle's first.
+std::vector<std::pair<std::string, FirmwareUpdateView*>> firmwareCards(MainWindow& window) {
+    FirmwareViewController* page = shownFirmwarePage(window);
+    if (page == nullptr) {
+        return {};
+    }
+    std::vector<std::pair<std::string, FirmwareUpdateView*>> cards;
+    const std::vector<FeatureCardView*> views = page->cardViews();
+    for (std::size_t index = 0; index < views.size(); ++index) {
+        auto* body = qobject_cast<FirmwareUpdateView*>(views[index]->contentView());
+        if (body != nullptr) {
+            const bool dongle = page->dongleFirmware() != nullptr && index == 0;
+            cards.emplace_back(dongle ? "dongle" : "headset", body);
+        }
+    }
+    return cards;
 }
 
 // The page compares versions as it is about to show and does not look again when a version comes
@@ -170,6 +178,14 @@ void FirmwarePageTestCommands::watch() {
             firmwarePageType_.reset();
             writeStandardErrorLine("quorvel: no firmware page");
         }
+    }
+    if (shownFirmwarePage(*window_) != nullptr) {
+        firmwarePageOnShow_ = true;
+    } else if (firmwarePageOnShow_) {
+        // A page opened again tells all that its cards show anew.
+        firmwarePageOnShow_ = false;
+        reported_.clear();
+        writeStandardErrorLine("quorvel: firmware page closed");
     }
     for (const auto& [name, body] : firmwareCards(*window_)) {
         std::vector<std::pair<std::string, std::string>> shown{

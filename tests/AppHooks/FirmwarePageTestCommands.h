@@ -26,7 +26,9 @@ namespace testing {
 //       takes input ("quorvel: update now pressed"; "quorvel: update now refused").
 // While a firmware page shows, each card tells on standard error what it shows as it changes:
 // "quorvel: firmware <dongle|headset> status: <the status text>", "... offers <version>" while
-// "Update Now" shows, "... progress: <n>%" while the progress shows.
+// "Update Now" shows, "... progress: <n>%" while the progress shows. "quorvel: firmware page
+// closed" tells that no firmware page shows any more (its screen closed, or another page took its
+// place).
 class FirmwarePageTestCommands final {
   public:
     explicit FirmwarePageTestCommands(MainWindow& window);
@@ -48,6 +50,8 @@ class FirmwarePageTestCommands final {
     std::optional<DeviceType> firmwarePageType_;
     // Until when the device and then the firmware page's button are waited for, while they are.
     std::optional<std::chrono::steady_clock::time_point> firmwarePageDeadline_;
+    // Whether a firmware page showed at the last look.
+    bool firmwarePageOnShow_ = false;
     std::map<std::string, std::string> reported_;
 };
 

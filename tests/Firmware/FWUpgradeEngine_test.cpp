@@ -7,19 +7,24 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <future>
 #include <mutex>
 #include <stdexcept>
 #include <system_error>
 #include <thread>
 #include <vector>
 
+#include "Device/Headset/Common/HeadsetLineRegistry.h"
 #include "Device/Managers/HeadsetManagerFixture.h"
+#include "Firmware/FirmwareUpdateContextSupport.h"
 #include "Firmware/HeadsetCorvaneFWUpgradeManager.h"
 #include "Firmware/HeadsetRondel3FWUpgradeManager.h"
 #include "Firmware/HeadsetTamberPallixFWUpgradeManagers.h"
+#include "Simulated/SimulatedHeadset.h"
 #include "Simulated/SimulatedUpdateModeDevice.h"
 #include "Support/FakeFirmwareDeviceManagerHooks.h"
 #include "Support/FirmwareTestFolder.h"
+#include "Support/LogTail.h"
 #include "Support/UpgradeRecorder.h"
 #include "Support/VirtualClock.h"
 #include "Utils/ByteUtils.h"
@@ -693,77 +698,105 @@ TEST_F(FWUpgradeTest, ARefusedImageEndsBeforeTheDeviceManagerIsTouched) {
     HeadsetCorvaneFWUpgradeManager corvane(hooks, usb, clock);
     HeadsetPallixFWUpgradeManager pallix(hooks, usb, clock);
     HeadsetTamberFWUpgradeManager tamber(hooks, usb, clock);
+    // A headset that has not told its version yet.
+    FakeFirmwareDeviceManagerHooks unversioned;
+    HeadsetRondel3FWUpgradeManager rondel3Unversioned(unversioned, usb, clock);
     const auto dongleV1 =
         folder.write("QW5283_Dongle_V1.1.2.3_A_B.bin", FirmwareTestFolder::pattern(10));
     const auto headsetV2 =
         folder.write("QW5283_Headphone_V2.0.0.1_A_B.bin", FirmwareTestFolder::pattern(10));
+    const auto headsetV1 =
+        folder.write("QW5283_Headphone_V1.0.0.1_A_B.bin", FirmwareTestFolder::pattern(10));
     const auto dongleV0 =
         folder.write("QW5283_Dongle_V0.1.2.3_A_B.bin", FirmwareTestFolder::pattern(10));
     const auto corvaneHeadsetFile = folder.write("ch.bin", corvaneImage(33000, 1));
     const auto fifo = (folder.path() / "QW5283_Dongle_V0.0.0.1_F_G.bin").string();
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
 
+    // Each refusal logs what is wrong with the image.
     struct Case {
         const char* name;
         std::function<FWUpgradeRequestResult(UpgradeRecorder<R3>&)> request;
         Reports reports;
+        std::string logged;
     };
     const auto typed = [](auto& recorder) {
         return [&recorder](auto status, int p) {
             recorder.callback()(upgradeStatusCast<R3>(status), p);
         };
     };
+    const std::string refused = "firmware image refused: ";
     const std::vector<Case> cases{
         {"dongle version 1",
          [&](auto& r) { return rondel3.upgradeDongle(dongleV1, r.callback()); },
-         {{1, 0}, {2, 0}, {13, 100}}},
+         {{1, 0}, {2, 0}, {13, 100}},
+         refused + "the dongle image's version 1.1.2.3 does not start with 0"},
         {"headset of another major version",
          [&](auto& r) { return rondel3.upgradeHeadset(headsetV2, r.callback()); },
-         {{14, 0}, {15, 0}, {27, 100}}},
+         {{14, 0}, {15, 0}, {27, 100}},
+         refused + "the headset image's version 2.0.0.1 does not start with the first number of "
+                   "the headset's own version 1.0.0.0"},
+        {"headset that has not told its version",
+         [&](auto& r) { return rondel3Unversioned.upgradeHeadset(headsetV1, r.callback()); },
+         {{14, 0}, {15, 0}, {27, 100}},
+         refused + "the headset image's version 1.0.0.1 cannot be matched: the headset has not "
+                   "reported a four-part version of its own"},
         {"a dongle file given as headset",
          [&](auto& r) { return rondel3.upgradeHeadset(dongleV0, r.callback()); },
-         {{14, 0}, {15, 0}, {27, 100}}},
+         {{14, 0}, {15, 0}, {27, 100}},
+         refused + "the file name is not that of a Headphone image of this line"},
         {"missing file",
          [&](auto& r) { return rondel3.upgradeDongle(dongleV0 + ".gone.bin", r.callback()); },
-         {{1, 0}, {2, 0}, {13, 100}}},
+         {{1, 0}, {2, 0}, {13, 100}},
+         refused + "cannot open the image"},
         {"a FIFO",
          [&](auto& r) { return rondel3.upgradeDongle(fifo, r.callback()); },
-         {{1, 0}, {2, 0}, {13, 100}}},
+         {{1, 0}, {2, 0}, {13, 100}},
+         refused + "the image is not a regular file"},
         {"server dongle image of version 1",
          [&](auto& r) {
              return rondel3.upgradeServerImage(dongleV0, FirmwareImageKind::dongle, "1.0.0.0",
                                                r.callback());
          },
-         {{1, 0}, {2, 0}, {13, 100}}},
+         {{1, 0}, {2, 0}, {13, 100}},
+         refused + "the dongle image's version 1.0.0.0 does not start with 0"},
         {"server version that is no version",
          [&](auto& r) {
              return rondel3.upgradeServerImage(dongleV0, FirmwareImageKind::dongle, "0.1.x.0",
                                                r.callback());
          },
-         {{1, 0}, {2, 0}, {13, 100}}},
+         {{1, 0}, {2, 0}, {13, 100}},
+         refused + "the server's version \"0.1.x.0\" is not a four-part version"},
         {"Corvane headset image as a dongle image",
          [&](auto& r) {
              return corvane.upgradeServerImage(corvaneHeadsetFile, FirmwareImageKind::dongle,
                                                "0.1.0.0", typed(r));
          },
-         {{1, 0}, {2, 0}, {13, 100}}},
+         {{1, 0}, {2, 0}, {13, 100}},
+         refused + "the image's type byte is 1, not the 0 of a dongle image"},
         {"Rondel 3 image on the Corvane line",
          [&](auto& r) { return corvane.upgradeDongle(dongleV0, typed(r)); },
-         {{1, 0}, {2, 0}, {13, 100}}},
+         {{1, 0}, {2, 0}, {13, 100}},
+         refused + "the image is too short to carry the type byte of a dongle image"},
         {"local file on the Tamber line",
          [&](auto& r) { return tamber.upgradeDongle(dongleV0, typed(r)); },
-         {{1, 0}, {2, 0}, {13, 100}}},
+         {{1, 0}, {2, 0}, {13, 100}},
+         refused + "the file name is not that of a Dongle image of this line"},
         {"the Pallix line has no update mode",
          [&](auto& r) { return pallix.upgradeDongle(dongleV0, typed(r)); },
-         {{1, 0}, {3, 0}, {13, 100}}},
+         {{1, 0}, {3, 0}, {13, 100}},
+         "this line has no update-mode device"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        const testing::LogTail log;
         UpgradeRecorder<R3> recorder(clock);
         EXPECT_EQ(c.request(recorder), FWUpgradeRequestResult::rejected);
         EXPECT_EQ(recorder.rawReports(), c.reports);
+        EXPECT_NE(log.text().find(c.logged), std::string::npos) << log.text();
     }
     EXPECT_TRUE(hooks.calls().empty());
+    EXPECT_TRUE(unversioned.calls().empty());
     EXPECT_EQ(rondel3.upgradeDongle(std::nullopt, {}), FWUpgradeRequestResult::noPath);
     EXPECT_FALSE(rondel3.isUpgrading());
 }
@@ -784,6 +817,48 @@ TEST_F(FWUpgradeTest, AServerImageIsAcceptedByItsRecordWhateverItsName) {
     ASSERT_TRUE(outcome);
     EXPECT_TRUE(outcome->succeeded);
     EXPECT_EQ(rondel3Dongle->image(Target::headset), image);
+}
+
+// A simulated headset or dongle reports a version that a real one of its line could have: its
+// line's upgrade takes an image of that very version from the server, judged as the line judges
+// it (by the version, or by the type byte that leads the image's four version bytes), and writes
+// it whole where the line has an update mode.
+TEST_F(FWUpgradeTest, EverySimulatedDeviceReportsAVersionItsLineTakesImagesOf) {
+    for (const HeadsetLineRecord& record : headsetLineRegistry) {
+        const SimulatedHeadsetState simulated = SimulatedHeadset(record.line).state();
+        const Bytes headsetVersion(simulated.deviceVersion.begin(), simulated.deviceVersion.end());
+        const Bytes dongleVersion(simulated.dongleVersion.begin(), simulated.dongleVersion.end());
+        hooks.setHeadsetVersion(headsetVersion);
+        const auto device = std::make_shared<SimulatedUpdateModeDevice>(clock, record.vendorId,
+                                                                        record.updateModeProductId);
+        hooks.plugOnAcknowledge(usb, device);
+        FWUpgradeEngine engine(firmwareLineParameters(record.line), hooks, usb, clock);
+        for (const auto& [kind, version] :
+             {std::pair{FirmwareImageKind::dongle, dongleVersion},
+              std::pair{FirmwareImageKind::headset, headsetVersion}}) {
+            const bool dongle = kind == FirmwareImageKind::dongle;
+            SCOPED_TRACE(std::string(record.displayName) + (dongle ? " dongle " : " headset ") +
+                         firmwareVersionText(version));
+            Bytes image = FirmwareTestFolder::pattern(33000);
+            std::copy(version.begin(), version.end(), image.begin() + FIRMWARE_TYPE_BYTES_OFFSET);
+            const auto path = folder.write("image.bin", image);
+            std::promise<FWUpgradeOutcome> told;
+            engine.upgradeServerImage(
+                path, kind, firmwareVersionText(version), {},
+                [&told](const FWUpgradeOutcome& outcome) { told.set_value(outcome); });
+            auto outcome = told.get_future();
+            ASSERT_EQ(outcome.wait_for(testing::eventDeadline), std::future_status::ready);
+            const FWUpgradeOutcome ended = outcome.get();
+            const FWUpgradeStatus refused = dongle ? FWUpgradeStatus::dongleUpgradeFileError
+                                                   : FWUpgradeStatus::headsetUpgradeFileError;
+            EXPECT_NE(rawValue(ended.status), rawValue(refused)) << "the image was refused";
+            if (record.updateModeProductId != 0) {
+                EXPECT_TRUE(ended.succeeded) << "ended with " << rawValue(ended.status);
+                EXPECT_TRUE(device->image(dongle ? Target::dongle : Target::headset) == image)
+                    << "the image was not written whole";
+            }
+        }
+    }
 }
 
 }  // namespace

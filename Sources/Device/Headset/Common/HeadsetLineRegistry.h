@@ -66,6 +66,13 @@ struct HeadsetLineRecord {
 
     // The product type byte a simulated headset of the line reports.
     std::uint8_t simulatedProductType;
+    // The firmware versions a simulated headset and its dongle of the line report, ones that a
+    // real device of the line could have and that its upgrade takes images of: a dongle image's
+    // version starts with 0, a headset image's with the headset's own first number (where a type
+    // byte tells the images apart, it is the version's first number: 0 dongle, 1 headset).
+    // scripts/firmware-server offers each a newer version.
+    std::array<std::uint8_t, 4> simulatedHeadsetVersion;
+    std::array<std::uint8_t, 4> simulatedDongleVersion;
     // Whether the application's simulated mode plugs in a dongle of the line.
     bool pluggedInSimulatedMode;
 };
@@ -91,6 +98,8 @@ inline constexpr std::array<HeadsetLineRecord, 4> headsetLineRegistry{{
      5000,
      22000,
      0x10,
+     {1, 0, 3, 0},
+     {0, 1, 0, 4},
      true},
     {HeadsetSubtype::pallix,
      "Pallix",
@@ -112,6 +121,8 @@ inline constexpr std::array<HeadsetLineRecord, 4> headsetLineRegistry{{
      3000,
      5000,
      0x11,
+     {1, 0, 3, 0},
+     {0, 1, 0, 4},
      false},
     {HeadsetSubtype::tamber,
      "Tamber",
@@ -133,6 +144,8 @@ inline constexpr std::array<HeadsetLineRecord, 4> headsetLineRegistry{{
      3000,
      5000,
      0x13,
+     {1, 0, 3, 0},
+     {0, 1, 0, 4},
      false},
     {HeadsetSubtype::rondel3,
      "Rondel 3",
@@ -154,6 +167,8 @@ inline constexpr std::array<HeadsetLineRecord, 4> headsetLineRegistry{{
      3000,
      5000,
      0x12,
+     {1, 0, 3, 0},
+     {0, 1, 0, 4},
      true},
 }};
 
