@@ -178,6 +178,17 @@ class ManagedDevicesTest : public UiFixture {
         }
         return nullptr;
     }
+    // The entry titled `title` in the list of the line's card; none when the list has none.
+    DeviceCardProfileCell* entryOf(HeadsetSubtype line, const QString& title) const {
+        DeviceCardView* card = cardOf(line);
+        for (DeviceCardProfileCell* cell :
+             card != nullptr ? card->profileCells() : std::vector<DeviceCardProfileCell*>{}) {
+            if (cell->title == title) {
+                return cell;
+            }
+        }
+        return nullptr;
+    }
     // That card's control that Tab stops at.
     QWidget* control(HeadsetSubtype line, CardControl which) const {
         DeviceCardView* card = cardOf(line);
