@@ -18,6 +18,7 @@
 
 #include "Common/UIKit/AlertController.h"
 #include "Common/UIKit/ElidedLabel.h"
+#include "Common/UIKit/TapShieldView.h"
 #include "Features/DeviceDetail/Base/DeviceDetailContainerViewController.h"
 #include "Features/DeviceDetail/Base/DeviceDetailViewController.h"
 #include "Features/DeviceDetail/Base/FeatureCardView.h"
@@ -549,9 +550,11 @@ TEST_F(ListFocusTest, WhatTheUserDoesOnACardStaysWhileTheOtherHeadsetGoesAndCome
         {"an open list, the focus on an entry",
          [&](HeadsetSubtype line) { openListAt(line, QStringLiteral("Gaming")); },
          [&](HeadsetSubtype line) {
-             EXPECT_TRUE(cardOf(line)->profilesView()->isVisible());
-             expectFocusOn(entryOf(line, QStringLiteral("Gaming"))->profileBtn());
-             // A click beside the card closes the list, as before.
+             DeviceCardProfileCell* entry = entryOf(line, QStringLiteral("Gaming"));
+             ASSERT_NE(entry, nullptr) << "The list closed";
+             EXPECT_TRUE(entry->isVisible());
+             expectFocusOn(entry->profileBtn());
+             // A click beside the card still goes to no other card.
              EXPECT_TRUE(list()->shieldView()->enableShield());
              EXPECT_EQ(list()->shieldView()->excludedView(), cardOf(line));
          },

@@ -305,8 +305,8 @@ void DevicesViewController::deviceConnectStatusChanged(HeadsetSubtype line,
     if (status != DeviceConnectStatus::connected) {
         return;
     }
-    // The main window rebuilds the list on the same change, in a task of its own whose order
-    // against this one is not known; one more turn of the loop lets that rebuild come first, so
+    // The main window reloads the list on the same change, in a task of its own whose order
+    // against this one is not known; one more turn of the loop lets that reload come first, so
     // the card of a headset that just appeared is there to give its profile.
     QPointer<DevicesViewController> guard(this);
     mainRunLoop().post([guard, line] {
