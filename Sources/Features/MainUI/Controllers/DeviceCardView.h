@@ -103,8 +103,8 @@ class DeviceCardView final : public QWidget {
   private:
     BaseViewController* presenter() const;
     DeviceCardViewDelegate* delegate() const;
-    // Tells the delegate that the card presented `screen`; none when the presentation was
-    // refused.
+    // Tells the delegate that the card presented `screen`; nothing for a screen that was not
+    // presented (refused, or nothing to present it on).
     void didPresent(BaseViewController* screen);
     void handleRowAction(const DeviceCardProfileCell::Action& action);
     void selectProfile(const DeviceProfileEntry& entry);
