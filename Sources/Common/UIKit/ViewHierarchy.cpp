@@ -182,6 +182,28 @@ QWidget* firstControlWithin(QWidget* container) {
     return nullptr;
 }
 
+void chainTabOrder(const std::vector<QWidget*>& containers) {
+    QWidget* previous = nullptr;
+    for (QWidget* container : containers) {
+        // Taken before any is moved: each goes right after the one before it.
+        std::vector<QWidget*> controls;
+        QWidget* window = container->window();
+        for (QWidget* widget = window->nextInFocusChain(); widget != nullptr && widget != window;
+             widget = widget->nextInFocusChain()) {
+            if (widget != container && container->isAncestorOf(widget) &&
+                widget->focusPolicy() != Qt::NoFocus) {
+                controls.push_back(widget);
+            }
+        }
+        for (QWidget* control : controls) {
+            if (previous != nullptr) {
+                QWidget::setTabOrder(previous, control);
+            }
+            previous = control;
+        }
+    }
+}
+
 bool moveFocusWithin(QWidget* container, bool next) {
     if (container == nullptr) {
         return false;

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <Qt>
 #include <functional>
+#include <vector>
 
 class QWidget;
 class QString;
@@ -53,6 +54,12 @@ bool moveFocusWithin(QWidget* container, bool next);
 // The first control inside `container` that Tab stops at, in the window's tab order; none when it
 // shows none.
 QWidget* firstControlWithin(QWidget* container);
+
+// Orders the window's tab chain so that Tab goes through `containers` one after another, in the
+// order given, each with its controls (shown or not) in the order they have: a container made
+// after the others and placed before some of them is reached where it shows. The containers are
+// in one window.
+void chainTabOrder(const std::vector<QWidget*>& containers);
 
 // Gives `control` the focus as the application moves it itself, for `reason`. A window that is not
 // active yet (shown as the application starts, before the window manager activates it) passes the

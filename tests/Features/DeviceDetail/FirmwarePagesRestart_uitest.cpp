@@ -124,7 +124,7 @@ class FirmwarePageRestartTest : public ManagedDevicesTest {
 TYPED_TEST_SUITE(FirmwarePageRestartTest, FirmwareRoads);
 
 // At the success the screen closes, as the headset restarts, and its picture has the focus with
-// its ring. The headset is back a few check ticks later, and both cards are made anew: the focus
+// its ring. The headset is back a few check ticks later, and the list is shown anew: the focus
 // stays where it was, never passing on to another control on the way, and the next Space opens
 // the headset's screen again. A Tab the user pressed meanwhile is never undone.
 TYPED_TEST(FirmwarePageRestartTest, TheFocusStaysWhereItIsAsTheUpdatedHeadsetComesBack) {

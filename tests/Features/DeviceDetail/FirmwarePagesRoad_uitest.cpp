@@ -250,7 +250,7 @@ TYPED_TEST(FirmwarePageRoadTest, AnUpgradeFromTheServerClosesTheScreenThreeSecon
     EXPECT_EQ(this->environment.closeButtonStates, (std::vector<bool>{false, true}));
     EXPECT_TRUE(this->hudText().isEmpty());
 
-    // Another headset is plugged in meanwhile: the list makes its cards anew.
+    // Another headset is plugged in meanwhile: the list gives it a card.
     this->devices.connect(TestFixture::otherLine);
     this->settle();
     this->loop.advance(2900ms);

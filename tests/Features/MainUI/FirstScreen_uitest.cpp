@@ -439,9 +439,10 @@ TEST_F(FirstScreenTest, WithManyProfilesTheListGrowsFirstAndCreateNewStaysInReac
     pressKey(Qt::Key_Escape);
 
     // More than the card has room for: the list fills the card, the profiles scroll, and Create
-    // New stays where it can be clicked.
+    // New stays where it can be clicked. The card made anew as the headset comes back reads them.
     addCustoms(6);
-    list()->reloadDevices(list()->viewModel().devices());
+    devices.disconnect(HeadsetSubtype::corvane);
+    devices.connect(HeadsetSubtype::corvane);
     settle();
     corvane = card(0);
     click(corvane->currentProfileBtn());

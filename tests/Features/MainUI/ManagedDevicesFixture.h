@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <QPointer>
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -105,30 +104,34 @@ class ManagedDevicesTest : public UiFixture {
             settle();
         }
     }
-    // Ticks until `done` holds, giving the managers' worker threads time to answer between ticks.
+    // Ticks until `done` holds; after each tick, the commands the managers queued are answered
+    // before the next, however long their worker threads take (up to the shared deadline).
     bool tickUntil(const std::function<bool()>& done, int maxTicks = 12) {
         for (int index = 0; index < maxTicks && !done(); ++index) {
             tick(1);
-            loop.runUntil(
-                [&] {
-                    return corvane->pendingCommandCount() == 0 &&
-                           rondel3->pendingCommandCount() == 0;
-                },
-                std::chrono::milliseconds(500));
+            if (!exchanged(*corvane) || !exchanged(*rondel3)) {
+                ADD_FAILURE() << "The headsets' commands were not answered by the deadline";
+                return false;
+            }
             settle();
         }
         return done();
     }
-    // Returns once every command queued on `manager` so far has been exchanged.
+    // Whether every command queued on `manager` so far has been exchanged, once it has (false
+    // when the shared deadline passed first); what the answers posted has run.
     template <typename Manager>
-    void drain(Manager& manager) {
+    bool exchanged(Manager& manager) {
         auto done = std::make_shared<bool>(false);
         DeviceSendCMDItem marker;
         marker.responseCallback = [this, done](const DeviceResponseCMDItem&) {
             loop.post([done] { *done = true; });
         };
         manager.enqueueSendCMDItem(std::move(marker));
-        ASSERT_TRUE(loop.runUntil([&] { return *done; }));
+        return loop.runUntil([&] { return *done; });
+    }
+    template <typename Manager>
+    void drain(Manager& manager) {
+        ASSERT_TRUE(exchanged(manager));
     }
     // The commands of the frames a headset received, in order (clear reports left out).
     static std::vector<int> commandsReceived(const SimulatedHeadset& headset) {
@@ -171,6 +174,17 @@ class ManagedDevicesTest : public UiFixture {
         for (DeviceCardView* card : list()->cardViews()) {
             if (card->model() && card->model()->deviceType() == DeviceType::headset(line)) {
                 return card;
+            }
+        }
+        return nullptr;
+    }
+    // The entry titled `title` in the list of the line's card; none when the list has none.
+    DeviceCardProfileCell* entryOf(HeadsetSubtype line, const QString& title) const {
+        DeviceCardView* card = cardOf(line);
+        for (DeviceCardProfileCell* cell :
+             card != nullptr ? card->profileCells() : std::vector<DeviceCardProfileCell*>{}) {
+            if (cell->title == title) {
+                return cell;
             }
         }
         return nullptr;

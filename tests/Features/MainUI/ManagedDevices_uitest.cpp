@@ -7,14 +7,18 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Common/UIKit/AlertController.h"
 #include "Common/UIKit/ElidedLabel.h"
+#include "Common/UIKit/TapShieldView.h"
 #include "Features/DeviceDetail/Base/DeviceDetailContainerViewController.h"
 #include "Features/DeviceDetail/Base/DeviceDetailViewController.h"
 #include "Features/DeviceDetail/Base/FeatureCardView.h"
@@ -396,9 +400,8 @@ class ListFocusTest : public ManagedDevicesTest {
     }
 };
 
-// Each card's controls keep the focus while the other headset goes and comes back, which makes
-// both cards anew: the focus goes to the control made anew for the same one, with its ring, never
-// on as Tab would go from a hiding control (round to the menu button).
+// Each card's controls keep the focus, with its ring, while the other headset goes and comes
+// back: never on as Tab would go from a hiding control (round to the menu button).
 TEST_F(ListFocusTest, TheFocusStaysOnItsControlWhileTheOtherHeadsetComesAndGoes) {
     for (const HeadsetSubtype line : {HeadsetSubtype::corvane, HeadsetSubtype::rondel3}) {
         for (const CardControl which : {CardControl::profile, CardControl::picture}) {
@@ -411,18 +414,6 @@ TEST_F(ListFocusTest, TheFocusStaysOnItsControlWhileTheOtherHeadsetComesAndGoes)
             }
         }
     }
-    // The rebuild closes an open profile list: the focus on one of its entries goes to the
-    // button that opened it, as the other headset goes and comes.
-    for (const bool in : {false, true}) {
-        SCOPED_TRACE(in ? "an open list as the other headset comes" : "an open list as it goes");
-        ASSERT_NO_FATAL_FAILURE(tabTo(control(HeadsetSubtype::rondel3, CardControl::profile)));
-        typeKey(window, Qt::Key_Space);
-        typeKey(window, Qt::Key_Tab);
-        ASSERT_TRUE(cardOf(HeadsetSubtype::rondel3)->profilesView()->isAncestorOf(focused()));
-        ASSERT_NO_FATAL_FAILURE(plug(HeadsetSubtype::corvane, in));
-        expectFocusOn(control(HeadsetSubtype::rondel3, CardControl::profile));
-    }
-
     // Another window has the keyboard while the list is made anew: the focus is on the control
     // made anew as the window becomes active again.
     ASSERT_NO_FATAL_FAILURE(tabTo(control(HeadsetSubtype::corvane, CardControl::picture)));
@@ -435,9 +426,12 @@ TEST_F(ListFocusTest, TheFocusStaysOnItsControlWhileTheOtherHeadsetComesAndGoes)
 }
 
 // The focus on a headset that goes waits on the next control the user would reach, with its ring,
-// and goes back to the headset's picture as it comes back, unless the user pressed a key
-// meanwhile: that key is never undone.
+// and goes back to the headset's control as it comes back, unless the user pressed a key
+// meanwhile: that key is never undone. Its card comes back with its list closed: the focus in the
+// list or the name field goes back to its current profile, where both open.
 TEST_F(ListFocusTest, TheFocusOfAHeadsetThatGoesWaitsOnTheNextControlUntilItIsBack) {
+    // Where on the card the focus is as the headset goes.
+    enum class Inside { control, openList, nameField };
     struct Case {
         const char* what;
         HeadsetSubtype gone;
@@ -448,6 +442,7 @@ TEST_F(ListFocusTest, TheFocusOfAHeadsetThatGoesWaitsOnTheNextControlUntilItIsBa
         std::function<QWidget*()> waitsOn;
         // Another window has the keyboard as the headset goes.
         bool elsewhere = false;
+        Inside inside = Inside::control;
     };
     const auto rondelProfile = [&] {
         return control(HeadsetSubtype::rondel3, CardControl::profile);
@@ -468,6 +463,11 @@ TEST_F(ListFocusTest, TheFocusOfAHeadsetThatGoesWaitsOnTheNextControlUntilItIsBa
         {"the last card's picture, while another window has the keyboard", HeadsetSubtype::rondel3,
          CardControl::picture, true, false,
          [&] { return control(HeadsetSubtype::corvane, CardControl::profile); }, true},
+        {"an entry of the first card's open list", HeadsetSubtype::corvane, CardControl::profile,
+         true, false, rondelProfile, false, Inside::openList},
+        {"the last card's name field, a name typed", HeadsetSubtype::rondel3, CardControl::profile,
+         true, false, [&] { return control(HeadsetSubtype::corvane, CardControl::profile); }, false,
+         Inside::nameField},
     };
     for (const Case& example : cases) {
         SCOPED_TRACE(example.what);
@@ -475,6 +475,19 @@ TEST_F(ListFocusTest, TheFocusOfAHeadsetThatGoesWaitsOnTheNextControlUntilItIsBa
         ASSERT_NO_FATAL_FAILURE(plug(other(example.gone), example.otherListed));
         ASSERT_NO_FATAL_FAILURE(tabTo(control(example.gone, example.focused)));
         std::string expected = placeOf(focused());
+        if (example.inside != Inside::control) {
+            typeKey(window, Qt::Key_Space);
+            DeviceCardProfileCell* entry = entryOf(
+                example.gone, example.inside == Inside::openList ? QStringLiteral("Gaming")
+                                                                 : QStringLiteral("Create New"));
+            ASSERT_NE(entry, nullptr);
+            ASSERT_NO_FATAL_FAILURE(tabTo(entry->profileBtn()));
+        }
+        if (example.inside == Inside::nameField) {
+            typeKey(window, Qt::Key_Space);
+            ASSERT_EQ(focused(), cardOf(example.gone)->createProfileTextField());
+            QTest::keyClicks(focused(), QStringLiteral("Zeta"));
+        }
 
         QWidget elsewhere;
         if (example.elsewhere) {
@@ -495,6 +508,121 @@ TEST_F(ListFocusTest, TheFocusOfAHeadsetThatGoesWaitsOnTheNextControlUntilItIsBa
         EXPECT_EQ(placeOf(focused()), expected);
         EXPECT_GE(ringContrast(focused()), focusRingContrast);
     }
+}
+
+// What the user is in the middle of on one card stays as they left it, the cursor and the focus
+// with it, while the other headset goes and comes back; and it goes on from there as if nothing
+// had happened.
+TEST_F(ListFocusTest, WhatTheUserDoesOnACardStaysWhileTheOtherHeadsetGoesAndComesBack) {
+    // Opens the line's list with the keyboard, and goes to the entry's button (its Rename button
+    // with `rename`).
+    const auto openListAt = [this](HeadsetSubtype line, const QString& title, bool rename = false) {
+        ASSERT_NO_FATAL_FAILURE(tabTo(control(line, CardControl::profile)));
+        typeKey(window, Qt::Key_Space);
+        DeviceCardProfileCell* entry = entryOf(line, title);
+        ASSERT_NE(entry, nullptr);
+        ASSERT_NO_FATAL_FAILURE(tabTo(rename ? entry->editBtn() : entry->profileBtn()));
+    };
+    const auto renameField = [this]() -> QLineEdit* {
+        AlertController* alert = topAlert(list());
+        return alert != nullptr ? alert->textFields().front() : nullptr;
+    };
+    // The field has the focus, `text` in it and the cursor at `cursor`.
+    const auto expectTyping = [this](QLineEdit* field, const QString& text, int cursor) {
+        ASSERT_NE(field, nullptr);
+        EXPECT_EQ(focused(), field) << describeControl(focused());
+        EXPECT_TRUE(field->isVisible());
+        EXPECT_EQ(field->text(), text);
+        EXPECT_EQ(field->cursorPosition(), cursor);
+    };
+    const auto current = [this](HeadsetSubtype line) {
+        return cardOf(line)->currentProfileNameLabel()->fullText();
+    };
+    struct Case {
+        const char* what;
+        // What the user does on the line's card before the other headset goes.
+        std::function<void(HeadsetSubtype)> begin;
+        std::function<void(HeadsetSubtype)> expectAsLeft;
+        // What the user does next, and what it comes to; it leaves the list closed.
+        std::function<void(HeadsetSubtype)> goOn;
+    };
+    const std::vector<Case> cases{
+        {"an open list, the focus on an entry",
+         [&](HeadsetSubtype line) { openListAt(line, QStringLiteral("Gaming")); },
+         [&](HeadsetSubtype line) {
+             DeviceCardProfileCell* entry = entryOf(line, QStringLiteral("Gaming"));
+             ASSERT_NE(entry, nullptr) << "The list closed";
+             EXPECT_TRUE(entry->isVisible());
+             expectFocusOn(entry->profileBtn());
+             // A click beside the card still goes to no other card.
+             EXPECT_TRUE(list()->shieldView()->enableShield());
+             EXPECT_EQ(list()->shieldView()->excludedView(), cardOf(line));
+         },
+         [&](HeadsetSubtype line) {
+             typeKey(window, Qt::Key_Space);
+             EXPECT_EQ(current(line), QStringLiteral("Gaming"));
+             typeKey(window, Qt::Key_Escape);
+         }},
+        {"a new profile's name being typed",
+         [&](HeadsetSubtype line) {
+             openListAt(line, QStringLiteral("Create New"));
+             typeKey(window, Qt::Key_Space);
+             QTest::keyClicks(focused(), QStringLiteral("Zeta"));
+             typeKey(window, Qt::Key_Left);
+             typeKey(window, Qt::Key_Left);
+         },
+         [&](HeadsetSubtype line) {
+             expectTyping(cardOf(line)->createProfileTextField(), QStringLiteral("Zeta"), 2);
+             EXPECT_TRUE(cardOf(line)->profilesView()->isVisible());
+             EXPECT_TRUE(list()->shieldView()->enableShield());
+         },
+         [&](HeadsetSubtype line) {
+             QTest::keyClicks(focused(), QStringLiteral("x"));
+             typeKey(window, Qt::Key_Return);
+             EXPECT_EQ(current(line), QStringLiteral("Zexta"));
+         }},
+        {"a profile's new name being typed in the rename dialog",
+         [&](HeadsetSubtype line) {
+             cardOf(line)->toggleProfiles();
+             cardOf(line)->createNewProfile(QStringLiteral("Night"));
+             settle();
+             openListAt(line, QStringLiteral("Night"), true);
+             typeKey(window, Qt::Key_Space);
+             ASSERT_EQ(focused(), renameField());
+             typeKey(window, Qt::Key_End);
+             QTest::keyClicks(focused(), QStringLiteral(" owl"));
+             typeKey(window, Qt::Key_Left);
+         },
+         [&](HeadsetSubtype /*line*/) {
+             expectTyping(renameField(), QStringLiteral("Night owl"), 8);
+         },
+         [&](HeadsetSubtype line) {
+             QTest::keyClicks(focused(), QStringLiteral("s"));
+             typeKey(window, Qt::Key_Return);
+             settle();
+             EXPECT_EQ(renameField(), nullptr);
+             EXPECT_EQ(current(line), QStringLiteral("Night owsl"));
+             typeKey(window, Qt::Key_Escape);
+         }},
+    };
+    for (const HeadsetSubtype line : {HeadsetSubtype::corvane, HeadsetSubtype::rondel3}) {
+        for (const Case& example : cases) {
+            SCOPED_TRACE(placeOf(control(line, CardControl::profile)) + ": " + example.what);
+            ASSERT_NO_FATAL_FAILURE(example.begin(line));
+            for (const bool in : {false, true}) {
+                SCOPED_TRACE(in ? "the other headset came back" : "the other headset went");
+                ASSERT_NO_FATAL_FAILURE(plug(other(line), in));
+                ASSERT_NO_FATAL_FAILURE(example.expectAsLeft(line));
+            }
+            ASSERT_NO_FATAL_FAILURE(example.goOn(line));
+            EXPECT_FALSE(cardOf(line)->profilesView()->isVisible());
+        }
+    }
+    // Rondel 3's card stayed while Corvane's was made anew: Tab still goes from Corvane's card on
+    // to Rondel 3's, as they show.
+    ASSERT_NO_FATAL_FAILURE(tabTo(control(HeadsetSubtype::corvane, CardControl::picture)));
+    typeKey(window, Qt::Key_Tab);
+    expectFocusOn(control(HeadsetSubtype::rondel3, CardControl::profile));
 }
 
 // A headset that connects while the focus is on the empty page takes it to the first control of

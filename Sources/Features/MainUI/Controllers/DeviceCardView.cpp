@@ -258,7 +258,7 @@ void DeviceCardView::setModel(std::shared_ptr<DeviceCardViewModel> model) {
     model_ = std::move(model);
     if (model_) {
         setFixedWidth(cardWidth(model_->deviceType().kind()));
-        // The list makes its cards anew as devices come and go; the picture, which opens the
+        // A device that goes and comes back gets a card made anew; the picture, which opens the
         // device's screen, and the current-profile button are known again by the device they
         // stand for.
         const QString device = QString::fromStdString(model_->deviceType().description());
@@ -290,6 +290,22 @@ void DeviceCardView::setDeviceImage(const std::string& imageName) {
 
 BaseViewController* DeviceCardView::presenter() const {
     return parentViewController(this);
+}
+
+void DeviceCardView::didPresent(BaseViewController* screen) {
+    DeviceCardViewDelegate* listener = delegate();
+    // A refused screen has no presenter, and goes on the next turn of the loop.
+    if (listener != nullptr && screen != nullptr && screen->presentingViewController() != nullptr) {
+        listener->cardViewDidPresent(this, screen);
+    }
+}
+
+QString DeviceCardView::focusPlaceOf(const QWidget* control) const {
+    if (control != nullptr &&
+        (profilesView_->isAncestorOf(control) || control == createProfileTextField_)) {
+        return focusIdentity(currentProfileBtn_);
+    }
+    return focusIdentity(control);
 }
 
 void DeviceCardView::setShowProfiles(bool show) {
@@ -566,7 +582,7 @@ void DeviceCardView::createNewProfile(const QString& typed) {
         case NewProfileOutcome::Result::refuse:
             // The card stays in name entry with the typed name; the field has the focus back
             // once the alert is gone.
-            showRefusal(outcome.problem, presenter());
+            didPresent(showRefusal(outcome.problem, presenter()));
             return;
         case NewProfileOutcome::Result::create:
             break;
@@ -606,6 +622,7 @@ void DeviceCardView::showRenameAlert(const DeviceProfileEntry& entry,
                       }});
     alert->addAction({L("alert_button_cancel", "Cancel"), AlertAction::Style::cancel, {}});
     target->present(alert, true);
+    didPresent(alert);
 }
 
 void DeviceCardView::rename(const DeviceProfileEntry& entry, const QString& text) {
@@ -619,11 +636,11 @@ void DeviceCardView::rename(const DeviceProfileEntry& entry, const QString& text
         case RenameOutcome::Result::refuse: {
             // A refused name says why, then the dialog comes back with what was typed.
             QPointer<DeviceCardView> guard(this);
-            showRefusal(outcome.problem, presenter(), [guard, entry, text] {
+            didPresent(showRefusal(outcome.problem, presenter(), [guard, entry, text] {
                 if (guard != nullptr) {
                     guard->showRenameAlert(entry, text);
                 }
-            });
+            }));
             return;
         }
         case RenameOutcome::Result::renamed:
@@ -638,7 +655,7 @@ void DeviceCardView::showDeleteAlert(const DeviceProfileEntry& entry) {
         return;
     }
     if (model_->deletion(entry) == DeleteOutcome::refuseCurrent) {
-        showCurrentProfileCannotBeDeleted();
+        didPresent(showCurrentProfileCannotBeDeleted());
         return;
     }
     BaseViewController* target = presenter();
@@ -666,6 +683,7 @@ void DeviceCardView::showDeleteAlert(const DeviceProfileEntry& entry) {
                           guard->reloadProfiles();
                       }});
     target->present(alert, true);
+    didPresent(alert);
 }
 
 void DeviceCardView::onTapImageView() {
@@ -676,8 +694,9 @@ void DeviceCardView::onTapImageView() {
     BaseViewController* target = presenter();
     const DeviceDetailRoute route = deviceDetailRoute(model_->deviceType());
     HeadsetDevices* devices = mainUIServices().devices;
-    const auto askToTurnOn = [target] {
-        showOKAlert(L("device_card_alert_open_headset", "Please turn on the headset"), target);
+    const auto askToTurnOn = [this, target] {
+        didPresent(
+            showOKAlert(L("device_card_alert_open_headset", "Please turn on the headset"), target));
     };
     std::shared_ptr<DataModel> dataModel;
     if (route.headsetLine) {
@@ -702,7 +721,7 @@ void DeviceCardView::onTapImageView() {
         return;
     }
     if (route.headsetLine && !devices->isOnline(*route.headsetLine)) {
-        MessageBoxUtils::showOpenHeadsetTips(target);
+        didPresent(MessageBoxUtils::showOpenHeadsetTips(target));
         return;
     }
     if (!route.headsetLine) {
@@ -720,6 +739,7 @@ void DeviceCardView::onTapImageView() {
     screen->data = std::move(dataModel);
     screen->profile = profile;
     target->present(screen, true);
+    didPresent(screen);
 }
 
 bool DeviceCardView::eventFilter(QObject* watched, QEvent* event) {

@@ -34,6 +34,8 @@ class DeviceCardViewDelegate {
     virtual void cardViewIsEditing(DeviceCardView* card, bool editing) = 0;
     virtual void cardViewWillChange(DeviceCardView* card, const DeviceProfileEntry& entry,
                                     bool isCreateNew) = 0;
+    // The card presented `screen` (a question about one of its profiles, its device's screen).
+    virtual void cardViewDidPresent(DeviceCardView* card, BaseViewController* screen) = 0;
 };
 
 // One device in the device list: its picture and name, its current profile, and the list of its
@@ -62,6 +64,11 @@ class DeviceCardView final : public QWidget {
     void leaveNameEntry();
 
     QSize sizeHint() const override;
+
+    // What `control`, inside this card, stands for (see setFocusIdentity) on a card made anew for
+    // the same device, which shows its list closed and no name being typed: an entry of the list
+    // or the name field stand for the current-profile button, where both open.
+    QString focusPlaceOf(const QWidget* control) const;
 
     // Outlets.
     QFrame* contentView() const { return contentView_; }
@@ -96,6 +103,9 @@ class DeviceCardView final : public QWidget {
   private:
     BaseViewController* presenter() const;
     DeviceCardViewDelegate* delegate() const;
+    // Tells the delegate that the card presented `screen`; nothing for a screen that was not
+    // presented (refused, or nothing to present it on).
+    void didPresent(BaseViewController* screen);
     void handleRowAction(const DeviceCardProfileCell::Action& action);
     void selectProfile(const DeviceProfileEntry& entry);
     void beginNameEntry();

@@ -69,24 +69,37 @@ void DevicesViewController::prepareCardPictures(qreal devicePixelRatio) {
     }
 }
 
+DeviceCardView* DevicesViewController::makeCard(
+    const std::shared_ptr<DeviceCardViewModel>& cardModel) {
+    auto* card = new DeviceCardView(stackView_);
+    card->setDelegate(this, this);
+    card->setModel(cardModel);
+    card->setDeviceName(cardModel->deviceName());
+    const auto& customImage = cardModel->device()->customImage();
+    card->setDeviceImage(customImage ? *customImage
+                                     : DeviceCardViewModel::defaultImage(cardModel->deviceType()));
+    return card;
+}
+
 void DevicesViewController::reloadDevices(const std::vector<DeviceMetadataPtr>& devices,
                                           QWidget* focusWhenNone) {
     viewModel_.reloadDevices(devices);
-    std::vector<DeviceCardView*> cards;
-    for (const auto& cardModel : viewModel_.cardViewModels()) {
-        auto* card = new DeviceCardView(stackView_);
-        card->setDelegate(this, this);
-        card->setModel(cardModel);
-        card->setDeviceName(cardModel->deviceName());
-        const auto& customImage = cardModel->device()->customImage();
-        card->setDeviceImage(customImage
-                                 ? *customImage
-                                 : DeviceCardViewModel::defaultImage(cardModel->deviceType()));
-        // Its labels are set once, by refreshCards() below (its profile rows wait for its list
-        // to open).
-        cards.push_back(card);
-    }
     const std::vector<DeviceCardView*> oldCards = cardViews();
+    std::vector<DeviceCardView*> cards;
+    std::vector<DeviceCardView*> made;
+    for (const auto& cardModel : viewModel_.cardViewModels()) {
+        // The card of a device listed already is left as the user has it: a headset that comes
+        // or goes changes nothing on the others.
+        const auto kept = std::find_if(
+            oldCards.begin(), oldCards.end(),
+            [&cardModel](const DeviceCardView* old) { return old->model() == cardModel; });
+        if (kept != oldCards.end()) {
+            cards.push_back(*kept);
+        } else {
+            made.push_back(makeCard(cardModel));
+            cards.push_back(made.back());
+        }
+    }
     for (DeviceCardView* old : oldCards) {
         stackLayout_->removeWidget(old);
     }
@@ -96,17 +109,30 @@ void DevicesViewController::reloadDevices(const std::vector<DeviceMetadataPtr>& 
         // change (its device went), and the focus on an old card, find the card made anew.
         card->show();
     }
-    refreshCards();
+    for (DeviceCardView* card : made) {
+        // Its labels are set once, here (its profile rows wait for its list to open).
+        card->refreshUI();
+        card->reloadProfiles();
+    }
+    // A card made after the others is reached by Tab where it shows among them.
+    chainTabOrder(std::vector<QWidget*>(cards.begin(), cards.end()));
     // Before the old cards hide: Qt would pass the focus on from a hiding control as Tab does,
-    // through the other old cards, which hide too, round to the menu button.
+    // through the other old cards, round to the menu button.
     keepTheFocus(oldCards, cards, focusWhenNone);
     for (DeviceCardView* old : oldCards) {
-        old->hide();
-        old->deleteLater();
+        if (std::find(cards.begin(), cards.end(), old) == cards.end()) {
+            old->hide();
+            old->deleteLater();
+        }
     }
     tipsLabel_->hide();
-    shieldView_->setEnableShield(false);
-    shieldView_->setExcludedView(nullptr);
+    // A card kept with its list open or a name being typed keeps the shield that ends them.
+    const auto inUse = std::find_if(cards.begin(), cards.end(), [](const DeviceCardView* card) {
+        return card->model() &&
+               (card->model()->showProfiles || card->model()->isCreateNewProfileMode);
+    });
+    shieldView_->setEnableShield(inUse != cards.end());
+    shieldView_->setExcludedView(inUse != cards.end() ? *inUse : nullptr);
     emit devicesReloaded();
 }
 
@@ -124,10 +150,11 @@ void DevicesViewController::keepTheFocus(const std::vector<DeviceCardView*>& old
         std::find_if(oldCards.begin(), oldCards.end(), [focus](const DeviceCardView* old) {
             return focus != nullptr && old->isAncestorOf(focus);
         });
-    if (left == oldCards.end()) {
+    // On a card that stays, the focus stays with it.
+    if (left == oldCards.end() || std::find(cards.begin(), cards.end(), *left) != cards.end()) {
         return;
     }
-    const QString identity = focusIdentity(focus);
+    const QString identity = (*left)->focusPlaceOf(focus);
     if (!identity.isEmpty()) {
         for (DeviceCardView* card : cards) {
             if (QWidget* standIn = controlWithFocusIdentity(card, identity, nullptr)) {
@@ -190,12 +217,21 @@ void DevicesViewController::refreshCards() const {
     }
 }
 
-bool DevicesViewController::dismissPresented() {
+bool DevicesViewController::dismissPresented(HeadsetSubtype line) {
     std::vector<BaseViewController*> chain = presentedChain();
+    if (chain.empty()) {
+        return false;
+    }
+    const auto opened = std::find_if(
+        cardScreens_.begin(), cardScreens_.end(),
+        [first = chain.front()](const CardScreen& made) { return made.screen == first; });
+    if (opened != cardScreens_.end() && !(opened->device == DeviceType::headset(line))) {
+        return false;
+    }
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
         (*it)->dismiss(false);
     }
-    return !chain.empty();
+    return true;
 }
 
 void DevicesViewController::cardViewShowProfiles(DeviceCardView* card, bool show) {
@@ -207,6 +243,14 @@ void DevicesViewController::cardViewShowProfiles(DeviceCardView* card, bool show
 void DevicesViewController::cardViewIsEditing(DeviceCardView* card, bool editing) {
     shieldView_->setEnableShield(editing || (card->model() && card->model()->showProfiles));
     shieldView_->setExcludedView(card);
+}
+
+void DevicesViewController::cardViewDidPresent(DeviceCardView* card, BaseViewController* screen) {
+    if (!card->model()) {
+        return;
+    }
+    std::erase_if(cardScreens_, [](const CardScreen& made) { return made.screen == nullptr; });
+    cardScreens_.push_back({screen, card->model()->deviceType()});
 }
 
 void DevicesViewController::cardViewWillChange(DeviceCardView* card,
@@ -261,8 +305,8 @@ void DevicesViewController::deviceConnectStatusChanged(HeadsetSubtype line,
     if (status != DeviceConnectStatus::connected) {
         return;
     }
-    // The main window rebuilds the list on the same change, in a task of its own whose order
-    // against this one is not known; one more turn of the loop lets that rebuild come first, so
+    // The main window reloads the list on the same change, in a task of its own whose order
+    // against this one is not known; one more turn of the loop lets that reload come first, so
     // the card of a headset that just appeared is there to give its profile.
     QPointer<DevicesViewController> guard(this);
     mainRunLoop().post([guard, line] {

@@ -31,16 +31,19 @@ class DevicesViewController final : public BaseViewController, public DeviceCard
     // is built, so that the first frame with cards need not draw them.
     static void prepareCardPictures(qreal devicePixelRatio);
 
-    // Makes the cards anew for `devices`. The focus stays where the user had it: on the control
-    // made anew for the same device, else on the next control the user would reach in the list
-    // (the place is kept until the device is back, see keepFocusPlace), else, when no card is
-    // left, on `focusWhenNone`. A place kept while its card was away takes the focus back.
+    // Shows a card for each of `devices`, in order. A device listed already keeps its card as the
+    // user has it (an open list, a name being typed, the focus); a device that came gets a new
+    // card, and the card of one that went goes. The focus on a card that goes stays where the
+    // user had it: on the control made anew for the same device, else on the next control the
+    // user would reach in the list (the place is kept until the device is back, see
+    // keepFocusPlace), else, when no card is left, on `focusWhenNone`. A place kept while its card
+    // was away takes the focus back.
     void reloadDevices(const std::vector<DeviceMetadataPtr>& devices,
                        QWidget* focusWhenNone = nullptr);
     void refreshCards() const;
-    // Dismisses every screen presented over the list, topmost first, as its device went; whether
-    // there was any.
-    bool dismissPresented();
+    // Dismisses every screen presented over the list, topmost first, as a headset of `line` went;
+    // whether there was any. What a card of another line presented stays, as that card does.
+    bool dismissPresented(HeadsetSubtype line);
 
     std::vector<DeviceCardView*> cardViews() const;
     const DeviceListViewModel& viewModel() const { return viewModel_; }
@@ -53,6 +56,7 @@ class DevicesViewController final : public BaseViewController, public DeviceCard
     void cardViewIsEditing(DeviceCardView* card, bool editing) override;
     void cardViewWillChange(DeviceCardView* card, const DeviceProfileEntry& entry,
                             bool isCreateNew) override;
+    void cardViewDidPresent(DeviceCardView* card, BaseViewController* screen) override;
 
     // A headset manager's connection changed (on the main run loop).
     void deviceConnectStatusChanged(HeadsetSubtype line, DeviceConnectStatus status);
@@ -64,12 +68,20 @@ class DevicesViewController final : public BaseViewController, public DeviceCard
     bool focusNextPrevChild(bool next) override;
 
   signals:
-    // The cards were made anew for the devices listed now.
+    // The list shows the devices listed now.
     void devicesReloaded();
 
   private:
-    // Gives the focus, when it is on one of `oldCards` (still shown), to its place among `cards`
-    // (shown now), as reloadDevices says.
+    // A screen a card presented, and the device of that card.
+    struct CardScreen {
+        QPointer<BaseViewController> screen;
+        DeviceType device;
+    };
+
+    // A new card for `cardModel`, in the stack but not yet laid out.
+    DeviceCardView* makeCard(const std::shared_ptr<DeviceCardViewModel>& cardModel);
+    // Gives the focus, when it is on one of `oldCards` (still shown) that is not among `cards`
+    // (shown now), to its place among `cards`, as reloadDevices says.
     void keepTheFocus(const std::vector<DeviceCardView*>& oldCards,
                       const std::vector<DeviceCardView*>& cards, QWidget* focusWhenNone) const;
     // The first control of the card among `cards` of the device of `left`, one of `oldCards`, else
@@ -86,6 +98,7 @@ class DevicesViewController final : public BaseViewController, public DeviceCard
     QHBoxLayout* stackLayout_ = nullptr;
     TapShieldView* shieldView_ = nullptr;
     QLabel* tipsLabel_ = nullptr;
+    std::vector<CardScreen> cardScreens_;
 };
 
 }  // namespace quorvel

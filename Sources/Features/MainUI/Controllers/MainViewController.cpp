@@ -175,10 +175,10 @@ void MainViewController::refreshContainers() {
     hidden->hide();
 }
 
-void MainViewController::deviceConnectStatusChanged(HeadsetSubtype /*line*/,
+void MainViewController::deviceConnectStatusChanged(HeadsetSubtype line,
                                                     DeviceConnectStatus status) {
     refreshContainers();
-    if (status == DeviceConnectStatus::disconnected && devicesVC_->dismissPresented()) {
+    if (status == DeviceConnectStatus::disconnected && devicesVC_->dismissPresented(line)) {
         keepTheFocusOnThePage();
     }
 }

@@ -1,16 +1,27 @@
 #include "Features/MainUI/Models/DeviceListViewModel.h"
 
+#include <algorithm>
+
 #include "Utils/Log.h"
 
 namespace quorvel {
 
 void DeviceListViewModel::reloadDevices(const std::vector<DeviceMetadataPtr>& devices) {
-    devices_ = devices;
+    std::vector<std::shared_ptr<DeviceCardViewModel>> listed = std::move(cards_);
     cards_.clear();
     cards_.reserve(devices.size());
     for (const DeviceMetadataPtr& device : devices) {
-        cards_.push_back(std::make_shared<DeviceCardViewModel>(device, directory_));
+        // A device that went and came back is a new one: its card starts afresh.
+        const auto kept = std::find_if(listed.begin(), listed.end(), [&device](const auto& card) {
+            return card != nullptr && card->device() == device;
+        });
+        if (kept != listed.end()) {
+            cards_.push_back(std::move(*kept));
+        } else {
+            cards_.push_back(std::make_shared<DeviceCardViewModel>(device, directory_));
+        }
     }
+    devices_ = devices;
 }
 
 void DeviceListViewModel::profileWillChange(DeviceCardViewModel& card,

@@ -13,7 +13,8 @@ class DeviceListViewModel {
   public:
     explicit DeviceListViewModel(ProfileDirectory* directory) : directory_(directory) {}
 
-    // Replaces every card model: one per device, in order.
+    // One card model per device, in order: a device listed already keeps its model, with its open
+    // list and name entry; a device that came gets a new one.
     void reloadDevices(const std::vector<DeviceMetadataPtr>& devices);
     const std::vector<DeviceMetadataPtr>& devices() const { return devices_; }
     const std::vector<std::shared_ptr<DeviceCardViewModel>>& cardViewModels() const {
