@@ -249,7 +249,7 @@ int main(int argc, char** argv) {
         XdgAutostartLoginItems::forInstalledLauncher();
     // A relaunch hands over: the new instance finds every setting on disk and the instance
     // free, and this one takes it back when the new one did not start. While the settings cannot
-    // be written there is no relaunch.
+    // be written there is no relaunch, unless the user let go of what the disk refused.
     const RelaunchHandOver handOver = settingsKeepingHandOver(
         settings, [&storePendingEdits] { storePendingEdits(); },
         [&instance] { instance.release(); }, [&instance] { instance.claim(); });
@@ -292,9 +292,7 @@ int main(int argc, char** argv) {
     QPointer<MainWindow> mainWindow;
     updaterEnvironment.askBeforeQuitting =
         [&mainWindow](const std::function<void(bool)>& answered) {
-            if (mainWindow == nullptr || mainWindow->askBeforeQuitting(answered)) {
-                answered(true);
-            }
+            askBeforeQuittingIn(mainWindow, answered);
         };
     AppUpdater appUpdater(updaterEnvironment, [] {
         return std::make_unique<CustomizedUpdaterDriver>(QString::fromStdString(appShortVersion()));

@@ -66,6 +66,15 @@ class SettingsStore {
     virtual bool hasRoomFor(std::string_view key, const nlohmann::json& value) const;
     // Whether changes made have not reached lasting storage because writing it failed.
     virtual bool hasUnsavedChanges() const { return false; }
+    // The user has agreed to lose the changes lasting storage refused (to quit or relaunch without
+    // them). The agreement covers those changes only: the next change ends it.
+    virtual void letUnsavedChangesGo() {}
+    // Whether the user has let go of every change that has not reached lasting storage.
+    virtual bool unsavedChangesLetGo() const { return false; }
+    // Another instance has taken the settings over from lasting storage (a relaunch): from now on
+    // nothing is written there, whatever changes, so that this one never writes over what the
+    // other reads and writes. What this one had not written is lost with it.
+    virtual void stopWriting() {}
     // Why the last write to lasting storage failed; none when it succeeded or the store cannot
     // tell.
     virtual std::optional<SettingsWriteProblem> lastWriteProblem() const { return std::nullopt; }

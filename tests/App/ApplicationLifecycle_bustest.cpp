@@ -19,6 +19,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
+#include <QTest>
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -29,6 +30,7 @@
 #include <iostream>
 #include <list>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -48,6 +50,7 @@
 #include "Support/ScratchFolder.h"
 #include "Support/SimulatedUpdateServer.h"
 #include "Support/UpdaterFakes.h"
+#include "Utils/AppLanguage.h"
 #include "Utils/FileDescriptor.h"
 #include "Utils/HeldFolder.h"
 #include "Utils/UserDefaults.h"
@@ -480,6 +483,8 @@ class ApplicationLifecycleTest : public ::testing::Test {
     void installAndRelaunch(UpdateOnOffer& update, const testing::TestInstall& install,
                             const std::string& name, bool largeSettings,
                             const std::function<void()>& hold);
+    void changeLanguageAndRestart(const testing::TestInstall& install, const std::string& name,
+                                  bool largeSettings, const std::function<void()>& hold);
 
     // Gone last: the next test starts an application of its own on the same bus.
     const testing::ApplicationLeavesTheBus leavesTheBus;
@@ -1438,16 +1443,56 @@ void ApplicationLifecycleTest::installAndRelaunch(UpdateOnOffer& update,
     ASSERT_NO_FATAL_FAILURE(answerAlert("Install and Relaunch"));
 }
 
-// "Install and Relaunch" puts the update in place, then ends the running instance as every quit
-// does, asking first about what the quit would lose: a changed macro in its editor, settings the
-// disk refuses. Before the answer the running instance keeps the claim and no new one starts:
-// letting the work go relaunches, staying keeps only the running instance, which says that the
-// update is installed for the next start. While a firmware update writes a device there is no
-// quit: the running instance stays and says so as well.
-TEST_F(ApplicationLifecycleTest, AnUpdatesRelaunchAsksFirstAndLeavesOneInstanceRunning) {
+// Starts the application from `install` with its bridge, so that it can restart itself, does
+// `hold` while the settings page's offer to restart at once shows for the language just chosen
+// (German), and answers "Yes". With `largeSettings` the settings file is one that a "full" disk
+// refuses.
+void ApplicationLifecycleTest::changeLanguageAndRestart(const testing::TestInstall& install,
+                                                        const std::string& name, bool largeSettings,
+                                                        const std::function<void()>& hold) {
+    install.installApplication();
+    install.installBridge();
+    program = install.mainAppExecutable();
+    ASSERT_NO_FATAL_FAILURE(start("restart-" + name, [&](QProcessEnvironment&) {
+        if (largeSettings) {
+            writeLargeSettingsFile();
+        }
+    }));
+    ASSERT_NO_FATAL_FAILURE(command("language de", QStringLiteral("quorvel: language chosen")));
+    EXPECT_EQ(waitForAlert().value("buttons", nlohmann::json()),
+              nlohmann::json::array({"Yes", "No"}));
+    ASSERT_NO_FATAL_FAILURE(hold());
+    ASSERT_NO_FATAL_FAILURE(answerAlert("Yes"));
+}
+
+// Waits until an instance other than `other` holds the application's bus name; its process id, 0
+// when none came.
+pid_t waitForAnotherInstance(pid_t other) {
+    pid_t found = 0;
+    const bool came = QTest::qWaitFor(
+        [&found, other] {
+            found = runningInstance();
+            return found > 0 && found != other;
+        },
+        testing::eventDeadlineMilliseconds);
+    return came ? found : 0;
+}
+
+// Both relaunches, "Install and Relaunch" of an update and the restart a language change offers,
+// end the running instance as every quit does, asking first about what the quit would lose: a
+// changed macro in its editor, settings the disk refuses. Before the answer the running instance
+// keeps the claim and no new one starts. Letting the work go relaunches: the new instance starts
+// from the settings file as last written, whole and without what the disk refused. Staying keeps
+// only the running instance, with its settings, which it writes once the disk has room; an update
+// stays installed for the next start, and the running instance says so. While a firmware update
+// writes a device there is no quit: the running instance stays and says so as well.
+TEST_F(ApplicationLifecycleTest, ARelaunchAsksFirstAndLeavesOneInstanceRunning) {
+    enum class Relaunch { update, language };
     struct Case {
         const char* name;
-        bool largeSettings;  // a settings file that a "full" disk refuses (fillTheDisk)
+        Relaunch relaunch;
+        // Holds the edit a "full" disk refuses (refuseAnEdit).
+        bool refusedEdit;
         // What a quit would lose, or what keeps it from coming; the question the quit then asks
         // (none when it asks nothing) and its answer; what ends the hold before the end.
         std::function<void()> hold;
@@ -1459,22 +1504,45 @@ TEST_F(ApplicationLifecycleTest, AnUpdatesRelaunchAsksFirstAndLeavesOneInstanceR
         command("macro-draft Draft", QStringLiteral("quorvel: macro draft open"));
     };
     const std::vector<std::string> exitQuestion{"Cancel", "Exit Editor"};
+    // The safe-hearing level in the settings file before the edit the disk refuses.
+    int levelWritten = -1;
+    const auto refuseAnEdit = [this, &levelWritten] {
+        storeSettings();
+        levelWritten = storedSafeHearingLevel();
+        ASSERT_NE(levelWritten, 2);
+        fillTheDisk();
+        editSafeHearingLevel(2);
+        EXPECT_EQ(waitForAlert().value("title", ""), "Settings not saved");
+        answerAlert("OK");
+    };
+    const std::vector<std::string> settingsQuestion{"Quit and Lose Them", "Stay Open"};
+    const auto makeRoomAgain = [this] { makeRoom(); };
     const Case cases[] = {
-        {"changed-macro-kept", false, openAChangedMacro, exitQuestion, "Cancel", {}},
-        {"changed-macro-let-go", false, openAChangedMacro, exitQuestion, "Exit Editor", {}},
-        {"settings-refused-kept",
+        {"changed-macro-kept",
+         Relaunch::update,
+         false,
+         openAChangedMacro,
+         exitQuestion,
+         "Cancel",
+         {}},
+        {"changed-macro-let-go",
+         Relaunch::update,
+         false,
+         openAChangedMacro,
+         exitQuestion,
+         "Exit Editor",
+         {}},
+        {"settings-refused-kept", Relaunch::update, true, refuseAnEdit, settingsQuestion,
+         "Stay Open", makeRoomAgain},
+        {"settings-refused-let-go",
+         Relaunch::update,
          true,
-         [this] {
-             storeSettings();
-             fillTheDisk();
-             editSafeHearingLevel(2);
-             EXPECT_EQ(waitForAlert().value("title", ""), "Settings not saved");
-             answerAlert("OK");
-         },
-         {"Quit and Lose Them", "Stay Open"},
-         "Stay Open",
-         [this] { makeRoom(); }},
+         refuseAnEdit,
+         settingsQuestion,
+         "Quit and Lose Them",
+         {}},
         {"firmware-update-running",
+         Relaunch::update,
          false,
          [this] {
              command("firmware-update begin", QStringLiteral("quorvel: firmware update begun"));
@@ -1484,46 +1552,96 @@ TEST_F(ApplicationLifecycleTest, AnUpdatesRelaunchAsksFirstAndLeavesOneInstanceR
          [this] {
              command("firmware-update end", QStringLiteral("quorvel: firmware update ended"));
          }},
+        {"language-settings-refused-kept", Relaunch::language, true, refuseAnEdit, settingsQuestion,
+         "Stay Open", makeRoomAgain},
+        {"language-settings-refused-let-go",
+         Relaunch::language,
+         true,
+         refuseAnEdit,
+         settingsQuestion,
+         "Quit and Lose Them",
+         {}},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);
-        const bool relaunches = each.answer == "Exit Editor";
-        UpdateOnOffer update;
+        const bool relaunches = each.answer == "Exit Editor" || each.answer == "Quit and Lose Them";
+        const bool update = each.relaunch == Relaunch::update;
+        std::optional<UpdateOnOffer> offered;
         const testing::TestInstall install;
-        ASSERT_NO_FATAL_FAILURE(
-            installAndRelaunch(update, install, each.name, each.largeSettings, each.hold));
+        if (update) {
+            ASSERT_NO_FATAL_FAILURE(installAndRelaunch(offered.emplace(), install, each.name,
+                                                       each.refusedEdit, each.hold));
+        } else {
+            ASSERT_NO_FATAL_FAILURE(
+                changeLanguageAndRestart(install, each.name, each.refusedEdit, each.hold));
+        }
         const auto running = static_cast<pid_t>(app.processId());
-        nlohmann::json alert;
         if (!each.question.empty()) {
-            alert = waitForAlert();
+            const nlohmann::json alert = waitForAlert();
             EXPECT_EQ(alert.value("buttons", nlohmann::json()), nlohmann::json(each.question));
             EXPECT_EQ(runningInstance(), running) << "the claim went before the answer";
-            EXPECT_FALSE(update.relaunchedWithin(std::chrono::milliseconds(0)))
+            EXPECT_FALSE(offered && offered->relaunchedWithin(std::chrono::milliseconds(0)))
                 << "the new instance started before the answer";
             ASSERT_NO_FATAL_FAILURE(answerAlert(each.answer));
         }
         if (relaunches) {
+            const EndsTheRunningInstance endsTheNewInstance;
             waitForACleanEnd();
-            EXPECT_TRUE(update.relaunchedWithin(testing::eventDeadline));
+            if (update) {
+                EXPECT_TRUE(offered->relaunchedWithin(testing::eventDeadline));
+            } else {
+                const pid_t restarted = waitForAnotherInstance(running);
+                ASSERT_GT(restarted, 0) << "no new instance started";
+                ASSERT_EQ(::kill(restarted, SIGTERM), 0);
+                EXPECT_TRUE(waitForTheEndOf(restarted));
+            }
+            if (each.refusedEdit) {
+                // What the new instance found: the file as last written, whole.
+                const nlohmann::json settings =
+                    nlohmann::json::parse(testing::readTextFile(settingsFile()), nullptr, false);
+                ASSERT_TRUE(settings.is_object()) << testing::readTextFile(settingsFile());
+                EXPECT_EQ(settings.value("padding", std::string()).size(), 1'000'000U);
+                EXPECT_EQ(storedSafeHearingLevel(), levelWritten);
+            }
         } else {
-            alert = waitForAlert();
-            EXPECT_EQ(alert.value("title", ""), "Update Installed");
-            EXPECT_TRUE(alert.value("message", "")
-                            .starts_with(std::string("Quorvel ") + UpdateOnOffer::version +
-                                         " is installed. It opens the next time you start Quorvel"))
-                << alert.dump();
-            ASSERT_NO_FATAL_FAILURE(answerAlert("OK"));
+            if (update) {
+                const nlohmann::json alert = waitForAlert();
+                EXPECT_EQ(alert.value("title", ""), "Update Installed");
+                EXPECT_TRUE(
+                    alert.value("message", "")
+                        .starts_with(std::string("Quorvel ") + UpdateOnOffer::version +
+                                     " is installed. It opens the next time you start Quorvel"))
+                    << alert.dump();
+                ASSERT_NO_FATAL_FAILURE(answerAlert("OK"));
+            }
             EXPECT_EQ(app.state(), QProcess::Running);
             EXPECT_EQ(runningInstance(), running);
             if (each.release) {
                 ASSERT_NO_FATAL_FAILURE(each.release());
             }
             ASSERT_NO_FATAL_FAILURE(sendSignal(SIGTERM));
-            waitForTheEnd();
-            EXPECT_FALSE(update.relaunchedWithin(std::chrono::milliseconds(0)));
+            const int level = waitForTheEnd();
+            EXPECT_FALSE(offered && offered->relaunchedWithin(std::chrono::milliseconds(0)));
+            if (each.refusedEdit) {
+                EXPECT_EQ(level, 2) << "the edit kept was not written once there was room";
+            }
         }
-        // The update is in place either way.
-        EXPECT_EQ(testing::readTextFile(install.mainAppExecutable()).find("#!/bin/sh"), 0U);
+        if (update) {
+            // The update is in place either way.
+            EXPECT_EQ(testing::readTextFile(install.mainAppExecutable()).find("#!/bin/sh"), 0U);
+        } else {
+            // The language chosen is there for the next start either way.
+            const nlohmann::json settings =
+                nlohmann::json::parse(testing::readTextFile(settingsFile()), nullptr, false);
+            EXPECT_EQ(settings.value(std::string(appleLanguagesKey), nlohmann::json()),
+                      nlohmann::json::array({"de"}));
+        }
+        // A row that failed leaves no instance in the next one's way.
+        if (app.state() != QProcess::NotRunning) {
+            app.kill();
+            app.waitForFinished();
+            EXPECT_TRUE(testing::busLetGoOf(QString::fromStdString(bundle())));
+        }
         output.clear();
     }
 }

@@ -36,6 +36,7 @@
 #include "Firmware/FirmwareUpdateContext.h"
 #include "Ports/SettingsStore.h"
 #include "Shared/Bridge/MacKeyCodes.h"
+#include "Utils/AppLanguage.h"
 #include "Utils/BoundedJson.h"
 #include "Utils/Console.h"
 #include "Utils/DeviceType.h"
@@ -205,6 +206,9 @@ void StandardInputTestCommands::run(std::string_view line) {
     } else if (command == "appearance") {
         writeStandardErrorLine(chooseAppearance(arguments) ? "quorvel: appearance chosen"
                                                            : "quorvel: no such appearance");
+    } else if (command == "language") {
+        writeStandardErrorLine(chooseLanguage(arguments) ? "quorvel: language chosen"
+                                                         : "quorvel: no such language");
     } else if (command == "firmware-update") {
         if (!updateFirmware(arguments)) {
             writeStandardErrorLine("quorvel: firmware update refused");
@@ -300,22 +304,45 @@ bool StandardInputTestCommands::showProfile(std::string_view typeName) {
 }
 
 bool StandardInputTestCommands::chooseAppearance(std::string_view name) {
+    return tapOnTheSettingsPage([name](const AppSettingsViewController& page) {
+        return name == "system"  ? page.systemUIStyleBtn
+               : name == "light" ? page.lightUIStyleBtn
+               : name == "dark"  ? page.darkUIStyleBtn
+                                 : nullptr;
+    });
+}
+
+bool StandardInputTestCommands::chooseLanguage(std::string_view code) {
+    const std::optional<AppLanguage> language = appLanguageFromRawValue(code);
+    return tapOnTheSettingsPage([language](const AppSettingsViewController& page) {
+        const std::pair<AppLanguage, QPushButton*> buttons[] = {
+            {AppLanguage::English, page.langEnBtn}, {AppLanguage::German, page.langDeBtn},
+            {AppLanguage::Dutch, page.langNlBtn},   {AppLanguage::Polish, page.langPlBtn},
+            {AppLanguage::Czech, page.langCsBtn},   {AppLanguage::French, page.langFrBtn}};
+        for (const auto& [each, button] : buttons) {
+            if (language == each) {
+                return button;
+            }
+        }
+        return static_cast<QPushButton*>(nullptr);
+    });
+}
+
+bool StandardInputTestCommands::tapOnTheSettingsPage(
+    const std::function<QPushButton*(const AppSettingsViewController&)>& button) {
     // The settings page as the side menu opens it, over what shows.
     auto* page = ScreenFactory::shared().instantiate<AppSettingsViewController>(
         QStringLiteral("Main"), QStringLiteral("AppSettingsViewController"));
     if (page == nullptr) {
         return false;
     }
-    QPushButton* button = name == "system"  ? page->systemUIStyleBtn
-                          : name == "light" ? page->lightUIStyleBtn
-                          : name == "dark"  ? page->darkUIStyleBtn
-                                            : nullptr;
-    if (button == nullptr) {
+    QPushButton* tapped = button(*page);
+    if (tapped == nullptr) {
         page->deleteLater();
         return false;
     }
     window_.rootViewController()->topPresentedViewController()->present(page, false);
-    button->click();
+    tapped->click();
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -13,9 +14,11 @@
 #include "Utils/FileDescriptor.h"
 
 class QObject;
+class QPushButton;
 
 namespace quorvel {
 
+class AppSettingsViewController;
 class MainWindow;
 class ProfileManagersManager;
 
@@ -34,6 +37,8 @@ class HeldFirmwareUpdate;
 //       manager made first if none was ("quorvel: profile: <JSON>").
 //   appearance system|light|dark: the settings page's appearance button, as a tap on it
 //       ("quorvel: appearance chosen").
+//   language <code>: the settings page's button of the language of that code (en, de, nl, pl,
+//       cs, fr), as a tap on it ("quorvel: language chosen").
 //   firmware-update begin|end: a firmware update of the first listed headset line begins or ends,
 //       as the line's update context announces it ("quorvel: firmware update begun" / "ended").
 //   store-settings: stores what is pending as every quit does first ("quorvel: settings stored",
@@ -74,6 +79,11 @@ class StandardInputTestCommands final {
     bool editProfile(std::string_view arguments);
     bool showProfile(std::string_view typeName);
     bool chooseAppearance(std::string_view name);
+    bool chooseLanguage(std::string_view code);
+    // Opens the settings page over what shows and taps the button `button` picks on it; false,
+    // with no page, when it picks none.
+    bool tapOnTheSettingsPage(
+        const std::function<QPushButton*(const AppSettingsViewController&)>& button);
     bool answerAlert(std::string_view button);
     bool openMacroDraft(std::string_view name);
     bool updateFirmware(std::string_view step);

@@ -253,6 +253,10 @@ bool JsonFileSettingsStore::writeIfNeeded(Refused refused) {
         if (writtenCount_ == changeCount_) {
             return persistent_;
         }
+        if (handedOver_) {
+            attemptedCount_ = changeCount_;
+            return false;
+        }
         // The writer thread has just tried these very values, or a caller before: a full disk
         // refuses them again, and with a file of some megabytes each try is a long write.
         if (refused == Refused::leftOut && attemptedCount_ == changeCount_ && lastWriteProblem_) {
@@ -308,6 +312,12 @@ std::optional<SettingsWriteProblem> JsonFileSettingsStore::lastWriteProblem() co
 void JsonFileSettingsStore::setBackgroundWriteFailureHandler(std::function<void()> failed) {
     const std::lock_guard lock{mutex_};
     backgroundWriteFailed_ = std::move(failed);
+}
+
+void JsonFileSettingsStore::stopWriting() {
+    const std::lock_guard writeLock{writeMutex_};
+    const std::lock_guard lock{mutex_};
+    handedOver_ = true;
 }
 
 std::uint64_t JsonFileSettingsStore::fileWriteCount() const {

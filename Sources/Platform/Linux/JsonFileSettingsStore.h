@@ -51,6 +51,8 @@ class JsonFileSettingsStore final : public SettingsStore {
     bool hasRoomFor(std::string_view key, const nlohmann::json& value) const override;
     std::optional<SettingsWriteProblem> lastWriteProblem() const override;
     void setBackgroundWriteFailureHandler(std::function<void()> failed) override;
+    // A write under way ends first; none begins after it, not even the destructor's.
+    void stopWriting() override;
 
     const std::string& filePath() const { return filePath_; }
     // Where an unreadable file was moved at start-up, if one was.
@@ -88,6 +90,8 @@ class JsonFileSettingsStore final : public SettingsStore {
     std::optional<SettingsWriteProblem> lastWriteProblem_;
     std::function<void()> backgroundWriteFailed_;
     bool stopping_ = false;
+    // Another instance has the file now (stopWriting).
+    bool handedOver_ = false;
     std::condition_variable changedSignal_;
 
     // Serialises writes of the file between the writer thread and synchronize().

@@ -170,6 +170,26 @@ TEST(JsonFileSettingsStoreTest, ABackgroundWriteThatFailsIsRetriedAndSaidOnce) {
     EXPECT_EQ(JsonFileSettingsStore(path).value("a"), json(1));
 }
 
+// Once a relaunch has handed the file over to the new instance, this store writes it no more: not
+// at a change, synchronize() or retryWrite(), nor as it goes.
+TEST(JsonFileSettingsStoreTest, AStoreThatHandedItsFileOverWritesItNoMore) {
+    const ScratchFolder folder;
+    const std::string path = folder.file("settings.json");
+    {
+        JsonFileSettingsStore store(path);
+        store.setValue("a", 1);
+        ASSERT_TRUE(store.synchronize());
+        store.stopWriting();
+        store.setValue("a", 2);
+        store.setValue("b", true);
+        EXPECT_FALSE(store.synchronize());
+        EXPECT_FALSE(store.retryWrite());
+    }
+    const JsonFileSettingsStore reloaded(path);
+    EXPECT_EQ(reloaded.value("a"), json(1));
+    EXPECT_EQ(reloaded.value("b"), std::nullopt);
+}
+
 std::string nestedArrays(int depth) {
     return std::string(static_cast<std::size_t>(depth), '[') +
            std::string(static_cast<std::size_t>(depth), ']');

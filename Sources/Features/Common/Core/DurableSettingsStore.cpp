@@ -53,14 +53,27 @@ void DurableSettingsStore::changed(std::string_view key, bool byTheUser) {
     const std::lock_guard lock{mutex_};
     changedKeys_.emplace(key);
     userChanged_ = userChanged_ || byTheUser;
+    // The user let go of what they were asked about, not of this.
+    unsavedLetGo_ = false;
 }
 
 bool DurableSettingsStore::synchronize() {
+    if (handedOver()) {
+        return !hasUnsavedChanges();
+    }
     return wrote(stored_.synchronize());
 }
 
 bool DurableSettingsStore::retryWrite() {
+    if (handedOver()) {
+        return !hasUnsavedChanges();
+    }
     return wrote(stored_.retryWrite());
+}
+
+bool DurableSettingsStore::handedOver() const {
+    const std::lock_guard lock{mutex_};
+    return handedOver_;
 }
 
 bool DurableSettingsStore::wrote(bool succeeded) {
@@ -78,7 +91,28 @@ bool DurableSettingsStore::hasRoomFor(std::string_view key, const nlohmann::json
 
 bool DurableSettingsStore::hasUnsavedChanges() const {
     const std::lock_guard lock{mutex_};
-    return failing_;
+    return hasUnsavedChangesLocked();
+}
+
+bool DurableSettingsStore::hasUnsavedChangesLocked() const {
+    return failing_ || (handedOver_ && !changedKeys_.empty());
+}
+
+void DurableSettingsStore::letUnsavedChangesGo() {
+    const std::lock_guard lock{mutex_};
+    unsavedLetGo_ = failing_;
+}
+
+bool DurableSettingsStore::unsavedChangesLetGo() const {
+    const std::lock_guard lock{mutex_};
+    return handedOver_ || unsavedLetGo_;
+}
+
+void DurableSettingsStore::stopWriting() {
+    stored_.stopWriting();
+    retryTimer_.cancel();
+    const std::lock_guard lock{mutex_};
+    handedOver_ = true;
 }
 
 std::optional<SettingsWriteProblem> DurableSettingsStore::lastWriteProblem() const {
@@ -87,7 +121,7 @@ std::optional<SettingsWriteProblem> DurableSettingsStore::lastWriteProblem() con
 
 std::vector<std::string> DurableSettingsStore::unsavedKeys() const {
     const std::lock_guard lock{mutex_};
-    if (!failing_) {
+    if (!hasUnsavedChangesLocked()) {
         return {};
     }
     return {changedKeys_.begin(), changedKeys_.end()};
@@ -123,6 +157,7 @@ void DurableSettingsStore::written() {
         wasFailing = std::exchange(failing_, false);
         changedKeys_.clear();
         userChanged_ = false;
+        unsavedLetGo_ = false;
     }
     if (wasFailing) {
         logInfo("Settings saved again; nothing is kept only in memory any more");

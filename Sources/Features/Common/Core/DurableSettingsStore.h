@@ -53,14 +53,24 @@ class DurableSettingsStore final : public SettingsStore {
     // Tries at once what the retries would try later (the last try as the application quits).
     bool retryWrite() override;
     bool hasRoomFor(std::string_view key, const nlohmann::json& value) const override;
+    // Also what changed once the settings were handed over (stopWriting).
     bool hasUnsavedChanges() const override;
+    void letUnsavedChangesGo() override;
+    // Also true once the settings are handed over: nothing this store holds can be saved then.
+    bool unsavedChangesLetGo() const override;
     std::optional<SettingsWriteProblem> lastWriteProblem() const override;
+    // Ends the retries too. From then on synchronize() and retryWrite() write nothing and say
+    // whether nothing is unsaved.
+    void stopWriting() override;
 
-    // The keys changed since the settings were last written, while they cannot be written.
+    // The keys changed since the settings were last written, while they cannot be written or once
+    // they are handed over.
     std::vector<std::string> unsavedKeys() const;
 
   private:
     void changed(std::string_view key, bool byTheUser);
+    bool handedOver() const;
+    bool hasUnsavedChangesLocked() const;
     // Takes the outcome of a write of the store behind.
     bool wrote(bool succeeded);
     void writeFailed();
@@ -77,6 +87,8 @@ class DurableSettingsStore final : public SettingsStore {
     std::set<std::string, std::less<>> changedKeys_;
     bool userChanged_ = false;
     bool failing_ = false;
+    bool unsavedLetGo_ = false;
+    bool handedOver_ = false;
     RunLoop::Duration retryDelay_ = firstRetryDelay;
     TimerHandle retryTimer_;
 };

@@ -16,16 +16,21 @@ RelaunchHandOver settingsKeepingHandOver(SettingsStore& settings,
         }
         if (!settings.synchronize()) {
             const std::optional<SettingsWriteProblem> problem = settings.lastWriteProblem();
-            logError("❌Not restarting: the settings cannot be saved (" +
-                     (problem ? problem->detail : std::string("no reason given")) +
-                     "), and the new instance would start without them❌");
-            return false;
+            const std::string reason = problem ? problem->detail : std::string("no reason given");
+            if (!settings.unsavedChangesLetGo()) {
+                logError("❌Not restarting: the settings cannot be saved (" + reason +
+                         "), and the new instance would start without them❌");
+                return false;
+            }
+            logWarning("Restarting without the settings that cannot be saved (" + reason +
+                       "), as the user agreed: the new instance starts from those last saved");
         }
         if (release) {
             release();
         }
         return true;
     };
+    handOver.started = [&settings] { settings.stopWriting(); };
     handOver.failed = std::move(claim);
     return handOver;
 }

@@ -14,30 +14,36 @@ namespace quorvel {
 
 // What must happen around starting the instance that replaces this one (a language change, an
 // installed update): the new instance finds every setting on disk and the single-instance claim
-// free, and this one takes the claim back when the new one did not start.
+// free, this one leaves both to it once it has started, and takes the claim back when it did not.
 struct RelaunchHandOver {
     // False when this instance cannot hand over (its settings cannot be written): the new one is
     // then not started, and this one keeps everything.
     std::function<bool()> before;
+    std::function<void()> started;
     std::function<void()> failed;
 
-    // Runs `launch` (true when the new instance started) between the two.
+    // Runs `launch` (true when the new instance started) after `before`, then `started` or
+    // `failed`.
     bool around(const std::function<bool()>& launch) const {
         if (before && !before()) {
             return false;
         }
-        const bool started = launch();
-        if (!started && failed) {
-            failed();
+        const bool launched = launch();
+        const std::function<void()>& then = launched ? started : failed;
+        if (then) {
+            then();
         }
-        return started;
+        return launched;
     }
 };
 
 // The hand-over of an application whose settings the new instance reads from disk: `storePending`
-// hands the edits still waiting over to `settings`, which are then written; while they cannot be
-// written it refuses (and logs why), so that no choice is lost to a restart. Then `release` gives
-// the single-instance claim up, and `claim` takes it back when the new instance did not start.
+// hands the edits still waiting over to `settings`, which are then written. While they cannot be
+// written it refuses (and logs why), so that no choice is lost to a restart, unless the user has
+// let go of what the disk refused (SettingsStore::letUnsavedChangesGo): the new instance then
+// starts from the settings last written. Then `release` gives the single-instance claim up. Once
+// the new instance has started, this one writes no settings any more; `claim` takes the claim
+// back when it did not start.
 RelaunchHandOver settingsKeepingHandOver(SettingsStore& settings,
                                          std::function<void()> storePending,
                                          std::function<void()> release,

@@ -362,6 +362,16 @@ void AppSettingsViewController::confirmLanguageChange(AppLanguage language) {
 }
 
 void AppSettingsViewController::restartApp() {
+    // A restart is a quit: what it would lose is asked about first, as every quit asks.
+    QPointer<AppSettingsViewController> guard(this);
+    askBeforeQuittingIn(qobject_cast<MainWindow*>(window()), [guard](bool quit) {
+        if (quit && guard != nullptr) {
+            guard->relaunch();
+        }
+    });
+}
+
+void AppSettingsViewController::relaunch() {
     QWidget* host = window();
     if (host != nullptr) {
         host->setEnabled(false);

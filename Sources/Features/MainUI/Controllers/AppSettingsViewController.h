@@ -58,6 +58,7 @@ class AppSettingsViewController final : public BaseViewController {
     void setupAppLauncher(bool autoLaunch);
     void confirmLanguageChange(AppLanguage language);
     void restartApp();
+    void relaunch();
     void applyTheme();
     std::vector<std::pair<QPushButton*, AppLanguage>> languageButtons() const;
 

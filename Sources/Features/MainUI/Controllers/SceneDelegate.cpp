@@ -170,6 +170,12 @@ bool MainWindow::askNextBeforeQuitting(int request) {
     return readyToQuit(answered);
 }
 
+void askBeforeQuittingIn(MainWindow* window, const std::function<void(bool quit)>& answered) {
+    if (window == nullptr || window->askBeforeQuitting(answered)) {
+        answered(true);
+    }
+}
+
 void MainWindow::answerQuit(bool quit) {
     if (const std::function<void(bool)> asker = std::exchange(quitAnswered_, {})) {
         asker(quit);
@@ -177,9 +183,6 @@ void MainWindow::answerQuit(bool quit) {
 }
 
 bool MainWindow::readyToQuit(std::function<void(bool quit)> answered) {
-    if (std::exchange(losingUnsavedSettings_, false)) {
-        return true;
-    }
     if (quitQuestion_ != nullptr) {
         // The question in front stands; its answer goes to the later way out.
         quitQuestionAnswered_ = std::move(answered);
@@ -190,7 +193,10 @@ bool MainWindow::readyToQuit(std::function<void(bool quit)> answered) {
     if (appDelegate_.storePendingChanges) {
         appDelegate_.storePendingChanges();
     }
-    if (!standardUserDefaults().hasUnsavedChanges()) {
+    const SettingsStore& settings = standardUserDefaults();
+    // What the user has let go already is not asked about again, and neither is the way out it
+    // was let go for: a relaunch hands over with the settings last written.
+    if (!settings.hasUnsavedChanges() || settings.unsavedChangesLetGo()) {
         return true;
     }
     // What the disk would not take is lost with the process: the user decides, and staying is
@@ -201,7 +207,9 @@ bool MainWindow::readyToQuit(std::function<void(bool quit)> answered) {
                                         "settings file yet. If you quit now, they are lost."));
     const auto answer = [this](bool quit) {
         quitQuestion_ = nullptr;
-        losingUnsavedSettings_ = quit;
+        if (quit) {
+            standardUserDefaults().letUnsavedChangesGo();
+        }
         if (const std::function<void(bool)> then = std::exchange(quitQuestionAnswered_, {})) {
             then(quit);
         }

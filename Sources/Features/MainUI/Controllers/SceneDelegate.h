@@ -76,7 +76,8 @@ class MainWindow final : public QMainWindow {
     // The next question of the quit asked for as `request`; true when none is left to ask.
     bool askNextBeforeQuitting(int request);
     // Stores what is pending first; true when the disk has taken everything, or the user has
-    // agreed to lose what it refused. Else asks whether to, and tells `answered`.
+    // agreed to lose what it refused (SettingsStore::letUnsavedChangesGo, which a relaunch's
+    // hand-over reads too). Else asks whether to, and tells `answered`.
     bool readyToQuit(std::function<void(bool quit)> answered);
     void answerQuit(bool quit);
 
@@ -88,12 +89,16 @@ class MainWindow final : public QMainWindow {
     int quitRequest_ = 0;
     QPointer<AlertController> quitQuestion_;
     std::function<void(bool quit)> quitQuestionAnswered_;
-    bool losingUnsavedSettings_ = false;
     // Where the window was before it went into full screen, to go back to.
     std::optional<QRect> geometryBeforeFullScreen_;
     // The user has let go of everything a close would lose: the next close goes through.
     bool quitAgreed_ = false;
 };
+
+// Asks `window` what quitting now would lose (MainWindow::askBeforeQuitting) before a way out
+// that does not go through its close, a relaunch: `answered` hears true at once when nothing would
+// be lost, or without a window.
+void askBeforeQuittingIn(MainWindow* window, const std::function<void(bool quit)>& answered);
 
 // Connects the window: sizes it, titles it and gives it the appearance from the settings.
 class SceneDelegate {
