@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "DisplaySupport/UserSession.h"
 #include "Support/ChildProcess.h"
 #include "Support/DesktopTestFiles.h"
 #include "Support/EventDeadline.h"
@@ -73,18 +74,9 @@ class ProbedApplication {
     std::vector<std::string> run(const fs::path& home, bool headsets, const std::string& settledOn,
                                  const std::vector<std::string>& probeOptions,
                                  const fs::path& pictures) const {
-        fs::create_directories(home / "runtime");
-        fs::permissions(home / "runtime", fs::perms::owner_all);
-        const std::vector<std::string> environment = {
-            "DISPLAY=" + display_.name(),
-            "QT_QPA_PLATFORM=xcb",
-            std::string("QUORVEL_DEVICES=") + (headsets ? "simulated" : ""),
-            "HOME=" + home.string(),
-            "XDG_CONFIG_HOME=" + (home / "config").string(),
-            "XDG_STATE_HOME=" + (home / "state").string(),
-            "XDG_DATA_HOME=" + (home / "data").string(),
-            "XDG_CACHE_HOME=" + (home / "cache").string(),
-            "XDG_RUNTIME_DIR=" + (home / "runtime").string()};
+        std::vector<std::string> environment =
+            testing::userSessionEnvironment(home, display_.name());
+        environment.push_back(std::string("QUORVEL_DEVICES=") + (headsets ? "simulated" : ""));
         // A session bus of its own, as on a desktop. The probe's deadline only fails a run whose
         // window never draws what it waits for; the test waits as long again for the probe to
         // say so.
@@ -118,9 +110,7 @@ class ProbedApplication {
     }
 
   private:
-    static fs::path application() {
-        return testing::buildDirectory() / "test-app" / "bin" / "quorvel";
-    }
+    static fs::path application() { return testing::testApplication(); }
     static fs::path probe() {
         return testing::buildDirectory() / "bin" / "quorvel_first_frame_probe";
     }

@@ -213,6 +213,46 @@ TEST_F(HeldKeysOnTheServer, KeysDownAsAnotherApplicationTakesTheKeyboardAreLetGo
     EXPECT_EQ(saveAndReadBack(editor), stepNames(letGo));
 }
 
+// Alt+Tab while recording, the window manager cycling back round to the window (alone, or past
+// another application's): the window manager's grab takes the keyboard for the cycle, Tab and
+// Alt's release among it, but never the window's keyboard focus. Alt gets its release step as
+// the grab ends, before the key typed next; the macro saved presses no key for good.
+TEST_F(HeldKeysOnTheServer, AltTabBackToTheWindowLetsGoOfAlt) {
+    WindowManagerStandIn anotherApplication(display());
+    ASSERT_TRUE(anotherApplication.isConnected());
+    for (const int tabs : {1, 2}) {
+        SCOPED_TRACE(tabs == 1 ? "Alt+Tab with the window alone" : "Alt+Tab+Tab past another");
+        if (tabs == 2) {
+            // Another application's window, which the window manager cycles through; the
+            // keyboard back to the window, as a click on it gives it.
+            ASSERT_NO_FATAL_FAILURE(anotherApplication.focusAnotherApplication());
+            ASSERT_TRUE(waitUntil([] { return QGuiApplication::focusWindow() == nullptr; }));
+            ASSERT_NO_FATAL_FAILURE(comeBack());
+        }
+        QPointer<KPX_MacroEditorViewController> editor;
+        ASSERT_NO_FATAL_FAILURE(recordIn(std::nullopt, editor));
+        type(Qt::Key_W);
+        keyboard->press(Qt::Key_Alt);
+        ASSERT_NO_FATAL_FAILURE(waitForSteps(
+            editor, keySequence({stroke(MacKeyCode::w), {{MacKeyCode::option, false}}})));
+        for (int tab = 0; tab < tabs; ++tab) {
+            keyboard->press(Qt::Key_Tab);
+            keyboard->release(Qt::Key_Tab);
+        }
+        keyboard->release(Qt::Key_Alt);
+        const std::vector<KeyStep> altTab =
+            keySequence({stroke(MacKeyCode::w), stroke(MacKeyCode::option)});
+        ASSERT_NO_FATAL_FAILURE(waitForSteps(editor, altTab));
+        ASSERT_EQ(QGuiApplication::focusWindow(), handle()) << "the cycle ended elsewhere";
+        type(Qt::Key_E);
+        click(editor->recordBtn());  // Stop
+        settle();
+        const std::vector<KeyStep> steps = keySequence({altTab, stroke(MacKeyCode::e)});
+        EXPECT_EQ(stepNames(editor->macro().keys), stepNames(steps));
+        EXPECT_EQ(saveAndReadBack(editor), stepNames(steps));
+    }
+}
+
 // Alt held in the editor before a recording, and let go while another application has the
 // keyboard: once back, the next recording has no release of it, which would be half a keystroke,
 // only what is typed in it.

@@ -8,7 +8,6 @@
 #include <functional>
 #include <initializer_list>
 #include <optional>
-#include <set>
 #include <vector>
 
 #include "Common/UIKit/WindowKeyCatcher.h"
@@ -156,9 +155,10 @@ class KPX_MacroRecorderView final : public QWidget {
     TimerHandle scrollTimer_;
     QLabel* hintLabel_ = nullptr;
     bool isRecording_ = false;
-    // The keys, no modifiers, whose press this recording has, by key code: keys the key table
-    // does not name share one code, so a code is here once for each of its keys that is down.
-    std::multiset<int> keysDown_;
+    // The keys, no modifiers, whose press this recording has, by key code in the order they were
+    // pressed: keys the key table does not name share one code, so a code is here once for each
+    // of its keys that is down.
+    std::vector<int> keysDown_;
     // An Escape press not yet a step: it becomes one once another step comes or Escape is let go
     // before `endingHold` has passed.
     std::optional<ZentrikAppKitKeyInfo> heldEscape_;
