@@ -1,10 +1,11 @@
 #include "KeyboardGrabEnd.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <cstdlib>
 #include <memory>
 #include <utility>
+
+#include "X11Application.h"
 
 // After Qt's headers: XCB's names would clash with what they declare.
 #include <xcb/xcb.h>
@@ -12,13 +13,8 @@
 namespace quorvel::kitbridge {
 namespace {
 
-// The application's own connection to the X server; none on other window systems.
 xcb_connection_t* applicationConnection() {
-    auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
-    if (application == nullptr || QGuiApplication::platformName() != u"xcb") {
-        return nullptr;
-    }
-    auto* x11 = application->nativeInterface<QNativeInterface::QX11Application>();
+    QNativeInterface::QX11Application* x11 = x11Application();
     return x11 != nullptr ? x11->connection() : nullptr;
 }
 

@@ -42,7 +42,7 @@ struct Session {
     bool busy;
 };
 
-std::string nameOf(const ::testing::TestParamInfo<Session>& info) {
+std::string sessionName(const ::testing::TestParamInfo<Session>& info) {
     return info.param.name;
 }
 
@@ -189,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(Sessions, FullScreenToggles,
                          ::testing::Values(Session{"Gnome", "GNOME", true, false},
                                            Session{"PlainX", "", false, false},
                                            Session{"GnomeBesideBusyLoops", "GNOME", true, true}),
-                         nameOf);
+                         sessionName);
 
 }  // namespace
 }  // namespace quorvel::testing

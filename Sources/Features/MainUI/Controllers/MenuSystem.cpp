@@ -1,5 +1,6 @@
 #include "Features/MainUI/Controllers/MenuSystem.h"
 
+#include <QList>
 #include <algorithm>
 
 #include "Common/UIKit/Localization.h"
@@ -144,8 +145,7 @@ MenuElement standardMainMenu(const StandardMenuActions& actions, bool windowIsFu
                                             windowIsFullScreen
                                                 ? L("menu_exit_full_screen", "Exit Full Screen")
                                                 : L("menu_enter_full_screen", "Enter Full Screen"),
-                                            orNothing(actions.toggleFullScreen),
-                                            fullScreenKey())}),
+                                            orNothing(actions.toggleFullScreen), fullScreenKey())}),
                     }),
             M::menu(Id::window, L("menu_window", "Window"),
                     {
