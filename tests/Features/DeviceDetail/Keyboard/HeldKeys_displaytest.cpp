@@ -19,6 +19,7 @@
 
 #include "DisplaySupport/OnTheServer.h"
 #include "DisplaySupport/ServerKeyboard.h"
+#include "DisplaySupport/WindowManagerRequests.h"
 #include "DisplaySupport/WindowManagerStandIn.h"
 #include "Features/DeviceDetail/Keyboard/MacroEditorInTheWindow.h"
 
@@ -220,6 +221,8 @@ TEST_F(HeldKeysOnTheServer, KeysDownAsAnotherApplicationTakesTheKeyboardAreLetGo
 TEST_F(HeldKeysOnTheServer, AltTabBackToTheWindowLetsGoOfAlt) {
     WindowManagerStandIn anotherApplication(display());
     ASSERT_TRUE(anotherApplication.isConnected());
+    const WindowManagerRequests windowManager(display());
+    ASSERT_TRUE(windowManager.isConnected());
     for (const int tabs : {1, 2}) {
         SCOPED_TRACE(tabs == 1 ? "Alt+Tab with the window alone" : "Alt+Tab+Tab past another");
         if (tabs == 2) {
@@ -240,6 +243,9 @@ TEST_F(HeldKeysOnTheServer, AltTabBackToTheWindowLetsGoOfAlt) {
             keyboard->release(Qt::Key_Tab);
         }
         keyboard->release(Qt::Key_Alt);
+        // The window manager has taken Alt's release, and so ended the cycle and its grab: the key
+        // typed next reaches the window.
+        ASSERT_TRUE(windowManager.roundTrip()) << "the window manager did not answer";
         const std::vector<KeyStep> altTab =
             keySequence({stroke(MacKeyCode::w), stroke(MacKeyCode::option)});
         ASSERT_NO_FATAL_FAILURE(waitForSteps(editor, altTab));
