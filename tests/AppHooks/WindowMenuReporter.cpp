@@ -36,6 +36,9 @@ bool WindowMenuReporter::run(std::string_view command, std::string_view argument
     if (command != "menu-title") {
         return false;
     }
+    // Where the window manager has put the window by now, full screen or not, is where the
+    // title lies.
+    QGuiApplication::sync();
     QMenuBar* bar = window_.menuBar();
     const auto* menu = bar->findChild<QMenu*>(
         QString::fromUtf8(arguments.data(), static_cast<int>(arguments.size())),
