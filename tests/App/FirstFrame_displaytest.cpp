@@ -12,7 +12,6 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "DisplaySupport/UserSession.h"
@@ -20,12 +19,12 @@
 #include "Support/DesktopTestFiles.h"
 #include "Support/EventDeadline.h"
 #include "Support/PrivateDisplay.h"
+#include "Support/PrivateSessionBus.h"
 #include "Support/ScratchFolder.h"
 
 namespace quorvel {
 namespace {
 
-using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
 struct Start {
@@ -74,16 +73,18 @@ class ProbedApplication {
     std::vector<std::string> run(const fs::path& home, bool headsets, const std::string& settledOn,
                                  const std::vector<std::string>& probeOptions,
                                  const fs::path& pictures) const {
+        // A session bus of its own, as on a desktop: a daemon of the test's, which ends with the
+        // test program however that ends.
+        const testing::PrivateSessionBus bus;
+        EXPECT_FALSE(bus.address().empty()) << bus.error();
         std::vector<std::string> environment =
             testing::userSessionEnvironment(home, display_.name());
         environment.push_back(std::string("QUORVEL_DEVICES=") + (headsets ? "simulated" : ""));
-        // A session bus of its own, as on a desktop. The probe's deadline only fails a run whose
-        // window never draws what it waits for; the test waits as long again for the probe to
-        // say so.
+        environment.push_back("DBUS_SESSION_BUS_ADDRESS=" + bus.address());
+        // The probe's deadline only fails a run whose window never draws what it waits for; the
+        // test waits as long again for the probe to say so.
         const auto probeDeadline = std::chrono::milliseconds(testing::eventDeadline);
-        std::vector<std::string> command = {"dbus-run-session",
-                                            "--",
-                                            probe().string(),
+        std::vector<std::string> command = {probe().string(),
                                             "--save",
                                             pictures.string(),
                                             "--settled-on",
@@ -100,12 +101,8 @@ class ProbedApplication {
             },
             probeDeadline + testing::eventDeadline);
         EXPECT_FALSE(verdict.empty()) << ::testing::PrintToString(program.lines());
-        // The bus's runner ends its bus once the probe has ended; stopped before, it would leave
-        // the bus behind, holding the standard error that the run is read from.
-        const auto deadline = std::chrono::steady_clock::now() + testing::eventDeadline;
-        while (program.isRunning() && std::chrono::steady_clock::now() < deadline) {
-            std::this_thread::sleep_for(20ms);
-        }
+        // And what the probe writes up to its end, once it has stopped the application.
+        program.waitForLine([](const std::string&) { return false; }, testing::eventDeadline);
         return program.lines();
     }
 
