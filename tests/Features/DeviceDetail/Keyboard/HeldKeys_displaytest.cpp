@@ -240,6 +240,11 @@ TEST_F(HeldKeysOnTheServer, AltTabBackToTheWindowLetsGoOfAlt) {
             editor, keySequence({stroke(MacKeyCode::w), {{MacKeyCode::option, false}}})));
         for (int tab = 0; tab < tabs; ++tab) {
             keyboard->press(Qt::Key_Tab);
+            // The window manager takes the keyboard for its cycle only once it has handled Tab's
+            // press. Alt let go before that would reach the window, and the window manager would
+            // then hold the keyboard until the next key, which it takes: as a user sees the cycle
+            // begin before letting go, the test waits until the window manager has handled it.
+            ASSERT_TRUE(windowManager.roundTrip()) << "the window manager did not answer";
             keyboard->release(Qt::Key_Tab);
         }
         keyboard->release(Qt::Key_Alt);
