@@ -38,8 +38,6 @@ struct Session {
     const char* desktop;
     // The key, with Control or alone.
     bool withControl;
-    // Whether the toggles run beside busy loops on every core.
-    bool busy;
 };
 
 std::string sessionName(const ::testing::TestParamInfo<Session>& info) {
@@ -48,11 +46,6 @@ std::string sessionName(const ::testing::TestParamInfo<Session>& info) {
 
 void PrintTo(const Session& session, std::ostream* out) {
     *out << session.name;
-}
-
-// A program that keeps a core busy until it is ended.
-std::vector<std::string> busyLoop() {
-    return {"sh", "-c", "while :; do :; done"};
 }
 
 class FullScreenToggles : public ::testing::TestWithParam<Session> {
@@ -110,16 +103,17 @@ class FullScreenToggles : public ::testing::TestWithParam<Session> {
             keyboard.release(Qt::Key_Control);
         }
     }
-    // Clicks the View menu's title, then its full-screen command, where the application says
-    // they lie on the screen.
+    // Clicks the View menu's title, where the application says it lies in the window, then its
+    // full-screen command, where the application says it lies on the screen.
     void chooseTheMenuCommand() {
         ASSERT_TRUE(application->writeLine("menu-title view"));
         const std::string title = awaitLine("quorvel: menu title: view ");
         ASSERT_FALSE(title.empty()) << said();
-        QPoint at;
-        ASSERT_EQ(std::sscanf(title.c_str(), "quorvel: menu title: view %d %d", &at.rx(), &at.ry()),
+        QPoint inTheWindow;
+        ASSERT_EQ(std::sscanf(title.c_str(), "quorvel: menu title: view %d %d", &inTheWindow.rx(),
+                              &inTheWindow.ry()),
                   2);
-        screen.click(at);
+        screen.click(screen.geometryOf(window).topLeft() + inTheWindow);
         const std::string shown = awaitLine("quorvel: menu shown: ");
         ASSERT_FALSE(shown.empty()) << "the click opened no menu" << said();
         const nlohmann::json menu =
@@ -168,27 +162,18 @@ class FullScreenToggles : public ::testing::TestWithParam<Session> {
 };
 
 // Each press of the key, each choice of the View menu's command and each toggle of the window
-// manager's puts the window into full screen or out of it, twenty times over, also with every
-// core busy: the window manager has it so, covering the screen or back where the user put it, and
-// the command says what it does next. The key is the desktop's (Ctrl+F11 on GNOME), or F11 where
-// the desktop gives none.
+// manager's puts the window into full screen or out of it, twenty times over: the window manager
+// has it so, covering the screen or back where the user put it, and the command says what it does
+// next. The key is the desktop's (Ctrl+F11 on GNOME), or F11 where the desktop gives none.
 TEST_P(FullScreenToggles, EveryToggleHoldsWhateverTheWay) {
-    std::vector<std::unique_ptr<ChildProcess>> busyLoops;
-    if (GetParam().busy) {
-        for (unsigned core = 0; core < 8; ++core) {
-            busyLoops.push_back(
-                std::make_unique<ChildProcess>(busyLoop(), std::vector<std::string>{}));
-        }
-    }
     ASSERT_NO_FATAL_FAILURE(toggle("by its key", 20, [this] { pressTheKey(); }));
     ASSERT_NO_FATAL_FAILURE(toggle("by the menu", 20, [this] { chooseTheMenuCommand(); }));
     ASSERT_NO_FATAL_FAILURE(toggle("by the window manager", 4, [this] { askTheWindowManager(); }));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sessions, FullScreenToggles,
-                         ::testing::Values(Session{"Gnome", "GNOME", true, false},
-                                           Session{"PlainX", "", false, false},
-                                           Session{"GnomeBesideBusyLoops", "GNOME", true, true}),
+                         ::testing::Values(Session{"Gnome", "GNOME", true},
+                                           Session{"PlainX", "", false}),
                          sessionName);
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMetaObject>
+#include <QPoint>
 #include <QWindowStateChangeEvent>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -36,9 +37,6 @@ bool WindowMenuReporter::run(std::string_view command, std::string_view argument
     if (command != "menu-title") {
         return false;
     }
-    // Where the window manager has put the window by now, full screen or not, is where the
-    // title lies.
-    QGuiApplication::sync();
     QMenuBar* bar = window_.menuBar();
     const auto* menu = bar->findChild<QMenu*>(
         QString::fromUtf8(arguments.data(), static_cast<int>(arguments.size())),
@@ -47,10 +45,11 @@ bool WindowMenuReporter::run(std::string_view command, std::string_view argument
         writeStandardErrorLine("quorvel: no such menu");
         return true;
     }
-    const nlohmann::json middle = placeOnTheScreen(*bar, bar->actionGeometry(menu->menuAction()));
+    // From the window's top left, not on the screen: where the window manager has just put the
+    // window can reach the application after a test has read it on the display server.
+    const QPoint middle = bar->mapTo(&window_, bar->actionGeometry(menu->menuAction()).center());
     writeStandardErrorLine("quorvel: menu title: " + std::string(arguments) + " " +
-                           std::to_string(middle[0].get<int>()) + " " +
-                           std::to_string(middle[1].get<int>()));
+                           std::to_string(middle.x()) + " " + std::to_string(middle.y()));
     return true;
 }
 

@@ -20,8 +20,8 @@ namespace testing {
 //   "quorvel: menu shown: <JSON>" as a menu of the menu bar opens: its "menu" identifier and,
 //       for each of its "commands" by identifier, the middle of its place on the screen [x, y].
 // And it answers the command "menu-title <menu identifier>" with "quorvel: menu title:
-// <identifier> <x> <y>", the middle of the menu's title in the menu bar on the screen ("quorvel:
-// no such menu" when the bar has none).
+// <identifier> <x> <y>", the middle of the menu's title in the menu bar, from the window's top left
+// ("quorvel: no such menu" when the bar has none).
 class WindowMenuReporter final : public QObject {
   public:
     explicit WindowMenuReporter(MainWindow& window);
