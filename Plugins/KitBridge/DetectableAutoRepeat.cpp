@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 
 #include "BridgeLog.h"
+#include "X11Application.h"
 
 // After Qt's headers: Xlib's macros would rename what they declare.
 #include <X11/XKBlib.h>
@@ -10,14 +11,8 @@
 namespace quorvel::kitbridge {
 namespace {
 
-// The application's own connection to the X server; none on other window systems, and none once
-// the application is being torn down.
 Display* applicationDisplay() {
-    auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
-    if (application == nullptr || QGuiApplication::platformName() != u"xcb") {
-        return nullptr;
-    }
-    auto* x11 = application->nativeInterface<QNativeInterface::QX11Application>();
+    QNativeInterface::QX11Application* x11 = x11Application();
     return x11 != nullptr ? x11->display() : nullptr;
 }
 

@@ -6,12 +6,16 @@
 #include <QPointer>
 #include <QSet>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <utility>
+#include <vector>
 
 #include "DetectableAutoRepeat.h"
 #include "HeldKeys.h"
+#include "KeyboardGrabEnd.h"
 #include "ModulePin.h"
 #include "QtKeyTranslation.h"
 
@@ -28,16 +32,67 @@ bool isFirstDelivery(const QObject* watched) {
     return watched->isWindowType();
 }
 
+using KeyIsUp = std::function<bool(const HeldKeys::Key&)>;
+
+void letGoEverywhere(const KeyIsUp& isUp);
+
+// The modifier keys that `event` says are up: its modifiers are those held as it came, and a
+// modifier key down whose modifier is not among them was let go where the application did not
+// see it. The event's own modifier, which the event itself changes, says nothing of the kind.
+KeyIsUp modifierKeysUpAsOf(const QKeyEvent& event) {
+    const std::optional<ZentrikKeyModifier> own = modifierOfKey(event.key());
+    const ZentrikModifierFlags held = modifierFlagsOf(event);
+    return [own, held](const HeldKeys::Key& key) {
+        const std::optional<ZentrikKeyModifier> modifier = modifierOfKey(key.qtKey);
+        // Caps Lock is a lock, not a key held down.
+        return modifier && *modifier != ZentrikKeyModifier::capslock && modifier != own &&
+               (held & modifierMask(*modifier)) == 0;
+    };
+}
+
+// The keys whose release went to another client's grab of the keyboard, which has ended: the
+// keys down that the X server no longer holds.
+void letGoOfKeysTheServerLetGo(const KeyboardGrabEnd::KeysHeld& held) {
+    letGoEverywhere([&held](const HeldKeys::Key& key) {
+        return HeldKeys::isScanCode(key.physical) && key.physical < held.size() &&
+               !held.test(key.physical);
+    });
+}
+
+// One watch of the ends of keyboard grabs for all monitors, while any runs.
+std::shared_ptr<KeyboardGrabEnd> sharedGrabEnd() {
+    static std::weak_ptr<KeyboardGrabEnd> current;
+    std::shared_ptr<KeyboardGrabEnd> held = current.lock();
+    if (!held) {
+        held = std::make_shared<KeyboardGrabEnd>(letGoOfKeysTheServerLetGo);
+        current = held;
+    }
+    return held;
+}
+
 // Reports the keys typed into the application's windows, each held key once: its repeats are
 // left out, however the window system sent them. While it runs, X sends held keys as presses
-// alone (DetectableAutoRepeat).
+// alone (DetectableAutoRepeat). A key let go where the application could not see it (during
+// another client's grab of the keyboard) is reported let go as soon as the application can know
+// it: as the grab ends, or by the modifiers of the next key event.
 class KeyboardMonitorFilter : public QObject {
   public:
     explicit KeyboardMonitorFilter(QObject* parent)
-        : QObject(parent), autoRepeat_(DetectableAutoRepeat::acquire()) {}
+        : QObject(parent),
+          autoRepeat_(DetectableAutoRepeat::acquire()),
+          grabEnd_(sharedGrabEnd()) {}
 
     // Later events are not reported once the monitor has been ended.
     void stop() { stopped_ = true; }
+    bool isStopped() const { return stopped_; }
+
+    // The keys down that `isUp` says were let go: each is reported let go.
+    void letGo(const KeyIsUp& isUp) {
+        const std::vector<HeldKeys::Key> keys = heldKeys_.forget(isUp);
+        if (!keys.empty()) {
+            letGoOf(keys);
+        }
+    }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -50,6 +105,8 @@ class KeyboardMonitorFilter : public QObject {
             forgetKeysDown();
         } else if (isKeyEvent(event) && isFirstDelivery(watched)) {
             const auto& key = *static_cast<QKeyEvent*>(event);
+            // Before any monitor reports the event itself.
+            letGoEverywhere(modifierKeysUpAsOf(key));
             if (!heldKeys_.isRepeat(key)) {
                 handle(key);
             }
@@ -61,9 +118,12 @@ class KeyboardMonitorFilter : public QObject {
     virtual void handle(const QKeyEvent& event) = 0;
     // What the monitor keeps of the keys down, which now count as let go.
     virtual void forgetKeysDown() {}
+    // Reports `keys`, which it had reported down, let go, the last pressed first.
+    virtual void letGoOf(const std::vector<HeldKeys::Key>& keys) = 0;
 
   private:
     std::shared_ptr<DetectableAutoRepeat> autoRepeat_;
+    std::shared_ptr<KeyboardGrabEnd> grabEnd_;
     HeldKeys heldKeys_;
     bool stopped_ = false;
 };
@@ -106,16 +166,42 @@ class ModifiersMonitor final : public KeyboardMonitorFilter {
         if (capsLockOn_) {
             flags |= modifierMask(ZentrikKeyModifier::capslock);
         }
-        handler_(ZentrikAppKitModifiers::fromModifierFlags(flags));
+        report(flags);
     }
 
     // Caps Lock's flag is no key held down: it stays as it is.
     void forgetKeysDown() override { keysOfModifier_.clear(); }
 
+    // A modifier is let go once neither key of its pair holds it any more.
+    void letGoOf(const std::vector<HeldKeys::Key>& keys) override {
+        ZentrikModifierFlags flags = reported_;
+        for (const HeldKeys::Key& key : keys) {
+            const std::optional<ZentrikKeyModifier> modifier = modifierOfKey(key.qtKey);
+            if (!modifier || *modifier == ZentrikKeyModifier::capslock) {
+                continue;
+            }
+            QSet<quint64>& held = keysOfModifier_[*modifier];
+            held.remove(key.physical);
+            if (held.isEmpty()) {
+                flags &= ~modifierMask(*modifier);
+            }
+        }
+        if (flags != reported_) {
+            report(flags);
+        }
+    }
+
   private:
+    void report(ZentrikModifierFlags flags) {
+        reported_ = flags;
+        handler_(ZentrikAppKitModifiers::fromModifierFlags(flags));
+    }
+
     ZentrikModifiersHandler handler_;
     std::map<ZentrikKeyModifier, QSet<quint64>> keysOfModifier_;
     bool capsLockOn_ = false;
+    // The modifiers as last reported.
+    ZentrikModifierFlags reported_ = 0;
 };
 
 class KeyUpDownMonitor final : public KeyboardMonitorFilter {
@@ -129,17 +215,58 @@ class KeyUpDownMonitor final : public KeyboardMonitorFilter {
         if (modifierOfKey(event.key())) {
             return;
         }
-        handler_(keyInfoOf(event));
+        const ZentrikAppKitKeyInfo key = keyInfoOf(event);
+        const quint64 physical = HeldKeys::physicalKeyOf(event);
+        if (key.isKeyUp) {
+            pressed_.erase(physical);
+        } else {
+            pressed_[physical] = key;
+        }
+        handler_(key);
+    }
+
+    void forgetKeysDown() override { pressed_.clear(); }
+
+    void letGoOf(const std::vector<HeldKeys::Key>& keys) override {
+        for (const HeldKeys::Key& key : keys) {
+            const auto pressed = pressed_.find(key.physical);
+            if (pressed == pressed_.end()) {
+                continue;
+            }
+            ZentrikAppKitKeyInfo release = pressed->second;
+            release.isKeyUp = true;
+            pressed_.erase(pressed);
+            handler_(release);
+        }
     }
 
   private:
     ZentrikKeyHandler handler_;
+    // What each key down reported as it was pressed, by physical key.
+    std::map<quint64, ZentrikAppKitKeyInfo> pressed_;
 };
 
 // The monitors by token; bridge objects hold no state, so any of them can end any monitor.
 std::map<std::uint64_t, QPointer<KeyboardMonitorFilter>>& monitors() {
     static std::map<std::uint64_t, QPointer<KeyboardMonitorFilter>> registry;
     return registry;
+}
+
+// Every monitor lets go of the keys `isUp` names: the keys first, then the modifiers they were
+// typed under.
+void letGoEverywhere(const KeyIsUp& isUp) {
+    for (const bool modifiers : {false, true}) {
+        const KeyIsUp ofThisKind = [&isUp, modifiers](const HeldKeys::Key& key) {
+            return modifierOfKey(key.qtKey).has_value() == modifiers && isUp(key);
+        };
+        // A copy: a monitor's handler may end monitors.
+        const auto running = monitors();
+        for (const auto& [token, monitor] : running) {
+            if (monitor != nullptr && !monitor->isStopped()) {
+                monitor->letGo(ofThisKind);
+            }
+        }
+    }
 }
 
 ZentrikKeyboardMonitorToken install(KeyboardMonitorFilter* monitor) {

@@ -12,19 +12,19 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "DisplaySupport/UserSession.h"
 #include "Support/ChildProcess.h"
 #include "Support/DesktopTestFiles.h"
 #include "Support/EventDeadline.h"
 #include "Support/PrivateDisplay.h"
+#include "Support/PrivateSessionBus.h"
 #include "Support/ScratchFolder.h"
 
 namespace quorvel {
 namespace {
 
-using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
 struct Start {
@@ -73,25 +73,18 @@ class ProbedApplication {
     std::vector<std::string> run(const fs::path& home, bool headsets, const std::string& settledOn,
                                  const std::vector<std::string>& probeOptions,
                                  const fs::path& pictures) const {
-        fs::create_directories(home / "runtime");
-        fs::permissions(home / "runtime", fs::perms::owner_all);
-        const std::vector<std::string> environment = {
-            "DISPLAY=" + display_.name(),
-            "QT_QPA_PLATFORM=xcb",
-            std::string("QUORVEL_DEVICES=") + (headsets ? "simulated" : ""),
-            "HOME=" + home.string(),
-            "XDG_CONFIG_HOME=" + (home / "config").string(),
-            "XDG_STATE_HOME=" + (home / "state").string(),
-            "XDG_DATA_HOME=" + (home / "data").string(),
-            "XDG_CACHE_HOME=" + (home / "cache").string(),
-            "XDG_RUNTIME_DIR=" + (home / "runtime").string()};
-        // A session bus of its own, as on a desktop. The probe's deadline only fails a run whose
-        // window never draws what it waits for; the test waits as long again for the probe to
-        // say so.
+        // A session bus of its own, as on a desktop: a daemon of the test's, which ends with the
+        // test program however that ends.
+        const testing::PrivateSessionBus bus;
+        EXPECT_FALSE(bus.address().empty()) << bus.error();
+        std::vector<std::string> environment =
+            testing::userSessionEnvironment(home, display_.name());
+        environment.push_back(std::string("QUORVEL_DEVICES=") + (headsets ? "simulated" : ""));
+        environment.push_back("DBUS_SESSION_BUS_ADDRESS=" + bus.address());
+        // The probe's deadline only fails a run whose window never draws what it waits for; the
+        // test waits as long again for the probe to say so.
         const auto probeDeadline = std::chrono::milliseconds(testing::eventDeadline);
-        std::vector<std::string> command = {"dbus-run-session",
-                                            "--",
-                                            probe().string(),
+        std::vector<std::string> command = {probe().string(),
                                             "--save",
                                             pictures.string(),
                                             "--settled-on",
@@ -108,19 +101,13 @@ class ProbedApplication {
             },
             probeDeadline + testing::eventDeadline);
         EXPECT_FALSE(verdict.empty()) << ::testing::PrintToString(program.lines());
-        // The bus's runner ends its bus once the probe has ended; stopped before, it would leave
-        // the bus behind, holding the standard error that the run is read from.
-        const auto deadline = std::chrono::steady_clock::now() + testing::eventDeadline;
-        while (program.isRunning() && std::chrono::steady_clock::now() < deadline) {
-            std::this_thread::sleep_for(20ms);
-        }
+        // And what the probe writes up to its end, once it has stopped the application.
+        program.waitForLine([](const std::string&) { return false; }, testing::eventDeadline);
         return program.lines();
     }
 
   private:
-    static fs::path application() {
-        return testing::buildDirectory() / "test-app" / "bin" / "quorvel";
-    }
+    static fs::path application() { return testing::testApplication(); }
     static fs::path probe() {
         return testing::buildDirectory() / "bin" / "quorvel_first_frame_probe";
     }

@@ -21,6 +21,7 @@
 #include "AppHooks/FirmwarePageTestCommands.h"
 #include "AppHooks/HeldFirmwareTransfer.h"
 #include "AppHooks/WindowContents.h"
+#include "AppHooks/WindowMenuReporter.h"
 #include "Common/UIKit/AlertController.h"
 #include "Common/UIKit/ScreenFactory.h"
 #include "Features/Common/Core/NotificationCenter.h"
@@ -117,7 +118,8 @@ StandardInputTestCommands::StandardInputTestCommands(MainWindow& window,
       profiles_(profiles),
       context_(std::make_unique<QObject>()),
       firmwarePage_(std::make_unique<FirmwarePageTestCommands>(window)),
-      heldTransfer_(std::make_unique<HeldFirmwareTransfer>()) {
+      heldTransfer_(std::make_unique<HeldFirmwareTransfer>()),
+      windowMenu_(std::make_unique<WindowMenuReporter>(window)) {
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, context_.get(),
                      [] { writeStandardErrorLine("quorvel: quitting"); });
     std::array<int, 2> stop{};
@@ -235,7 +237,7 @@ void StandardInputTestCommands::run(std::string_view line) {
         }
     } else if (command == "quit") {
         triggerQuitCommand();
-    } else if (!firmwarePage_->run(command, arguments)) {
+    } else if (!firmwarePage_->run(command, arguments) && !windowMenu_->run(command, arguments)) {
         writeStandardErrorLine("quorvel: unknown test command");
     }
 }

@@ -27,6 +27,7 @@ namespace testing {
 class FirmwarePageTestCommands;
 class HeldFirmwareTransfer;
 class HeldFirmwareUpdate;
+class WindowMenuReporter;
 
 // Reads commands from standard input, one a line, so that the tests that run the application
 // itself can do what a user does on the screens, and tells on standard error what it did:
@@ -54,8 +55,9 @@ class HeldFirmwareUpdate;
 //       holding what a user leaves unsaved in it: a whole new macro of that name ("quorvel:
 //       macro draft open"; "quorvel: no macro editor" when it cannot be opened).
 //   quit: the Quit command of the menu.
-//   the firmware page's commands (see FirmwarePageTestCommands), and the hold on a firmware
-//       transfer (see HeldFirmwareTransfer).
+//   the firmware page's commands (see FirmwarePageTestCommands), the hold on a firmware
+//       transfer (see HeldFirmwareTransfer), and where the menus lie (see WindowMenuReporter,
+//       which also tells of the window's full screen and the menus that open).
 // A thread of its own reads the lines; each command runs on the main thread, in the order read,
 // but for the hold's, which run at once where they are read: a held transfer is released also
 // while the main thread runs no command, as when the application ends under it.
@@ -106,6 +108,7 @@ class StandardInputTestCommands final {
     std::unique_ptr<HeldFirmwareUpdate> update_;
     std::unique_ptr<FirmwarePageTestCommands> firmwarePage_;
     std::unique_ptr<HeldFirmwareTransfer> heldTransfer_;
+    std::unique_ptr<WindowMenuReporter> windowMenu_;
     // Reads standard input until it ends or stopWrite_ is written to.
     FileDescriptor stopRead_;
     FileDescriptor stopWrite_;

@@ -19,8 +19,9 @@ ApplicationOnDisplay::ApplicationOnDisplay(int& argc, char** argv) : argc_(argc)
 }
 
 ApplicationOnDisplay::~ApplicationOnDisplay() {
-    // The application goes before its display server.
+    // The application goes before its window manager and its display server.
     application_.reset();
+    windowManager_.reset();
     display_.reset();
     current() = nullptr;
 }
@@ -36,6 +37,9 @@ std::string ApplicationOnDisplay::start() {
     if (!self->display_->isRunning()) {
         return {};
     }
+    if (!self->windowManager_) {
+        self->windowManager_.emplace(self->display_->name());
+    }
     if (!self->application_) {
         ::setenv("DISPLAY", self->display_->name().c_str(), 1);
         ::setenv("QT_QPA_PLATFORM", "xcb", 1);
@@ -43,6 +47,14 @@ std::string ApplicationOnDisplay::start() {
         registerTestScreens();
     }
     return self->display_->name();
+}
+
+std::string ApplicationOnDisplay::windowManagerMissing() {
+    ApplicationOnDisplay* self = current();
+    if (self == nullptr || !self->windowManager_) {
+        return "no window manager was started";
+    }
+    return self->windowManager_->missing();
 }
 
 }  // namespace quorvel::testing

@@ -15,7 +15,7 @@
 namespace quorvel::testing {
 
 // A test of the application's window, as `Fixture` makes it, shown on the display test program's
-// X server; skipped where no Xvfb runs.
+// X server, where a desktop's window manager manages it; skipped where no Xvfb or no openbox runs.
 template <typename Fixture>
 class OnTheServer : public Fixture {
   protected:
@@ -24,6 +24,10 @@ class OnTheServer : public Fixture {
     void SetUp() override {
         if (display().empty()) {
             GTEST_SKIP() << "no Xvfb to show the window on (scripts/install-deps installs it)";
+        }
+        if (const std::string missing = ApplicationOnDisplay::windowManagerMissing();
+            !missing.empty()) {
+            GTEST_SKIP() << missing;
         }
         Fixture::SetUp();
         this->window->show();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 struct _XDisplay;
@@ -17,6 +18,10 @@ class ServerConnection {
     ServerConnection& operator=(const ServerConnection&) = delete;
 
     _XDisplay* get() const { return display_; }
+    // Takes what the server sends until `holds` does, asked again after each event; false when
+    // it did not by the shared deadline (EventDeadline.h) or there is no connection. The events
+    // a change shows in must be selected on the connection first.
+    bool waitUntil(const std::function<bool()>& holds) const;
 
   private:
     _XDisplay* display_ = nullptr;

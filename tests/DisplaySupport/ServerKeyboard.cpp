@@ -30,6 +30,10 @@ KeySym keySymOf(int qtKey) {
             return XK_Alt_L;
         case Qt::Key_Shift:
             return XK_Shift_L;
+        case Qt::Key_Control:
+            return XK_Control_L;
+        case Qt::Key_F11:
+            return XK_F11;
         default:
             ADD_FAILURE() << "no key of this keyboard types Qt key " << qtKey;
             return NoSymbol;

@@ -21,7 +21,7 @@ class ServerKeyboard {
     // Gives the keyboard's focus to a window, as a window manager does.
     void focus(quintptr window);
     // A key of the keyboard, named by the Qt key it types: Qt::Key_A ... Qt::Key_Z, Escape,
-    // Space, Tab, Return, and the left Alt and Shift.
+    // Space, Tab, Return, F11, and the left Alt, Shift and Control.
     void press(int qtKey);
     void release(int qtKey);
 

@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 #include "Utils/FileDescriptor.h"
 
@@ -52,7 +53,7 @@ bool endWithTheTestProgram(pid_t testProgram) noexcept {
 }
 
 ChildProcess::ChildProcess(std::vector<std::string> arguments,
-                           const std::vector<std::string>& environment, Read read) {
+                           const std::vector<std::string>& environment, Read read, Input input) {
     // A program that cannot be started has said all it will.
     eof_ = true;
     int ends[2];
@@ -67,6 +68,15 @@ ChildProcess::ChildProcess(std::vector<std::string> arguments,
     }
     FileDescriptor started(ends[0]);
     FileDescriptor startedEnd(ends[1]);
+    FileDescriptor inputEnd;
+    FileDescriptor inputWriter;
+    if (input == Input::fromTheTest) {
+        if (::pipe2(ends, O_CLOEXEC) != 0) {
+            return;
+        }
+        inputEnd = FileDescriptor(ends[0]);
+        inputWriter = FileDescriptor(ends[1]);
+    }
     auto env = environmentWith(environment);
     const auto argv = pointers(arguments);
     const auto envp = pointers(env);
@@ -75,7 +85,8 @@ ChildProcess::ChildProcess(std::vector<std::string> arguments,
     if (pid == 0) {
         // Only what is safe between fork and exec.
         if (endWithTheTestProgram(parent) && ::dup2(outputEnd.get(), STDERR_FILENO) >= 0 &&
-            (read == Read::standardError || ::dup2(outputEnd.get(), STDOUT_FILENO) >= 0)) {
+            (read == Read::standardError || ::dup2(outputEnd.get(), STDOUT_FILENO) >= 0) &&
+            (input == Input::inherited || ::dup2(inputEnd.get(), STDIN_FILENO) >= 0)) {
             ::execvpe(argv[0], argv.data(), envp.data());
         }
         const int error = errno;
@@ -99,10 +110,13 @@ ChildProcess::ChildProcess(std::vector<std::string> arguments,
     }
     pid_ = pid;
     eof_ = false;
+    input_ = std::move(inputWriter);
     reader_ = std::thread([this, fd = output.release()] { readLines(fd); });
 }
 
 ChildProcess::~ChildProcess() {
+    // Its standard input ends before it is asked to end.
+    input_ = FileDescriptor();
     stop();
     if (reader_.joinable()) {
         reader_.join();
@@ -170,6 +184,40 @@ std::string ChildProcess::waitForLine(const std::function<bool(const std::string
         return eof_;
     });
     return found;
+}
+
+bool ChildProcess::writeLine(const std::string& line) {
+    if (input_.get() < 0) {
+        return false;
+    }
+    // A program that has ended takes no more: that is a false here, not a SIGPIPE that would end
+    // the test program.
+    sigset_t pipeSignal;
+    sigemptyset(&pipeSignal);
+    sigaddset(&pipeSignal, SIGPIPE);
+    sigset_t before;
+    pthread_sigmask(SIG_BLOCK, &pipeSignal, &before);
+    const std::string text = line + '\n';
+    std::size_t written = 0;
+    bool broken = false;
+    while (written < text.size()) {
+        const ssize_t count = ::write(input_.get(), text.data() + written, text.size() - written);
+        if (count < 0 && errno == EINTR) {
+            continue;
+        }
+        if (count <= 0) {
+            broken = errno == EPIPE;
+            break;
+        }
+        written += static_cast<std::size_t>(count);
+    }
+    if (broken) {
+        const timespec now{};
+        while (sigtimedwait(&pipeSignal, nullptr, &now) < 0 && errno == EINTR) {
+        }
+    }
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    return written == text.size();
 }
 
 std::vector<std::string> ChildProcess::lines() const {

@@ -10,6 +10,8 @@
 #include <thread>
 #include <vector>
 
+#include "Utils/FileDescriptor.h"
+
 namespace quorvel::testing {
 
 // For a child between fork and exec, with only what is safe there: it gets SIGTERM once the
@@ -25,9 +27,11 @@ bool endWithTheTestProgram(pid_t testProgram) noexcept;
 class ChildProcess {
   public:
     enum class Read { standardError, standardOutputAndError };
+    // Where its standard input comes from: the test program's, or the test (writeLine).
+    enum class Input { inherited, fromTheTest };
 
     ChildProcess(std::vector<std::string> arguments, const std::vector<std::string>& environment,
-                 Read read = Read::standardError);
+                 Read read = Read::standardError, Input input = Input::inherited);
     ~ChildProcess();
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
@@ -38,6 +42,9 @@ class ChildProcess {
     // none came within `timeout` or the program ended.
     std::string waitForLine(const std::function<bool(const std::string&)>& matches,
                             std::chrono::milliseconds timeout);
+    // Writes `line` and a line end to its standard input (Input::fromTheTest); false when it
+    // cannot take it.
+    bool writeLine(const std::string& line);
     // Every line so far.
     std::vector<std::string> lines() const;
     // Whether the program is still running.
@@ -52,6 +59,8 @@ class ChildProcess {
     void readLines(int fd);
 
     pid_t pid_ = -1;
+    // The test's end of its standard input; none when it inherited the test program's.
+    FileDescriptor input_;
     bool ended_ = false;
     mutable std::mutex mutex_;
     std::condition_variable changed_;

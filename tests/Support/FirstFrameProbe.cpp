@@ -32,6 +32,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -233,8 +234,14 @@ class Program {
             fail("no pipe for the program's standard error");
         }
         started_ = Clock::now();
+        const pid_t probe = getpid();
         pid_ = fork();
         if (pid_ == 0) {
+            // The program ends with the probe, also when the probe is killed; a probe that ended
+            // before the signal was set is seen.
+            if (prctl(PR_SET_PDEATHSIG, SIGTERM) != 0 || getppid() != probe) {
+                _exit(127);
+            }
             if (FILE* null = std::freopen("/dev/null", "w", stdout);
                 null == nullptr || dup2(ends[1], STDERR_FILENO) < 0) {
                 _exit(127);

@@ -1,5 +1,5 @@
-// The window in full screen on a real X server (1920 by 1080, with no window manager to size it),
-// chosen with the mouse from its View menu.
+// The window in full screen on a real X server (1920 by 1080) under a desktop's window manager,
+// which sizes and places it, chosen with the mouse from its View menu.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +14,7 @@
 
 #include "DisplaySupport/OnTheServer.h"
 #include "DisplaySupport/ServerScreen.h"
+#include "DisplaySupport/WindowManagerRequests.h"
 #include "Features/MainUI/Controllers/AppSettingsViewController.h"
 #include "UiSupport/AppWindowFixture.h"
 
@@ -29,6 +30,8 @@ class FullScreenOnTheServer : public OnTheServer<AppWindowFixture> {
         }
         screen.emplace(display());
         ASSERT_TRUE(screen->isConnected());
+        requests.emplace(display());
+        ASSERT_TRUE(requests->isConnected());
     }
 
     // Where the server has the window now.
@@ -55,6 +58,7 @@ class FullScreenOnTheServer : public OnTheServer<AppWindowFixture> {
     }
 
     std::optional<ServerScreen> screen;
+    std::optional<WindowManagerRequests> requests;
 };
 
 // In full screen the window covers the screen; its page keeps its size, centred below the menu
@@ -64,7 +68,7 @@ TEST_F(FullScreenOnTheServer, TheWindowCoversTheScreenWithItsPageCentred) {
     // Where the user left it, away from the screen's corner where full screen puts it.
     const int menuBarHeight = window->menuBar()->height();
     const QRect before(QPoint(120, 60), QSize(1440, 900 + menuBarHeight));
-    window->move(before.topLeft());
+    ASSERT_NO_FATAL_FAILURE(requests->move(window->winId(), before.topLeft()));
     ASSERT_TRUE(waitUntil([&] { return windowOnTheServer() == before; }))
         << "the window is not at its size where it was put";
     // A window manager may make it neither larger nor smaller.

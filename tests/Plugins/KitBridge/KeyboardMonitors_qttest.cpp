@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "Ports/AppKitBridgeLoader.h"
@@ -26,11 +27,17 @@ class KeyboardMonitors : public ::testing::Test {
         window.show();
         ASSERT_TRUE(withAppKitSupport([this](ZentrikAppKitSupport& bridge) {
             modifiersToken = bridge.startKeyboardMonitorForModifiers(
-                [this](const ZentrikAppKitModifiers& snapshot) { snapshots.push_back(snapshot); });
+                [this](const ZentrikAppKitModifiers& snapshot) {
+                    snapshots.push_back(snapshot);
+                    reports.emplace_back("modifiers");
+                });
         }));
         ASSERT_TRUE(withAppKitSupport([this](ZentrikAppKitSupport& bridge) {
-            keyToken = bridge.startKeyboardMonitorForKeyUpDown(
-                [this](const ZentrikAppKitKeyInfo& key) { keys.push_back(key); });
+            keyToken =
+                bridge.startKeyboardMonitorForKeyUpDown([this](const ZentrikAppKitKeyInfo& key) {
+                    keys.push_back(key);
+                    reports.emplace_back(key.isKeyUp ? "key up" : "key down");
+                });
         }));
         ASSERT_TRUE(modifiersToken.has_value());
         ASSERT_TRUE(keyToken.has_value());
@@ -73,6 +80,8 @@ class KeyboardMonitors : public ::testing::Test {
     std::optional<ZentrikKeyboardMonitorToken> keyToken;
     std::vector<ZentrikAppKitModifiers> snapshots;
     std::vector<ZentrikAppKitKeyInfo> keys;
+    // Both monitors' reports in the order they came.
+    std::vector<std::string> reports;
 };
 
 TEST_F(KeyboardMonitors, ShiftAGivesOnePressAndOneReleaseOfAAndTwoSnapshots) {
@@ -136,6 +145,30 @@ TEST_F(KeyboardMonitors, AModifierLetGoInAnotherApplicationHoldsNothing) {
               (std::vector<bool>{false, false, true, true, false}));
     EXPECT_EQ(pressedStates(ZentrikKeyModifier::capslock),
               (std::vector<bool>{true, true, true, true, true}));
+}
+
+// A modifier key let go where the application could not see it (another client's grab of the
+// keyboard, which never took the window's focus) is let go by the next key event, whose modifiers
+// no longer hold it: before that key is reported, and it is no longer down for a later press of
+// its own. A modifier the next event still holds stays down, and so does Caps Lock.
+TEST_F(KeyboardMonitors, AModifierTheNextKeyNoLongerHoldsIsLetGoBeforeIt) {
+    constexpr quint32 leftAlt = 64;
+    constexpr quint32 leftShift = 50;
+    press(Qt::Key_CapsLock);
+    release(Qt::Key_CapsLock);
+    press(Qt::Key_Shift, Qt::NoModifier, {}, leftShift);
+    press(Qt::Key_Alt, Qt::ShiftModifier, {}, leftAlt);
+    reports.clear();
+    // Alt's release went elsewhere.
+    press(Qt::Key_E, Qt::ShiftModifier, "E", 26);
+    EXPECT_EQ(reports, (std::vector<std::string>{"modifiers", "key down"}));
+    EXPECT_FALSE(snapshots.back().entry(ZentrikKeyModifier::alt)->isPressed);
+    EXPECT_TRUE(snapshots.back().entry(ZentrikKeyModifier::shift)->isPressed);
+    EXPECT_TRUE(snapshots.back().entry(ZentrikKeyModifier::capslock)->isPressed);
+    release(Qt::Key_E, Qt::ShiftModifier, "E", 26);
+    press(Qt::Key_Alt, Qt::ShiftModifier, {}, leftAlt);
+    EXPECT_TRUE(snapshots.back().entry(ZentrikKeyModifier::alt)->isPressed)
+        << "the next press of Alt was taken for a repeat";
 }
 
 TEST_F(KeyboardMonitors, CapsLockStaysSetFromOnePressToTheNext) {

@@ -1,5 +1,6 @@
 #include "Features/MainUI/Controllers/MenuSystem.h"
 
+#include <QList>
 #include <algorithm>
 
 #include "Common/UIKit/Localization.h"
@@ -34,6 +35,13 @@ void removeAll(MenuElement& element, const QString& identifier) {
 
 std::function<void()> orNothing(const std::function<void()>& action) {
     return action ? action : [] {};
+}
+
+// The desktop's key for full screen (Ctrl+F11 on GNOME); F11, as Linux desktop applications take
+// it, where the platform names none, as a plain X session does. No other command has F11.
+QKeySequence fullScreenKey() {
+    const QList<QKeySequence> desktops = QKeySequence::keyBindings(QKeySequence::FullScreen);
+    return desktops.isEmpty() ? QKeySequence(Qt::Key_F11) : desktops.first();
 }
 
 }  // namespace
@@ -137,8 +145,7 @@ MenuElement standardMainMenu(const StandardMenuActions& actions, bool windowIsFu
                                             windowIsFullScreen
                                                 ? L("menu_exit_full_screen", "Exit Full Screen")
                                                 : L("menu_enter_full_screen", "Enter Full Screen"),
-                                            orNothing(actions.toggleFullScreen),
-                                            QKeySequence::FullScreen)}),
+                                            orNothing(actions.toggleFullScreen), fullScreenKey())}),
                     }),
             M::menu(Id::window, L("menu_window", "Window"),
                     {

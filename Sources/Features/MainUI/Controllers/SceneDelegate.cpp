@@ -7,8 +7,6 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
-#include <QScreen>
-#include <QWindow>
 #include <QWindowStateChangeEvent>
 #include <utility>
 
@@ -289,7 +287,6 @@ void MainWindow::toggleFullScreen() {
         showNormal();
         return;
     }
-    geometryBeforeFullScreen_ = geometry();
     // Before the request: a window manager makes no window larger than its size hints allow.
     keepThePageSize(false);
     showFullScreen();
@@ -315,17 +312,13 @@ void MainWindow::changeEvent(QEvent* event) {
     if (wasFullScreen == isFullScreen()) {
         return;
     }
-    // The window takes its place itself, also where no window manager (or one that keeps to the
-    // size hints) makes it so: set on its window, the place leaves the full-screen state as it is.
-    if (isFullScreen()) {
-        keepThePageSize(false);
-        windowHandle()->setGeometry(screen()->geometry());
-    } else {
-        keepThePageSize(true);
-        if (const std::optional<QRect> before = std::exchange(geometryBeforeFullScreen_, {})) {
-            windowHandle()->setGeometry(*before);
-        }
-    }
+    // The window manager sizes and places the window, into full screen and back where it was:
+    // the window never sets its own geometry here. On X that would take it out of full screen
+    // again (Qt's xcb window drops every state as it is given a geometry), racing the request
+    // just made, and a place of its own would move it from where the window manager puts it back.
+    // Entered by the window manager (its own key, a task bar), the window may only grow once its
+    // size hints allow it, which the manager reads as they change.
+    keepThePageSize(!isFullScreen());
     rebuildMenus();
 }
 

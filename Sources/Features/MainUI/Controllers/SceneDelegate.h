@@ -2,11 +2,9 @@
 
 #include <QMainWindow>
 #include <QPointer>
-#include <QRect>
 #include <chrono>
 #include <functional>
 #include <memory>
-#include <optional>
 
 #include "Ports/RunLoop.h"
 
@@ -59,8 +57,8 @@ class MainWindow final : public QMainWindow {
     // Keys no control took (the focus is nowhere in particular) go to the screens' chain.
     void keyPressEvent(QKeyEvent* event) override;
     bool focusNextPrevChild(bool next) override;
-    // However the window goes into full screen or out of it (the menu, the window manager), its
-    // size rule, its place and the menu's words follow.
+    // However the window goes into full screen or out of it (the menu, its key, the window
+    // manager), its size rule and the menu's words follow.
     void changeEvent(QEvent* event) override;
     // The window is the application: however it is closed (its close button and Alt+F4, the
     // menu's Quit and Ctrl+Q, Close Window, a quit of the application) the application quits, and
@@ -89,8 +87,6 @@ class MainWindow final : public QMainWindow {
     int quitRequest_ = 0;
     QPointer<AlertController> quitQuestion_;
     std::function<void(bool quit)> quitQuestionAnswered_;
-    // Where the window was before it went into full screen, to go back to.
-    std::optional<QRect> geometryBeforeFullScreen_;
     // The user has let go of everything a close would lose: the next close goes through.
     bool quitAgreed_ = false;
 };

@@ -19,6 +19,7 @@
 
 #include "DisplaySupport/OnTheServer.h"
 #include "DisplaySupport/ServerKeyboard.h"
+#include "DisplaySupport/WindowManagerRequests.h"
 #include "DisplaySupport/WindowManagerStandIn.h"
 #include "Features/DeviceDetail/Keyboard/MacroEditorInTheWindow.h"
 
@@ -211,6 +212,56 @@ TEST_F(HeldKeysOnTheServer, KeysDownAsAnotherApplicationTakesTheKeyboardAreLetGo
                                      {MacKeyCode::option, true}};
     EXPECT_EQ(stepNames(editor->macro().keys), stepNames(letGo));
     EXPECT_EQ(saveAndReadBack(editor), stepNames(letGo));
+}
+
+// Alt+Tab while recording, the window manager cycling back round to the window (alone, or past
+// another application's): the window manager's grab takes the keyboard for the cycle, Tab and
+// Alt's release among it, but never the window's keyboard focus. Alt gets its release step as
+// the grab ends, before the key typed next; the macro saved presses no key for good.
+TEST_F(HeldKeysOnTheServer, AltTabBackToTheWindowLetsGoOfAlt) {
+    WindowManagerStandIn anotherApplication(display());
+    ASSERT_TRUE(anotherApplication.isConnected());
+    const WindowManagerRequests windowManager(display());
+    ASSERT_TRUE(windowManager.isConnected());
+    for (const int tabs : {1, 2}) {
+        SCOPED_TRACE(tabs == 1 ? "Alt+Tab with the window alone" : "Alt+Tab+Tab past another");
+        if (tabs == 2) {
+            // Another application's window, which the window manager cycles through; the
+            // keyboard back to the window, as a click on it gives it.
+            ASSERT_NO_FATAL_FAILURE(anotherApplication.focusAnotherApplication());
+            ASSERT_TRUE(waitUntil([] { return QGuiApplication::focusWindow() == nullptr; }));
+            ASSERT_NO_FATAL_FAILURE(comeBack());
+        }
+        QPointer<KPX_MacroEditorViewController> editor;
+        ASSERT_NO_FATAL_FAILURE(recordIn(std::nullopt, editor));
+        type(Qt::Key_W);
+        keyboard->press(Qt::Key_Alt);
+        ASSERT_NO_FATAL_FAILURE(waitForSteps(
+            editor, keySequence({stroke(MacKeyCode::w), {{MacKeyCode::option, false}}})));
+        for (int tab = 0; tab < tabs; ++tab) {
+            keyboard->press(Qt::Key_Tab);
+            // The window manager takes the keyboard for its cycle only once it has handled Tab's
+            // press. Alt let go before that would reach the window, and the window manager would
+            // then hold the keyboard until the next key, which it takes: as a user sees the cycle
+            // begin before letting go, the test waits until the window manager has handled it.
+            ASSERT_TRUE(windowManager.roundTrip()) << "the window manager did not answer";
+            keyboard->release(Qt::Key_Tab);
+        }
+        keyboard->release(Qt::Key_Alt);
+        // The window manager has taken Alt's release, and so ended the cycle and its grab: the key
+        // typed next reaches the window.
+        ASSERT_TRUE(windowManager.roundTrip()) << "the window manager did not answer";
+        const std::vector<KeyStep> altTab =
+            keySequence({stroke(MacKeyCode::w), stroke(MacKeyCode::option)});
+        ASSERT_NO_FATAL_FAILURE(waitForSteps(editor, altTab));
+        ASSERT_EQ(QGuiApplication::focusWindow(), handle()) << "the cycle ended elsewhere";
+        type(Qt::Key_E);
+        click(editor->recordBtn());  // Stop
+        settle();
+        const std::vector<KeyStep> steps = keySequence({altTab, stroke(MacKeyCode::e)});
+        EXPECT_EQ(stepNames(editor->macro().keys), stepNames(steps));
+        EXPECT_EQ(saveAndReadBack(editor), stepNames(steps));
+    }
 }
 
 // Alt held in the editor before a recording, and let go while another application has the

@@ -68,13 +68,20 @@ inline std::vector<KeyStep> keySequence(std::initializer_list<std::vector<KeySte
 // shortcuts among it, listening to the keyboard through the build tree's kit bridge.
 class MacroEditorInTheWindow : public AppWindowFixture {
   protected:
+    // The editor on `macro`, presented over the window's page; none (the failure said) when the
+    // page refused it, as it does while it presents another screen.
     QPointer<KPX_MacroEditorViewController> presentEditor(std::optional<KPX_Macro> macro) {
-        auto* editor =
+        // Guarded before it is presented: a screen the page refuses is deleted.
+        QPointer<KPX_MacroEditorViewController> editor =
             new KPX_MacroEditorViewController;  // NOLINT(cppcoreguidelines-owning-memory)
         editor->editedMacro = std::move(macro);
         editor->macroStore = &macros;
         root()->present(editor, false);
         settle();
+        const BaseViewController* shown = root()->presentedViewController();
+        EXPECT_FALSE(editor.isNull())
+            << "the page refused the editor; it presents "
+            << (shown != nullptr ? shown->screenClassName().toStdString() : "nothing");
         return editor;
     }
     // Names a new macro and chooses its type and delay: all it lacks to be saved is its steps.

@@ -916,9 +916,9 @@ TEST_F(MacroEditorOnTheWayOut, ACancelledQuestionLeavesTheEditorAsStopDoes) {
 }
 
 // The keys down as a question stops the recording are let go there, each with its release step,
-// keys before the modifiers they were typed under. Caps Lock is a lock, set rather than held: it
-// stays as it was. An Escape held for less than the second that ends a recording is no step, nor
-// is its release.
+// keys before the modifiers they were typed under, the last pressed first. Caps Lock is a lock,
+// set rather than held: it stays as it was. An Escape held for less than the second that ends a
+// recording is no step, nor is its release.
 TEST_F(MacroEditorOnTheWayOut, AQuestionThatStopsTheRecordingLetsGoOfTheKeysDown) {
     ASSERT_NO_FATAL_FAILURE(activate(window));
     QPointer<KPX_MacroEditorViewController> editor;
@@ -926,20 +926,21 @@ TEST_F(MacroEditorOnTheWayOut, AQuestionThatStopsTheRecordingLetsGoOfTheKeysDown
     type(Qt::Key_CapsLock);
     QTest::keyPress(handle(), Qt::Key_Shift);
     QTest::keyPress(handle(), Qt::Key_B, Qt::ShiftModifier);
+    QTest::keyPress(handle(), Qt::Key_A, Qt::ShiftModifier);
     QTest::keyPress(handle(), Qt::Key_Escape, Qt::ShiftModifier);
     settle();
     handle()->close();
     settle();
     ASSERT_FALSE(editor.isNull());
     ASSERT_NE(topAlert(editor), nullptr);
-    const std::vector<KeyStep> steps{{MacKeyCode::capsLock, false},
-                                     {MacKeyCode::shift, false},
-                                     {MacKeyCode::b, false},
-                                     {MacKeyCode::b, true},
+    const std::vector<KeyStep> steps{{MacKeyCode::capsLock, false}, {MacKeyCode::shift, false},
+                                     {MacKeyCode::b, false},        {MacKeyCode::a, false},
+                                     {MacKeyCode::a, true},         {MacKeyCode::b, true},
                                      {MacKeyCode::shift, true}};
     EXPECT_EQ(stepNames(editor->macro().keys), stepNames(steps));
 
     QTest::keyRelease(handle(), Qt::Key_Escape, Qt::ShiftModifier);
+    QTest::keyRelease(handle(), Qt::Key_A, Qt::ShiftModifier);
     QTest::keyRelease(handle(), Qt::Key_B, Qt::ShiftModifier);
     QTest::keyRelease(handle(), Qt::Key_Shift, Qt::ShiftModifier);
     type(Qt::Key_Escape);  // Cancel

@@ -347,13 +347,14 @@ void KPX_MacroRecorderView::onKeyUpDown(const ZentrikAppKitKeyInfo& key) {
         // The release of a key pressed before the recording began (the Return that pressed
         // Record) would be half a keystroke. Modifier keys do not come here but as changes of
         // the modifiers' state (onModifiersChanged), which keep the rules of that state.
-        if (const auto down = keysDown_.find(key.keyCode); down != keysDown_.end()) {
+        if (const auto down = std::find(keysDown_.begin(), keysDown_.end(), key.keyCode);
+            down != keysDown_.end()) {
             keysDown_.erase(down);
             handleKeyUpEvent(key);
         }
         return;
     }
-    keysDown_.insert(key.keyCode);
+    keysDown_.push_back(key.keyCode);
     if (key.keyCode == enumRawValue(KeyCode::kVK_Escape) && !heldEscape_ && hasMainRunLoop()) {
         // Held long enough, Escape ends the recording rather than being a step (see record()).
         heldEscape_ = key;
@@ -387,7 +388,7 @@ bool KPX_MacroRecorderView::event(QEvent* event) {
 }
 
 void KPX_MacroRecorderView::letGoOfKeysDown() {
-    // The keys first, then the modifiers they were typed under.
+    // The keys first, the last pressed first, then the modifiers they were typed under.
     for (auto key = keysDown_.rbegin(); key != keysDown_.rend(); ++key) {
         ZentrikAppKitKeyInfo release;
         release.isKeyUp = true;
@@ -492,7 +493,8 @@ void KPX_MacroRecorderView::endRecording(KeysDown keysDown) {
     // An Escape still held back never becomes a step, nor does anything else of it.
     if (const std::optional<ZentrikAppKitKeyInfo> escape = std::exchange(heldEscape_, {})) {
         endingEscape_ = EndingEscape::held;
-        if (const auto down = keysDown_.find(escape->keyCode); down != keysDown_.end()) {
+        if (const auto down = std::find(keysDown_.begin(), keysDown_.end(), escape->keyCode);
+            down != keysDown_.end()) {
             keysDown_.erase(down);
         }
     }

@@ -8,7 +8,6 @@
 #include <functional>
 #include <initializer_list>
 #include <optional>
-#include <set>
 #include <vector>
 
 #include "Common/UIKit/WindowKeyCatcher.h"
@@ -69,7 +68,9 @@ class KPX_MacroRecorderPlusView final : public QWidget {
 // recording. A recording that ends because the keys went elsewhere (the window lost the keyboard,
 // a question came in front) lets go of each key then down, as the system lets it go there, so
 // that no macro keeps a key down for good; one the user ends (Stop, Escape held) leaves a key
-// still held with its press alone.
+// still held with its press alone. A key let go where the window could not see it, while the
+// window kept the keyboard (a window manager's Alt+Tab that came back to it), comes from the
+// monitors as its release, a step like any other.
 // What keys typed never reaches the log: only key codes and press states, at debug level.
 // While it records, every key typed into the window is a step and does nothing else: it moves no
 // focus, presses no button, fires no shortcut and closes no screen. The keyboard is never caught
@@ -156,9 +157,10 @@ class KPX_MacroRecorderView final : public QWidget {
     TimerHandle scrollTimer_;
     QLabel* hintLabel_ = nullptr;
     bool isRecording_ = false;
-    // The keys, no modifiers, whose press this recording has, by key code: keys the key table
-    // does not name share one code, so a code is here once for each of its keys that is down.
-    std::multiset<int> keysDown_;
+    // The keys, no modifiers, whose press this recording has, by key code in the order they were
+    // pressed: keys the key table does not name share one code, so a code is here once for each
+    // of its keys that is down.
+    std::vector<int> keysDown_;
     // An Escape press not yet a step: it becomes one once another step comes or Escape is let go
     // before `endingHold` has passed.
     std::optional<ZentrikAppKitKeyInfo> heldEscape_;
