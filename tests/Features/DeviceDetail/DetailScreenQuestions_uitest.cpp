@@ -16,6 +16,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -34,82 +35,89 @@
 namespace quorvel::testing {
 namespace {
 
-class DetailScreenQuestions : public EveryDetailScreenTest {
+// Each test walks one line's screen: the tests of a line each walk all its pages.
+class DetailScreenQuestions : public EveryDetailScreenTest,
+                              public ::testing::WithParamInterface<std::string> {
   protected:
-    // Every page of every screen, light and then dark; a visit that answers false leaves the
-    // rest of that screen's pages.
+    const std::string& line() const { return GetParam(); }
+};
+
+// Each test walks one line's screen in one appearance.
+class DetailScreenKeyboardWalk
+    : public EveryDetailScreenTest,
+      public ::testing::WithParamInterface<std::tuple<std::string, bool>> {
+  protected:
+    // Every page of the line's screen in the appearance; a visit that answers false leaves the
+    // rest of the pages.
     template <typename Visit>
-    void forEveryPageLightAndDark(Visit visit) {
-        for (const bool dark : {false, true}) {
-            setDark(dark);
-            for (const auto& [line, screen] : screens()) {
-                root->present(screen, false);
-                settle();
-                forEachPage(screen, [&](std::size_t index, QPushButton* pageButton) {
-                    const std::string where = line.toStdString() + " page " +
-                                              std::to_string(index) + (dark ? " dark" : " light");
-                    return visit(screen, pageButton, where);
-                });
-                root->dismiss(false);
-                settle();
-            }
-        }
+    void forEveryPage(Visit visit) {
+        const auto& [line, dark] = GetParam();
+        setDark(dark);
+        DeviceDetailViewController* screen = makeScreen(line);
+        root->present(screen, false);
+        settle();
+        forEachPage(screen, [&](std::size_t index, QPushButton* pageButton) {
+            const std::string where =
+                line + " page " + std::to_string(index) + (dark ? " dark" : " light");
+            return visit(screen, pageButton, where);
+        });
+        root->dismiss(false);
+        settle();
         setDark(false);
     }
 };
 
-TEST_F(DetailScreenQuestions, EscapeFromElsewhereOnTheScreenGivesEachQuestionItsSafeAnswer) {
+TEST_P(DetailScreenQuestions, EscapeFromElsewhereOnTheScreenGivesEachQuestionItsSafeAnswer) {
     activate(root);
     const auto letTheQuestionFade = [this] {
         loop.advance(std::chrono::milliseconds(600));
         settle();
     };
     int asked = 0;
-    for (const auto& [line, screen] : screens()) {
-        SCOPED_TRACE(line.toStdString());
-        root->present(screen, false);
-        settle();
-        const auto pageButtons = screen->container()->featureButtons();
-        QPushButton* elsewhere = pageButtons.front();
-        for (QPushButton* pageButton : pageButtons) {
-            if (root->presentedViewController() != screen) {
-                break;
-            }
-            if (!pageButton->isVisibleTo(screen)) {
+    DeviceDetailViewController* screen = makeScreen(line());
+    root->present(screen, false);
+    settle();
+    const auto pageButtons = screen->container()->featureButtons();
+    QPushButton* elsewhere = pageButtons.front();
+    for (QPushButton* pageButton : pageButtons) {
+        if (root->presentedViewController() != screen) {
+            break;
+        }
+        if (!pageButton->isVisibleTo(screen)) {
+            continue;
+        }
+        screen->container()->selectPage(pageButton);
+        letTheQuestionFade();
+        // A touch palette's reset.
+        for (InlineQuestion* question : screen->findChildren<InlineQuestion*>()) {
+            auto* reset = question->parentWidget()->findChild<QPushButton*>(
+                QStringLiteral("resetBtn"), Qt::FindDirectChildrenOnly);
+            if (reset == nullptr || !reset->isVisible()) {
                 continue;
             }
-            screen->container()->selectPage(pageButton);
+            ++asked;
+            QSignalSpy safe(question->safeAnswer(), &QAbstractButton::clicked);
+            QSignalSpy acting(question->actingAnswer(), &QAbstractButton::clicked);
+            click(reset);
             letTheQuestionFade();
-            // A touch palette's reset.
-            for (InlineQuestion* question : screen->findChildren<InlineQuestion*>()) {
-                auto* reset = question->parentWidget()->findChild<QPushButton*>(
-                    QStringLiteral("resetBtn"), Qt::FindDirectChildrenOnly);
-                if (reset == nullptr || !reset->isVisible()) {
-                    continue;
-                }
-                ++asked;
-                QSignalSpy safe(question->safeAnswer(), &QAbstractButton::clicked);
-                QSignalSpy acting(question->actingAnswer(), &QAbstractButton::clicked);
-                click(reset);
-                letTheQuestionFade();
-                ASSERT_TRUE(question->isAsking());
-                focusFromKeyboard(elsewhere);
-                typeKey(root, Qt::Key_Escape);
-                if (root->presentedViewController() != screen) {
-                    ADD_FAILURE() << "Escape closed the screen";
-                    break;
-                }
-                letTheQuestionFade();
-                EXPECT_FALSE(question->isAsking());
-                EXPECT_EQ(safe.count(), 1);
-                EXPECT_EQ(acting.count(), 0);
+            ASSERT_TRUE(question->isAsking());
+            focusFromKeyboard(elsewhere);
+            typeKey(root, Qt::Key_Escape);
+            if (root->presentedViewController() != screen) {
+                ADD_FAILURE() << "Escape closed the screen";
+                break;
             }
+            letTheQuestionFade();
+            EXPECT_FALSE(question->isAsking());
+            EXPECT_EQ(safe.count(), 1);
+            EXPECT_EQ(acting.count(), 0);
         }
-        root->dismiss(false);
-        settle();
     }
-    // Corvane, Pallix, Tamber and Rondel 3 ask on their touch pages.
-    EXPECT_EQ(asked, 4);
+    root->dismiss(false);
+    settle();
+    // Corvane, Pallix, Tamber and Rondel 3 ask on their touch pages, once each.
+    const std::set<std::string> asking{"hcv", "hpx", "htb", "hrd"};
+    EXPECT_EQ(asked, asking.contains(line()) ? 1 : 0);
 }
 
 // Whether the control shows a text (a titled button, a row with a title) that a ring goes round.
@@ -458,13 +466,13 @@ void chooseKeysOnTheSwitchPage(DeviceDetailViewController* screen) {
     }
 }
 
-TEST_F(DetailScreenQuestions, TheKeyboardReachesEveryControlAndSpaceNeverTrapsTheFocus) {
+TEST_P(DetailScreenKeyboardWalk, TheKeyboardReachesEveryControlAndSpaceNeverTrapsTheFocus) {
     activate(root);
     const auto letAnimationsEnd = [this] {
         loop.advance(std::chrono::seconds(1));
         settle();
     };
-    forEveryPageLightAndDark(
+    forEveryPage(
         [&](DeviceDetailViewController* screen, QPushButton* pageButton, const std::string& where) {
             std::function<void()> prepare;
             if (qobject_cast<KPX_ViewController*>(screen) != nullptr) {
@@ -480,68 +488,68 @@ TEST_F(DetailScreenQuestions, TheKeyboardReachesEveryControlAndSpaceNeverTrapsTh
 
 // A function group opened and closed from the keyboard leaves the focus, with its ring, on that
 // group's button, whichever group it is: a user working down the groups keeps their place.
-TEST_F(DetailScreenQuestions, AFunctionGroupClosedByKeyGivesTheFocusBackToItsButton) {
+TEST_P(DetailScreenQuestions, AFunctionGroupClosedByKeyGivesTheFocusBackToItsButton) {
     activate(root);
     struct Groups {
         std::vector<QAbstractButton*> buttons;
         QAbstractButton* header;
     };
-    std::set<std::string> linesWithGroups;
-    for (const auto& [line, screen] : screens()) {
-        root->present(screen, false);
-        settle();
-        forEachPage(screen, [&](std::size_t index, QPushButton* /*pageButton*/) {
-            std::vector<Groups> shown;
-            for (KPX_KeyFuncsView* funcs : screen->findChildren<KPX_KeyFuncsView*>()) {
-                if (funcs->isVisibleTo(screen)) {
-                    const auto buttons = funcs->groupButtons();
-                    shown.push_back(
-                        {{buttons.begin(), buttons.end()}, funcs->funcsView()->listTitleView()});
-                }
+    bool showsGroups = false;
+    const std::string& line = this->line();
+    DeviceDetailViewController* screen = makeScreen(line);
+    root->present(screen, false);
+    settle();
+    forEachPage(screen, [&](std::size_t index, QPushButton* /*pageButton*/) {
+        std::vector<Groups> shown;
+        for (KPX_KeyFuncsView* funcs : screen->findChildren<KPX_KeyFuncsView*>()) {
+            if (funcs->isVisibleTo(screen)) {
+                const auto buttons = funcs->groupButtons();
+                shown.push_back(
+                    {{buttons.begin(), buttons.end()}, funcs->funcsView()->listTitleView()});
             }
-            for (MouseFuncsView* funcs : screen->findChildren<MouseFuncsView*>()) {
-                if (funcs->isVisibleTo(screen)) {
-                    const auto buttons = funcs->groupButtons();
-                    shown.push_back(
-                        {{buttons.begin(), buttons.end()}, funcs->funcsView()->listTitleView()});
-                }
+        }
+        for (MouseFuncsView* funcs : screen->findChildren<MouseFuncsView*>()) {
+            if (funcs->isVisibleTo(screen)) {
+                const auto buttons = funcs->groupButtons();
+                shown.push_back(
+                    {{buttons.begin(), buttons.end()}, funcs->funcsView()->listTitleView()});
             }
-            for (const Groups& groups : shown) {
-                linesWithGroups.insert(line.toStdString());
-                // The first group is where the focus would land anyway.
-                for (std::size_t group = 1; group < groups.buttons.size(); ++group) {
-                    QAbstractButton* button = groups.buttons[group];
-                    const std::string where = line.toStdString() + " page " +
-                                              std::to_string(index) + " group \"" +
-                                              button->text().toStdString() + "\"";
-                    focusFromKeyboard(button);
-                    typeKey(root, Qt::Key_Space);
-                    loop.advance(std::chrono::seconds(1));
-                    settle();
-                    if (root->focusWidget() != groups.header) {
-                        ADD_FAILURE() << where << ": the list's header did not take the focus";
-                        continue;
-                    }
-                    typeKey(root, Qt::Key_Space);
-                    loop.advance(std::chrono::seconds(1));
-                    settle();
-                    EXPECT_EQ(root->focusWidget(), button)
-                        << where << ": the focus went to " << describeControl(root->focusWidget());
-                    EXPECT_GE(ringContrast(button), focusRingContrast) << where;
+        }
+        for (const Groups& groups : shown) {
+            showsGroups = true;
+            // The first group is where the focus would land anyway.
+            for (std::size_t group = 1; group < groups.buttons.size(); ++group) {
+                QAbstractButton* button = groups.buttons[group];
+                const std::string where = line + " page " + std::to_string(index) + " group \"" +
+                                          button->text().toStdString() + "\"";
+                focusFromKeyboard(button);
+                typeKey(root, Qt::Key_Space);
+                loop.advance(std::chrono::seconds(1));
+                settle();
+                if (root->focusWidget() != groups.header) {
+                    ADD_FAILURE() << where << ": the list's header did not take the focus";
+                    continue;
                 }
+                typeKey(root, Qt::Key_Space);
+                loop.advance(std::chrono::seconds(1));
+                settle();
+                EXPECT_EQ(root->focusWidget(), button)
+                    << where << ": the focus went to " << describeControl(root->focusWidget());
+                EXPECT_GE(ringContrast(button), focusRingContrast) << where;
             }
-            return true;
-        });
-        root->dismiss(false);
-        settle();
-    }
-    EXPECT_EQ(linesWithGroups, (std::set<std::string>{"kpx", "mcv", "mtb"}));
+        }
+        return true;
+    });
+    root->dismiss(false);
+    settle();
+    // The keyboard's and the mice's button pages show their functions in groups.
+    EXPECT_EQ(showsGroups, (std::set<std::string>{"kpx", "mcv", "mtb"}).contains(line));
 }
 
-TEST_F(DetailScreenQuestions, EveryControlOfEveryPageShowsARingThatStandsOutInBothAppearances) {
+TEST_P(DetailScreenKeyboardWalk, EveryControlOfEveryPageShowsARingThatStandsOutInTheAppearance) {
     activate(root);
-    forEveryPageLightAndDark([&](DeviceDetailViewController* screen, QPushButton* /*pageButton*/,
-                                 const std::string& where) {
+    forEveryPage([&](DeviceDetailViewController* screen, QPushButton* /*pageButton*/,
+                     const std::string& where) {
         for (QWidget* control : screen->findChildren<QWidget*>()) {
             if ((control->focusPolicy() & Qt::TabFocus) != Qt::TabFocus || !control->isVisible() ||
                 !control->isEnabled()) {
@@ -556,6 +564,18 @@ TEST_F(DetailScreenQuestions, EveryControlOfEveryPageShowsARingThatStandsOutInBo
         return true;
     });
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryLine, DetailScreenQuestions, ::testing::ValuesIn(detailScreenLines()),
+                         [](const ::testing::TestParamInfo<std::string>& line) {
+                             return line.param;
+                         });
+INSTANTIATE_TEST_SUITE_P(EveryLineInBothAppearances, DetailScreenKeyboardWalk,
+                         ::testing::Combine(::testing::ValuesIn(detailScreenLines()),
+                                            ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<std::tuple<std::string, bool>>& walk) {
+                             return std::get<0>(walk.param) +
+                                    (std::get<1>(walk.param) ? "_dark" : "_light");
+                         });
 
 }  // namespace
 }  // namespace quorvel::testing

@@ -1,8 +1,9 @@
 // Every page of every line's detail screen, with every scene and group of a page open and every
 // keyboard switch feature shown with every key chosen, in each of the six interface languages and
-// in both appearances: no text is cut, shortened or drawn over another text. Each language builds
-// each screen once and walks its pages; each language is a suite of its own, so that ctest runs
-// them side by side. Every alert and question the application asks is checked the same way.
+// in both appearances: no text is cut, shortened or drawn over another text. Each test builds one
+// line's screen in one language and walks its pages, so that each test is short and ctest runs
+// them side by side. Every alert and question the application asks is checked the same way, a
+// test for each language.
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "Common/UIKit/AlertController.h"
@@ -71,31 +73,33 @@ namespace {
 
 class TextFitTest : public EveryDetailScreenTest {
   protected:
-    // Opens every screen in `language`, shows each page and collects what does not fit, in
-    // both appearances and again after switching back. Saves a picture of each page in both
+    // Opens the screen of `line` in `language`, shows each page and collects what does not fit,
+    // in both appearances and again after switching back. Saves a picture of each page in both
     // appearances when snapshots are asked for.
-    void expectEveryTextFits(AppLanguage language) {
+    void expectEveryTextFits(AppLanguage language, const std::string& line) {
         ASSERT_NO_FATAL_FAILURE(useLanguage(language));
         const QString code = QString::fromUtf8(rawValue(language).data());
-        for (const auto& [line, screen] : screens()) {
-            root->present(screen, false);
-            settle();
-            // The EQ page in its custom mode, where the most is shown: the bands and the reset.
-            if (auto* headsetScreen = qobject_cast<HeadsetDetailViewController*>(screen)) {
-                headsetScreen->viewModel()->soundEQs()->selectType(2);
-            }
-            // Cards that fade in on showing are checked and pictured as they end up.
-            forEachPage(screen, [&](std::size_t index, QPushButton* /*pageButton*/) {
-                QString name = QStringLiteral("fit_%1_page%2_%3").arg(line).arg(index).arg(code);
-                expectPageFits(screen, name);
-                expectEverySceneFits(screen, name);
-                expectEveryGroupFits(screen, name);
-                expectEverySwitchFeatureFits(screen, name);
-                return true;
-            });
-            root->dismiss(false);
-            settle();
+        DeviceDetailViewController* screen = makeScreen(line);
+        root->present(screen, false);
+        settle();
+        // The EQ page in its custom mode, where the most is shown: the bands and the reset.
+        if (auto* headsetScreen = qobject_cast<HeadsetDetailViewController*>(screen)) {
+            headsetScreen->viewModel()->soundEQs()->selectType(2);
         }
+        // Cards that fade in on showing are checked and pictured as they end up.
+        forEachPage(screen, [&](std::size_t index, QPushButton* /*pageButton*/) {
+            QString name = QStringLiteral("fit_%1_page%2_%3")
+                               .arg(QString::fromStdString(line))
+                               .arg(index)
+                               .arg(code);
+            expectPageFits(screen, name);
+            expectEverySceneFits(screen, name);
+            expectEveryGroupFits(screen, name);
+            expectEverySwitchFeatureFits(screen, name);
+            return true;
+        });
+        root->dismiss(false);
+        settle();
     }
 
     // Every alert and question the application asks, as it asks it in `language`: each in both
@@ -812,12 +816,10 @@ class TextFitTest : public EveryDetailScreenTest {
 
 class DetailScreensLook : public TextFitTest {};
 class AlertsOfTheWalk : public TextFitTest {};
-class TextFitEnglish : public TextFitTest {};
-class TextFitGerman : public TextFitTest {};
-class TextFitDutch : public TextFitTest {};
-class TextFitPolish : public TextFitTest {};
-class TextFitCzech : public TextFitTest {};
-class TextFitFrench : public TextFitTest {};
+class TextFitOfAlerts : public TextFitTest, public ::testing::WithParamInterface<AppLanguage> {};
+class TextFitOfPages : public TextFitTest,
+                       public ::testing::WithParamInterface<std::tuple<AppLanguage, std::string>> {
+};
 
 // A button's drop box shows its function alike on the headsets and the mice.
 TEST_F(DetailScreensLook, ButtonFunctionBoxesCentreTheirTitleInOneSizeOnEveryLine) {
@@ -878,43 +880,26 @@ TEST_F(AlertsOfTheWalk, AreEveryAlertTheSourcesMake) {
     }
 }
 
-TEST_F(TextFitEnglish, EveryAlertAndQuestion) {
-    expectEveryAlertAndQuestionFits(AppLanguage::English);
-}
-TEST_F(TextFitGerman, EveryAlertAndQuestion) {
-    expectEveryAlertAndQuestionFits(AppLanguage::German);
-}
-TEST_F(TextFitDutch, EveryAlertAndQuestion) {
-    expectEveryAlertAndQuestionFits(AppLanguage::Dutch);
-}
-TEST_F(TextFitPolish, EveryAlertAndQuestion) {
-    expectEveryAlertAndQuestionFits(AppLanguage::Polish);
-}
-TEST_F(TextFitCzech, EveryAlertAndQuestion) {
-    expectEveryAlertAndQuestionFits(AppLanguage::Czech);
-}
-TEST_F(TextFitFrench, EveryAlertAndQuestion) {
-    expectEveryAlertAndQuestionFits(AppLanguage::French);
+TEST_P(TextFitOfAlerts, EveryAlertAndQuestion) {
+    expectEveryAlertAndQuestionFits(GetParam());
 }
 
-TEST_F(TextFitEnglish, EveryPageOfEveryLine) {
-    expectEveryTextFits(AppLanguage::English);
+TEST_P(TextFitOfPages, EveryPageOfTheLine) {
+    const auto& [language, line] = GetParam();
+    expectEveryTextFits(language, line);
 }
-TEST_F(TextFitGerman, EveryPageOfEveryLine) {
-    expectEveryTextFits(AppLanguage::German);
-}
-TEST_F(TextFitDutch, EveryPageOfEveryLine) {
-    expectEveryTextFits(AppLanguage::Dutch);
-}
-TEST_F(TextFitPolish, EveryPageOfEveryLine) {
-    expectEveryTextFits(AppLanguage::Polish);
-}
-TEST_F(TextFitCzech, EveryPageOfEveryLine) {
-    expectEveryTextFits(AppLanguage::Czech);
-}
-TEST_F(TextFitFrench, EveryPageOfEveryLine) {
-    expectEveryTextFits(AppLanguage::French);
-}
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, TextFitOfAlerts, ::testing::ValuesIn(allAppLanguages),
+                         [](const ::testing::TestParamInfo<AppLanguage>& language) {
+                             return std::string(rawValue(language.param));
+                         });
+INSTANTIATE_TEST_SUITE_P(
+    EveryLanguageAndLine, TextFitOfPages,
+    ::testing::Combine(::testing::ValuesIn(allAppLanguages),
+                       ::testing::ValuesIn(detailScreenLines())),
+    [](const ::testing::TestParamInfo<std::tuple<AppLanguage, std::string>>& walk) {
+        return std::string(rawValue(std::get<0>(walk.param))) + "_" + std::get<1>(walk.param);
+    });
 
 }  // namespace
 }  // namespace quorvel::testing
