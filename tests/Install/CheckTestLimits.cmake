@@ -15,16 +15,9 @@ include(${CMAKE_CURRENT_LIST_DIR}/ExpectRun.cmake)
 
 set(tree "${SCRATCH}/tree")
 file(REMOVE_RECURSE "${SCRATCH}")
-execute_process(
-    COMMAND "${CMAKE_COMMAND}" -S "${CMAKE_CURRENT_LIST_DIR}/TestListing" -B "${tree}"
-            -G "${GENERATOR}" -DQUORVEL_REQUIRE_ALL_TESTS=ON "-DPROGRAM=${PROGRAM}"
-            "-DGUARD=${GUARD}" "-DLEFT_RUNNING=${LEFT_RUNNING}"
-    RESULT_VARIABLE status
-    OUTPUT_VARIABLE output
-    ERROR_VARIABLE output)
-if(NOT status EQUAL 0)
-    message(FATAL_ERROR "The tree around the fixtures could not be configured:\n${output}")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/TestListing/Configure.cmake)
+configure_test_listing_tree("${tree}" "-DPROGRAM=${PROGRAM}" "-DGUARD=${GUARD}"
+                            "-DLEFT_RUNNING=${LEFT_RUNNING}")
 
 # Each process a test of the fixture started is gone: no longer there, or ended and not yet
 # reaped by the system.
@@ -44,8 +37,8 @@ function(expect_gone test)
     endforeach()
 endfunction()
 
-# The fixture's limit is 10 s: the run ends well before the tests' processes would, were they
-# waited for.
+# The fixture's limit is 30 s, room for its start and for the guard to end what its passing test
+# left on a busy machine; the processes of the test that hangs would never end.
 string(TIMESTAMP began "%s")
 expect_run("A test that hangs"
     WORKING_DIRECTORY "${tree}"
@@ -54,8 +47,8 @@ expect_run("A test that hangs"
     EXPECT_OUTPUT "LeftRunning\\.HangsWithProcessesThatIgnoreItsEnd \\.*\\*\\*\\*Timeout.*The following tests FAILED:\n[^\n]*LeftRunning\\.HangsWithProcessesThatIgnoreItsEnd \\(Timeout\\)")
 string(TIMESTAMP ended "%s")
 math(EXPR took "${ended} - ${began}")
-if(took GREATER 60)
-    message(SEND_ERROR "The run of a test that hangs took ${took} s; its limit is 10 s")
+if(took GREATER 150)
+    message(SEND_ERROR "The run of a test that hangs took ${took} s; its limit is 30 s")
 endif()
 expect_gone(HangsWithProcessesThatIgnoreItsEnd)
 

@@ -3,7 +3,7 @@
 // in both appearances: no text is cut, shortened or drawn over another text. Each test builds one
 // line's screen in one language and walks its pages, so that each test is short and ctest runs
 // them side by side. Every alert and question the application asks is checked the same way, a
-// test for each language.
+// test for each language and part of the application.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <functional>
 #include <iterator>
@@ -71,6 +72,16 @@
 namespace quorvel::testing {
 namespace {
 
+// The alerts and questions of the application, in parts that a test each walks: the alerts of the
+// shell (the device list, the window, the settings' store), of the settings page, of the updater
+// and of the detail screens, and the touch controls' reset questions.
+enum class AlertPart { shell, settingsPage, updater, detailScreens, resetQuestions };
+constexpr std::array<AlertPart, 5> alertParts{AlertPart::shell, AlertPart::settingsPage,
+                                              AlertPart::updater, AlertPart::detailScreens,
+                                              AlertPart::resetQuestions};
+constexpr std::array<const char*, 5> alertPartNames{"shell", "settingsPage", "updater",
+                                                    "detailScreens", "resetQuestions"};
+
 class TextFitTest : public EveryDetailScreenTest {
   protected:
     // Opens the screen of `line` in `language`, shows each page and collects what does not fit,
@@ -102,13 +113,17 @@ class TextFitTest : public EveryDetailScreenTest {
         settle();
     }
 
-    // Every alert and question the application asks, as it asks it in `language`: each in both
-    // appearances, over the application's window.
-    void expectEveryAlertAndQuestionFits(AppLanguage language) {
+    // The alerts and questions of `part`, as the application asks them in `language`: each in
+    // both appearances, over the application's window.
+    void expectEveryAlertAndQuestionFits(AppLanguage language, AlertPart part) {
         ASSERT_NO_FATAL_FAILURE(useLanguage(language));
         const QString code = QString::fromUtf8(rawValue(language).data());
+        if (part == AlertPart::resetQuestions) {
+            expectEveryResetQuestionFits(code);
+            return;
+        }
         ASSERT_NO_FATAL_FAILURE(openShell());
-        for (const Asked& asked : everyAlert()) {
+        for (const Asked& asked : alertsOf(part)) {
             asked.ask();
             loop.advance(std::chrono::seconds(1));
             settle();
@@ -122,6 +137,10 @@ class TextFitTest : public EveryDetailScreenTest {
             closeEverything();
         }
         closeShell();
+    }
+
+    // The touch controls' reset question of each headset line that has one.
+    void expectEveryResetQuestionFits(const QString& code) {
         registerHRDColors();
         for (const HeadsetScreenTraits* traits :
              {&corvaneScreenTraits(), &pallixScreenTraits(), &tamberScreenTraits()}) {
@@ -166,13 +185,35 @@ class TextFitTest : public EveryDetailScreenTest {
     // window.
     std::vector<Asked> everyAlert() {
         std::vector<Asked> alerts;
+        for (const AlertPart part : alertParts) {
+            std::vector<Asked> ofPart = alertsOf(part);
+            std::move(ofPart.begin(), ofPart.end(), std::back_inserter(alerts));
+        }
+        return alerts;
+    }
+
+    // The alerts of one part of the application.
+    std::vector<Asked> alertsOf(AlertPart part) {
+        std::vector<Asked> alerts;
         const auto add = [&alerts](const QString& name, MadeAt madeAt, std::function<void()> ask) {
             alerts.push_back({name, madeAt, std::move(ask)});
         };
-        addShellAlerts(add);
-        addSettingsPageAlerts(add);
-        addUpdaterAlerts(add);
-        addDetailScreenAlerts(add);
+        switch (part) {
+            case AlertPart::shell:
+                addShellAlerts(add);
+                break;
+            case AlertPart::settingsPage:
+                addSettingsPageAlerts(add);
+                break;
+            case AlertPart::updater:
+                addUpdaterAlerts(add);
+                break;
+            case AlertPart::detailScreens:
+                addDetailScreenAlerts(add);
+                break;
+            case AlertPart::resetQuestions:
+                break;
+        }
         return alerts;
     }
     using AddAlert = std::function<void(const QString&, MadeAt, std::function<void()>)>;
@@ -816,7 +857,8 @@ class TextFitTest : public EveryDetailScreenTest {
 
 class DetailScreensLook : public TextFitTest {};
 class AlertsOfTheWalk : public TextFitTest {};
-class TextFitOfAlerts : public TextFitTest, public ::testing::WithParamInterface<AppLanguage> {};
+class TextFitOfAlerts : public TextFitTest,
+                        public ::testing::WithParamInterface<std::tuple<AppLanguage, AlertPart>> {};
 class TextFitOfPages : public TextFitTest,
                        public ::testing::WithParamInterface<std::tuple<AppLanguage, std::string>> {
 };
@@ -880,8 +922,9 @@ TEST_F(AlertsOfTheWalk, AreEveryAlertTheSourcesMake) {
     }
 }
 
-TEST_P(TextFitOfAlerts, EveryAlertAndQuestion) {
-    expectEveryAlertAndQuestionFits(GetParam());
+TEST_P(TextFitOfAlerts, EveryAlertAndQuestionOfThePart) {
+    const auto& [language, part] = GetParam();
+    expectEveryAlertAndQuestionFits(language, part);
 }
 
 TEST_P(TextFitOfPages, EveryPageOfTheLine) {
@@ -889,10 +932,13 @@ TEST_P(TextFitOfPages, EveryPageOfTheLine) {
     expectEveryTextFits(language, line);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryLanguage, TextFitOfAlerts, ::testing::ValuesIn(allAppLanguages),
-                         [](const ::testing::TestParamInfo<AppLanguage>& language) {
-                             return std::string(rawValue(language.param));
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    EveryLanguageAndPart, TextFitOfAlerts,
+    ::testing::Combine(::testing::ValuesIn(allAppLanguages), ::testing::ValuesIn(alertParts)),
+    [](const ::testing::TestParamInfo<std::tuple<AppLanguage, AlertPart>>& walk) {
+        return std::string(rawValue(std::get<0>(walk.param))) + "_" +
+               alertPartNames.at(static_cast<std::size_t>(std::get<1>(walk.param)));
+    });
 INSTANTIATE_TEST_SUITE_P(
     EveryLanguageAndLine, TextFitOfPages,
     ::testing::Combine(::testing::ValuesIn(allAppLanguages),
