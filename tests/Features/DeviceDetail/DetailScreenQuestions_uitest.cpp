@@ -14,9 +14,9 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -35,89 +35,88 @@
 namespace quorvel::testing {
 namespace {
 
-// Each test walks one line's screen: the tests of a line each walk all its pages.
-class DetailScreenQuestions : public EveryDetailScreenTest,
-                              public ::testing::WithParamInterface<std::string> {
-  protected:
-    const std::string& line() const { return GetParam(); }
-};
+// Each test walks every line's screen: these walks are short beside the start of their process.
+class DetailScreenQuestions : public EveryDetailScreenTest {};
 
-// Each test walks one line's screen in one appearance.
-class DetailScreenKeyboardWalk
-    : public EveryDetailScreenTest,
-      public ::testing::WithParamInterface<std::tuple<std::string, bool>> {
+// Each test walks one line's screen in both appearances.
+class DetailScreenKeyboardWalk : public EveryDetailScreenTest,
+                                 public ::testing::WithParamInterface<std::string> {
   protected:
-    // Every page of the line's screen in the appearance; a visit that answers false leaves the
-    // rest of the pages.
+    // Every page of the line's screen, light and then dark, each made in its appearance; a visit
+    // that answers false leaves the rest of that appearance's pages.
     template <typename Visit>
-    void forEveryPage(Visit visit) {
-        const auto& [line, dark] = GetParam();
-        setDark(dark);
-        DeviceDetailViewController* screen = makeScreen(line);
-        root->present(screen, false);
-        settle();
-        forEachPage(screen, [&](std::size_t index, QPushButton* pageButton) {
-            const std::string where =
-                line + " page " + std::to_string(index) + (dark ? " dark" : " light");
-            return visit(screen, pageButton, where);
-        });
-        root->dismiss(false);
-        settle();
+    void forEveryPageLightAndDark(Visit visit) {
+        const std::string& line = GetParam();
+        for (const bool dark : {false, true}) {
+            setDark(dark);
+            DeviceDetailViewController* screen = makeScreen(line);
+            root->present(screen, false);
+            settle();
+            forEachPage(screen, [&](std::size_t index, QPushButton* pageButton) {
+                const std::string where =
+                    line + " page " + std::to_string(index) + (dark ? " dark" : " light");
+                return visit(screen, pageButton, where);
+            });
+            root->dismiss(false);
+            settle();
+        }
         setDark(false);
     }
 };
 
-TEST_P(DetailScreenQuestions, EscapeFromElsewhereOnTheScreenGivesEachQuestionItsSafeAnswer) {
+TEST_F(DetailScreenQuestions, EscapeFromElsewhereOnTheScreenGivesEachQuestionItsSafeAnswer) {
     activate(root);
     const auto letTheQuestionFade = [this] {
         loop.advance(std::chrono::milliseconds(600));
         settle();
     };
-    int asked = 0;
-    DeviceDetailViewController* screen = makeScreen(line());
-    root->present(screen, false);
-    settle();
-    const auto pageButtons = screen->container()->featureButtons();
-    QPushButton* elsewhere = pageButtons.front();
-    for (QPushButton* pageButton : pageButtons) {
-        if (root->presentedViewController() != screen) {
-            break;
-        }
-        if (!pageButton->isVisibleTo(screen)) {
-            continue;
-        }
-        screen->container()->selectPage(pageButton);
-        letTheQuestionFade();
-        // A touch palette's reset.
-        for (InlineQuestion* question : screen->findChildren<InlineQuestion*>()) {
-            auto* reset = question->parentWidget()->findChild<QPushButton*>(
-                QStringLiteral("resetBtn"), Qt::FindDirectChildrenOnly);
-            if (reset == nullptr || !reset->isVisible()) {
-                continue;
-            }
-            ++asked;
-            QSignalSpy safe(question->safeAnswer(), &QAbstractButton::clicked);
-            QSignalSpy acting(question->actingAnswer(), &QAbstractButton::clicked);
-            click(reset);
-            letTheQuestionFade();
-            ASSERT_TRUE(question->isAsking());
-            focusFromKeyboard(elsewhere);
-            typeKey(root, Qt::Key_Escape);
+    std::map<std::string, int> asked;
+    for (const std::string& line : detailScreenLines()) {
+        SCOPED_TRACE(line);
+        DeviceDetailViewController* screen = makeScreen(line);
+        root->present(screen, false);
+        settle();
+        const auto pageButtons = screen->container()->featureButtons();
+        QPushButton* elsewhere = pageButtons.front();
+        for (QPushButton* pageButton : pageButtons) {
             if (root->presentedViewController() != screen) {
-                ADD_FAILURE() << "Escape closed the screen";
                 break;
             }
+            if (!pageButton->isVisibleTo(screen)) {
+                continue;
+            }
+            screen->container()->selectPage(pageButton);
             letTheQuestionFade();
-            EXPECT_FALSE(question->isAsking());
-            EXPECT_EQ(safe.count(), 1);
-            EXPECT_EQ(acting.count(), 0);
+            // A touch palette's reset.
+            for (InlineQuestion* question : screen->findChildren<InlineQuestion*>()) {
+                auto* reset = question->parentWidget()->findChild<QPushButton*>(
+                    QStringLiteral("resetBtn"), Qt::FindDirectChildrenOnly);
+                if (reset == nullptr || !reset->isVisible()) {
+                    continue;
+                }
+                ++asked[line];
+                QSignalSpy safe(question->safeAnswer(), &QAbstractButton::clicked);
+                QSignalSpy acting(question->actingAnswer(), &QAbstractButton::clicked);
+                click(reset);
+                letTheQuestionFade();
+                ASSERT_TRUE(question->isAsking());
+                focusFromKeyboard(elsewhere);
+                typeKey(root, Qt::Key_Escape);
+                if (root->presentedViewController() != screen) {
+                    ADD_FAILURE() << "Escape closed the screen";
+                    break;
+                }
+                letTheQuestionFade();
+                EXPECT_FALSE(question->isAsking());
+                EXPECT_EQ(safe.count(), 1);
+                EXPECT_EQ(acting.count(), 0);
+            }
         }
+        root->dismiss(false);
+        settle();
     }
-    root->dismiss(false);
-    settle();
     // Corvane, Pallix, Tamber and Rondel 3 ask on their touch pages, once each.
-    const std::set<std::string> asking{"hcv", "hpx", "htb", "hrd"};
-    EXPECT_EQ(asked, asking.contains(line()) ? 1 : 0);
+    EXPECT_EQ(asked, (std::map<std::string, int>{{"hcv", 1}, {"hpx", 1}, {"htb", 1}, {"hrd", 1}}));
 }
 
 // Whether the control shows a text (a titled button, a row with a title) that a ring goes round.
@@ -472,7 +471,7 @@ TEST_P(DetailScreenKeyboardWalk, TheKeyboardReachesEveryControlAndSpaceNeverTrap
         loop.advance(std::chrono::seconds(1));
         settle();
     };
-    forEveryPage(
+    forEveryPageLightAndDark(
         [&](DeviceDetailViewController* screen, QPushButton* pageButton, const std::string& where) {
             std::function<void()> prepare;
             if (qobject_cast<KPX_ViewController*>(screen) != nullptr) {
@@ -488,68 +487,69 @@ TEST_P(DetailScreenKeyboardWalk, TheKeyboardReachesEveryControlAndSpaceNeverTrap
 
 // A function group opened and closed from the keyboard leaves the focus, with its ring, on that
 // group's button, whichever group it is: a user working down the groups keeps their place.
-TEST_P(DetailScreenQuestions, AFunctionGroupClosedByKeyGivesTheFocusBackToItsButton) {
+TEST_F(DetailScreenQuestions, AFunctionGroupClosedByKeyGivesTheFocusBackToItsButton) {
     activate(root);
     struct Groups {
         std::vector<QAbstractButton*> buttons;
         QAbstractButton* header;
     };
-    bool showsGroups = false;
-    const std::string& line = this->line();
-    DeviceDetailViewController* screen = makeScreen(line);
-    root->present(screen, false);
-    settle();
-    forEachPage(screen, [&](std::size_t index, QPushButton* /*pageButton*/) {
-        std::vector<Groups> shown;
-        for (KPX_KeyFuncsView* funcs : screen->findChildren<KPX_KeyFuncsView*>()) {
-            if (funcs->isVisibleTo(screen)) {
-                const auto buttons = funcs->groupButtons();
-                shown.push_back(
-                    {{buttons.begin(), buttons.end()}, funcs->funcsView()->listTitleView()});
-            }
-        }
-        for (MouseFuncsView* funcs : screen->findChildren<MouseFuncsView*>()) {
-            if (funcs->isVisibleTo(screen)) {
-                const auto buttons = funcs->groupButtons();
-                shown.push_back(
-                    {{buttons.begin(), buttons.end()}, funcs->funcsView()->listTitleView()});
-            }
-        }
-        for (const Groups& groups : shown) {
-            showsGroups = true;
-            // The first group is where the focus would land anyway.
-            for (std::size_t group = 1; group < groups.buttons.size(); ++group) {
-                QAbstractButton* button = groups.buttons[group];
-                const std::string where = line + " page " + std::to_string(index) + " group \"" +
-                                          button->text().toStdString() + "\"";
-                focusFromKeyboard(button);
-                typeKey(root, Qt::Key_Space);
-                loop.advance(std::chrono::seconds(1));
-                settle();
-                if (root->focusWidget() != groups.header) {
-                    ADD_FAILURE() << where << ": the list's header did not take the focus";
-                    continue;
+    std::set<std::string> linesWithGroups;
+    for (const std::string& line : detailScreenLines()) {
+        DeviceDetailViewController* screen = makeScreen(line);
+        root->present(screen, false);
+        settle();
+        forEachPage(screen, [&](std::size_t index, QPushButton* /*pageButton*/) {
+            std::vector<Groups> shown;
+            for (KPX_KeyFuncsView* funcs : screen->findChildren<KPX_KeyFuncsView*>()) {
+                if (funcs->isVisibleTo(screen)) {
+                    const auto buttons = funcs->groupButtons();
+                    shown.push_back(
+                        {{buttons.begin(), buttons.end()}, funcs->funcsView()->listTitleView()});
                 }
-                typeKey(root, Qt::Key_Space);
-                loop.advance(std::chrono::seconds(1));
-                settle();
-                EXPECT_EQ(root->focusWidget(), button)
-                    << where << ": the focus went to " << describeControl(root->focusWidget());
-                EXPECT_GE(ringContrast(button), focusRingContrast) << where;
             }
-        }
-        return true;
-    });
-    root->dismiss(false);
-    settle();
+            for (MouseFuncsView* funcs : screen->findChildren<MouseFuncsView*>()) {
+                if (funcs->isVisibleTo(screen)) {
+                    const auto buttons = funcs->groupButtons();
+                    shown.push_back(
+                        {{buttons.begin(), buttons.end()}, funcs->funcsView()->listTitleView()});
+                }
+            }
+            for (const Groups& groups : shown) {
+                linesWithGroups.insert(line);
+                // The first group is where the focus would land anyway.
+                for (std::size_t group = 1; group < groups.buttons.size(); ++group) {
+                    QAbstractButton* button = groups.buttons[group];
+                    const std::string where = line + " page " + std::to_string(index) +
+                                              " group \"" + button->text().toStdString() + "\"";
+                    focusFromKeyboard(button);
+                    typeKey(root, Qt::Key_Space);
+                    loop.advance(std::chrono::seconds(1));
+                    settle();
+                    if (root->focusWidget() != groups.header) {
+                        ADD_FAILURE() << where << ": the list's header did not take the focus";
+                        continue;
+                    }
+                    typeKey(root, Qt::Key_Space);
+                    loop.advance(std::chrono::seconds(1));
+                    settle();
+                    EXPECT_EQ(root->focusWidget(), button)
+                        << where << ": the focus went to " << describeControl(root->focusWidget());
+                    EXPECT_GE(ringContrast(button), focusRingContrast) << where;
+                }
+            }
+            return true;
+        });
+        root->dismiss(false);
+        settle();
+    }
     // The keyboard's and the mice's button pages show their functions in groups.
-    EXPECT_EQ(showsGroups, (std::set<std::string>{"kpx", "mcv", "mtb"}).contains(line));
+    EXPECT_EQ(linesWithGroups, (std::set<std::string>{"kpx", "mcv", "mtb"}));
 }
 
-TEST_P(DetailScreenKeyboardWalk, EveryControlOfEveryPageShowsARingThatStandsOutInTheAppearance) {
+TEST_P(DetailScreenKeyboardWalk, EveryControlOfEveryPageShowsARingThatStandsOutInBothAppearances) {
     activate(root);
-    forEveryPage([&](DeviceDetailViewController* screen, QPushButton* /*pageButton*/,
-                     const std::string& where) {
+    forEveryPageLightAndDark([&](DeviceDetailViewController* screen, QPushButton* /*pageButton*/,
+                                 const std::string& where) {
         for (QWidget* control : screen->findChildren<QWidget*>()) {
             if ((control->focusPolicy() & Qt::TabFocus) != Qt::TabFocus || !control->isVisible() ||
                 !control->isEnabled()) {
@@ -565,16 +565,10 @@ TEST_P(DetailScreenKeyboardWalk, EveryControlOfEveryPageShowsARingThatStandsOutI
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryLine, DetailScreenQuestions, ::testing::ValuesIn(detailScreenLines()),
+INSTANTIATE_TEST_SUITE_P(EveryLine, DetailScreenKeyboardWalk,
+                         ::testing::ValuesIn(detailScreenLines()),
                          [](const ::testing::TestParamInfo<std::string>& line) {
                              return line.param;
-                         });
-INSTANTIATE_TEST_SUITE_P(EveryLineInBothAppearances, DetailScreenKeyboardWalk,
-                         ::testing::Combine(::testing::ValuesIn(detailScreenLines()),
-                                            ::testing::Bool()),
-                         [](const ::testing::TestParamInfo<std::tuple<std::string, bool>>& walk) {
-                             return std::get<0>(walk.param) +
-                                    (std::get<1>(walk.param) ? "_dark" : "_light");
                          });
 
 }  // namespace
