@@ -10,6 +10,7 @@
 # QUORVEL_LISTED_CMAKE        cmake, which sets the listing's environment
 # QUORVEL_LISTED_PROGRAM      the test program
 # QUORVEL_LISTED_EXECUTOR     what runs it (a list; may be empty)
+# QUORVEL_LISTED_GUARD        what every test runs under (TestGuard/main.cpp)
 # QUORVEL_LISTED_TESTS_FILE   where the list of the program's tests is kept
 # QUORVEL_LISTED_WORKING_DIRECTORY
 # QUORVEL_LISTED_PROPERTIES   the properties, as set_tests_properties takes them after PROPERTIES
@@ -21,7 +22,8 @@ cmake_policy(VERSION 3.25)
 get_filename_component(quorvel_listed_name "${QUORVEL_LISTED_PROGRAM}" NAME)
 if(NOT EXISTS "${QUORVEL_LISTED_PROGRAM}")
     # Not built: a test that fails and says so, rather than no test at all.
-    add_test("${quorvel_listed_name}_NOT_BUILT" "${quorvel_listed_name}_NOT_BUILT")
+    add_test("${quorvel_listed_name}_NOT_BUILT" "${QUORVEL_LISTED_GUARD}" "${quorvel_listed_name}_NOT_BUILT")
+    cmake_language(EVAL CODE "set_tests_properties([==[${quorvel_listed_name}_NOT_BUILT]==] PROPERTIES${QUORVEL_LISTED_PROPERTIES})")
     return()
 endif()
 
@@ -77,7 +79,7 @@ string(CONCAT quorvel_listed_script
 if(NOT quorvel_listed_tests)
     # A program whose tests went missing (its main, its link) fails, rather than pass untried.
     set(name "${quorvel_listed_name}_LISTS_NO_TEST")
-    add_test("${name}" "${QUORVEL_LISTED_CMAKE}" -E echo
+    add_test("${name}" "${QUORVEL_LISTED_GUARD}" "${QUORVEL_LISTED_CMAKE}" -E echo
              "${QUORVEL_LISTED_PROGRAM} lists no test: --gtest_list_tests printed none")
     string(REPLACE "@name@" "${name}" script "${quorvel_listed_script}")
     cmake_language(EVAL CODE "${script}")
@@ -89,7 +91,8 @@ if(DEFINED ENV{GTEST_FILTER})
     quorvel_list_tests(quorvel_listed_tests "--gtest_filter=$ENV{GTEST_FILTER}")
 endif()
 foreach(name IN LISTS quorvel_listed_tests)
-    add_test("${name}" ${QUORVEL_LISTED_EXECUTOR} "${QUORVEL_LISTED_PROGRAM}" "--gtest_filter=${name}"
+    add_test("${name}" "${QUORVEL_LISTED_GUARD}" ${QUORVEL_LISTED_EXECUTOR} "${QUORVEL_LISTED_PROGRAM}"
+             "--gtest_filter=${name}"
              --gtest_also_run_disabled_tests)
     string(REPLACE "@name@" "${name}" script "${quorvel_listed_script}")
     cmake_language(EVAL CODE "${script}")

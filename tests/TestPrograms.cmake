@@ -1,8 +1,55 @@
-# How ctest runs the test programs: their environment, and the two ways a program's tests become
-# ctest tests (quorvel_discover_tests, quorvel_add_sharded_tests). Included by tests/CMakeLists.txt,
-# and by the small tree a structure check builds around the fixture test program
-# (tests/Install/TestListing), so that its tests run through the same wiring.
+# How ctest runs the tests: the test programs' environment, the two ways a program's tests become
+# ctest tests (quorvel_discover_tests, quorvel_add_sharded_tests), and the way of every other test
+# (quorvel_add_test). Included by tests/CMakeLists.txt, and by the small tree a structure check
+# builds around the fixture test programs (tests/Install/TestListing), so that its tests run
+# through the same wiring.
+#
+# Every test has a limit (ctest's TIMEOUT, in seconds), which each of these functions requires: a
+# test that hangs ends there as a red that names it, well within a full run's time. Every test
+# runs under the guard, the program quorvel_test_guard (TestGuard/main.cpp), which the including
+# tree defines: what a test started ends with it, also when ctest ends it at its limit.
+# scripts/check-test-limits finds a test without either.
 set(QUORVEL_LIST_TESTS_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/ListTests.cmake")
+set(QUORVEL_TEST_GUARD "$<TARGET_FILE:quorvel_test_guard>")
+
+# A test program is built with the guard it runs under.
+function(quorvel_build_with_guard target)
+    get_target_property(imported ${target} IMPORTED)
+    if(NOT imported)
+        add_dependencies(${target} quorvel_test_guard)
+    endif()
+endfunction()
+
+# Sets `result` to the limit of a test given among `properties` (name value pairs, TIMEOUT one of
+# them); a test without one is an error of the tree that adds it.
+function(quorvel_test_limit result what)
+    set(more ${ARGN})
+    while(more)
+        list(POP_FRONT more name value)
+        if(name STREQUAL "TIMEOUT")
+            if(NOT value MATCHES "^[1-9][0-9]*$")
+                message(FATAL_ERROR "${what}: TIMEOUT ${value} is no number of seconds")
+            endif()
+            set(${result} "${value}" PARENT_SCOPE)
+            return()
+        endif()
+    endwhile()
+    message(FATAL_ERROR "${what} has no limit: give it TIMEOUT <seconds>, from its measured time")
+endfunction()
+
+# A test that is no test program's: its command (a target's name first, or a program's path) runs
+# under the guard, with its labels and limit.
+#   quorvel_add_test(<name> LABELS <label>... TIMEOUT <seconds> COMMAND <command>...)
+function(quorvel_add_test name)
+    cmake_parse_arguments(PARSE_ARGV 1 test "" "TIMEOUT" "LABELS;COMMAND")
+    quorvel_test_limit(limit "${name}" TIMEOUT "${test_TIMEOUT}")
+    list(POP_FRONT test_COMMAND program)
+    if(TARGET "${program}")
+        set(program "$<TARGET_FILE:${program}>")
+    endif()
+    add_test(NAME ${name} COMMAND ${QUORVEL_TEST_GUARD} ${program} ${test_COMMAND})
+    set_tests_properties(${name} PROPERTIES LABELS "${test_LABELS}" TIMEOUT ${limit})
+endfunction()
 
 # Every test runs with its own settings, state and temporary folders inside the build tree,
 # so a test never touches the user's files.
@@ -43,11 +90,13 @@ endif()
 # over the cores one by one. ctest lists the program's tests when it starts (ListTests.cmake), so a
 # test added or renamed needs no new configure; a run narrowed by GTEST_FILTER, as the sharded
 # programs are, takes only the tests the filter selects. More properties of the tests (name,
-# value) may follow the label.
+# value) follow the label, its limit (TIMEOUT <seconds>) among them.
 # Not GoogleTest's own discovery: it gives every test a pattern that counts it as skipped when
 # its program says a test skipped, and ctest has no way to take a pattern away again. Here the
 # pattern is given only where a skipped test may count as skipped.
 function(quorvel_discover_tests target label)
+    quorvel_test_limit(limit "The tests of ${target}" ${ARGN})
+    quorvel_build_with_guard(${target})
     # ctest gives these tests no shard: a name of one in the user's environment is taken away
     # (see quorvel_add_sharded_tests).
     set(changes ${QUORVEL_TEST_ENVIRONMENT_CHANGES} "QUORVEL_CTEST_SHARD=unset:")
@@ -71,6 +120,7 @@ function(quorvel_discover_tests target label)
         "set(QUORVEL_LISTED_CMAKE [==[${CMAKE_COMMAND}]==])\n"
         "set(QUORVEL_LISTED_PROGRAM [==[$<TARGET_FILE:${target}>]==])\n"
         "set(QUORVEL_LISTED_EXECUTOR [==[${executor}]==])\n"
+        "set(QUORVEL_LISTED_GUARD [==[${QUORVEL_TEST_GUARD}]==])\n"
         "set(QUORVEL_LISTED_TESTS_FILE [==[${CMAKE_CURRENT_BINARY_DIR}/${target}_tests.cmake]==])\n"
         "set(QUORVEL_LISTED_WORKING_DIRECTORY [==[${CMAKE_CURRENT_BINARY_DIR}]==])\n"
         "set(QUORVEL_LISTED_PROPERTIES [===[${properties}]===])\n"
@@ -89,14 +139,17 @@ endfunction()
 # no test of the program matches, in every build (Support/SkippedTests.h). The shard ctest gives
 # is named again in QUORVEL_CTEST_SHARD, which only this wiring sets: shard variables in the
 # user's environment, which reach the tests ctest does not shard, pass no test that ran nothing
-# where every test must run.
+# where every test must run. Each shard's limit (TIMEOUT <seconds>) follows the number of shards.
 function(quorvel_add_sharded_tests target label shards)
+    quorvel_test_limit(limit "The shards of ${target}" ${ARGN})
+    quorvel_build_with_guard(${target})
     math(EXPR last "${shards} - 1")
     foreach(index RANGE ${last})
         set(name "${target}.shard${index}")
-        add_test(NAME ${name} COMMAND ${target})
+        add_test(NAME ${name} COMMAND ${QUORVEL_TEST_GUARD} $<TARGET_FILE:${target}>)
         set_tests_properties(${name} PROPERTIES
             LABELS ${label}
+            TIMEOUT ${limit}
             ENVIRONMENT "${QUORVEL_TEST_ENVIRONMENT};GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index};QUORVEL_CTEST_SHARD=${index}/${shards}"
             ENVIRONMENT_MODIFICATION "${QUORVEL_TEST_ENVIRONMENT_CHANGES}"
             SKIP_REGULAR_EXPRESSION "${QUORVEL_SKIPPED_SHARD_OUTPUT}")

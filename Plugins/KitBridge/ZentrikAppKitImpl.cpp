@@ -1,5 +1,7 @@
 #include "ZentrikAppKitImpl.h"
 
+#include <dlfcn.h>
+
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -40,6 +42,21 @@ bool launchApp(const std::filesystem::path& path) {
     return true;
 }
 
+// The end of the opener a link started is heard by this plug-in's code, which must still be
+// there then, whoever let go of the plug-in meanwhile: once a link is opened, the plug-in stays
+// loaded for the rest of the process.
+void stayLoaded() {
+    Dl_info info{};
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): dladdr takes any address
+    if (::dladdr(reinterpret_cast<void*>(&stayLoaded), &info) == 0 || info.dli_fname == nullptr) {
+        return;
+    }
+    // Loads nothing: it only marks the loaded plug-in as never to be unloaded.
+    if (void* handle = ::dlopen(info.dli_fname, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE)) {
+        ::dlclose(handle);
+    }
+}
+
 }  // namespace
 
 int ZentrikAppKitImpl::bridgeProtocolVersion() const {
@@ -58,17 +75,25 @@ bool ZentrikAppKitImpl::launchMainApp() {
     return launchApp(executable);
 }
 
-bool ZentrikAppKitImpl::openURL(const std::string& url) {
+bool ZentrikAppKitImpl::openURL(const std::string& url, std::function<void(bool opened)> opened) {
     bridgeLog("Will open url using workspace. URL: " + url);
     if (!QtWorkspace::isOpenableUrl(url)) {
         bridgeLog("❌Refused to open an address that is not http, https or mailto: " + url + "❌");
         return false;
     }
-    if (!QtWorkspace{}.openURL(url)) {
+    stayLoaded();
+    const bool started = QtWorkspace{}.openURL(url, [url, opened = std::move(opened)](bool done) {
+        if (!done) {
+            bridgeLog("❌xdg-open opened nothing for " + url + " (no browser found)❌");
+        }
+        if (opened) {
+            opened(done);
+        }
+    });
+    if (!started) {
         bridgeLog("❌Cannot start xdg-open for " + url + "❌");
-        return false;
     }
-    return true;
+    return started;
 }
 
 void ZentrikAppKitImpl::setCloseButtonWithEnabled(bool enabled) {

@@ -10,7 +10,7 @@ class ZentrikAppKitImpl final : public ZentrikAppKitSupport {
     int bridgeProtocolVersion() const override;
 
     bool launchMainApp() override;
-    bool openURL(const std::string& url) override;
+    bool openURL(const std::string& url, std::function<void(bool opened)> opened) override;
     void setCloseButtonWithEnabled(bool enabled) override;
     std::string logDir() override;
     std::string logDirUsingAppName(bool useProcessName) override;

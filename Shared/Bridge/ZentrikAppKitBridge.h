@@ -13,7 +13,7 @@
 namespace quorvel {
 
 // Raised whenever a declaration below changes meaning or layout.
-#define QUORVEL_KIT_BRIDGE_PROTOCOL 1
+#define QUORVEL_KIT_BRIDGE_PROTOCOL 2
 inline constexpr int zentrikAppKitBridgeProtocolVersion = QUORVEL_KIT_BRIDGE_PROTOCOL;
 
 #define QUORVEL_BRIDGE_STRINGIFY_VALUE(x) #x
@@ -73,8 +73,9 @@ class ZentrikAppKitSupport : public ZentrikAppKitBridge {
     // Starts a new instance of the installed application; false when it could not be started.
     virtual bool launchMainApp() = 0;
     // Hands an http, https or mailto address to the desktop's default handler; false when the
-    // address was refused or no handler could be started.
-    virtual bool openURL(const std::string& url) = 0;
+    // address was refused or no handler could be started. `opened`, when given, is called on the
+    // main thread once the handler has ended: false when it opened nothing (no browser found).
+    virtual bool openURL(const std::string& url, std::function<void(bool opened)> opened) = 0;
     // Lets the user close the application's main window, or refuses every close request.
     virtual void setCloseButtonWithEnabled(bool enabled) = 0;
     // The same as logDirUsingAppName(true).

@@ -7,10 +7,12 @@
 
 namespace quorvel {
 
-bool DesktopAppEnvironment::openURL(const std::string& url) {
-    bool opened = false;
-    withAppKitSupport([&](ZentrikAppKitSupport& bridge) { opened = bridge.openURL(url); });
-    return opened;
+bool DesktopAppEnvironment::openURL(const std::string& url,
+                                    std::function<void(bool opened)> opened) {
+    bool started = false;
+    withAppKitSupport(
+        [&](ZentrikAppKitSupport& bridge) { started = bridge.openURL(url, std::move(opened)); });
+    return started;
 }
 
 bool DesktopAppEnvironment::launchMainApp() {

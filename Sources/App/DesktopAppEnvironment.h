@@ -18,7 +18,7 @@ class DesktopAppEnvironment final : public AppEnvironment {
                           RelaunchHandOver handOver = {})
         : loginItems_(loginItems), notifications_(notifications), handOver_(std::move(handOver)) {}
 
-    bool openURL(const std::string& url) override;
+    bool openURL(const std::string& url, std::function<void(bool opened)> opened) override;
     bool launchMainApp() override;
     void setCloseButtonEnabled(bool enabled) override;
     LoginItemOutcome setLoginItemEnabled(bool enabled) override;

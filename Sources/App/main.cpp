@@ -12,9 +12,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <stop_token>
 #include <string>
-#include <thread>
 #include <utility>
 
 #include "Common/UIKit/ApplicationStyle.h"
@@ -73,6 +71,7 @@
 #include "Utils/Console.h"
 #include "Utils/FileUtils.h"
 #include "Utils/HeldFolder.h"
+#include "Utils/LeftoverRemoval.h"
 #include "Utils/Log.h"
 #include "Utils/LogSetup.h"
 #include "Utils/VersionUtils.h"
@@ -312,10 +311,8 @@ int main(int argc, char** argv) {
     mainWindow = window;
 
     // What earlier runs left in the temporary folder (a download or a firmware copy of one that
-    // was killed) goes on a thread of its own: hundreds of files would hold the window back. A
-    // quit meanwhile stops it between two of the entries it removes, and waits for the one it is
-    // removing.
-    std::jthread leftoverRemoval;
+    // was killed) goes on a thread of its own; the quit stops it.
+    std::optional<LeftoverRemoval> leftoverRemoval;
     // The sound server and Bluetooth are reached once the first frame is drawn, or a second after
     // start when the window does not show, so that opening libpulse and Qt Bluetooth and asking
     // their servers do not hold the window back; so is the removal of leftovers.
@@ -329,13 +326,7 @@ int main(int argc, char** argv) {
         if (ble != nullptr) {
             ble->start();
         }
-        leftoverRemoval = std::jthread([](const std::stop_token& stop) {
-            const int removed = removeLeftoversOfEarlierRuns(systemTemporaryDirectory(), stop);
-            if (removed > 0) {
-                logWarning("Removed " + std::to_string(removed) +
-                           " folder(s) of downloads and firmware copies that earlier runs left");
-            }
-        });
+        leftoverRemoval.emplace(systemTemporaryDirectory());
     };
     QObject::connect(window, &MainWindow::firstPaint, window, startAfterFirstFrame,
                      Qt::QueuedConnection);
@@ -365,6 +356,10 @@ int main(int argc, char** argv) {
         }
     });
     const int status = QApplication::exec();
+    // The removal of leftovers holds no quit back: what it did not reach waits for a later start.
+    if (leftoverRemoval) {
+        leftoverRemoval->stop();
+    }
     // The window goes before the delegate, the services and the ports it uses.
     delete mainWindow.data();
     SystemVolumeManager::shared().attach(nullptr);

@@ -34,7 +34,7 @@ Result<StagedFirmwareImage> StagedFirmwareImage::stage(const std::string& source
     }
 
     Result<HeldFolder> folder =
-        HeldFolder::make(instanceFoldersIn(systemTemporaryDirectory()), "firmware-");
+        HeldFolder::make(instanceFoldersIn(systemTemporaryDirectory()), firmwareFolderPrefix);
     if (!folder) {
         return std::move(folder).error();
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,9 +17,12 @@ class Workspace {
     Workspace& operator=(const Workspace&) = delete;
     virtual ~Workspace() = default;
 
+    // What became of an address handed to the default handler, told on the main thread once the
+    // handler has ended: false when it opened nothing (xdg-open found no browser, or failed).
+    using Opened = std::function<void(bool opened)>;
     // Hands an http, https or mailto address to the default handler; false when refused or
-    // when no handler could be started.
-    virtual bool openURL(std::string_view url) = 0;
+    // when no handler could be started. `opened`, when given, hears later what became of it.
+    virtual bool openURL(std::string_view url, Opened opened) = 0;
     // Starts `executable` with `arguments` as an independent process (no shell); false when it
     // could not be started, with the reason in `error`.
     virtual bool launchApplication(const std::filesystem::path& executable,

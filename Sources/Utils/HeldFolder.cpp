@@ -191,8 +191,9 @@ fs::path systemTemporaryDirectory() {
 }
 
 int removeLeftoversOfEarlierRuns(const fs::path& temporaryDirectory, const std::stop_token& stop) {
-    return HeldFolder::removeUnheld(instanceFoldersIn(temporaryDirectory), "", stop) +
-           HeldFolder::removeUnheld(temporaryDirectory, "quorvel-firmware-", stop);
+    const fs::path instances = instanceFoldersIn(temporaryDirectory);
+    return HeldFolder::removeUnheld(instances, downloadsFolderPrefix, stop) +
+           HeldFolder::removeUnheld(instances, firmwareFolderPrefix, stop);
 }
 
 }  // namespace quorvel

@@ -50,15 +50,22 @@ class HeldFolder {
     FileDescriptor lock_;
 };
 
+// The names of the folders an instance holds in instanceFoldersIn(): its downloads, and the copies
+// of firmware images that its updates send.
+inline constexpr std::string_view downloadsFolderPrefix = "downloads-";
+inline constexpr std::string_view firmwareFolderPrefix = "firmware-";
+
 // The system's temporary directory: $TMPDIR, else /tmp.
 std::filesystem::path systemTemporaryDirectory();
 // Where this user's instances hold their folders: quorvel-<uid> in `temporaryDirectory`.
 std::filesystem::path instanceFoldersIn(const std::filesystem::path& temporaryDirectory);
 
-// Removes from `temporaryDirectory` what earlier runs left there and no running instance holds:
-// the folders in instanceFoldersIn(temporaryDirectory) (downloads and firmware copies, and the
-// downloads folder that all instances once shared), and the firmware copies that earlier versions
-// made beside it ("quorvel-firmware-" and six characters). Gives how many folders went.
+// Removes from `temporaryDirectory` the folders of downloads and firmware copies that earlier runs
+// left in instanceFoldersIn(temporaryDirectory) and no running instance holds, and gives how many
+// went. What earlier versions left there is theirs: the downloads folder they shared in
+// instanceFoldersIn() ("downloads") and their firmware copies beside it ("quorvel-firmware-" and
+// six characters) carry no lock, so nothing tells whether an earlier version running in another
+// session still uses them, and they stay.
 int removeLeftoversOfEarlierRuns(const std::filesystem::path& temporaryDirectory,
                                  const std::stop_token& stop = {});
 

@@ -813,8 +813,9 @@ TEST_F(ApplicationLifecycleTest, TheReadmesUpdateServerUpdatesEveryCardOfBothHea
 
 // An instance killed with SIGKILL in the middle of a firmware transfer ends nothing of its own:
 // its download folder and the copy of the image it was sending stay. The next start removes them
-// once its window is up, with what earlier versions left (the downloads folder that all instances
-// once shared, a firmware copy beside it), and says so once.
+// once its window is up, and says so once. What earlier versions left (the downloads folder that
+// all their instances shared, a firmware copy beside it) holds no lock that tells whether one of
+// them still runs in another session: it stays.
 TEST_F(ApplicationLifecycleTest, AStartRemovesWhatAnInstanceKilledDuringATransferLeft) {
     const testing::SimulatedUpdateServer server;
     ASSERT_NO_FATAL_FAILURE(startWithUpdates("killed-during-transfer", server));
@@ -837,11 +838,14 @@ TEST_F(ApplicationLifecycleTest, AStartRemovesWhatAnInstanceKilledDuringATransfe
     }));
     ASSERT_NO_FATAL_FAILURE(waitUntilLogged(removedLeftovers));
     EXPECT_EQ(testing::ScratchFolder::sortedNames(temporary.string()),
-              std::vector<std::string>{instances.filename().string()});
-    EXPECT_EQ(filesIn(temporary), std::vector<std::string>{});
+              (std::vector<std::string>{instances.filename().string(), "quorvel-firmware-Ab12Cd"}));
+    EXPECT_EQ(filesIn(temporary),
+              (std::vector<std::string>{instances.filename().string() +
+                                            "/downloads/1F0C2A9E-0000-4000-8000-000000000000.bin",
+                                        "quorvel-firmware-Ab12Cd/image.bin"}));
     app.write("quit\n");
     waitForTheEnd();
-    expectLoggedOnce(sessionLog(), std::string("Removed 4") + removedLeftovers);
+    expectLoggedOnce(sessionLog(), std::string("Removed 2") + removedLeftovers);
 }
 
 // Two desktop sessions of one user, each with a bus and a runtime folder of its own, share the

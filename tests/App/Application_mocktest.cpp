@@ -1,5 +1,6 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -230,42 +231,80 @@ TEST_F(ApplicationMockTest, TheSoundServerAndBluetoothAreReachedOnceTheFirstFram
 namespace quorvel {
 namespace {
 
-// What earlier runs left in the temporary folder goes on a thread of its own once the window is
-// up: while that removal is held back (the probe stops its first lock), the window is there and
-// follows the devices, and the leftover goes once the removal may go on.
-TEST_F(ApplicationMockTest, LeftoversOfEarlierRunsAreRemovedBesideTheWindow) {
-    const fs::path probe =
-        testing::buildDirectory() / "test-fixtures" / "quorvel-device-listing-probe.so";
-    ASSERT_TRUE(fs::exists(probe)) << probe;
-    const testing::ScratchFolder scratch("leftover-removal");
-    const fs::path temporary = fs::canonical(scratch.location()) / "tmp";
-    const fs::path leftover = instanceFoldersIn(temporary) / "downloads-Ab12Cd";
-    fs::create_directories(leftover);
-    testing::writeTextFile(leftover / "image.bin", "image");
-    const fs::path calls = scratch / "calls";
-    const fs::path gate = scratch / "gate";
-    ASSERT_EQ(::mkfifo(gate.c_str(), 0600), 0);
-    // Plugged once the removal waits.
-    const auto dongle = test::makeHeadsetDongle(
-        *testbed, std::make_shared<SimulatedHeadset>(HeadsetSubtype::corvane));
-    const char* preloaded = std::getenv("LD_PRELOAD");
-    const auto launched = launch(
-        {"LD_PRELOAD=" + std::string(preloaded != nullptr ? preloaded : "") + ":" + probe.string(),
-         "QUORVEL_PROBE_LOG=" + calls.string(),
-         "QUORVEL_PROBE_LOCKS_IN=" + instanceFoldersIn(temporary).string(),
-         "QUORVEL_PROBE_LOCK_GATE=" + gate.string(), "TMPDIR=" + temporary.string()});
-    testing::ChildProcess& app = *launched;
-    ASSERT_TRUE(app.isStarted());
-    const auto locks = [&] {
+// The removal of what earlier runs left in a temporary folder of a test's own, held back at its
+// first lock by the probe (preloaded into the application) until the gate opens.
+class HeldLeftoverRemoval {
+  public:
+    HeldLeftoverRemoval()
+        : scratch_("leftover-removal"),
+          temporary_(fs::canonical(scratch_.location()) / "tmp"),
+          calls_(scratch_ / "calls"),
+          gate_(scratch_ / "gate") {
+        fs::create_directories(instanceFoldersIn(temporary_));
+        EXPECT_EQ(::mkfifo(gate_.c_str(), 0600), 0);
+    }
+
+    // A folder an instance killed while it held it left in the instances' folder, with a file and
+    // a folder in it.
+    fs::path leftOver(const std::string& name) const {
+        const fs::path folder = instanceFoldersIn(temporary_) / name;
+        fs::create_directories(folder / "inner");
+        testing::writeTextFile(folder / "image.bin", "image");
+        testing::writeTextFile(folder / "inner" / ".image.bin.Ab12Cd", "part");
+        return folder;
+    }
+
+    // The application's environment: the probe, the folders and the gate.
+    std::vector<std::string> environment() const {
+        const fs::path probe =
+            testing::buildDirectory() / "test-fixtures" / "quorvel-device-listing-probe.so";
+        EXPECT_TRUE(fs::exists(probe)) << probe;
+        const char* preloaded = std::getenv("LD_PRELOAD");
+        return {"LD_PRELOAD=" + std::string(preloaded != nullptr ? preloaded : "") + ":" +
+                    probe.string(),
+                "QUORVEL_PROBE_LOG=" + calls_.string(),
+                "QUORVEL_PROBE_LOCKS_IN=" + instanceFoldersIn(temporary_).string(),
+                "QUORVEL_PROBE_LOCK_GATE=" + gate_.string(), "TMPDIR=" + temporary_.string()};
+    }
+
+    // The locks the removal took in the instances' folder, each as "flock <thread>".
+    std::vector<std::string> locks() const {
         std::vector<std::string> lines;
-        std::istringstream text(testing::readTextFile(calls));
+        std::istringstream text(testing::readTextFile(calls_));
         for (std::string line; std::getline(text, line);) {
             if (line.starts_with("flock ")) {
                 lines.push_back(line);
             }
         }
         return lines;
-    };
+    }
+
+    // Lets the removal go on, from its first lock.
+    bool open() {
+        opened_ = FileDescriptor(openRetrying(gate_.c_str(), O_WRONLY));
+        return opened_.valid();
+    }
+
+  private:
+    const testing::ScratchFolder scratch_;
+    const fs::path temporary_;
+    const fs::path calls_;
+    const fs::path gate_;
+    FileDescriptor opened_;
+};
+
+// What earlier runs left in the temporary folder goes on a thread of its own once the window is
+// up: while that removal is held back (the probe stops its first lock), the window is there and
+// follows the devices, and the leftover goes once the removal may go on.
+TEST_F(ApplicationMockTest, LeftoversOfEarlierRunsAreRemovedBesideTheWindow) {
+    HeldLeftoverRemoval removal;
+    const fs::path leftover = removal.leftOver("downloads-Ab12Cd");
+    // Plugged once the removal waits.
+    const auto dongle = test::makeHeadsetDongle(
+        *testbed, std::make_shared<SimulatedHeadset>(HeadsetSubtype::corvane));
+    const auto launched = launch(removal.environment());
+    testing::ChildProcess& app = *launched;
+    ASSERT_TRUE(app.isStarted());
     const auto cardsLine = [&](bool withCards) {
         return app.waitForLine(
             [&](const std::string& line) {
@@ -275,16 +314,51 @@ TEST_F(ApplicationMockTest, LeftoversOfEarlierRunsAreRemovedBesideTheWindow) {
     };
 
     EXPECT_FALSE(cardsLine(false).empty()) << ::testing::PrintToString(app.lines());
-    ASSERT_TRUE(eventually([&] { return !locks().empty(); })) << "the removal never began";
+    ASSERT_TRUE(eventually([&] { return !removal.locks().empty(); })) << "the removal never began";
     dongle->plug();
     EXPECT_FALSE(cardsLine(true).empty()) << ::testing::PrintToString(app.lines());
     EXPECT_EQ(testing::readTextFile(leftover / "image.bin"), "image");
 
-    const FileDescriptor opened(openRetrying(gate.c_str(), O_WRONLY));
-    ASSERT_TRUE(opened.valid());
+    ASSERT_TRUE(removal.open());
     EXPECT_TRUE(eventually([&] { return !fs::exists(leftover); }));
-    EXPECT_EQ(locks(), std::vector<std::string>{"flock thread"});
+    EXPECT_EQ(removal.locks(), std::vector<std::string>{"flock thread"});
     EXPECT_TRUE(app.isRunning());
+}
+
+// A quit while that removal goes on stops it, and waits only for what it is removing: the removal
+// ends in the folder it holds, before any entry of it, and takes no other folder; what it did not
+// reach stays for a later start, and the log says so. The probe holds the removal at its first
+// lock until the quit has asked it to stop.
+TEST_F(ApplicationMockTest, AQuitStopsTheRemovalOfLeftoversAndLeavesTheRestToALaterStart) {
+    HeldLeftoverRemoval removal;
+    const std::vector<fs::path> leftovers{removal.leftOver("downloads-Ab12Cd"),
+                                          removal.leftOver("firmware-Ab12Cd")};
+    const auto launched = launch(removal.environment());
+    testing::ChildProcess& app = *launched;
+    ASSERT_TRUE(app.isStarted());
+    const fs::path logs = homes.back() / "state" / "com.zentrik.QuorvelDesktopApp" / "logs";
+    const auto logged = [&logs](const std::string& text) {
+        std::error_code error;
+        for (const auto& file : fs::directory_iterator(logs, error)) {
+            if (testing::readTextFile(file.path()).find(text) != std::string::npos) {
+                return true;
+            }
+        }
+        return false;
+    };
+    ASSERT_TRUE(eventually([&] { return !removal.locks().empty(); })) << "the removal never began";
+
+    ASSERT_EQ(::kill(app.pid(), SIGTERM), 0);
+    EXPECT_TRUE(eventually([&] { return logged("Stopped the removal of what earlier runs left"); }))
+        << ::testing::PrintToString(app.lines());
+    ASSERT_TRUE(removal.open());
+    EXPECT_TRUE(eventually([&] { return !app.isRunning(); }));
+    for (const fs::path& leftover : leftovers) {
+        EXPECT_EQ(testing::readTextFile(leftover / "image.bin"), "image") << leftover;
+        EXPECT_EQ(testing::readTextFile(leftover / "inner" / ".image.bin.Ab12Cd"), "part")
+            << leftover;
+    }
+    EXPECT_EQ(removal.locks(), std::vector<std::string>{"flock thread"});
 }
 
 }  // namespace

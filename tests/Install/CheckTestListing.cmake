@@ -10,7 +10,8 @@
 # - the project's test presets fail a run where a filter or a label selects no test;
 # - scripts/check-every-test-runs counts every test of the tree whatever its caller's filter.
 #
-# Usage: cmake -DPROGRAM=<fixture test program> -DSANITIZE=<QUORVEL_SANITIZE, | between>
+# Usage: cmake -DPROGRAM=<fixture test program> -DGUARD=<quorvel_test_guard>
+#              -DSANITIZE=<QUORVEL_SANITIZE, | between>
 #              -DGENERATOR=<generator> -DPRESETS=<the project's CMakePresets.json>
 #              -DPYTHON=<python3> -DCHECK=<scripts/check-every-test-runs>
 #              -DSCRATCH=<a folder of the check's own> -P CheckTestListing.cmake
@@ -23,16 +24,9 @@ file(REMOVE_RECURSE "${SCRATCH}")
 file(MAKE_DIRECTORY "${SCRATCH}/build")
 file(COPY_FILE "${PRESETS}" "${SCRATCH}/CMakePresets.json")
 file(CREATE_LINK asan "${SCRATCH}/build/tsan" SYMBOLIC)
-execute_process(
-    COMMAND "${CMAKE_COMMAND}" -S "${CMAKE_CURRENT_LIST_DIR}/TestListing" -B "${tree}"
-            -G "${GENERATOR}" -DQUORVEL_REQUIRE_ALL_TESTS=ON "-DQUORVEL_SANITIZE=${SANITIZE}"
-            "-DPROGRAM=${PROGRAM}"
-    RESULT_VARIABLE status
-    OUTPUT_VARIABLE output
-    ERROR_VARIABLE output)
-if(NOT status EQUAL 0)
-    message(FATAL_ERROR "The tree around the fixture could not be configured:\n${output}")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/TestListing/Configure.cmake)
+configure_test_listing_tree("${tree}" "-DQUORVEL_SANITIZE=${SANITIZE}" "-DPROGRAM=${PROGRAM}"
+                            "-DGUARD=${GUARD}")
 
 include(${CMAKE_CURRENT_LIST_DIR}/ExpectRun.cmake)
 

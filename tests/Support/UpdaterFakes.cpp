@@ -179,7 +179,7 @@ void FakeUpdateInstaller::discard(const StagedUpdate& /*update*/) {
     calls.push_back("discard");
 }
 
-bool RecordingWorkspace::openURL(std::string_view url) {
+bool RecordingWorkspace::openURL(std::string_view url, Opened /*opened*/) {
     openedURLs.emplace_back(url);
     return true;
 }

@@ -91,7 +91,7 @@ class FakeUpdateInstaller final : public UpdateInstaller {
 // Records the programs started; fails when told to.
 class RecordingWorkspace final : public Workspace {
   public:
-    bool openURL(std::string_view url) override;
+    bool openURL(std::string_view url, Opened opened) override;
     bool launchApplication(const std::filesystem::path& executable,
                            const std::vector<std::string>& arguments, std::string& error) override;
     bool isApplicationRunning(std::string_view /*bundleIdentifier*/) override { return false; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -139,8 +140,11 @@ class FakeFirmwareContext final : public FirmwareUpdateContext {
 
 class FakeAppEnvironment final : public AppEnvironment {
   public:
-    bool openURL(const std::string& url) override {
+    bool openURL(const std::string& url, std::function<void(bool opened)> opened) override {
         openedURLs.push_back(url);
+        if (bridgeAvailable) {
+            whenOpened = std::move(opened);
+        }
         return bridgeAvailable;
     }
     bool launchMainApp() override {
@@ -160,6 +164,8 @@ class FakeAppEnvironment final : public AppEnvironment {
     bool loginItemSucceeds = true;
     bool inApplicationsFolder = true;
     std::vector<std::string> openedURLs;
+    // What the last link handed over is told once its opener has ended.
+    std::function<void(bool opened)> whenOpened;
     int launchCount = 0;
     std::vector<bool> closeButtonStates;
     std::vector<bool> loginItemRequests;

@@ -89,10 +89,14 @@ TEST(HeldFolderTest, ASweepRemovesOnlyTheFoldersNobodyHolds) {
     EXPECT_EQ(ScratchFolder::sortedNames(parent.string()), expected);
     EXPECT_EQ(ScratchFolder::sortedNames(elsewhere.string()), std::vector<std::string>{"keep.bin"});
 
-    // Through a link, nothing; nor once a stop is asked for.
+    // Through a link, nothing; nor once a stop is asked for, not even an empty folder, which
+    // holds no entry to stop between.
     const fs::path linkedParent = root / "linked";
     fs::create_directory_symlink(parent, linkedParent);
     EXPECT_EQ(HeldFolder::removeUnheld(linkedParent, ""), 0);
+    fs::create_directory(parent / "empty-Ab12Cd");
+    expected.push_back("empty-Ab12Cd");
+    std::sort(expected.begin(), expected.end());
     std::stop_source stop;
     stop.request_stop();
     EXPECT_EQ(HeldFolder::removeUnheld(parent, "", stop.get_token()), 0);
@@ -105,29 +109,36 @@ TEST(HeldFolderTest, ASweepRemovesOnlyTheFoldersNobodyHolds) {
         expected.push_back("theirs-Ab12Cd");
         std::sort(expected.begin(), expected.end());
     }
-    EXPECT_EQ(HeldFolder::removeUnheld(parent, ""), 1);
+    EXPECT_EQ(HeldFolder::removeUnheld(parent, ""), 2);
     std::erase(expected, "other-Ab12Cd");
+    std::erase(expected, "empty-Ab12Cd");
     EXPECT_EQ(ScratchFolder::sortedNames(parent.string()), expected);
 }
 
-// What the start removes: every folder nobody holds in the instances' folder, the downloads folder
-// that instances once shared among them, and the firmware copies earlier versions made beside it;
-// nothing else of the temporary folder.
-TEST(HeldFolderTest, TheStartRemovesWhatEarlierRunsLeftInTheTemporaryFolder) {
+// What the start removes: the folders of downloads and firmware copies that nobody holds in the
+// instances' folder. What earlier versions left, without a lock, may still be in use by one that
+// runs in another session: their shared downloads folder and the firmware copies beside it stay,
+// and so does everything else of the temporary folder.
+TEST(HeldFolderTest, TheStartRemovesOnlyWhatEarlierRunsLeftUnheld) {
     const ScratchFolder temporary("held-folder-start");
     const fs::path instances = instanceFoldersIn(temporary.location());
     EXPECT_EQ(instances, temporary / ("quorvel-" + std::to_string(::geteuid())));
-    const HeldFolder running = holdIn(instances, "firmware-");
+    const HeldFolder running = holdIn(instances, firmwareFolderPrefix);
     leftOver(instances / "downloads-Ab12Cd");
+    leftOver(instances / "firmware-Ab12Cd");
     leftOver(instances / "downloads");
+    leftOver(instances / "other-Ab12Cd");
     leftOver(temporary / "quorvel-firmware-Ab12Cd");
     leftOver(temporary / "someone-elses-Ab12Cd");
 
-    EXPECT_EQ(removeLeftoversOfEarlierRuns(temporary.location()), 3);
-    EXPECT_EQ(ScratchFolder::sortedNames(instances.string()),
-              std::vector<std::string>{running.path().filename().string()});
+    EXPECT_EQ(removeLeftoversOfEarlierRuns(temporary.location()), 2);
+    std::vector<std::string> kept{running.path().filename().string(), "downloads", "other-Ab12Cd"};
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(ScratchFolder::sortedNames(instances.string()), kept);
+    EXPECT_EQ(testing::readTextFile(instances / "downloads" / "image.bin"), "left");
     EXPECT_EQ(ScratchFolder::sortedNames(temporary.path()),
-              (std::vector<std::string>{instances.filename().string(), "someone-elses-Ab12Cd"}));
+              (std::vector<std::string>{instances.filename().string(), "quorvel-firmware-Ab12Cd",
+                                        "someone-elses-Ab12Cd"}));
 }
 
 }  // namespace

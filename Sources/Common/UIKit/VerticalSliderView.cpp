@@ -287,10 +287,11 @@ void VerticalSliderView::resizeEvent(QResizeEvent* event) {
 
 void VerticalSliderView::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    // Style changes reach the view while it is still being built.
+    // Style changes reach the view while it is still being built. The track draws its colours
+    // itself; the marks take theirs from the style sheet and stay as they are, so that a mark
+    // the user reached keeps the focus through an appearance switch.
     if (event->type() == QEvent::PaletteChange && titleLabel_ != nullptr) {
         updateTrackColors();
-        reloadPresetValues();
     }
 }
 

@@ -587,7 +587,7 @@ std::optional<std::string> CurlHttpClient::Worker::readyDownloadFolder(
     const std::lock_guard lock{folderMutex_};
     if (!heldFolder_ || heldFolder_->isGone()) {
         Result<HeldFolder> made =
-            HeldFolder::make(instanceFoldersIn(systemTemporaryDirectory()), "downloads-");
+            HeldFolder::make(instanceFoldersIn(systemTemporaryDirectory()), downloadsFolderPrefix);
         if (!made) {
             return "Cannot make the download folder: " + made.error().text();
         }

@@ -12,7 +12,7 @@ class QtWorkspace final : public Workspace {
     // an address. Everything else (files, scripts, other schemes) is refused.
     static bool isOpenableUrl(std::string_view url);
 
-    bool openURL(std::string_view url) override;
+    bool openURL(std::string_view url, Opened opened) override;
     bool launchApplication(const std::filesystem::path& executable,
                            const std::vector<std::string>& arguments, std::string& error) override;
     bool isApplicationRunning(std::string_view bundleIdentifier) override;

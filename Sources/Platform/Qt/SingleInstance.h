@@ -36,7 +36,7 @@ class SingleInstance final : public QObject {
     static constexpr std::chrono::seconds answerWait{10};
 
     // Tries to become the running instance. `bus` is used when it is connected; `runtimeFolder`
-    // (created private when missing) holds the lock and the pipe otherwise.
+    // (created private when missing) holds the lock file and the listening socket otherwise.
     SingleInstance(std::string bundleIdentifier, QDBusConnection bus,
                    std::filesystem::path runtimeFolder);
     ~SingleInstance() override;

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -34,25 +35,30 @@
 namespace quorvel::testing {
 namespace {
 
-class DetailScreenQuestions : public EveryDetailScreenTest {
+// Each test walks every line's screen: these walks are short beside the start of their process.
+class DetailScreenQuestions : public EveryDetailScreenTest {};
+
+// Each test walks one line's screen in both appearances.
+class DetailScreenKeyboardWalk : public EveryDetailScreenTest,
+                                 public ::testing::WithParamInterface<std::string> {
   protected:
-    // Every page of every screen, light and then dark; a visit that answers false leaves the
-    // rest of that screen's pages.
+    // Every page of the line's screen, light and then dark, each made in its appearance; a visit
+    // that answers false leaves the rest of that appearance's pages.
     template <typename Visit>
     void forEveryPageLightAndDark(Visit visit) {
+        const std::string& line = GetParam();
         for (const bool dark : {false, true}) {
             setDark(dark);
-            for (const auto& [line, screen] : screens()) {
-                root->present(screen, false);
-                settle();
-                forEachPage(screen, [&](std::size_t index, QPushButton* pageButton) {
-                    const std::string where = line.toStdString() + " page " +
-                                              std::to_string(index) + (dark ? " dark" : " light");
-                    return visit(screen, pageButton, where);
-                });
-                root->dismiss(false);
-                settle();
-            }
+            DeviceDetailViewController* screen = makeScreen(line);
+            root->present(screen, false);
+            settle();
+            forEachPage(screen, [&](std::size_t index, QPushButton* pageButton) {
+                const std::string where =
+                    line + " page " + std::to_string(index) + (dark ? " dark" : " light");
+                return visit(screen, pageButton, where);
+            });
+            root->dismiss(false);
+            settle();
         }
         setDark(false);
     }
@@ -64,9 +70,10 @@ TEST_F(DetailScreenQuestions, EscapeFromElsewhereOnTheScreenGivesEachQuestionIts
         loop.advance(std::chrono::milliseconds(600));
         settle();
     };
-    int asked = 0;
-    for (const auto& [line, screen] : screens()) {
-        SCOPED_TRACE(line.toStdString());
+    std::map<std::string, int> asked;
+    for (const std::string& line : detailScreenLines()) {
+        SCOPED_TRACE(line);
+        DeviceDetailViewController* screen = makeScreen(line);
         root->present(screen, false);
         settle();
         const auto pageButtons = screen->container()->featureButtons();
@@ -87,7 +94,7 @@ TEST_F(DetailScreenQuestions, EscapeFromElsewhereOnTheScreenGivesEachQuestionIts
                 if (reset == nullptr || !reset->isVisible()) {
                     continue;
                 }
-                ++asked;
+                ++asked[line];
                 QSignalSpy safe(question->safeAnswer(), &QAbstractButton::clicked);
                 QSignalSpy acting(question->actingAnswer(), &QAbstractButton::clicked);
                 click(reset);
@@ -108,8 +115,8 @@ TEST_F(DetailScreenQuestions, EscapeFromElsewhereOnTheScreenGivesEachQuestionIts
         root->dismiss(false);
         settle();
     }
-    // Corvane, Pallix, Tamber and Rondel 3 ask on their touch pages.
-    EXPECT_EQ(asked, 4);
+    // Corvane, Pallix, Tamber and Rondel 3 ask on their touch pages, once each.
+    EXPECT_EQ(asked, (std::map<std::string, int>{{"hcv", 1}, {"hpx", 1}, {"htb", 1}, {"hrd", 1}}));
 }
 
 // Whether the control shows a text (a titled button, a row with a title) that a ring goes round.
@@ -458,7 +465,7 @@ void chooseKeysOnTheSwitchPage(DeviceDetailViewController* screen) {
     }
 }
 
-TEST_F(DetailScreenQuestions, TheKeyboardReachesEveryControlAndSpaceNeverTrapsTheFocus) {
+TEST_P(DetailScreenKeyboardWalk, TheKeyboardReachesEveryControlAndSpaceNeverTrapsTheFocus) {
     activate(root);
     const auto letAnimationsEnd = [this] {
         loop.advance(std::chrono::seconds(1));
@@ -487,7 +494,8 @@ TEST_F(DetailScreenQuestions, AFunctionGroupClosedByKeyGivesTheFocusBackToItsBut
         QAbstractButton* header;
     };
     std::set<std::string> linesWithGroups;
-    for (const auto& [line, screen] : screens()) {
+    for (const std::string& line : detailScreenLines()) {
+        DeviceDetailViewController* screen = makeScreen(line);
         root->present(screen, false);
         settle();
         forEachPage(screen, [&](std::size_t index, QPushButton* /*pageButton*/) {
@@ -507,13 +515,12 @@ TEST_F(DetailScreenQuestions, AFunctionGroupClosedByKeyGivesTheFocusBackToItsBut
                 }
             }
             for (const Groups& groups : shown) {
-                linesWithGroups.insert(line.toStdString());
+                linesWithGroups.insert(line);
                 // The first group is where the focus would land anyway.
                 for (std::size_t group = 1; group < groups.buttons.size(); ++group) {
                     QAbstractButton* button = groups.buttons[group];
-                    const std::string where = line.toStdString() + " page " +
-                                              std::to_string(index) + " group \"" +
-                                              button->text().toStdString() + "\"";
+                    const std::string where = line + " page " + std::to_string(index) +
+                                              " group \"" + button->text().toStdString() + "\"";
                     focusFromKeyboard(button);
                     typeKey(root, Qt::Key_Space);
                     loop.advance(std::chrono::seconds(1));
@@ -535,10 +542,11 @@ TEST_F(DetailScreenQuestions, AFunctionGroupClosedByKeyGivesTheFocusBackToItsBut
         root->dismiss(false);
         settle();
     }
+    // The keyboard's and the mice's button pages show their functions in groups.
     EXPECT_EQ(linesWithGroups, (std::set<std::string>{"kpx", "mcv", "mtb"}));
 }
 
-TEST_F(DetailScreenQuestions, EveryControlOfEveryPageShowsARingThatStandsOutInBothAppearances) {
+TEST_P(DetailScreenKeyboardWalk, EveryControlOfEveryPageShowsARingThatStandsOutInBothAppearances) {
     activate(root);
     forEveryPageLightAndDark([&](DeviceDetailViewController* screen, QPushButton* /*pageButton*/,
                                  const std::string& where) {
@@ -556,6 +564,12 @@ TEST_F(DetailScreenQuestions, EveryControlOfEveryPageShowsARingThatStandsOutInBo
         return true;
     });
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryLine, DetailScreenKeyboardWalk,
+                         ::testing::ValuesIn(detailScreenLines()),
+                         [](const ::testing::TestParamInfo<std::string>& line) {
+                             return line.param;
+                         });
 
 }  // namespace
 }  // namespace quorvel::testing

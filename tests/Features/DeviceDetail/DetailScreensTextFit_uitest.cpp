@@ -1,8 +1,9 @@
 // Every page of every line's detail screen, with every scene and group of a page open and every
 // keyboard switch feature shown with every key chosen, in each of the six interface languages and
-// in both appearances: no text is cut, shortened or drawn over another text. Each language builds
-// each screen once and walks its pages; each language is a suite of its own, so that ctest runs
-// them side by side. Every alert and question the application asks is checked the same way.
+// in both appearances: no text is cut, shortened or drawn over another text. Each test builds one
+// line's screen in one language and walks its pages, so that each test is short and ctest runs
+// them side by side. Every alert and question the application asks is checked the same way, a
+// test for each language and part of the application.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <functional>
 #include <iterator>
@@ -21,6 +23,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "Common/UIKit/AlertController.h"
@@ -69,42 +72,58 @@
 namespace quorvel::testing {
 namespace {
 
+// The alerts and questions of the application, in parts that a test each walks: the alerts of the
+// shell (the device list, the window, the settings' store), of the settings page, of the updater
+// and of the detail screens, and the touch controls' reset questions.
+enum class AlertPart { shell, settingsPage, updater, detailScreens, resetQuestions };
+constexpr std::array<AlertPart, 5> alertParts{AlertPart::shell, AlertPart::settingsPage,
+                                              AlertPart::updater, AlertPart::detailScreens,
+                                              AlertPart::resetQuestions};
+constexpr std::array<const char*, 5> alertPartNames{"shell", "settingsPage", "updater",
+                                                    "detailScreens", "resetQuestions"};
+
 class TextFitTest : public EveryDetailScreenTest {
   protected:
-    // Opens every screen in `language`, shows each page and collects what does not fit, in
-    // both appearances and again after switching back. Saves a picture of each page in both
+    // Opens the screen of `line` in `language`, shows each page and collects what does not fit,
+    // in both appearances and again after switching back. Saves a picture of each page in both
     // appearances when snapshots are asked for.
-    void expectEveryTextFits(AppLanguage language) {
+    void expectEveryTextFits(AppLanguage language, const std::string& line) {
         ASSERT_NO_FATAL_FAILURE(useLanguage(language));
         const QString code = QString::fromUtf8(rawValue(language).data());
-        for (const auto& [line, screen] : screens()) {
-            root->present(screen, false);
-            settle();
-            // The EQ page in its custom mode, where the most is shown: the bands and the reset.
-            if (auto* headsetScreen = qobject_cast<HeadsetDetailViewController*>(screen)) {
-                headsetScreen->viewModel()->soundEQs()->selectType(2);
-            }
-            // Cards that fade in on showing are checked and pictured as they end up.
-            forEachPage(screen, [&](std::size_t index, QPushButton* /*pageButton*/) {
-                QString name = QStringLiteral("fit_%1_page%2_%3").arg(line).arg(index).arg(code);
-                expectPageFits(screen, name);
-                expectEverySceneFits(screen, name);
-                expectEveryGroupFits(screen, name);
-                expectEverySwitchFeatureFits(screen, name);
-                return true;
-            });
-            root->dismiss(false);
-            settle();
+        DeviceDetailViewController* screen = makeScreen(line);
+        root->present(screen, false);
+        settle();
+        // The EQ page in its custom mode, where the most is shown: the bands and the reset.
+        if (auto* headsetScreen = qobject_cast<HeadsetDetailViewController*>(screen)) {
+            headsetScreen->viewModel()->soundEQs()->selectType(2);
         }
+        // Cards that fade in on showing are checked and pictured as they end up.
+        forEachPage(screen, [&](std::size_t index, QPushButton* /*pageButton*/) {
+            QString name = QStringLiteral("fit_%1_page%2_%3")
+                               .arg(QString::fromStdString(line))
+                               .arg(index)
+                               .arg(code);
+            expectPageFits(screen, name);
+            expectEverySceneFits(screen, name);
+            expectEveryGroupFits(screen, name);
+            expectEverySwitchFeatureFits(screen, name);
+            return true;
+        });
+        root->dismiss(false);
+        settle();
     }
 
-    // Every alert and question the application asks, as it asks it in `language`: each in both
-    // appearances, over the application's window.
-    void expectEveryAlertAndQuestionFits(AppLanguage language) {
+    // The alerts and questions of `part`, as the application asks them in `language`: each in
+    // both appearances, over the application's window.
+    void expectEveryAlertAndQuestionFits(AppLanguage language, AlertPart part) {
         ASSERT_NO_FATAL_FAILURE(useLanguage(language));
         const QString code = QString::fromUtf8(rawValue(language).data());
+        if (part == AlertPart::resetQuestions) {
+            expectEveryResetQuestionFits(code);
+            return;
+        }
         ASSERT_NO_FATAL_FAILURE(openShell());
-        for (const Asked& asked : everyAlert()) {
+        for (const Asked& asked : alertsOf(part)) {
             asked.ask();
             loop.advance(std::chrono::seconds(1));
             settle();
@@ -118,6 +137,10 @@ class TextFitTest : public EveryDetailScreenTest {
             closeEverything();
         }
         closeShell();
+    }
+
+    // The touch controls' reset question of each headset line that has one.
+    void expectEveryResetQuestionFits(const QString& code) {
         registerHRDColors();
         for (const HeadsetScreenTraits* traits :
              {&corvaneScreenTraits(), &pallixScreenTraits(), &tamberScreenTraits()}) {
@@ -162,13 +185,35 @@ class TextFitTest : public EveryDetailScreenTest {
     // window.
     std::vector<Asked> everyAlert() {
         std::vector<Asked> alerts;
+        for (const AlertPart part : alertParts) {
+            std::vector<Asked> ofPart = alertsOf(part);
+            std::move(ofPart.begin(), ofPart.end(), std::back_inserter(alerts));
+        }
+        return alerts;
+    }
+
+    // The alerts of one part of the application.
+    std::vector<Asked> alertsOf(AlertPart part) {
+        std::vector<Asked> alerts;
         const auto add = [&alerts](const QString& name, MadeAt madeAt, std::function<void()> ask) {
             alerts.push_back({name, madeAt, std::move(ask)});
         };
-        addShellAlerts(add);
-        addSettingsPageAlerts(add);
-        addUpdaterAlerts(add);
-        addDetailScreenAlerts(add);
+        switch (part) {
+            case AlertPart::shell:
+                addShellAlerts(add);
+                break;
+            case AlertPart::settingsPage:
+                addSettingsPageAlerts(add);
+                break;
+            case AlertPart::updater:
+                addUpdaterAlerts(add);
+                break;
+            case AlertPart::detailScreens:
+                addDetailScreenAlerts(add);
+                break;
+            case AlertPart::resetQuestions:
+                break;
+        }
         return alerts;
     }
     using AddAlert = std::function<void(const QString&, MadeAt, std::function<void()>)>;
@@ -812,12 +857,11 @@ class TextFitTest : public EveryDetailScreenTest {
 
 class DetailScreensLook : public TextFitTest {};
 class AlertsOfTheWalk : public TextFitTest {};
-class TextFitEnglish : public TextFitTest {};
-class TextFitGerman : public TextFitTest {};
-class TextFitDutch : public TextFitTest {};
-class TextFitPolish : public TextFitTest {};
-class TextFitCzech : public TextFitTest {};
-class TextFitFrench : public TextFitTest {};
+class TextFitOfAlerts : public TextFitTest,
+                        public ::testing::WithParamInterface<std::tuple<AppLanguage, AlertPart>> {};
+class TextFitOfPages : public TextFitTest,
+                       public ::testing::WithParamInterface<std::tuple<AppLanguage, std::string>> {
+};
 
 // A button's drop box shows its function alike on the headsets and the mice.
 TEST_F(DetailScreensLook, ButtonFunctionBoxesCentreTheirTitleInOneSizeOnEveryLine) {
@@ -878,43 +922,30 @@ TEST_F(AlertsOfTheWalk, AreEveryAlertTheSourcesMake) {
     }
 }
 
-TEST_F(TextFitEnglish, EveryAlertAndQuestion) {
-    expectEveryAlertAndQuestionFits(AppLanguage::English);
-}
-TEST_F(TextFitGerman, EveryAlertAndQuestion) {
-    expectEveryAlertAndQuestionFits(AppLanguage::German);
-}
-TEST_F(TextFitDutch, EveryAlertAndQuestion) {
-    expectEveryAlertAndQuestionFits(AppLanguage::Dutch);
-}
-TEST_F(TextFitPolish, EveryAlertAndQuestion) {
-    expectEveryAlertAndQuestionFits(AppLanguage::Polish);
-}
-TEST_F(TextFitCzech, EveryAlertAndQuestion) {
-    expectEveryAlertAndQuestionFits(AppLanguage::Czech);
-}
-TEST_F(TextFitFrench, EveryAlertAndQuestion) {
-    expectEveryAlertAndQuestionFits(AppLanguage::French);
+TEST_P(TextFitOfAlerts, EveryAlertAndQuestionOfThePart) {
+    const auto& [language, part] = GetParam();
+    expectEveryAlertAndQuestionFits(language, part);
 }
 
-TEST_F(TextFitEnglish, EveryPageOfEveryLine) {
-    expectEveryTextFits(AppLanguage::English);
+TEST_P(TextFitOfPages, EveryPageOfTheLine) {
+    const auto& [language, line] = GetParam();
+    expectEveryTextFits(language, line);
 }
-TEST_F(TextFitGerman, EveryPageOfEveryLine) {
-    expectEveryTextFits(AppLanguage::German);
-}
-TEST_F(TextFitDutch, EveryPageOfEveryLine) {
-    expectEveryTextFits(AppLanguage::Dutch);
-}
-TEST_F(TextFitPolish, EveryPageOfEveryLine) {
-    expectEveryTextFits(AppLanguage::Polish);
-}
-TEST_F(TextFitCzech, EveryPageOfEveryLine) {
-    expectEveryTextFits(AppLanguage::Czech);
-}
-TEST_F(TextFitFrench, EveryPageOfEveryLine) {
-    expectEveryTextFits(AppLanguage::French);
-}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryLanguageAndPart, TextFitOfAlerts,
+    ::testing::Combine(::testing::ValuesIn(allAppLanguages), ::testing::ValuesIn(alertParts)),
+    [](const ::testing::TestParamInfo<std::tuple<AppLanguage, AlertPart>>& walk) {
+        return std::string(rawValue(std::get<0>(walk.param))) + "_" +
+               alertPartNames.at(static_cast<std::size_t>(std::get<1>(walk.param)));
+    });
+INSTANTIATE_TEST_SUITE_P(
+    EveryLanguageAndLine, TextFitOfPages,
+    ::testing::Combine(::testing::ValuesIn(allAppLanguages),
+                       ::testing::ValuesIn(detailScreenLines())),
+    [](const ::testing::TestParamInfo<std::tuple<AppLanguage, std::string>>& walk) {
+        return std::string(rawValue(std::get<0>(walk.param))) + "_" + std::get<1>(walk.param);
+    });
 
 }  // namespace
 }  // namespace quorvel::testing

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QString>
 #include <chrono>
 #include <cstddef>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -31,6 +34,13 @@
 #include "Utils/AppLanguage.h"
 
 namespace quorvel::testing {
+
+// The lines that have a detail screen, by the names the walks give them. A walk of every page is
+// a test for each line (and language, or appearance), so that each test is short and the limit
+// of one stays close to its time.
+inline std::vector<std::string> detailScreenLines() {
+    return {"hcv", "hpx", "htb", "hrd", "mtb", "mcv", "kpx"};
+}
 
 // Every line's detail screen over a window-sized root, each with a new default profile, for the
 // tests that look at all of them in every language. A test leaves the process in English.
@@ -74,19 +84,42 @@ class EveryDetailScreenTest : public RootScreenTest {
         return makeKeyboardScreen(profile, services);
     }
 
-    // Every line's screen, made afresh: sizes and fonts follow the language a card is made in.
+    // A line's screen, made afresh: sizes and fonts follow the language a card is made in.
+    DeviceDetailViewController* makeScreen(const std::string& line) {
+        if (line == "hcv") {
+            return makeHeadsetScreen(corvaneScreenTraits(), &HCV_makePageConfigs);
+        }
+        if (line == "hpx") {
+            return makeHeadsetScreen(pallixScreenTraits(), &HPX_makePageConfigs);
+        }
+        if (line == "htb") {
+            return makeHeadsetScreen(tamberScreenTraits(), &HTB_makePageConfigs);
+        }
+        if (line == "hrd") {
+            return makeHeadsetScreen(rondel3ScreenTraits(), &HRD_makePageConfigs);
+        }
+        if (line == "mtb") {
+            return makeMouseScreen<MTB_ViewController, MTB_DataModel, MTB_Profile>(
+                DeviceType::mouse(MouseSubtype::tamber));
+        }
+        if (line == "mcv") {
+            return makeMouseScreen<MCV_ViewController, MCV_DataModel, MCV_Profile>(
+                DeviceType::mouse(MouseSubtype::corvane));
+        }
+        if (line == "kpx") {
+            return keyboard();
+        }
+        ADD_FAILURE() << "no screen for the line " << line;
+        return nullptr;
+    }
+
+    // Every line's screen, made afresh.
     std::vector<std::pair<QString, DeviceDetailViewController*>> screens() {
-        return {
-            {QStringLiteral("hcv"), makeHeadsetScreen(corvaneScreenTraits(), &HCV_makePageConfigs)},
-            {QStringLiteral("hpx"), makeHeadsetScreen(pallixScreenTraits(), &HPX_makePageConfigs)},
-            {QStringLiteral("htb"), makeHeadsetScreen(tamberScreenTraits(), &HTB_makePageConfigs)},
-            {QStringLiteral("hrd"), makeHeadsetScreen(rondel3ScreenTraits(), &HRD_makePageConfigs)},
-            {QStringLiteral("mtb"), makeMouseScreen<MTB_ViewController, MTB_DataModel, MTB_Profile>(
-                                        DeviceType::mouse(MouseSubtype::tamber))},
-            {QStringLiteral("mcv"), makeMouseScreen<MCV_ViewController, MCV_DataModel, MCV_Profile>(
-                                        DeviceType::mouse(MouseSubtype::corvane))},
-            {QStringLiteral("kpx"), keyboard()},
-        };
+        std::vector<std::pair<QString, DeviceDetailViewController*>> made;
+        for (const std::string& line : detailScreenLines()) {
+            made.emplace_back(QString::fromStdString(line), makeScreen(line));
+        }
+        return made;
     }
 
     // Shows each page of `screen` that has a page button, in turn, once the cards that fade in

@@ -19,6 +19,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "Common/UIKit/NamedColors.h"
@@ -514,67 +515,69 @@ std::vector<std::string> sheetsWithOwnColors(QWidget* screen) {
     return found;
 }
 
-class LanguageLooksTest : public EveryDetailScreenTest,
-                          public ::testing::WithParamInterface<AppLanguage> {
+class LanguageLooksTest
+    : public EveryDetailScreenTest,
+      public ::testing::WithParamInterface<std::tuple<AppLanguage, std::string>> {
   protected:
     // What was read, and on which line at which moment.
     using Key = std::array<std::string, 3>;
 
-    // Opens every line's screen in `language`, shows each page as a user would find it (and
+    // Opens the screen of `line` in `language`, shows each page as a user would find it (and
     // what it shows on asking, in turn), reads every value there, switches to dark, reads them
-    // again, switches back and reads them once more.
-    void expectEveryValueHolds(AppLanguage language) {
+    // again, switches back and reads them once more. What a line shows is checked in its own
+    // test: the values, colours and contrasts of other lines are not read here.
+    void expectEveryValueHolds(AppLanguage language, const std::string& line) {
         ASSERT_NO_FATAL_FAILURE(useLanguage(language));
         const std::size_t column = static_cast<std::size_t>(
             std::find(kLanguages.begin(), kLanguages.end(), language) - kLanguages.begin());
-        for (const auto& [lineName, screen] : screens()) {
-            const std::string line = lineName.toStdString();
-            root->present(screen, false);
-            settle();
-            if (auto* headsetScreen = qobject_cast<HeadsetDetailViewController*>(screen)) {
-                headsetScreen->viewModel()->soundEQs()->selectType(2);
-            }
-            for (QPushButton* button : screen->container()->featureButtons()) {
-                if (!button->isVisibleTo(screen)) {
-                    continue;
-                }
-                screen->container()->selectPage(button);
-                settle();
-                loop.advance(std::chrono::seconds(1));
-                settle();
-                for (const auto& arrange : arrangementsOf(screen)) {
-                    arrange();
-                    for (std::size_t pass = 0; pass < kMoments.size(); ++pass) {
-                        if (pass > 0) {
-                            setDark(kDarkAt.at(pass));
-                            settle();
-                        }
-                        readEverything(screen, line, kMoments.at(pass));
-                    }
-                }
-            }
-            root->dismiss(false);
-            settle();
+        DeviceDetailViewController* screen = makeScreen(line);
+        root->present(screen, false);
+        settle();
+        if (auto* headsetScreen = qobject_cast<HeadsetDetailViewController*>(screen)) {
+            headsetScreen->viewModel()->soundEQs()->selectType(2);
         }
-        for (const ShownValue& value : values_) {
-            const int expected = value.expected.at(column);
-            if (expected == kLayout) {
+        for (QPushButton* button : screen->container()->featureButtons()) {
+            if (!button->isVisibleTo(screen)) {
                 continue;
             }
-            for (const std::string& line : value.lines) {
-                for (const char* moment : kMoments) {
-                    // Each value shown, and how often.
-                    std::map<int, int> found;
-                    for (const int one : read_[{value.what, line, moment}]) {
-                        ++found[one];
+            screen->container()->selectPage(button);
+            settle();
+            loop.advance(std::chrono::seconds(1));
+            settle();
+            for (const auto& arrange : arrangementsOf(screen)) {
+                arrange();
+                for (std::size_t pass = 0; pass < kMoments.size(); ++pass) {
+                    if (pass > 0) {
+                        setDark(kDarkAt.at(pass));
+                        settle();
                     }
-                    EXPECT_TRUE(found.size() == 1 && found.begin()->first == expected)
-                        << value.what << " on " << line << ", " << moment << ": " << expected
-                        << " expected, shows (value, times) " << ::testing::PrintToString(found);
+                    readEverything(screen, line, kMoments.at(pass));
                 }
+            }
+        }
+        root->dismiss(false);
+        settle();
+        for (const ShownValue& value : values_) {
+            const int expected = value.expected.at(column);
+            if (expected == kLayout ||
+                std::find(value.lines.begin(), value.lines.end(), line) == value.lines.end()) {
+                continue;
+            }
+            for (const char* moment : kMoments) {
+                // Each value shown, and how often.
+                std::map<int, int> found;
+                for (const int one : read_[{value.what, line, moment}]) {
+                    ++found[one];
+                }
+                EXPECT_TRUE(found.size() == 1 && found.begin()->first == expected)
+                    << value.what << " on " << line << ", " << moment << ": " << expected
+                    << " expected, shows (value, times) " << ::testing::PrintToString(found);
             }
         }
         for (const ShownColor& color : colors_) {
+            if (color.line != line) {
+                continue;
+            }
             for (const char* moment : kMoments) {
                 const Key key{color.what, color.line, moment};
                 EXPECT_TRUE(colorsRead_[key] > 0 && wrongColors_[key].empty())
@@ -584,14 +587,16 @@ class LanguageLooksTest : public EveryDetailScreenTest,
             }
         }
         for (const ShownContrast& contrast : contrasts_) {
-            for (const std::string& line : contrast.lines) {
-                for (const char* moment : kMoments) {
-                    const Key key{contrast.what, line, moment};
-                    EXPECT_TRUE(contrastsRead_[key] > 0 && lowContrasts_[key].empty())
-                        << contrast.what << " on " << line << ", " << moment << ": "
-                        << contrast.minimum << ":1 expected, " << contrastsRead_[key]
-                        << " read, lower: " << ::testing::PrintToString(lowContrasts_[key]);
-                }
+            if (std::find(contrast.lines.begin(), contrast.lines.end(), line) ==
+                contrast.lines.end()) {
+                continue;
+            }
+            for (const char* moment : kMoments) {
+                const Key key{contrast.what, line, moment};
+                EXPECT_TRUE(contrastsRead_[key] > 0 && lowContrasts_[key].empty())
+                    << contrast.what << " on " << line << ", " << moment << ": " << contrast.minimum
+                    << ":1 expected, " << contrastsRead_[key]
+                    << " read, lower: " << ::testing::PrintToString(lowContrasts_[key]);
             }
         }
         EXPECT_TRUE(ownColoredSheets_.empty())
@@ -688,15 +693,39 @@ class LanguageLooksTest : public EveryDetailScreenTest,
     std::set<std::string> ownColoredSheets_;
 };
 
-TEST_P(LanguageLooksTest, HoldOnOpeningAndAfterAnAppearanceSwitch) {
-    expectEveryValueHolds(GetParam());
+// Each line that a value, a colour or a contrast is read on has a walk of its own above.
+TEST(LanguageLooks, NameOnlyLinesThatAreWalked) {
+    const auto lines = detailScreenLines();
+    const auto walked = [&lines](const std::string& line) {
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    };
+    for (const ShownValue& value : shownValues()) {
+        for (const std::string& line : value.lines) {
+            EXPECT_TRUE(walked(line)) << value.what << " on " << line;
+        }
+    }
+    for (const ShownColor& color : shownColors()) {
+        EXPECT_TRUE(walked(color.line)) << color.what << " on " << color.line;
+    }
+    for (const ShownContrast& contrast : shownContrasts()) {
+        for (const std::string& line : contrast.lines) {
+            EXPECT_TRUE(walked(line)) << contrast.what << " on " << line;
+        }
+    }
 }
 
-// One test a language, so that the shards run them side by side.
-INSTANTIATE_TEST_SUITE_P(EveryLanguage, LanguageLooksTest, ::testing::ValuesIn(kLanguages),
-                         [](const ::testing::TestParamInfo<AppLanguage>& language) {
-                             return std::string(rawValue(language.param));
-                         });
+TEST_P(LanguageLooksTest, HoldOnOpeningAndAfterAnAppearanceSwitch) {
+    const auto& [language, line] = GetParam();
+    expectEveryValueHolds(language, line);
+}
+
+// One test a language and line, so that each is short and ctest runs them side by side.
+INSTANTIATE_TEST_SUITE_P(
+    EveryLanguageAndLine, LanguageLooksTest,
+    ::testing::Combine(::testing::ValuesIn(kLanguages), ::testing::ValuesIn(detailScreenLines())),
+    [](const ::testing::TestParamInfo<std::tuple<AppLanguage, std::string>>& walk) {
+        return std::string(rawValue(std::get<0>(walk.param))) + "_" + std::get<1>(walk.param);
+    });
 
 }  // namespace
 }  // namespace quorvel::testing

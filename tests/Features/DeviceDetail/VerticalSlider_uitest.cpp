@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QImage>
 #include <QLabel>
+#include <QPalette>
 #include <QPushButton>
 #include <QTest>
 #include <QWheelEvent>
@@ -13,6 +16,7 @@
 #include "Common/UIKit/VerticalSliderModel.h"
 #include "Common/UIKit/VerticalSliderView.h"
 #include "Common/UIKit/ViewAnimation.h"
+#include "UiSupport/QuestionKeys.h"
 #include "UiSupport/UiFixture.h"
 
 namespace quorvel::testing {
@@ -328,6 +332,40 @@ TEST_F(SliderViewTest, ContentDecidesMarksTitleAndWhetherTheSliderTakesInput) {
     content->disableMode = false;
     slider->setContent(content);
     EXPECT_FALSE(slider->testAttribute(Qt::WA_TransparentForMouseEvents));
+}
+
+// An appearance switch restyles the marks where they are: the one the user reached by keyboard
+// keeps the focus and its ring, and each mark takes the appearance's colour, its dash unchanged.
+TEST_F(SliderViewTest, AnAppearanceSwitchRecoloursTheMarksAndLeavesTheFocusOnTheirs) {
+    auto content = contentOf(40, {0, 100});
+    content->presetValues = {{10, QStringLiteral("Ten"), true},
+                             {90, QStringLiteral("Ninety"), true}};
+    content->showDash = true;
+    VerticalSliderView* slider = make(content);
+    const std::vector<QPushButton*> marks = slider->presetLabels();
+    ASSERT_EQ(marks.size(), 2U);
+    const QList<QLabel*> dashes = slider->findChildren<QLabel*>(QStringLiteral("presetDash"));
+    ASSERT_EQ(dashes.size(), 2);
+    const QImage dash = dashes.front()->pixmap().toImage();
+    ASSERT_FALSE(dash.isNull());
+    activate(&host);
+    focusFromKeyboard(marks.back());
+    ASSERT_EQ(QApplication::focusWidget(), marks.back());
+
+    for (const bool dark : {true, false}) {
+        const char* appearance = dark ? "dark" : "light";
+        setDark(dark);
+        settle();
+        ASSERT_EQ(slider->presetLabels(), marks) << appearance;
+        EXPECT_EQ(QApplication::focusWidget(), marks.back()) << appearance;
+        EXPECT_GE(ringPixels(marks.back()), visibleRingPixels) << appearance;
+        for (QPushButton* mark : marks) {
+            EXPECT_EQ(mark->palette().color(QPalette::ButtonText),
+                      namedColor("c_vertical_slider_value"))
+                << appearance << " " << mark->text().toStdString();
+        }
+        EXPECT_EQ(dashes.front()->pixmap().toImage(), dash) << appearance;
+    }
 }
 
 }  // namespace

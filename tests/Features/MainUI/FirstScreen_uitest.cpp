@@ -687,9 +687,26 @@ TEST_F(FirstScreenTest, ALinkNoBrowserOpenedSaysSoAndOffersTheAddress) {
     note->trigger(1);
     settle();
 
+    // Handed over: no note while the desktop's opener runs, and none when it opened the link.
     environment.bridgeAvailable = true;
     click(root()->blankVC()->moreHelpBtn());
     EXPECT_EQ(root()->topPresentedViewController(), root());
+    ASSERT_TRUE(environment.whenOpened);
+    environment.whenOpened(true);
+    settle();
+    EXPECT_EQ(root()->topPresentedViewController(), root());
+    // The opener ended without opening it (no browser found): the note comes then.
+    click(root()->blankVC()->moreHelpBtn());
+    EXPECT_EQ(root()->topPresentedViewController(), root());
+    ASSERT_TRUE(environment.whenOpened);
+    environment.whenOpened(false);
+    settle();
+    note = topAlert(root()->blankVC());
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->title().contains(QStringLiteral("could not be opened")));
+    address = note->findChild<QLineEdit*>(QStringLiteral("linkAddressField"));
+    ASSERT_NE(address, nullptr);
+    EXPECT_EQ(address->text(), QStringLiteral("https://support.zentrik.com/quorvel"));
 }
 
 TEST_F(FirstScreenTest, BringingTheWindowToTheFrontRestoresItFromTheDock) {

@@ -619,7 +619,8 @@ TEST_F(CurlHttpClientTest, ADownloadHasNoFileInTheFolderUntilItIsComplete) {
 // Two instances share the temporary folder (two desktop sessions of one user). A start leaves
 // another running instance's download, one it has not used yet, and the copy its firmware upgrade
 // sends, each in a folder that instance holds; once that instance is killed, the next start
-// removes both, as it removes what earlier versions left in the folder all instances shared.
+// removes both. What earlier versions left in the folder all their instances shared holds no lock
+// that tells whether one of them still runs: every start leaves it.
 TEST_F(CurlHttpClientTest, AStartLeavesARunningInstancesFilesAndRemovesAKilledOnes) {
     const std::string image = patternBytes(70000, 3);
     server->Get("/image.bin", [&](const httplib::Request&, httplib::Response& response) {
@@ -644,14 +645,16 @@ TEST_F(CurlHttpClientTest, AStartLeavesARunningInstancesFilesAndRemovesAKilledOn
     const fs::path copy = said("copy");
     ASSERT_FALSE(copy.empty()) << ::testing::PrintToString(other.lines());
 
-    EXPECT_EQ(removeLeftoversOfEarlierRuns(temporary), 1);
+    EXPECT_EQ(removeLeftoversOfEarlierRuns(temporary), 0);
     EXPECT_EQ(readTextFile(download), image);
     EXPECT_EQ(readTextFile(copy), image);
-    EXPECT_EQ(testing::ScratchFolder::sortedNames(instances.string()).size(), 2u);
+    EXPECT_EQ(testing::ScratchFolder::sortedNames(instances.string()).size(), 3u);
 
     other.killAtOnce();
     EXPECT_EQ(removeLeftoversOfEarlierRuns(temporary), 2);
-    EXPECT_EQ(testing::ScratchFolder::sortedNames(instances.string()), std::vector<std::string>{});
+    EXPECT_EQ(testing::ScratchFolder::sortedNames(instances.string()),
+              std::vector<std::string>{"downloads"});
+    EXPECT_EQ(readTextFile(instances / "downloads" / "1F0C2A9E.bin"), "left");
 }
 
 // Without a folder of its own in the settings, the client holds one of its own, which goes with

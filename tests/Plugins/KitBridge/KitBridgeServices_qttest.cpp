@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <QWindow>
 #include <cstdlib>
+#include <optional>
+#include <string>
 
 #include "Ports/AppKitBridgeLoader.h"
 #include "QtSupport/TestInstall.h"
@@ -46,12 +48,14 @@ TEST(KitBridgeServices, SystemDefaultsReadIsAlwaysEmpty) {
 }
 
 // Puts a stand-in program first on PATH that writes the arguments of every call, one a line,
-// to a file.
+// to a file, and ends with `exitStatus`.
 class FakeProgram {
   public:
-    explicit FakeProgram(const std::string& name) : folder_(name), savedPath_(std::getenv("PATH")) {
+    explicit FakeProgram(const std::string& name, int exitStatus = 0)
+        : folder_(name), savedPath_(std::getenv("PATH")) {
         testing::writeTextFile(folder_ / name, "#!/bin/sh\nprintf '%s\\n' \"$@\" >> \"" +
-                                                   (folder_ / "calls").string() + "\"\n");
+                                                   (folder_ / "calls").string() + "\"\nexit " +
+                                                   std::to_string(exitStatus) + "\n");
         std::filesystem::permissions(folder_ / name, std::filesystem::perms::owner_all);
         // Qt's form, which takes the lock Qt's own readers of the environment take.
         qputenv("PATH", QByteArray::fromStdString(folder_.path() + ":" + savedPath_));
@@ -92,14 +96,14 @@ TEST(KitBridgeServices, OpensOnlyWebAndMailAddresses) {
     };
     withBridge([&refused](ZentrikAppKitSupport& bridge) {
         for (const char* url : refused) {
-            EXPECT_FALSE(bridge.openURL(url)) << url;
+            EXPECT_FALSE(bridge.openURL(url, {})) << url;
         }
     });
     withBridge([](ZentrikAppKitSupport& bridge) {
-        EXPECT_TRUE(bridge.openURL("https://example.com/support?lang=en&q=a%20b"));
+        EXPECT_TRUE(bridge.openURL("https://example.com/support?lang=en&q=a%20b", {}));
     });
     withBridge([](ZentrikAppKitSupport& bridge) {
-        EXPECT_TRUE(bridge.openURL("mailto:support@example.com"));
+        EXPECT_TRUE(bridge.openURL("mailto:support@example.com", {}));
     });
     EXPECT_TRUE(QTest::qWaitFor(
         [&xdgOpen] {
@@ -111,6 +115,25 @@ TEST(KitBridgeServices, OpensOnlyWebAndMailAddresses) {
     EXPECT_NE(opened.find("https://example.com/support?lang=en&q=a%20b\n"), std::string::npos);
     EXPECT_NE(opened.find("mailto:support@example.com\n"), std::string::npos);
     EXPECT_EQ(std::count(opened.begin(), opened.end(), '\n'), 2) << opened;
+}
+
+// The desktop's opener says by its exit status whether it found a handler: xdg-open ends with 3
+// where no browser is set up. The bridge hands that on once the opener has ended, and says at
+// once only whether it could start it.
+TEST(KitBridgeServices, TellsWhetherTheDesktopsOpenerFoundABrowser) {
+    for (const int status : {0, 3}) {
+        const FakeProgram xdgOpen{"xdg-open", status};
+        std::optional<bool> told;
+        withBridge([&told](ZentrikAppKitSupport& bridge) {
+            EXPECT_TRUE(bridge.openURL("https://example.com/help",
+                                       [&told](bool opened) { told = opened; }));
+        });
+        EXPECT_TRUE(QTest::qWaitFor([&told] { return told.has_value(); },
+                                    testing::eventDeadlineMilliseconds))
+            << "exit status " << status;
+        EXPECT_EQ(told, std::optional<bool>(status == 0)) << "exit status " << status;
+        EXPECT_EQ(xdgOpen.calls(), "https://example.com/help\n");
+    }
 }
 
 TEST(KitBridgeServices, CloseButtonOfTheMainWindow) {

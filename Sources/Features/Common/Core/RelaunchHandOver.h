@@ -56,7 +56,9 @@ class RelaunchingWorkspace final : public Workspace {
     RelaunchingWorkspace(Workspace& workspace, RelaunchHandOver handOver)
         : workspace_(workspace), handOver_(std::move(handOver)) {}
 
-    bool openURL(std::string_view url) override { return workspace_.openURL(url); }
+    bool openURL(std::string_view url, Opened opened) override {
+        return workspace_.openURL(url, std::move(opened));
+    }
     bool launchApplication(const std::filesystem::path& executable,
                            const std::vector<std::string>& arguments, std::string& error) override {
         bool tried = false;

@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QPointer>
 
 #include "Common/UIKit/AlertController.h"
 #include "Common/UIKit/Localization.h"
@@ -29,23 +30,44 @@ std::optional<std::string> appLinkAddress(AppLinkKind kind) {
     return std::nullopt;
 }
 
-bool openAppLink(AppLinkKind kind, bool /*inApp*/) {
-    // There is no in-application browser: every link goes to the default browser.
+namespace {
+
+// Hands the link to the default browser (there is no in-application browser); `opened` hears
+// what became of it.
+bool handOver(AppLinkKind kind, std::function<void(bool opened)> opened) {
     const std::optional<std::string> address = appLinkAddress(kind);
     if (!address) {
         return false;
     }
-    const bool opened = mainUIServices().environment->openURL(*address);
-    if (!opened) {
+    const bool started = mainUIServices().environment->openURL(*address, std::move(opened));
+    if (!started) {
         logDebug("Link not opened (no bridge): " + *address);
     }
-    return opened;
+    return started;
+}
+
+AlertController* sayNotOpened(AppLinkKind kind, BaseViewController* presenter);
+
+}  // namespace
+
+bool openAppLink(AppLinkKind kind, bool /*inApp*/) {
+    return handOver(kind, {});
 }
 
 AlertController* openAppLinkOrSayWhy(AppLinkKind kind, BaseViewController* presenter) {
-    if (openAppLink(kind)) {
-        return nullptr;
-    }
+    // A presenter gone meanwhile leaves the note to the key window's top screen.
+    const QPointer<BaseViewController> over(presenter);
+    const bool handedOver = handOver(kind, [kind, over](bool opened) {
+        if (!opened) {
+            sayNotOpened(kind, over.data());
+        }
+    });
+    return handedOver ? nullptr : sayNotOpened(kind, presenter);
+}
+
+namespace {
+
+AlertController* sayNotOpened(AppLinkKind kind, BaseViewController* presenter) {
     const QString address = QString::fromStdString(appLinkAddress(kind).value_or(""));
     auto* alert = new AlertController(
         L("alert_link_not_opened_title", "The link could not be opened"),
@@ -75,5 +97,7 @@ AlertController* openAppLinkOrSayWhy(AppLinkKind kind, BaseViewController* prese
     target->topPresentedViewController()->present(alert, true);
     return alert;
 }
+
+}  // namespace
 
 }  // namespace quorvel

@@ -25,9 +25,10 @@ bool openAppLink(AppLinkKind kind, bool inApp = false);
 class BaseViewController;
 class AlertController;
 
-// Opens a link like openAppLink; when no browser took it, an alert over `presenter` (else over
-// the key window's top screen) says so and shows the address, selected, to copy. Returns the
-// alert, or none when the link was opened.
+// Opens a link like openAppLink; when no browser takes it, an alert over `presenter` (else over
+// the key window's top screen) says so and shows the address, selected, to copy: at once when the
+// link could not be handed over, else once the desktop's opener has ended without opening it (no
+// browser found). Returns the alert shown at once, or none when the link was handed over.
 AlertController* openAppLinkOrSayWhy(AppLinkKind kind, BaseViewController* presenter);
 
 }  // namespace quorvel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace quorvel {
@@ -20,7 +21,9 @@ class AppEnvironment {
     virtual ~AppEnvironment() = default;
 
     // Hands an address to the default browser; false when the bridge is missing or refused it.
-    virtual bool openURL(const std::string& url) = 0;
+    // `opened`, when given, is called on the main thread once the browser's opener has ended:
+    // false when it opened nothing (no browser found).
+    virtual bool openURL(const std::string& url, std::function<void(bool opened)> opened) = 0;
     // Starts a new instance of the application; true only once it has started.
     virtual bool launchMainApp() = 0;
     // Lets the user close the main window, or refuses every close request.
@@ -37,7 +40,7 @@ class AppEnvironment {
 // item cannot be changed.
 class DetachedAppEnvironment final : public AppEnvironment {
   public:
-    bool openURL(const std::string&) override { return false; }
+    bool openURL(const std::string&, std::function<void(bool)>) override { return false; }
     bool launchMainApp() override { return false; }
     void setCloseButtonEnabled(bool) override {}
     LoginItemOutcome setLoginItemEnabled(bool) override {

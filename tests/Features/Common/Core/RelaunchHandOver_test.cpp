@@ -19,7 +19,7 @@ using testing::FillableSettingsStore;
 class RecordingWorkspace final : public Workspace {
   public:
     explicit RecordingWorkspace(std::vector<std::string>& steps) : steps_(steps) {}
-    bool openURL(std::string_view) override { return true; }
+    bool openURL(std::string_view, Opened) override { return true; }
     bool launchApplication(const std::filesystem::path& executable, const std::vector<std::string>&,
                            std::string& error) override {
         steps_.push_back("launch " + executable.string());

@@ -3,6 +3,7 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QGraphicsOpacityEffect>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <chrono>
@@ -587,6 +588,33 @@ TEST_F(CorvaneTouchesPageTest, TilesAndTargetsFollowTheAppearanceAndShowInTheGes
         for (HCV_TouchControlsCell* tile : palette->cells()) {
             EXPECT_TRUE(tile->styleSheet().contains(background)) << dark;
         }
+    }
+}
+
+// The headset's picture and the grey copy it fades to are drawn once: they look the same in either
+// appearance, the copy a grey of the picture with its shape.
+TEST_F(CorvaneTouchesPageTest, TheHeadsetsPictureAndItsGreyCopyStayAsTheyAreInEitherAppearance) {
+    const QImage colour = touches->productPicImageView()->pixmap().toImage();
+    const QImage grey = touches->productPicGrayImageView()->pixmap().toImage();
+    ASSERT_FALSE(colour.isNull());
+    ASSERT_EQ(grey.size(), colour.size());
+    bool coloured = false;
+    for (int y = 0; y < colour.height(); ++y) {
+        for (int x = 0; x < colour.width(); ++x) {
+            const QRgb shown = colour.pixel(x, y);
+            const QRgb greyed = grey.pixel(x, y);
+            coloured = coloured || qRed(shown) != qGreen(shown) || qGreen(shown) != qBlue(shown);
+            ASSERT_EQ(qAlpha(greyed), qAlpha(shown)) << x << "," << y;
+            ASSERT_TRUE(qRed(greyed) == qGreen(greyed) && qGreen(greyed) == qBlue(greyed))
+                << x << "," << y;
+        }
+    }
+    EXPECT_TRUE(coloured);
+    for (const bool dark : {true, false}) {
+        setDark(dark);
+        settle();
+        EXPECT_EQ(touches->productPicImageView()->pixmap().toImage(), colour) << dark;
+        EXPECT_EQ(touches->productPicGrayImageView()->pixmap().toImage(), grey) << dark;
     }
 }
 

@@ -59,7 +59,7 @@ void StandardUpdaterDriver::showUpdateFound(const AppcastItem& item, const Updat
         } else {
             // The page opens in the browser; the update is left for later.
             handler = [reply, url = offer_->learnMoreURL()] {
-                mainUIServices().environment->openURL(url.toStdString());
+                mainUIServices().environment->openURL(url.toStdString(), {});
                 reply(UpdateChoice::dismiss);
             };
         }

@@ -403,13 +403,6 @@ void HCV_TouchActionsViewCorvane::dropSessionEnded() {
     }
 }
 
-void HCV_TouchActionsViewCorvane::changeEvent(QEvent* event) {
-    FeatureCardContentView::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange) {
-        applyPictures();
-    }
-}
-
 void HCV_TouchActionsViewCorvane::applyPictures() {
     const QPixmap colour = pixmapNamed(productPicture, QSize(pictureSide, pictureSide), 2.0);
     productPic_->setPixmap(colour);

@@ -142,11 +142,11 @@ class HCV_TouchActionsViewCorvane final : public FeatureCardContentView,
     QWidget* actionsView() const { return actionsView_; }
 
   protected:
-    void changeEvent(QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
   private:
     std::shared_ptr<HCV_TouchActionsViewModel> model() const;
+    // The headset's picture and its greyed copy, which look the same in either appearance.
     void applyPictures();
 
     QLabel* productPic_ = nullptr;
