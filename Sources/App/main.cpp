@@ -311,7 +311,8 @@ int main(int argc, char** argv) {
     mainWindow = window;
 
     // What earlier runs left in the temporary folder (a download or a firmware copy of one that
-    // was killed) goes on a thread of its own; the quit stops it.
+    // was killed) goes on a thread of its own; the quit stops it as main ends, between two of
+    // the entries it removes, and what it did not reach waits for a later start.
     std::optional<LeftoverRemoval> leftoverRemoval;
     // The sound server and Bluetooth are reached once the first frame is drawn, or a second after
     // start when the window does not show, so that opening libpulse and Qt Bluetooth and asking
@@ -356,10 +357,6 @@ int main(int argc, char** argv) {
         }
     });
     const int status = QApplication::exec();
-    // The removal of leftovers holds no quit back: what it did not reach waits for a later start.
-    if (leftoverRemoval) {
-        leftoverRemoval->stop();
-    }
     // The window goes before the delegate, the services and the ports it uses.
     delete mainWindow.data();
     SystemVolumeManager::shared().attach(nullptr);

@@ -19,13 +19,6 @@ LeftoverRemoval::LeftoverRemoval(std::filesystem::path temporaryDirectory)
       }) {}
 
 LeftoverRemoval::~LeftoverRemoval() {
-    stop();
-}
-
-void LeftoverRemoval::stop() {
-    if (!thread_.joinable()) {
-        return;
-    }
     thread_.request_stop();
     if (!ended_.load()) {
         logWarning(
